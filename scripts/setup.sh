@@ -4,7 +4,19 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libcurl4-openssl-dev
           libgtest-dev libgmock-dev libbenchmark-dev)
+# 32-bit ARM cross build, run under user-mode emulation. GoogleTest is built
+# from Debian's sources for the target.
+packages+=(g++-arm-linux-gnueabihf qemu-user googletest libcurl4-openssl-dev:armhf)
 packages+=("$@")
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+
+if ! dpkg --print-foreign-architectures | grep -qx armhf; then
+    echo "Adding the armhf architecture"
+    $sudo dpkg --add-architecture armhf
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -14,9 +26,13 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+# The armhf and amd64 copies of a Multi-Arch: same package must carry the same
+# version, so the amd64 one is named too and moves along with it.
+for p in "${missing[@]}"; do
+    if [[ "$p" == *:armhf ]]; then missing+=("${p%:armhf}"); fi
+done
+
 echo "Installing: ${missing[*]}"
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update
-$sudo apt-get install -y "${missing[@]}"
+# No recommends: qemu-user's would register binfmt handlers with the kernel.
+$sudo apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite: debug build, then sanitizer build.
+# Sets up, builds and runs the whole test suite: debug build, sanitizer build, then the
+# 32-bit ARM cross build with its tests under qemu.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-for preset in debug asan; do
+for preset in debug asan armhf; do
     echo "=== $preset build"
+    start=$SECONDS
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"
     ctest --preset "$preset"
+    echo "=== $preset done in $((SECONDS - start)) s"
 done

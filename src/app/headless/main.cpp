@@ -1,1 +1,81 @@
-int main() { return 0; }
+// Headless runner: plays the game on virtual time as fast as it can, then quits as a player would.
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Settings.h"
+
+namespace {
+
+struct Options {
+    std::string dataDir;
+    double seconds = 60;
+};
+
+int Usage(const char* message) {
+    std::fprintf(stderr, "quenchola-headless: %s\nusage: quenchola-headless --data-dir DIR --seconds N\n", message);
+    return 2;
+}
+
+bool ParseSeconds(const char* text, double& out) {
+    const char* end = text + std::strlen(text);
+    auto [ptr, ec] = std::from_chars(text, end, out);
+    return ec == std::errc() && ptr == end && out >= 0 && out <= 1e9;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    bool haveDir = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if ((arg == "--data-dir" || arg == "--seconds") && i + 1 >= argc) return Usage(("missing value for " + arg).c_str());
+        if (arg == "--data-dir") {
+            options.dataDir = argv[++i];
+            haveDir = true;
+        } else if (arg == "--seconds") {
+            if (!ParseSeconds(argv[++i], options.seconds)) return Usage("--seconds needs a number from 0 to 1e9");
+        } else if (arg == "--help" || arg == "-h") {
+            Usage("runs the game headless");
+            return 0;
+        } else {
+            return Usage(("unknown argument " + arg).c_str());
+        }
+    }
+    if (!haveDir || options.dataDir.empty()) return Usage("--data-dir is required");
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+    if (!std::filesystem::is_directory(options.dataDir, ec)) return Usage("--data-dir is not a usable folder");
+
+    engine::Settings::Current().persistentDataPath = options.dataDir;
+
+    // Virtual time starts at the real present, so saved instants mean what they would on a device.
+    engine::RealClock real;
+    int64_t frames = 0;
+    double gameTime = 0;
+    {
+        engine::Runtime runtime(std::make_unique<engine::VirtualClock>(real.UtcNow(), real.LocalOffsetSeconds()), true);
+        engine::Log::Info("Headless run for " + std::to_string(options.seconds) + " s of game time");
+        auto& loop = runtime.Loop();
+        double left = options.seconds;
+        while (left > 0 && !loop.IsQuitting()) {
+            double step = left < 1.0 ? left : 1.0;
+            loop.Advance(step);
+            left -= step;
+        }
+        frames = loop.FrameCount();
+        gameTime = loop.Time();
+        loop.Quit();
+    }
+    std::printf("quenchola-headless report\n");
+    std::printf("  data folder: %s\n", options.dataDir.c_str());
+    std::printf("  game time:   %.1f s\n", gameTime);
+    std::printf("  frames:      %lld\n", static_cast<long long>(frames));
+    return 0;
+}

@@ -1,0 +1,359 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/MainLoop.h"
+#include "engine/SceneManager.h"
+
+namespace engine {
+namespace {
+
+template <class F>
+void Guarded(const GameObject& object, const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error("Exception in " + std::string(hook) + " of '" + object.name() + "': " + e.what());
+    }
+}
+
+float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
+
+}  // namespace
+
+// --- Transform ---
+
+Vector3 Transform::LossyScale() const {
+    GameObject* p = owner.Parent();
+    return p ? p->transform().LossyScale().Scaled(localScale) : localScale;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& local) const { return Position() + local.Scaled(LossyScale()); }
+
+Vector3 Transform::Position() const {
+    GameObject* p = owner.Parent();
+    return p ? p->transform().TransformPoint(localPosition) : localPosition;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    Vector3 d = world - Position();
+    Vector3 s = LossyScale();
+    return {SafeDiv(d.x, s.x), SafeDiv(d.y, s.y), SafeDiv(d.z, s.z)};
+}
+
+void Transform::SetPosition(const Vector3& world) {
+    GameObject* p = owner.Parent();
+    localPosition = p ? p->transform().InverseTransformPoint(world) : world;
+}
+
+// --- Component ---
+
+Transform& Component::transform() const { return owner->transform(); }
+
+void Component::SetEnabled(bool value) {
+    if (enabledFlag == value) return;
+    enabledFlag = value;
+    if (!owner || destroyed || !owner->activeInHierarchy()) return;
+    if (value) {
+        RunAwake();
+        RunEnable();
+    } else {
+        RunDisable();
+    }
+}
+
+bool Component::isActiveAndEnabled() const {
+    return owner && !destroyed && enabledFlag && owner->activeInHierarchy();
+}
+
+void Component::RunAwake() {
+    if (awoken || destroyed) return;
+    awoken = true;
+    Guarded(*owner, "Awake", [this] { Awake(); });
+}
+
+void Component::RunEnable() {
+    if (!enabledFlag || enabledCalled || destroyed) return;
+    enabledCalled = true;
+    Guarded(*owner, "OnEnable", [this] { OnEnable(); });
+}
+
+void Component::RunDisable() {
+    if (!enabledCalled) return;
+    enabledCalled = false;
+    Guarded(*owner, "OnDisable", [this] { OnDisable(); });
+}
+
+void Component::RunDestroy() {
+    if (destroyed) return;
+    RunDisable();
+    StopAllCoroutines();
+    bool wasAwake = awoken;
+    destroyed = true;
+    // As in the engine, only components that ever woke up hear of their destruction.
+    if (wasAwake) Guarded(*owner, "OnDestroy", [this] { OnDestroy(); });
+}
+
+void Component::RunStart() {
+    if (started || destroyed) return;
+    started = true;
+    Guarded(*owner, "Start", [this] { Start(); });
+}
+
+void Component::RunUpdate() {
+    Guarded(*owner, "Update", [this] { Update(); });
+}
+
+void Component::RunLateUpdate() {
+    Guarded(*owner, "LateUpdate", [this] { LateUpdate(); });
+}
+
+void Component::StartCoroutine(Task<void> routine) {
+    if (!routine.IsValid()) return;
+    if (destroyed || !owner || !owner->activeInHierarchy()) {
+        Log::Warning("Coroutine couldn't be started because the game object '" + (owner ? owner->name() : "") +
+                     "' is inactive!");
+        return;
+    }
+    std::string objectName = owner->name();
+    if (routine.IsCompleted()) {
+        if (routine.IsFaulted()) Forget(routine, objectName);
+        return;
+    }
+    routines.push_back(routine);
+    std::weak_ptr<Component> weak = shared_from_this();
+    routine.ContinueWith([weak, objectName](const Task<void>& t) {
+        if (t.IsFaulted()) Forget(t, objectName);
+        if (auto self = weak.lock()) self->PruneRoutines();
+    });
+}
+
+void Component::PruneRoutines() {
+    routines.erase(std::remove_if(routines.begin(), routines.end(), [](const Task<void>& t) { return t.IsCompleted(); }),
+                   routines.end());
+}
+
+void Component::StopAllCoroutines() {
+    // Destroying the tasks ends their coroutines; take them out first, ending one may start others.
+    auto ending = std::move(routines);
+    routines.clear();
+    ending.clear();
+}
+
+int Component::RunningCoroutines() const {
+    return static_cast<int>(std::count_if(routines.begin(), routines.end(), [](const Task<void>& t) { return !t.IsCompleted(); }));
+}
+
+// --- GameObject ---
+
+GameObject::GameObject(Token, std::string name) : objectName(std::move(name)), objectTransform(*this) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
+    auto object = std::make_shared<GameObject>(Token{}, name);
+    GameObject* raw = object.get();
+    if (parent) {
+        raw->parent = parent;
+        raw->scene = parent->scene;
+        parent->children.push_back(std::move(object));
+    } else {
+        Scene& scene = SceneManager::Current().ActiveScene();
+        raw->scene = &scene;
+        scene.roots.push_back(std::move(object));
+    }
+    return raw;
+}
+
+GameObject* GameObject::Instantiate(const Prefab& prefab, GameObject* parent, std::optional<Vector3> position) {
+    GameObject* object = Create(prefab.name + "(Clone)", parent);
+    if (prefab.build) prefab.build(*object);
+    if (position) object->transform().SetPosition(*position);
+    return object;
+}
+
+bool GameObject::activeInHierarchy() const {
+    if (destroyed) return false;
+    for (const GameObject* o = this; o; o = o->parent) {
+        if (!o->active) return false;
+    }
+    return true;
+}
+
+Scene* GameObject::GetScene() const { return scene; }
+
+void GameObject::SetActive(bool value) {
+    if (active == value || destroyed) return;
+    bool was = activeInHierarchy();
+    active = value;
+    bool now = activeInHierarchy();
+    if (was != now) PropagateActivation(now);
+}
+
+void GameObject::PropagateActivation(bool nowActive) {
+    auto comps = components;
+    for (auto& c : comps) {
+        if (c->destroyed) continue;
+        if (nowActive) {
+            c->RunAwake();
+            c->RunEnable();
+        } else {
+            c->RunDisable();
+            c->StopAllCoroutines();
+        }
+    }
+    auto kids = children;
+    for (auto& child : kids) {
+        if (child->active && !child->destroyed) child->PropagateActivation(nowActive);
+    }
+}
+
+void GameObject::Attach(std::shared_ptr<Component> c) {
+    c->owner = this;
+    components.push_back(c);
+    if (activeInHierarchy()) {
+        c->RunAwake();
+        c->RunEnable();
+    }
+}
+
+void GameObject::Teardown() {
+    if (destroyed) return;
+    auto comps = components;
+    for (auto& c : comps) c->RunDestroy();
+    destroyed = true;
+    auto kids = children;
+    for (auto& child : kids) child->Teardown();
+}
+
+std::shared_ptr<GameObject> GameObject::DetachFromOwner() {
+    std::shared_ptr<GameObject> self;
+    auto take = [&](std::vector<std::shared_ptr<GameObject>>& list) {
+        auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+        if (it != list.end()) {
+            self = std::move(*it);
+            list.erase(it);
+        }
+    };
+    if (parent) {
+        take(parent->children);
+    } else if (scene) {
+        take(scene->roots);
+    }
+    return self;
+}
+
+void GameObject::Destroy(GameObject* object, double delaySeconds) {
+    if (!object || object->destroyed) return;
+    if (delaySeconds > 0) {
+        std::weak_ptr<GameObject> weak = object->shared_from_this();
+        MainLoop::Current().After(delaySeconds, [weak] {
+            if (auto o = weak.lock()) Destroy(o.get());
+        });
+        return;
+    }
+    object->Teardown();
+    auto self = object->DetachFromOwner();
+    if (self) {
+        if (auto* sm = SceneManager::CurrentOrNull()) sm->Bury(std::move(self));
+    }
+}
+
+void GameObject::Destroy(Component* component) {
+    if (!component || component->destroyed || !component->owner) return;
+    GameObject* o = component->owner;
+    component->RunDestroy();
+    auto& list = o->components;
+    auto it = std::find_if(list.begin(), list.end(), [component](const auto& p) { return p.get() == component; });
+    if (it != list.end()) {
+        auto keep = std::move(*it);
+        list.erase(it);
+        // Freed at the end of the frame, since the component may be running right now.
+        if (auto* sm = SceneManager::CurrentOrNull()) sm->Bury(std::move(keep));
+    }
+}
+
+void GameObject::DontDestroyOnLoad(GameObject* object) {
+    if (!object || object->destroyed) return;
+    GameObject* root = object;
+    while (root->parent) root = root->parent;
+    Scene& kept = SceneManager::Current().DontDestroyOnLoadScene();
+    if (root->scene == &kept) return;
+    auto self = root->DetachFromOwner();
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->scene = &kept;
+        for (auto& c : o->children) stack.push_back(c.get());
+    }
+    kept.roots.push_back(std::move(self));
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+    if (newParent == parent || newParent == this || destroyed) return;
+    for (GameObject* p = newParent; p; p = p->parent) {
+        if (p == this) return;  // would make a cycle
+    }
+    Vector3 world = objectTransform.Position();
+    bool was = activeInHierarchy();
+    auto self = DetachFromOwner();
+    Scene* targetScene = newParent ? newParent->scene : &SceneManager::Current().ActiveScene();
+    parent = newParent;
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->scene = targetScene;
+        for (auto& c : o->children) stack.push_back(c.get());
+    }
+    if (newParent) {
+        newParent->children.push_back(std::move(self));
+    } else {
+        targetScene->roots.push_back(std::move(self));
+    }
+    if (worldPositionStays) objectTransform.SetPosition(world);
+    bool now = activeInHierarchy();
+    if (was != now) PropagateActivation(now);
+}
+
+GameObject* GameObject::Find(const std::string& path) const {
+    const GameObject* current = this;
+    size_t start = 0;
+    while (current && start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const GameObject* next = nullptr;
+        for (auto& c : current->children) {
+            if (c->objectName == part) {
+                next = c.get();
+                break;
+            }
+        }
+        current = next;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<GameObject*>(current);
+}
+
+int GameObject::SiblingIndex() const {
+    const auto& list = parent ? parent->children : (scene ? scene->roots : children);
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == this) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    auto& list = parent ? parent->children : scene->roots;
+    int current = SiblingIndex();
+    if (current < 0) return;
+    auto self = std::move(list[static_cast<size_t>(current)]);
+    list.erase(list.begin() + current);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, std::move(self));
+}
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Task.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+
+// Placement of an object: local position and scale, relative to the parent (no rotation is needed).
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner(owner) {}
+
+    Vector3 localPosition{};
+    Vector3 localScale = Vector3::One();
+
+    Vector3 Position() const;
+    void SetPosition(const Vector3& world);
+    Vector3 LossyScale() const;
+    // A world point in this transform's local space.
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformPoint(const Vector3& local) const;
+
+private:
+    GameObject& owner;
+};
+
+// A behaviour on a scene object, with the engine's lifecycle hooks. Awake and OnEnable run inside
+// AddComponent (when the object is active), Start before its first Update in the next frame.
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+    bool enabled() const { return enabledFlag; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroyed; }
+
+    // Frame-stepped routine owned by this component: ended when the component is destroyed or its
+    // object deactivated. An exception it ends with is logged.
+    void StartCoroutine(Task<void> routine);
+    void StopAllCoroutines();
+    int RunningCoroutines() const;
+
+    template <class T>
+    std::weak_ptr<T> WeakSelf() {
+        return std::static_pointer_cast<T>(shared_from_this());
+    }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class SceneManager;
+
+    void RunAwake();
+    void RunEnable();
+    void RunDisable();
+    void RunDestroy();
+    void RunStart();
+    void RunUpdate();
+    void RunLateUpdate();
+    void PruneRoutines();
+
+    GameObject* owner = nullptr;
+    bool enabledFlag = true;
+    bool awoken = false;
+    bool enabledCalled = false;
+    bool started = false;
+    bool destroyed = false;
+    std::vector<Task<void>> routines;
+};
+
+// What an object tree is built from when it is instantiated (the game's templates are builders).
+struct Prefab {
+    std::string name;
+    std::function<void(GameObject&)> build;
+};
+
+class GameObject : public std::enable_shared_from_this<GameObject> {
+public:
+    // A new empty object: under the parent, or a root of the active scene.
+    static GameObject* Create(const std::string& name, GameObject* parent = nullptr);
+    // Builds a template: named after it with "(Clone)", under the parent, optionally at a world position.
+    static GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr,
+                                   std::optional<Vector3> position = std::nullopt);
+    // Tears the object down now (OnDisable, OnDestroy, routines end, children first); memory goes at
+    // the end of the frame. With a delay it happens after that many seconds of game time.
+    static void Destroy(GameObject* object, double delaySeconds = 0);
+    static void Destroy(Component* component);
+    static void DontDestroyOnLoad(GameObject* object);
+
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& name() const { return objectName; }
+    void SetName(std::string n) { objectName = std::move(n); }
+    bool activeSelf() const { return active; }
+    bool activeInHierarchy() const;
+    void SetActive(bool value);
+    bool IsDestroyed() const { return destroyed; }
+    Scene* GetScene() const;
+
+    Transform& transform() { return objectTransform; }
+    const Transform& transform() const { return objectTransform; }
+
+    GameObject* Parent() const { return parent; }
+    void SetParent(GameObject* newParent, bool worldPositionStays = true);
+    size_t ChildCount() const { return children.size(); }
+    GameObject* GetChild(size_t index) const { return children.at(index).get(); }
+    const std::vector<std::shared_ptr<GameObject>>& Children() const { return children; }
+    // A direct child by name, or a path of names separated by '/'.
+    GameObject* Find(const std::string& path) const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+
+    template <class T, class... A>
+    T* AddComponent(A&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_shared<T>(std::forward<A>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components) {
+            if (c->destroyed) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& child : children) {
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (auto& c : components) {
+            if (c->destroyed) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        for (auto& child : children) child->GetComponentsInChildren(out, includeInactive);
+    }
+    const std::vector<std::shared_ptr<Component>>& Components() const { return components; }
+
+    // Public for make_shared only; use Create.
+    struct Token {};
+    GameObject(Token, std::string name);
+
+private:
+    friend class SceneManager;
+    friend class Scene;
+    friend class Component;
+
+    void Attach(std::shared_ptr<Component> c);
+    void Teardown();
+    void PropagateActivation(bool nowActive);
+    std::shared_ptr<GameObject> DetachFromOwner();
+
+    std::string objectName;
+    bool active = true;
+    bool destroyed = false;
+    GameObject* parent = nullptr;
+    Scene* scene = nullptr;
+    std::vector<std::shared_ptr<GameObject>> children;
+    std::vector<std::shared_ptr<Component>> components;
+    Transform objectTransform;
+};
+
+}  // namespace engine
