@@ -1,0 +1,174 @@
+#include "ui/localisation/Translator.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "engine/StaticState.h"
+
+namespace game {
+namespace {
+
+std::unique_ptr<Translator>& Slot() {
+    static std::unique_ptr<Translator> instance;
+    return instance;
+}
+
+// A double in its shortest exact form, with the device culture's decimal separator.
+std::string DoubleText(double v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    std::string s(buf, ec == std::errc() ? end : buf);
+    char sep = engine::Settings::Current().decimalSeparator;
+    for (char& c : s) {
+        if (c == '.') c = sep;
+    }
+    return s;
+}
+
+std::string FillPlaceholders(std::string text, const std::vector<Translator::Arg>& args) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string token = "{" + std::to_string(i) + "}";
+        std::string replacement = args[i].Text();
+        for (size_t pos = text.find(token); pos != std::string::npos;
+             pos = text.find(token, pos + replacement.size())) {
+            text.replace(pos, token.size(), replacement);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+std::optional<double> Translator::Arg::Count() const {
+    if (auto* i = std::get_if<int64_t>(&value)) return static_cast<double>(*i);
+    if (auto* d = std::get_if<double>(&value)) return *d;
+    if (auto* b = std::get_if<bool>(&value)) return *b ? 1.0 : 0.0;
+    return std::nullopt;
+}
+
+std::string Translator::Arg::Text() const {
+    if (auto* i = std::get_if<int64_t>(&value)) return std::to_string(*i);
+    if (auto* d = std::get_if<double>(&value)) {
+        return isFloat ? DoubleText(static_cast<double>(static_cast<float>(*d))) : DoubleText(*d);
+    }
+    if (auto* b = std::get_if<bool>(&value)) return *b ? "True" : "False";
+    if (auto* s = std::get_if<std::string>(&value)) return *s;
+    return std::get<Uncounted>(value).text;
+}
+
+Translator& Translator::Instance() {
+    auto& slot = Slot();
+    if (!slot) {
+        slot = std::make_unique<Translator>();
+        engine::StaticState::RegisterReset([] { Slot().reset(); });
+    }
+    return *slot;
+}
+
+void Translator::Reset() { Slot().reset(); }
+
+const std::vector<std::string>& Translator::SupportedLocales() {
+    static const std::vector<std::string> locales = {
+        "en-US", "de-DE", "fr-FR", "es-ES", "pt-BR", "pl-PL", "sv-SE", "nb-NO", "ru-RU", "ja-JA", "it-IT",
+        "uk-UA", "tr-TR", "nl-NL", "da-DK", "ro-RO", "lt-LT", "fi-FI", "cs-CZ", "bg-BG", "id-ID"};
+    return locales;
+}
+
+std::string Translator::GetI18NLocale() {
+    static const std::map<std::string, std::string> byLanguage = {
+        {"Bulgarian", "bg-BG"}, {"Czech", "cs-CZ"},      {"Danish", "da-DK"},    {"Dutch", "nl-NL"},
+        {"Finnish", "fi-FI"},   {"French", "fr-FR"},     {"German", "de-DE"},    {"Indonesian", "id-ID"},
+        {"Italian", "it-IT"},   {"Lithuanian", "lt-LT"}, {"Norwegian", "nb-NO"}, {"Polish", "pl-PL"},
+        {"Portuguese", "pt-BR"}, {"Romanian", "ro-RO"},  {"Russian", "ru-RU"},   {"Spanish", "es-ES"},
+        {"Swedish", "sv-SE"},   {"Turkish", "tr-TR"},    {"Ukrainian", "uk-UA"},
+    };
+    auto it = byLanguage.find(engine::Settings::Current().deviceLanguage);
+    return it == byLanguage.end() ? DEFAULT_LOCALE : it->second;
+}
+
+void Translator::init() {
+    if (!initialized) loadTranslationFiles();
+}
+
+void Translator::loadTranslationFiles() {
+    Configure(GetI18NLocale());
+    initialized = true;
+}
+
+void Translator::Configure(const std::string& locale) {
+    currentLocale = locale;
+    tableLoaded = false;
+    table = nlohmann::json::object();
+    LoadTable();
+}
+
+void Translator::LoadTable() {
+    const auto& supported = SupportedLocales();
+    if (std::find(supported.begin(), supported.end(), currentLocale) == supported.end()) {
+        engine::Log::Warning("Missing: locale [" + currentLocale + "] not found in supported list");
+        return;
+    }
+    tableLoaded = true;
+    std::string path = engine::Settings::Current().assetsPath + "/" + PATH_PREFIX + currentLocale + ".json";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine::Log::Error("Translation table " + path + " could not be read; texts stay in English");
+        return;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    auto parsed = nlohmann::json::parse(buffer.str(), nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        engine::Log::Error("Translation table " + path + " is not a JSON object; texts stay in English");
+        return;
+    }
+    table = std::move(parsed);
+}
+
+std::string Translator::T(const std::string& key, std::initializer_list<Arg> args) {
+    return T(key, std::vector<Arg>(args));
+}
+
+std::string Translator::T(const std::string& key, const std::vector<Arg>& args) {
+    if (!initialized) {
+        Configure(GetI18NLocale());
+        initialized = true;
+    }
+    if (!tableLoaded) LoadTable();
+    auto it = table.find(key);
+    if (it == table.end()) return key;
+    std::string result;
+    if (it->is_object()) {
+        const char* form = "zero";
+        if (!args.empty()) {
+            if (auto n = args[0].Count()) {
+                if (*n == 0) {
+                    form = "zero";
+                } else if (std::fabs(*n) == 1) {
+                    form = "one";
+                } else {
+                    form = "other";
+                }
+            }
+        }
+        auto f = it->find(form);
+        // A missing plural form gives the key, still with its placeholders filled.
+        result = (f == it->end() || !f->is_string()) ? key : f->get<std::string>();
+    } else if (it->is_string()) {
+        result = it->get<std::string>();
+    } else {
+        return key;
+    }
+    return args.empty() ? result : FillPlaceholders(std::move(result), args);
+}
+
+}  // namespace game
