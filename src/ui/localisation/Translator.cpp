@@ -34,22 +34,36 @@ std::string DoubleText(double v) {
     return s;
 }
 
-std::string FillPlaceholders(std::string text, const std::vector<Translator::Arg>& args) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        std::string token = "{" + std::to_string(i) + "}";
-        std::string replacement = args[i].Text();
-        for (size_t pos = text.find(token); pos != std::string::npos;
-             pos = text.find(token, pos + replacement.size())) {
-            text.replace(pos, token.size(), replacement);
+std::string FillPlaceholders(const std::string& text, const std::vector<Translator::Arg>& args) {
+    if (args.empty()) return text;
+    // One pass, so an argument's own text is never read as a placeholder.
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '{') {
+            size_t j = i + 1;
+            size_t index = 0;
+            while (j < text.size() && j - i <= 9 && text[j] >= '0' && text[j] <= '9') {
+                index = index * 10 + static_cast<size_t>(text[j] - '0');
+                ++j;
+            }
+            if (j > i + 1 && j < text.size() && text[j] == '}' && index < args.size()) {
+                out += args[index].Text();
+                i = j + 1;
+                continue;
+            }
         }
+        out += text[i++];
     }
-    return text;
+    return out;
 }
 
 }  // namespace
 
 std::optional<double> Translator::Arg::Count() const {
     if (auto* i = std::get_if<int64_t>(&value)) return static_cast<double>(*i);
+    if (auto* u = std::get_if<uint64_t>(&value)) return static_cast<double>(*u);
     if (auto* d = std::get_if<double>(&value)) return *d;
     if (auto* b = std::get_if<bool>(&value)) return *b ? 1.0 : 0.0;
     return std::nullopt;
@@ -57,6 +71,7 @@ std::optional<double> Translator::Arg::Count() const {
 
 std::string Translator::Arg::Text() const {
     if (auto* i = std::get_if<int64_t>(&value)) return std::to_string(*i);
+    if (auto* u = std::get_if<uint64_t>(&value)) return std::to_string(*u);
     if (auto* d = std::get_if<double>(&value)) {
         return isFloat ? DoubleText(static_cast<double>(static_cast<float>(*d))) : DoubleText(*d);
     }
@@ -145,7 +160,8 @@ std::string Translator::T(const std::string& key, const std::vector<Arg>& args) 
     }
     if (!tableLoaded) LoadTable();
     auto it = table.find(key);
-    if (it == table.end()) return key;
+    // Placeholders are replaced literally: remote texts pass through here too.
+    if (it == table.end()) return FillPlaceholders(key, args);
     std::string result;
     if (it->is_object()) {
         const char* form = "zero";
@@ -166,7 +182,7 @@ std::string Translator::T(const std::string& key, const std::vector<Arg>& args) 
     } else if (it->is_string()) {
         result = it->get<std::string>();
     } else {
-        return key;
+        result = key;
     }
     return args.empty() ? result : FillPlaceholders(std::move(result), args);
 }

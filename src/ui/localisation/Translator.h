@@ -15,8 +15,9 @@ namespace game {
 // the result the device locale's text with "{0}", "{1}", ... filled in.
 class Translator {
 public:
-    // An argument keeps its kind, since the plural form depends on it: signed integers of 16 bits and
-    // more, floats and booleans are counted; unsigned and 8-bit integers and texts are not.
+    // An argument keeps its kind, since the plural form depends on it: integers of 16 bits and more
+    // (signed or not: the chip wallet is unsigned), floats and booleans are counted; 8-bit integers and
+    // texts are not.
     class Arg {
     public:
         Arg(int16_t v) : value(static_cast<int64_t>(v)) {}
@@ -27,9 +28,9 @@ public:
         Arg(bool v) : value(v) {}
         Arg(int8_t v) : value(Uncounted{std::to_string(v)}) {}
         Arg(uint8_t v) : value(Uncounted{std::to_string(v)}) {}
-        Arg(uint16_t v) : value(Uncounted{std::to_string(v)}) {}
-        Arg(uint32_t v) : value(Uncounted{std::to_string(v)}) {}
-        Arg(uint64_t v) : value(Uncounted{std::to_string(v)}) {}
+        Arg(uint16_t v) : value(static_cast<int64_t>(v)) {}
+        Arg(uint32_t v) : value(static_cast<int64_t>(v)) {}
+        Arg(uint64_t v) : value(v), isUnsigned64(true) {}
         Arg(const char* v) : value(std::string(v)) {}
         Arg(std::string v) : value(std::move(v)) {}
 
@@ -41,8 +42,9 @@ public:
         struct Uncounted {
             std::string text;
         };
-        std::variant<int64_t, double, bool, std::string, Uncounted> value;
+        std::variant<int64_t, uint64_t, double, bool, std::string, Uncounted> value;
         bool isFloat = false;
+        bool isUnsigned64 = false;
     };
 
     static constexpr const char* PATH_PREFIX = "Locales/";
@@ -50,7 +52,8 @@ public:
 
     static Translator& Instance();
 
-    // The text of key in the current locale; a key without a translation comes back unchanged.
+    // The text of key in the current locale, placeholders filled; a key without a translation is
+    // shown in English, with its placeholders filled too.
     std::string T(const std::string& key, std::initializer_list<Arg> args = {});
     std::string T(const std::string& key, const std::vector<Arg>& args);
 

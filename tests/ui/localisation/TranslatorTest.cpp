@@ -58,15 +58,19 @@ TEST_F(TranslatorTest, PluralFormsFollowTheFirstArgumentsKindAndValue) {
     EXPECT_EQ(t.T("{0} chips", {-1}), "ein Chip");
     EXPECT_EQ(t.T("{0} chips"), "keine Chips");
     EXPECT_EQ(t.T("{0} chips", {true}), "ein Chip");
-    EXPECT_EQ(t.T("{0} chips", {static_cast<uint32_t>(7)}), "keine Chips");  // unsigned is not counted
+    EXPECT_EQ(t.T("{0} chips", {static_cast<uint32_t>(7)}), "7 Chips");  // unsigned counts too
+    EXPECT_EQ(t.T("{0} chips", {static_cast<uint64_t>(1)}), "ein Chip");
+    EXPECT_EQ(t.T("{0} chips", {static_cast<int8_t>(1)}), "keine Chips");  // 8-bit is not counted
     EXPECT_EQ(t.T("{0} chips", {"many"}), "keine Chips");
     // A missing form gives the key, with its placeholders filled.
     EXPECT_EQ(t.T("{0} caps", {3}), "3 caps");
 }
 
-TEST_F(TranslatorTest, MissingKeysComeBackUnchangedAndPlaceholdersFillByNumber) {
+TEST_F(TranslatorTest, MissingKeysShowInEnglishAndPlaceholdersFillLiterallyByNumber) {
     auto& t = Translator::Instance();
-    EXPECT_EQ(t.T("Boosted {0} forever", {2}), "Boosted {0} forever");
+    EXPECT_EQ(t.T("Boosted {0} forever", {2}), "Boosted 2 forever");
+    EXPECT_EQ(t.T("Boosted {0} forever"), "Boosted {0} forever");
+    EXPECT_EQ(t.T("%s %n {0} {1}", {"{1}", "x"}), "%s %n {1} x");
     EXPECT_EQ(t.T("Collect"), "Einsammeln");
     EXPECT_EQ(t.T("Hello {0} and {1}", {"A", "B"}), "Hallo B und A");
     EXPECT_EQ(t.CurrentLocale(), "de-DE");
