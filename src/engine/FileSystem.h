@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// How a file operation ended. NotFound and IoError are kept apart on purpose: a
+// savegame that is missing may be replaced, one that merely could not be read
+// this time must not be.
+enum class FileStatus { Ok, NotFound, IoError };
+
+struct FileResult {
+    FileStatus status = FileStatus::Ok;
+    std::string message;  // what went wrong, for the log; empty when Ok
+
+    bool Ok() const { return status == FileStatus::Ok; }
+    static FileResult Success() { return {}; }
+    static FileResult Failure(FileStatus status, std::string message) { return {status, std::move(message)}; }
+};
+
+struct ReadBytesResult : FileResult {
+    std::vector<std::uint8_t> bytes;
+};
+
+struct ListResult : FileResult {
+    std::vector<std::string> names;  // entry names (not paths), sorted
+};
+
+struct FileInfo {
+    bool isDirectory = false;
+    std::uint64_t size = 0;  // bytes; 0 for folders
+};
+
+// The files the game touches, behind one seam so that tests can make any single
+// operation fail. Paths are plain texts as the platform spells them. Blocking calls.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual bool Exists(const std::string& path) = 0;
+    virtual std::optional<FileInfo> Stat(const std::string& path) = 0;
+    virtual ListResult List(const std::string& folder) = 0;
+
+    virtual ReadBytesResult ReadAllBytes(const std::string& path) = 0;
+    // Creates or truncates the file, then writes every byte and flushes it to the device.
+    virtual FileResult WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+    // Moves a file; an existing target is replaced.
+    virtual FileResult Rename(const std::string& from, const std::string& to) = 0;
+    // A missing file gives NotFound.
+    virtual FileResult Delete(const std::string& path) = 0;
+    // Creates the folder and any missing parents; an existing folder is fine.
+    virtual FileResult CreateDirectories(const std::string& path) = 0;
+
+    FileResult WriteAllText(const std::string& path, std::string_view text);
+
+    // The instance the game uses. The real file system unless a test replaced it.
+    // Main thread only.
+    static FileSystem& Current();
+    static std::shared_ptr<FileSystem> CurrentShared();
+    // Null means the real file system again.
+    static void SetCurrent(std::shared_ptr<FileSystem> fileSystem);
+    static void ResetCurrent() { SetCurrent(nullptr); }
+    // The real file system, whatever is current.
+    static std::shared_ptr<FileSystem> Real();
+};
+
+// std::filesystem and stdio.
+class RealFileSystem final : public FileSystem {
+public:
+    bool Exists(const std::string& path) override;
+    std::optional<FileInfo> Stat(const std::string& path) override;
+    ListResult List(const std::string& folder) override;
+    ReadBytesResult ReadAllBytes(const std::string& path) override;
+    FileResult WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    FileResult Rename(const std::string& from, const std::string& to) override;
+    FileResult Delete(const std::string& path) override;
+    FileResult CreateDirectories(const std::string& path) override;
+};
+
+// Makes a file system current for the lifetime of the scope, then restores the previous one.
+class ScopedFileSystem {
+public:
+    explicit ScopedFileSystem(std::shared_ptr<FileSystem> fileSystem);
+    ~ScopedFileSystem();
+    ScopedFileSystem(const ScopedFileSystem&) = delete;
+    ScopedFileSystem& operator=(const ScopedFileSystem&) = delete;
+
+private:
+    std::shared_ptr<FileSystem> previous;
+};
+
+}  // namespace engine
