@@ -13,6 +13,11 @@ int64_t Clock::UtcNowTicks() const { return UnixSecondsToTicks(UtcNow()); }
 int64_t Clock::LocalNowTicks() const { return UnixSecondsToTicks(UtcNow()) + LocalOffsetSeconds() * TICKS_PER_SECOND; }
 
 int64_t Clock::UnixSecondsToTicks(double unixSeconds) {
+    // Saturates instead of overflowing: ticks cover years 1 to 9999, about +-2.5e11 s around 1970.
+    constexpr double LIMIT = 2.5e11;
+    if (std::isnan(unixSeconds)) unixSeconds = 0;
+    if (unixSeconds > LIMIT) unixSeconds = LIMIT;
+    if (unixSeconds < -LIMIT) unixSeconds = -LIMIT;
     double whole = std::floor(unixSeconds);
     auto fraction = static_cast<int64_t>((unixSeconds - whole) * static_cast<double>(TICKS_PER_SECOND));
     return TICKS_AT_UNIX_EPOCH + static_cast<int64_t>(whole) * TICKS_PER_SECOND + fraction;
