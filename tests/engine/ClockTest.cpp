@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Clock.h"
 
 using engine::Clock;
@@ -12,4 +14,10 @@ TEST(ClockTest, TicksCountFromYearOneAndFollowTheLocalOffset) {
     EXPECT_EQ(clock.UtcNowSeconds(), 1);
     EXPECT_EQ(clock.UtcNowTicks(), Clock::TICKS_AT_UNIX_EPOCH + 15000000);
     EXPECT_DOUBLE_EQ(Clock::TicksToUnixSeconds(clock.UtcNowTicks()), 1.5);
+}
+
+TEST(ClockTest, TickConversionSaturatesInsteadOfOverflowing) {
+    EXPECT_GT(Clock::UnixSecondsToTicks(1e300), Clock::UnixSecondsToTicks(1e10));
+    EXPECT_LT(Clock::UnixSecondsToTicks(-1e300), 0);
+    EXPECT_EQ(Clock::UnixSecondsToTicks(std::nan("")), Clock::TICKS_AT_UNIX_EPOCH);
 }
