@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libcurl4-openssl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev)
 # 32-bit ARM cross build, run under user-mode emulation. GoogleTest is built
 # from Debian's sources for the target.
 packages+=(g++-arm-linux-gnueabihf qemu-user googletest libcurl4-openssl-dev:armhf)
