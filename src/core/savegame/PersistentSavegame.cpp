@@ -1,0 +1,677 @@
+#include "core/savegame/PersistentSavegame.h"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+
+#include "core/savegame/BinaryJsonTree.h"
+#include "core/savegame/FromSavegame.h"
+#include "engine/FileSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Settings.h"
+#include "engine/StaticState.h"
+
+#ifndef QUENCHOLA_DEV_DIAGNOSTICS
+#define QUENCHOLA_DEV_DIAGNOSTICS 0
+#endif
+
+namespace game {
+namespace {
+
+using Json = PersistentSavegame::Json;
+
+// Diagnostics write the whole tree in the clear: only development builds may have them.
+constexpr bool DEV_DIAGNOSTICS = QUENCHOLA_DEV_DIAGNOSTICS != 0;
+constexpr int BINDING_LISTENER_TAG = 0x5AFE;
+const std::string LOG_PREFIX = "[PersistentSavegame] ";
+
+struct StoreStatics {
+    std::recursive_mutex m_Lock;
+    std::weak_ptr<PersistentSavegame> m_Instance;
+    engine::GameObject* m_SceneObject = nullptr;
+    PersistentSavegame::Patches patches;
+    bool resetRegistered = false;
+};
+
+StoreStatics& Statics() {
+    static StoreStatics statics;
+    if (!statics.resetRegistered) {
+        statics.resetRegistered = true;
+        engine::StaticState::RegisterReset([] {
+            StoreStatics& s = Statics();
+            s.m_Instance.reset();
+            s.m_SceneObject = nullptr;
+            s.patches = nullptr;
+            s.resetRegistered = false;
+        });
+    }
+    return statics;
+}
+
+// Every store alive, current or replaced, so that a binding that goes away can be forgotten by all.
+std::vector<PersistentSavegame*>& LiveStores() {
+    static std::vector<PersistentSavegame*> stores;
+    return stores;
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix) {
+    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// A listener that fails is logged; the others still run and the save goes on.
+std::function<void()> Guarded(std::function<void()> listener, const char* what) {
+    return [listener = std::move(listener), what] {
+        try {
+            listener();
+        } catch (const std::exception& e) {
+            engine::Log::Error(LOG_PREFIX + "A " + what + " listener failed: " + e.what());
+        }
+    };
+}
+
+void EmitGuarded(engine::rx::Subject<bool>& subject, const char* what) {
+    try {
+        subject.OnNext(true);
+    } catch (const std::exception& e) {
+        engine::Log::Error(LOG_PREFIX + "A " + what + " subscriber failed: " + e.what());
+    }
+}
+
+// A delete or rename whose source is missing is no failure here; any other failure is.
+bool Failed(const engine::FileResult& result) { return !result.Ok() && result.status != engine::FileStatus::NotFound; }
+
+void DeleteTemporary(const std::string& path) {
+    engine::FileResult deleted = engine::FileSystem::Current().Delete(path);
+    if (Failed(deleted)) engine::Log::Warning(LOG_PREFIX + "Could not delete " + path + ": " + deleted.message);
+}
+
+// Keys sorted at every depth of nested objects; objects inside arrays keep their order.
+Json SortedCopy(const Json& node) {
+    if (!node.is_object()) return node;
+    std::vector<const std::string*> keys;
+    for (auto it = node.begin(); it != node.end(); ++it) keys.push_back(&it.key());
+    std::sort(keys.begin(), keys.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
+    Json sorted = Json::object();
+    for (const std::string* key : keys) sorted[*key] = SortedCopy(node.at(*key));
+    return sorted;
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string out;
+    for (const std::string& item : items) out += (out.empty() ? "" : ", ") + item;
+    return out;
+}
+
+// The built-in chain of patches from older layouts to the current one (none are due yet).
+void RunBuiltInPatches(PersistentSavegame& /*store*/, int32_t /*fromVersion*/) {}
+
+}  // namespace
+
+FromSavegame::~FromSavegame() { PersistentSavegame::ForgetBinding(this); }
+
+PersistentSavegame::PersistentSavegame() { LiveStores().push_back(this); }
+
+PersistentSavegame::~PersistentSavegame() {
+    auto& stores = LiveStores();
+    stores.erase(std::remove(stores.begin(), stores.end(), this), stores.end());
+}
+
+// --- access ---
+
+PersistentSavegame* PersistentSavegame::CurrentOrNull() {
+    StoreStatics& s = Statics();
+    std::lock_guard<std::recursive_mutex> lock(s.m_Lock);
+    std::shared_ptr<PersistentSavegame> current = s.m_Instance.lock();
+    return current && !current->IsDestroyed() ? current.get() : nullptr;
+}
+
+PersistentSavegame* PersistentSavegame::Instance() {
+    StoreStatics& s = Statics();
+    std::lock_guard<std::recursive_mutex> lock(s.m_Lock);
+    if (PersistentSavegame* live = CurrentOrNull()) return live;
+    // A store placed in a scene is adopted as it is; a replaced one (never saving again) is not.
+    for (engine::Scene* scene : engine::SceneManager::Current().LoadedScenes()) {
+        for (const auto& root : scene->Roots()) {
+            std::vector<PersistentSavegame*> found;
+            root->GetComponentsInChildren(found);
+            for (PersistentSavegame* store : found) {
+                if (!store->IsDestroyed() && !store->ignoreSave) {
+                    s.m_Instance = store->WeakSelf<PersistentSavegame>();
+                    return store;
+                }
+            }
+        }
+    }
+    return createSingleton(true);
+}
+
+PersistentSavegame* PersistentSavegame::createSingleton(bool loadSaveGame) {
+    StoreStatics& s = Statics();
+    std::lock_guard<std::recursive_mutex> lock(s.m_Lock);
+    engine::GameObject* object = engine::GameObject::Create("PersistentSavegame");
+    PersistentSavegame* store = object->AddComponent<PersistentSavegame>();
+    // Current before loading, so that code running inside the load finds this store.
+    s.m_Instance = store->WeakSelf<PersistentSavegame>();
+    object->SetName(SCENE_OBJECT_NAME);
+    engine::GameObject::DontDestroyOnLoad(object);
+    s.m_SceneObject = object;
+    if (loadSaveGame) store->Load();
+    store->ActivateAutoSave();
+    return store;
+}
+
+engine::GameObject* PersistentSavegame::SceneObject() {
+    StoreStatics& s = Statics();
+    std::lock_guard<std::recursive_mutex> lock(s.m_Lock);
+    // Compared, never followed: the recorded object may be gone.
+    PersistentSavegame* current = CurrentOrNull();
+    return current && &current->gameObject() == s.m_SceneObject ? s.m_SceneObject : nullptr;
+}
+
+std::string PersistentSavegame::getSavegamePath() {
+    return engine::Settings::Current().persistentDataPath + "/" + SAVEGAME_NAME;
+}
+
+// --- the tree ---
+
+void PersistentSavegame::SetData(Json root) {
+    if (!root.is_object()) {
+        engine::Log::Error(LOG_PREFIX + "Refusing to replace the savegame tree by a " + root.type_name() +
+                           "; its root must be an object.");
+        return;
+    }
+    _saveObject = std::move(root);
+}
+
+SavegameNode PersistentSavegame::Item(const std::string& keyPath) {
+    RecordAccess(keyPath, true);
+    return SavegameNode::At(_saveObject, keyPath);
+}
+
+void PersistentSavegame::SetItem(const std::string& keyPath, Json node) {
+    RecordAccess(keyPath, true);
+    SavegameNode::SetAt(_saveObject, keyPath, std::move(node));
+}
+
+Json PersistentSavegame::GetValueOrDefault(const std::string& keyPath, const Json& defaultNode) {
+    RecordAccess(keyPath, true);
+    const Json* current = &_saveObject;
+    for (const std::string& part : SavegameNode::SplitKeyPath(keyPath)) {
+        if (!current->is_object()) return defaultNode;
+        auto it = current->find(part);
+        if (it == current->end()) return defaultNode;
+        current = &*it;
+    }
+    return *current;
+}
+
+namespace {
+
+size_t EntryCount(const Json& node) { return node.is_object() || node.is_array() ? node.size() : 0; }
+
+void DeleteParts(Json& current, const std::vector<std::string>& parts, size_t index) {
+    if (index >= parts.size() || !current.is_object()) return;
+    if (index + 1 == parts.size()) {
+        current.erase(parts[index]);
+        return;
+    }
+    auto it = current.find(parts[index]);
+    if (it == current.end()) return;
+    DeleteParts(*it, parts, index + 1);
+    // A plain value on the way has no entries and goes with the path.
+    if (EntryCount(*it) == 0) current.erase(parts[index]);
+}
+
+}  // namespace
+
+void PersistentSavegame::DeleteValue(const std::string& keyPath) {
+    RecordAccess(keyPath, false);
+    DeleteParts(_saveObject, SavegameNode::SplitKeyPath(keyPath), 0);
+}
+
+std::vector<std::string> PersistentSavegame::GetSavegameKeys(const Json& node) {
+    std::vector<std::string> keys;
+    if (!node.is_object()) return keys;
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        std::vector<std::string> below = GetSavegameKeys(it.value());
+        if (below.empty()) {
+            keys.push_back(it.key());
+        } else {
+            for (const std::string& path : below) keys.push_back(it.key() + "." + path);
+        }
+    }
+    return keys;
+}
+
+void PersistentSavegame::RecordAccess(const std::string& keyPath, bool accessed) {
+    if constexpr (DEV_DIAGNOSTICS) {
+        auto [it, added] = tempSavegameAccessIndex.try_emplace(keyPath, tempSavegameAccess.size());
+        if (added) {
+            tempSavegameAccess.emplace_back(keyPath, accessed);
+        } else {
+            tempSavegameAccess[it->second].second = accessed;
+        }
+    } else {
+        (void)keyPath;
+        (void)accessed;
+    }
+}
+
+// --- registry ---
+
+void PersistentSavegame::RegisterParameter(const std::string& keyPath, FromSavegame* binding, bool softPersistent) {
+    if (!binding) {
+        engine::Log::Warning(LOG_PREFIX + "Ignoring the registration of '" + keyPath + "' without a binding.");
+        return;
+    }
+    if (auto it = keyMappingIndex.find(keyPath); it != keyMappingIndex.end()) {
+        keyMappings[it->second].binding = binding;
+    } else {
+        keyMappingIndex.emplace(keyPath, keyMappings.size());
+        keyMappings.push_back({keyPath, binding});
+    }
+    if (softPersistent) softPersistentKeys.push_back(keyPath);
+    if (auto flag = onKeyExistsLookup.find(keyPath); flag != onKeyExistsLookup.end()) flag->second->SetValue(true);
+}
+
+FromSavegame* PersistentSavegame::GetInstanceFromKey(const std::string& keyPath) const {
+    auto it = keyMappingIndex.find(keyPath);
+    return it == keyMappingIndex.end() ? nullptr : keyMappings[it->second].binding;
+}
+
+Bool& PersistentSavegame::GetOnKeyExists(const std::string& keyPath) {
+    auto it = onKeyExistsLookup.find(keyPath);
+    if (it == onKeyExistsLookup.end()) {
+        it = onKeyExistsLookup.emplace(keyPath, std::make_unique<Bool>(keyMappingIndex.contains(keyPath))).first;
+    }
+    return *it->second;
+}
+
+std::vector<std::string> PersistentSavegame::RegisteredKeys() const {
+    std::vector<std::string> keys;
+    keys.reserve(keyMappings.size());
+    for (const Binding& b : keyMappings) keys.push_back(b.key);
+    return keys;
+}
+
+void PersistentSavegame::RebuildBindingIndex() {
+    keyMappingIndex.clear();
+    for (size_t i = 0; i < keyMappings.size(); ++i) keyMappingIndex.emplace(keyMappings[i].key, i);
+}
+
+void PersistentSavegame::RemoveBinding(const std::string& key) {
+    auto it = keyMappingIndex.find(key);
+    if (it == keyMappingIndex.end()) return;
+    keyMappings.erase(keyMappings.begin() + static_cast<std::ptrdiff_t>(it->second));
+    RebuildBindingIndex();
+}
+
+PersistentSavegame::ListenerKey PersistentSavegame::BindingKey(FromSavegame* binding) {
+    return engine::CallbackList<>::KeyOf(static_cast<const void*>(binding), BINDING_LISTENER_TAG);
+}
+
+void PersistentSavegame::ForgetBinding(FromSavegame* binding) {
+    for (PersistentSavegame* store : LiveStores()) {
+        auto& mappings = store->keyMappings;
+        auto gone = std::remove_if(mappings.begin(), mappings.end(), [binding](const Binding& b) { return b.binding == binding; });
+        if (gone != mappings.end()) {
+            mappings.erase(gone, mappings.end());
+            store->RebuildBindingIndex();
+        }
+        while (store->beforeSaveListener.Remove(BindingKey(binding))) {
+        }
+    }
+}
+
+// --- events ---
+
+void PersistentSavegame::SubscribeBeforeSave(FromSavegame* binding) {
+    if (!binding) return;
+    beforeSaveListener.Add(BindingKey(binding), Guarded([binding] { binding->OnSave(); }, "before-save"));
+}
+
+void PersistentSavegame::UnsubscribeBeforeSave(FromSavegame* binding) {
+    if (binding) beforeSaveListener.Remove(BindingKey(binding));
+}
+
+void PersistentSavegame::SubscribeBeforeSave(const ListenerKey& key, BeforeSaveEvent listener) {
+    if (listener) beforeSaveListener.Add(key, Guarded(std::move(listener), "before-save"));
+}
+
+void PersistentSavegame::SubscribeOnResume(const ListenerKey& key, OnResumeEvent listener) {
+    if (listener) onResumeListener.Add(key, Guarded(std::move(listener), "resume"));
+}
+
+void PersistentSavegame::OnResume() {
+    EmitGuarded(onResumeObservable, "resume");
+    onResumeListener.Invoke();
+}
+
+void PersistentSavegame::OnAppPause(bool paused) {
+    if (paused) {
+        Save();
+    } else {
+        OnResume();
+    }
+}
+
+void PersistentSavegame::SaveAndSignalShutdown() {
+    Save();
+    // A completed subject stays silent, so a second quit or destroy only saves again.
+    shutdown.OnNext(true);
+    shutdown.OnCompleted();
+}
+
+// --- saving ---
+
+PersistentSavegame::SaveResult PersistentSavegame::Save() {
+    if (ignoreSave) return SaveResult::Skipped;
+    if (saving) {
+        engine::Log::Warning(LOG_PREFIX + "Save requested while saving; ignored.");
+        return SaveResult::Skipped;
+    }
+    if (!loaded) {
+        // Its empty tree would replace the savegame within two saves.
+        engine::Log::Error(LOG_PREFIX + "Not saving: this store never loaded the savegame.");
+        return SaveResult::Failed;
+    }
+    if (saveBlocked) {
+        engine::Log::Error(LOG_PREFIX + "Not saving: the savegame could not be migrated at load, and its files "
+                           "are kept as they were.");
+        return SaveResult::Failed;
+    }
+    saving = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{saving};
+
+    EmitGuarded(onBeforeSaveObservable, "before-save");
+    beforeSaveListener.Invoke();
+
+    std::lock_guard<std::mutex> lock(saveLock);
+    try {
+        return WriteFiles();
+    } catch (const std::exception& e) {
+        engine::Log::Error(LOG_PREFIX + "Saving failed: " + e.what() + ". The previous savegame is kept.");
+        return SaveResult::Failed;
+    }
+}
+
+PersistentSavegame::SaveResult PersistentSavegame::WriteFiles() {
+    const std::string main = getSavegamePath();
+    if constexpr (DEV_DIAGNOSTICS) WriteDiagnostics(main);
+    return unreadFiles.empty() ? WriteRotation(main) : WriteAside(main);
+}
+
+PersistentSavegame::SaveResult PersistentSavegame::WriteRotation(const std::string& main) {
+    engine::FileSystem& files = engine::FileSystem::Current();
+    const std::string saving = main + SAVING_SUFFIX;
+    const std::string next = main + NEW_SUFFIX;
+    const std::string old = main + OLD_SUFFIX;
+
+    DeleteTemporary(saving);
+    try {
+        BinaryJsonTree::WriteBinaryJsonTree(_saveObject, saving);
+    } catch (const std::exception& e) {
+        engine::Log::Error(LOG_PREFIX + "Saving failed while writing " + saving + ": " + e.what() +
+                           ". The previous savegame is kept; the next save tries again.");
+        return SaveResult::Failed;
+    }
+    // Every rename replaces its target in one step, so the newest complete tree is always in a
+    // file that the load reads (".new" before the main file before ".old").
+    if (engine::FileResult moved = files.Rename(saving, next); !moved.Ok()) {
+        engine::Log::Error(LOG_PREFIX + "Saving failed: could not rename " + saving + " to " + next + ": " +
+                           moved.message + ". The previous savegame is kept; the next save tries again.");
+        return SaveResult::Failed;
+    }
+    if (engine::FileResult moved = files.Rename(main, old); Failed(moved)) {
+        engine::Log::Warning(LOG_PREFIX + "Could not move " + main + " to " + old + ": " + moved.message +
+                             ". The new savegame waits in " + next + ".");
+        return SaveResult::Saved;
+    }
+    if (engine::FileResult moved = files.Rename(next, main); !moved.Ok()) {
+        engine::Log::Warning(LOG_PREFIX + "Could not rename " + next + " to " + main + ": " + moved.message +
+                             ". The new savegame waits in " + next + ".");
+        return SaveResult::Saved;
+    }
+    // A tree saved aside in an earlier session is superseded now; left behind, it would be read
+    // before ".old" at some later load.
+    const std::string recovered = main + RECOVERED_SUFFIX;
+    if (engine::FileResult deleted = files.Delete(recovered); deleted.Ok()) {
+        engine::Log::Info(LOG_PREFIX + "Deleted " + recovered + ": the savegame is complete in " + main + " again.");
+    } else if (Failed(deleted)) {
+        engine::Log::Warning(LOG_PREFIX + "Could not delete " + recovered + ": " + deleted.message);
+    }
+    return SaveResult::Saved;
+}
+
+PersistentSavegame::SaveResult PersistentSavegame::WriteAside(const std::string& main) {
+    const std::string target = main + RECOVERED_SUFFIX;
+    if (std::find(unreadFiles.begin(), unreadFiles.end(), target) != unreadFiles.end()) {
+        engine::Log::Error(LOG_PREFIX + "Not saving: " + Joined(unreadFiles) +
+                           " could not be read at load and must not be overwritten, and no other place is safe.");
+        return SaveResult::Failed;
+    }
+    const std::string saving = main + SAVING_SUFFIX;
+    DeleteTemporary(saving);
+    try {
+        BinaryJsonTree::WriteBinaryJsonTree(_saveObject, saving);
+    } catch (const std::exception& e) {
+        engine::Log::Error(LOG_PREFIX + "Saving failed while writing " + saving + ": " + e.what() + ".");
+        return SaveResult::Failed;
+    }
+    if (engine::FileResult moved = engine::FileSystem::Current().Rename(saving, target); !moved.Ok()) {
+        engine::Log::Error(LOG_PREFIX + "Saving failed: could not rename " + saving + " to " + target + ": " +
+                           moved.message + ".");
+        return SaveResult::Failed;
+    }
+    engine::Log::Warning(LOG_PREFIX + "Saved to " + target + " because " + Joined(unreadFiles) +
+                         " could not be read at load; those files are left untouched.");
+    return SaveResult::SavedAside;
+}
+
+void PersistentSavegame::WriteDiagnostics(const std::string& main) {
+    engine::FileSystem& files = engine::FileSystem::Current();
+    try {
+        std::string accessLog;
+        for (const auto& [path, accessed] : tempSavegameAccess) {
+            const Json* node = SavegameNode::At(_saveObject, path).Find();
+            accessLog += path + " " + (node ? node->dump() : std::string("null")) + "\n";
+        }
+        const std::string logPath = engine::Settings::Current().persistentDataPath + "/" + ACCESS_LOG_NAME;
+        if (engine::FileResult written = files.WriteAllText(logPath, accessLog); !written.Ok()) {
+            engine::Log::Warning(LOG_PREFIX + "Could not write " + logPath + ": " + written.message);
+        }
+        const std::string editorPath = main + EDITOR_SUFFIX;
+        if (engine::FileResult written = files.WriteAllText(editorPath, SortedCopy(_saveObject).dump());
+            !written.Ok()) {
+            engine::Log::Warning(LOG_PREFIX + "Could not write " + editorPath + ": " + written.message);
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Warning(LOG_PREFIX + "Could not write the development diagnostics: " + e.what());
+    }
+}
+
+void PersistentSavegame::ActivateAutoSave() {
+    // The autosave is the store's only routine: one per store.
+    if (RunningCoroutines() > 0) return;
+    StartCoroutine(AutoSaveRoutine());
+}
+
+engine::Task<void> PersistentSavegame::AutoSaveRoutine() {
+    // Save never throws; a failed save is logged and the next autosave tries again.
+    for (;;) {
+        co_await engine::Delay(AUTOSAVE_INTERVAL_SECONDS);
+        Save();
+    }
+}
+
+// --- loading ---
+
+void PersistentSavegame::Load() {
+    const std::string main = getSavegamePath();
+    unreadFiles.clear();
+    saveBlocked = false;
+    loaded = true;
+
+    // Newest first. ".saving" is never read: it may be cut short.
+    std::optional<std::pair<std::string, Json>> picked;
+    for (const char* suffix : {NEW_SUFFIX, "", RECOVERED_SUFFIX, OLD_SUFFIX}) {
+        const std::string path = main + suffix;
+        BinaryJsonTree::ReadResult read = BinaryJsonTree::ReadBinaryJsonTree(path);
+        using Status = BinaryJsonTree::ReadResult::Status;
+        if (read.status == Status::Missing) continue;
+        if (read.status == Status::IoError) {
+            engine::Log::Error(LOG_PREFIX + "Could not read " + path + " (" + read.error +
+                               "). It is kept untouched and is not replaced while it cannot be read.");
+            unreadFiles.push_back(path);
+            continue;
+        }
+        if (read.status == Status::Corrupt) {
+            engine::Log::Warning(LOG_PREFIX + "Skipping a damaged savegame file: " + read.error);
+            continue;
+        }
+        if (!read.root.is_object()) {
+            engine::Log::Warning(LOG_PREFIX + "Skipping " + path + ": it holds a " + read.root.type_name() +
+                                 ", not a savegame object.");
+            continue;
+        }
+        picked.emplace(path, std::move(read.root));
+        break;
+    }
+    if (!unreadFiles.empty()) {
+        engine::Log::Error(LOG_PREFIX + "Saves go to " + main + RECOVERED_SUFFIX + " until " + Joined(unreadFiles) +
+                           " can be read again.");
+    }
+
+    if (picked) {
+        const std::string& path = picked->first;
+        Json& root = picked->second;
+        auto versionNode = root.find(SAVEGAME_VERSION_KEY);
+        const int32_t version = versionNode == root.end() ? 0 : SavegameNode::ToInt(*versionNode);
+        if (version > 0) {
+            _saveObject = std::move(root);
+            Json asRead = _saveObject;
+            try {
+                patchSavegame();
+            } catch (const std::exception& e) {
+                // Neither a half-migrated tree nor a rotation: the files stay for a build that can read them.
+                _saveObject = std::move(asRead);
+                saveBlocked = true;
+                engine::Log::Error(LOG_PREFIX + "Migrating " + path + " from version " + std::to_string(version) +
+                                   " failed: " + e.what() +
+                                   ". The savegame files are kept as they are and this session is not saved.");
+                return;
+            }
+            if (unreadFiles.empty()) PromoteLoadedFile(main, path);
+            return;
+        }
+        engine::Log::Warning(LOG_PREFIX + path + " holds no savegame version; starting a new savegame.");
+        if (unreadFiles.empty()) PromoteLoadedFile(main, path);
+    }
+    _saveObject = Json::object();
+    _saveObject[SAVEGAME_VERSION_KEY] = SAVEGAME_VERSION;
+}
+
+void PersistentSavegame::PromoteLoadedFile(const std::string& main, const std::string& used) {
+    engine::FileSystem& files = engine::FileSystem::Current();
+    if (used == main + NEW_SUFFIX) {
+        if (engine::FileResult moved = files.Rename(main, main + OLD_SUFFIX); Failed(moved)) {
+            engine::Log::Warning(LOG_PREFIX + "Could not move " + main + " aside: " + moved.message + ". " + used +
+                                 " stays where it is.");
+            return;
+        }
+        if (engine::FileResult moved = files.Rename(used, main); !moved.Ok()) {
+            engine::Log::Warning(LOG_PREFIX + "Could not rename " + used + " to " + main + ": " + moved.message);
+        }
+    } else if (used == main + OLD_SUFFIX) {
+        // The main file is missing or damaged: ".old" takes its place.
+        if (engine::FileResult moved = files.Rename(used, main); !moved.Ok()) {
+            engine::Log::Warning(LOG_PREFIX + "Could not rename " + used + " to " + main + ": " + moved.message);
+        }
+    }
+}
+
+void PersistentSavegame::patchSavegame() {
+    auto versionNode = _saveObject.find(SAVEGAME_VERSION_KEY);
+    const int32_t version = versionNode == _saveObject.end() ? 0 : SavegameNode::ToInt(*versionNode);
+    if (const Patches& patches = Statics().patches) {
+        patches(*this, version);
+    } else {
+        RunBuiltInPatches(*this, version);
+    }
+    // Also a newer version than ours is set back to ours.
+    SetItem(SAVEGAME_VERSION_KEY, SAVEGAME_VERSION);
+}
+
+void PersistentSavegame::SetPatchesForTesting(Patches patches) { Statics().patches = std::move(patches); }
+
+// --- deleting ---
+
+engine::Task<void> PersistentSavegame::DeleteParameterAndChilds(const std::string& keyPrefix) {
+    try {
+        std::vector<Binding> matching;
+        for (const Binding& b : keyMappings) {
+            if (StartsWith(b.key, keyPrefix)) matching.push_back(b);
+        }
+        // A binding may go away while another one runs; only those still registered are called.
+        auto stillBound = [this](const Binding& b) { return GetInstanceFromKey(b.key) == b.binding; };
+        for (const Binding& b : matching) {
+            if (stillBound(b)) b.binding->UnsubscribeOnSave();
+        }
+        for (const Binding& b : matching) {
+            if (!stillBound(b)) continue;
+            b.binding->DeleteFromSavegame();
+            DeleteValue(keyPrefix);
+        }
+        for (const Binding& b : matching) RemoveBinding(b.key);
+        // The caller wants the subtree gone even when nothing under it is bound right now.
+        if (matching.empty()) DeleteValue(keyPrefix);
+        return engine::Task<void>::CompletedTask();
+    } catch (...) {
+        return engine::Task<void>::FromException(std::current_exception());
+    }
+}
+
+engine::Task<void> PersistentSavegame::DeleteParameterAndChildsSoftly(const std::string& keyPrefix) {
+    try {
+        // Whole key paths as keys; a repeated key replaces its copy in its place.
+        Json holding = Json::object();
+        for (const std::string& key : softPersistentKeys) {
+            if (StartsWith(key, keyPrefix)) {
+                if (FromSavegame* binding = GetInstanceFromKey(key)) {
+                    binding->OnSave();
+                } else {
+                    engine::Log::Warning(LOG_PREFIX + "Soft-persistent key '" + key +
+                                         "' has no binding right now; its stored value is kept as it is.");
+                }
+            }
+            holding[key] = Item(key).Get();
+        }
+        DeleteParameterAndChilds(keyPrefix).Result();
+        for (auto it = holding.begin(); it != holding.end(); ++it) SetItem(it.key(), it.value());
+        return engine::Task<void>::CompletedTask();
+    } catch (...) {
+        return engine::Task<void>::FromException(std::current_exception());
+    }
+}
+
+PersistentSavegame* PersistentSavegame::DeleteSavegame() {
+    StoreStatics& s = Statics();
+    std::lock_guard<std::recursive_mutex> lock(s.m_Lock);
+    ignoreSave = true;
+    const std::string main = getSavegamePath();
+    for (const char* suffix : {NEW_SUFFIX, OLD_SUFFIX, "", RECOVERED_SUFFIX}) {
+        const std::string path = main + suffix;
+        if (engine::FileResult deleted = engine::FileSystem::Current().Delete(path); Failed(deleted)) {
+            engine::Log::Error(LOG_PREFIX + "Could not delete " + path + " while resetting the savegame: " +
+                               deleted.message);
+        }
+    }
+    return createSingleton(true);
+}
+
+}  // namespace game
