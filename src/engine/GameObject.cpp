@@ -314,8 +314,18 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         targetScene->roots.push_back(std::move(self));
     }
     if (worldPositionStays) objectTransform.SetPosition(world);
+    NotifyParentChanged();
     bool now = activeInHierarchy();
     if (was != now) PropagateActivation(now);
+}
+
+void GameObject::NotifyParentChanged() {
+    auto comps = components;
+    for (auto& c : comps) {
+        if (!c->destroyed) Guarded(*this, "OnTransformParentChanged", [&c] { c->OnTransformParentChanged(); });
+    }
+    auto kids = children;
+    for (auto& child : kids) child->NotifyParentChanged();
 }
 
 GameObject* GameObject::Find(const std::string& path) const {

@@ -67,6 +67,8 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // The object, or one of its ancestors, was moved under another parent.
+    virtual void OnTransformParentChanged() {}
 
 private:
     friend class GameObject;
@@ -182,6 +184,7 @@ private:
     void Attach(std::shared_ptr<Component> c);
     void Teardown();
     void PropagateActivation(bool nowActive);
+    void NotifyParentChanged();
     std::shared_ptr<GameObject> DetachFromOwner();
 
     std::string objectName;

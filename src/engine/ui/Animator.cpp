@@ -1,0 +1,305 @@
+#include "engine/ui/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Log.h"
+#include "engine/MainLoop.h"
+#include "engine/ui/Format.h"
+
+namespace engine {
+namespace {
+constexpr double NEVER = std::numeric_limits<double>::infinity();
+}
+
+Animator::Layer& Animator::LayerAt(int layer) {
+    return layers[layer];
+}
+
+int Animator::FindState(const Layer& l, std::string_view name) {
+    for (size_t i = 0; i < l.states.size(); ++i) {
+        if (l.states[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void Animator::AddState(const std::string& name, float lengthSeconds, int layer, bool loop,
+                        const std::string& clipName) {
+    if (!(lengthSeconds > 0) || !std::isfinite(lengthSeconds)) {
+        Log::Warning("Animator on '" + gameObject().name() + "': state '" + name + "' has length " +
+                     std::to_string(lengthSeconds) + "; 1 second is used");
+        lengthSeconds = 1;
+    }
+    Layer& l = LayerAt(layer);
+    int existing = FindState(l, name);
+    State state{name, clipName.empty() ? name : clipName, lengthSeconds, loop, {}, {}};
+    if (existing >= 0) {
+        state.events = std::move(l.states[static_cast<size_t>(existing)].events);
+        state.exitTo = l.states[static_cast<size_t>(existing)].exitTo;
+        l.states[static_cast<size_t>(existing)] = std::move(state);
+        return;
+    }
+    l.states.push_back(std::move(state));
+    if (l.current < 0 && isActiveAndEnabled()) Enter(l, static_cast<int>(l.states.size()) - 1, 0);
+}
+
+bool Animator::HasState(std::string_view name, int layer) const {
+    auto it = layers.find(layer);
+    return it != layers.end() && FindState(it->second, name) >= 0;
+}
+
+void Animator::AddEvent(const std::string& state, float normalizedTime, const std::string& functionName,
+                        std::function<void()> callback, int layer) {
+    Layer& l = LayerAt(layer);
+    int index = FindState(l, state);
+    if (index < 0) {
+        Log::Warning("Animator on '" + gameObject().name() + "': event " + functionName +
+                     " for unknown state '" + state + "'");
+        return;
+    }
+    State& s = l.states[static_cast<size_t>(index)];
+    s.events.push_back({normalizedTime, functionName, std::move(callback)});
+    if (l.current == index) {
+        double t = l.time;
+        double e = normalizedTime;
+        l.nextOccurrence.push_back(s.loop ? std::max(0.0, std::ceil(t - e)) + e : (e >= t ? e : NEVER));
+    }
+}
+
+void Animator::AddTriggerTransition(const std::string& from, const std::string& trigger,
+                                    const std::string& to, int layer) {
+    LayerAt(layer).transitions.push_back({from, trigger, to});
+}
+
+void Animator::AddExitTransition(const std::string& from, const std::string& to, int layer) {
+    Layer& l = LayerAt(layer);
+    int index = FindState(l, from);
+    if (index < 0) {
+        Log::Warning("Animator on '" + gameObject().name() + "': exit transition from unknown state '" +
+                     from + "'");
+        return;
+    }
+    l.states[static_cast<size_t>(index)].exitTo = to;
+}
+
+void Animator::Enter(Layer& l, int state, double normalizedTime) {
+    l.current = state;
+    l.time = normalizedTime;
+    ++l.epoch;
+    l.nextOccurrence.clear();
+    const State& s = l.states[static_cast<size_t>(state)];
+    for (const Event& e : s.events) {
+        double t = e.time;
+        if (s.loop) {
+            l.nextOccurrence.push_back(std::max(0.0, std::ceil(normalizedTime - t)) + t);
+        } else {
+            l.nextOccurrence.push_back(t >= normalizedTime ? t : NEVER);
+        }
+    }
+}
+
+void Animator::Play(std::string_view state, int layer, std::optional<float> normalizedTime) {
+    std::string line = "Play " + std::string(state);
+    if (layer != -1 || normalizedTime) line += " " + std::to_string(layer);
+    if (normalizedTime) line += " " + detail::ShortNumber(*normalizedTime);
+    Record(std::move(line));
+
+    Layer* target = nullptr;
+    int index = -1;
+    if (layer == -1) {
+        for (auto& [number, l] : layers) {
+            index = FindState(l, state);
+            if (index >= 0) {
+                target = &l;
+                break;
+            }
+        }
+    } else if (auto it = layers.find(layer); it != layers.end()) {
+        target = &it->second;
+        index = FindState(*target, state);
+    }
+    if (!target || index < 0) {
+        Log::Warning("Animator on '" + gameObject().name() + "': state '" + std::string(state) +
+                     "' could not be found");
+        return;
+    }
+    if (!normalizedTime && target->current == index) return;
+    Enter(*target, index, normalizedTime ? *normalizedTime : 0.0);
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    Record("SetTrigger " + std::string(name));
+    triggers[std::string(name)] = true;
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    Record("ResetTrigger " + std::string(name));
+    triggers[std::string(name)] = false;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    Record("SetBool " + std::string(name) + (value ? " true" : " false"));
+    bools[std::string(name)] = value;
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    Record("SetInteger " + std::string(name) + " " + std::to_string(value));
+    ints[std::string(name)] = value;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    Record("SetFloat " + std::string(name) + " " + detail::ShortNumber(value));
+    floats[std::string(name)] = value;
+}
+
+void Animator::SetSpeed(float value) {
+    Record("speed " + detail::ShortNumber(value));
+    speedValue = std::isfinite(value) ? value : 0.0f;
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    auto it = bools.find(name);
+    return it != bools.end() && it->second;
+}
+
+int Animator::GetInteger(std::string_view name) const {
+    auto it = ints.find(name);
+    return it == ints.end() ? 0 : it->second;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    auto it = floats.find(name);
+    return it == floats.end() ? 0.0f : it->second;
+}
+
+bool Animator::IsTriggerSet(std::string_view name) const {
+    auto it = triggers.find(name);
+    return it != triggers.end() && it->second;
+}
+
+Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    auto it = layers.find(layer);
+    if (it == layers.end() || it->second.current < 0) return {};
+    const Layer& l = it->second;
+    const State& s = l.states[static_cast<size_t>(l.current)];
+    return {s.name, s.clipName, s.length, static_cast<float>(l.time), s.loop};
+}
+
+void Animator::ApplyTriggerTransitions(Layer& l) {
+    std::string current = l.current >= 0 ? l.states[static_cast<size_t>(l.current)].name : "";
+    for (const Transition& t : l.transitions) {
+        if (!t.from.empty() && t.from != current) continue;
+        auto trigger = triggers.find(t.trigger);
+        if (trigger == triggers.end() || !trigger->second) continue;
+        int index = FindState(l, t.to);
+        if (index < 0) continue;
+        trigger->second = false;
+        Enter(l, index, 0);
+        return;
+    }
+}
+
+void Animator::AdvanceLayer(int layerIndex, double seconds) {
+    double remaining = seconds;
+    // Bounded: a chain of exit transitions moves on at most this often per step.
+    for (int hop = 0; hop < 64; ++hop) {
+        Layer& l = layers[layerIndex];
+        ApplyTriggerTransitions(l);
+        if (l.current < 0) return;
+        const State& s = l.states[static_cast<size_t>(l.current)];
+        double scale = speedValue / s.length;
+        double end = l.time + remaining * scale;
+        bool exits = !s.loop && !s.exitTo.empty() && FindState(l, s.exitTo) >= 0;
+        double leftover = 0;
+        if (exits && scale > 0 && end > 1) {
+            leftover = (end - 1) / scale;
+            end = 1;
+        }
+        l.time = end;
+
+        // Events due by now, in time order; a callback that changes the state ends the rest.
+        std::vector<std::pair<double, size_t>> due;
+        std::vector<std::function<void()>> callbacks;
+        const bool loop = s.loop;
+        for (size_t i = 0; i < l.nextOccurrence.size() && i < s.events.size(); ++i) {
+            for (int guard = 0; l.nextOccurrence[i] <= end && guard < 10000; ++guard) {
+                due.emplace_back(l.nextOccurrence[i], i);
+                l.nextOccurrence[i] = loop ? l.nextOccurrence[i] + 1 : NEVER;
+            }
+        }
+        std::stable_sort(due.begin(), due.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& d : due) callbacks.push_back(s.events[d.second].callback);
+        std::string exitTo = s.exitTo;
+        uint64_t epoch = l.epoch;
+        std::weak_ptr<Component> alive = weak_from_this();
+        for (auto& callback : callbacks) {
+            if (!callback) continue;
+            try {
+                callback();
+            } catch (const std::exception& e) {
+                Log::Error("Exception in an animation event of '" + gameObject().name() + "': " + e.what());
+            }
+            if (alive.expired() || IsDestroyed() || layers[layerIndex].epoch != epoch) return;
+        }
+        if (!exits || layers[layerIndex].time < 1) return;
+        Layer& after = layers[layerIndex];
+        Enter(after, FindState(after, exitTo), 0);
+        remaining = leftover;
+    }
+}
+
+void Animator::Advance(double seconds) {
+    if (!(seconds >= 0)) return;
+    std::vector<int> numbers;
+    for (auto& [number, l] : layers) numbers.push_back(number);
+    for (int number : numbers) AdvanceLayer(number, seconds);
+}
+
+void Animator::Update() {
+    MainLoop* loop = MainLoop::CurrentOrNull();
+    if (loop) Advance(loop->DeltaTime());
+}
+
+int Animator::FireEvent(std::string_view functionName) {
+    std::vector<std::function<void()>> callbacks;
+    for (auto& [number, l] : layers) {
+        for (auto& s : l.states) {
+            for (auto& e : s.events) {
+                if (e.functionName == functionName && e.callback) callbacks.push_back(e.callback);
+            }
+        }
+    }
+    for (auto& c : callbacks) c();
+    return static_cast<int>(callbacks.size());
+}
+
+void Animator::ResetToDefaults() {
+    for (auto& [number, l] : layers) {
+        l.current = -1;
+        l.time = 0;
+        l.nextOccurrence.clear();
+        ++l.epoch;
+    }
+    bools.clear();
+    triggers.clear();
+    ints.clear();
+    floats.clear();
+}
+
+void Animator::OnEnable() {
+    if (disabledByFlag) Record("enabled true");
+    disabledByFlag = false;
+    for (auto& [number, l] : layers) {
+        if (l.current < 0 && !l.states.empty()) Enter(l, 0, 0);
+    }
+}
+
+void Animator::OnDisable() {
+    disabledByFlag = !enabled();
+    if (disabledByFlag) Record("enabled false");
+    if (!keepAnimatorStateOnDisable) ResetToDefaults();
+}
+
+}  // namespace engine

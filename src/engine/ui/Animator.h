@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+// A headless state machine standing in for the engine's animator. Builders register each layer's states
+// with their lengths (the first one of a layer is where it starts), animation events at normalised times
+// of a state, and the transitions the game relies on. Time runs with game time while the animator is
+// active and enabled, scaled by speed. Every call the game makes is recorded for tests, which can also
+// fire events on demand. Disabling the animator puts it back to its start states and forgets its
+// parameters, unless keepAnimatorStateOnDisable is set.
+class Animator : public Component {
+public:
+    struct StateInfo {
+        std::string name;
+        std::string clipName;
+        float length = 0;  // seconds
+        // 0 at the start, 1 at the end; goes past 1 (and loops count on) as the state plays on.
+        float normalizedTime = 0;
+        bool loop = false;
+        bool IsName(std::string_view n) const { return name == n; }
+    };
+
+    bool keepAnimatorStateOnDisable = false;
+
+    // --- set-up (not recorded) ---
+    // A non-positive or non-finite length is replaced by 1 second with a log line.
+    void AddState(const std::string& name, float lengthSeconds, int layer = 0, bool loop = false,
+                  const std::string& clipName = "");
+    bool HasState(std::string_view name, int layer = 0) const;
+    // Calls back when the state's time passes the normalised time (each loop for a looping state).
+    void AddEvent(const std::string& state, float normalizedTime, const std::string& functionName,
+                  std::function<void()> callback, int layer = 0);
+    // Moves to `to` when the trigger is set while in `from` (empty: any state); the trigger is used up.
+    void AddTriggerTransition(const std::string& from, const std::string& trigger, const std::string& to,
+                              int layer = 0);
+    // Moves to `to` once `from` (not looping) has played to its end.
+    void AddExitTransition(const std::string& from, const std::string& to, int layer = 0);
+
+    // --- what the game calls (recorded) ---
+    // Layer -1: the first layer that has the state. Without a normalised time a state that is already
+    // playing goes on, any other starts from 0. An unknown state is logged and changes nothing.
+    void Play(std::string_view state, int layer = -1, std::optional<float> normalizedTime = std::nullopt);
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    void SetBool(std::string_view name, bool value);
+    void SetInteger(std::string_view name, int value);
+    void SetFloat(std::string_view name, float value);
+    float speed() const { return speedValue; }
+    void SetSpeed(float value);
+
+    // --- reading (not recorded); unknown parameters read as 0 or false ---
+    bool GetBool(std::string_view name) const;
+    int GetInteger(std::string_view name) const;
+    float GetFloat(std::string_view name) const;
+    bool IsTriggerSet(std::string_view name) const;
+    StateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+    std::string CurrentStateName(int layer = 0) const { return GetCurrentAnimatorStateInfo(layer).name; }
+    float CurrentStateLength(int layer = 0) const { return GetCurrentAnimatorStateInfo(layer).length; }
+    std::string CurrentClipName(int layer = 0) const { return GetCurrentAnimatorStateInfo(layer).clipName; }
+
+    // --- tests ---
+    // Lets the given seconds of animation time pass (as frames do while active and enabled).
+    void Advance(double seconds);
+    // Calls every event callback registered under the function name; returns how many ran.
+    int FireEvent(std::string_view functionName);
+    // "Play open_modal", "Play close_modal 0 0.5", "SetTrigger letsgo", "SetBool ToggleSelected true",
+    // "SetInteger HighlightType 2", "SetFloat offset 0.25", "speed 2", "enabled false".
+    const std::vector<std::string>& Calls() const { return calls; }
+    void ClearCalls() { calls.clear(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    struct Event {
+        float time;
+        std::string functionName;
+        std::function<void()> callback;
+    };
+    struct State {
+        std::string name;
+        std::string clipName;
+        float length;
+        bool loop;
+        std::vector<Event> events;
+        std::string exitTo;
+    };
+    struct Transition {
+        std::string from;
+        std::string trigger;
+        std::string to;
+    };
+    struct Layer {
+        std::vector<State> states;
+        std::vector<Transition> transitions;
+        int current = -1;
+        double time = 0;                     // normalised
+        uint64_t epoch = 0;                  // counts state entries, so a callback's Play is noticed
+        std::vector<double> nextOccurrence;  // per event of the current state
+    };
+
+    Layer& LayerAt(int layer);
+    static int FindState(const Layer& l, std::string_view name);
+    void Enter(Layer& l, int state, double normalizedTime);
+    void AdvanceLayer(int layerIndex, double seconds);
+    void ApplyTriggerTransitions(Layer& l);
+    void ResetToDefaults();
+    void Record(std::string line) { calls.push_back(std::move(line)); }
+
+    std::map<int, Layer> layers;
+    std::map<std::string, bool, std::less<>> bools;
+    std::map<std::string, bool, std::less<>> triggers;
+    std::map<std::string, int, std::less<>> ints;
+    std::map<std::string, float, std::less<>> floats;
+    float speedValue = 1;
+    bool disabledByFlag = false;
+    std::vector<std::string> calls;
+};
+
+}  // namespace engine

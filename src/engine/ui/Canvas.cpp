@@ -1,0 +1,128 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/ui/Camera.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiState.h"
+
+namespace engine {
+namespace {
+struct Canvases {
+    std::vector<Canvas*> enabled;
+};
+std::vector<Canvas*>& EnabledList() {
+    return detail::UiState<Canvases>().enabled;
+}
+
+float SafeRatio(float a, float b) {
+    return b == 0 ? a : a / b;
+}
+}  // namespace
+
+void Canvas::Awake() {
+    RectTransform::Of(gameObject());
+}
+
+void Canvas::OnEnable() {
+    EnabledList().push_back(this);
+    Refresh();
+}
+
+void Canvas::OnDisable() {
+    auto& list = EnabledList();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+const std::vector<Canvas*>& Canvas::Enabled() {
+    return EnabledList();
+}
+
+void Canvas::RefreshAll() {
+    auto list = EnabledList();
+    for (Canvas* c : list) c->Refresh();
+}
+
+Canvas* Canvas::Of(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->Parent()) {
+        if (auto* c = o->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) return c;
+    }
+    return nullptr;
+}
+
+bool Canvas::isRootCanvas() const {
+    GameObject* parent = gameObject().Parent();
+    return !parent || !Of(*parent);
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (GameObject* p = gameObject().Parent(); p; p = p->Parent()) {
+        if (auto* c = p->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) root = c;
+    }
+    return root;
+}
+
+int Canvas::EffectiveSortingOrder() const {
+    if (overrideSorting || isRootCanvas()) return sortingOrder;
+    return Of(*gameObject().Parent())->EffectiveSortingOrder();
+}
+
+float Canvas::scaleFactor() const {
+    if (!isRootCanvas()) return Of(*gameObject().Parent())->scaleFactor();
+    auto* scaler = gameObject().GetComponent<CanvasScaler>();
+    return scaler && scaler->isActiveAndEnabled() ? scaler->CurrentScaleFactor() : 1.0f;
+}
+
+void Canvas::SetRenderMode(RenderMode value) {
+    mode = value;
+    Refresh();
+}
+
+void Canvas::SetWorldCamera(Camera* value) {
+    camera = value;
+    Refresh();
+}
+
+Camera* Canvas::EventCamera() const {
+    switch (mode) {
+        case RenderMode::ScreenSpaceOverlay:
+            return nullptr;
+        case RenderMode::ScreenSpaceCamera:
+            return camera.get();
+        case RenderMode::WorldSpace:
+            return camera ? camera.get() : Camera::main();
+    }
+    return nullptr;
+}
+
+void Canvas::Refresh() {
+    if (mode == RenderMode::WorldSpace || !isActiveAndEnabled() || !isRootCanvas()) return;
+    float factor = scaleFactor();
+    float width = static_cast<float>(Screen::width());
+    float height = static_cast<float>(Screen::height());
+    RectTransform& rt = RectTransform::Of(gameObject());
+    // Only on change: a new size walks the whole tree below.
+    if (rt.pivot() != Vector2{0.5f, 0.5f}) rt.SetPivot({0.5f, 0.5f});
+    Vector2 size{width / factor, height / factor};
+    if (rt.sizeDelta() != size) rt.SetSizeDelta(size);
+
+    Vector3 position{width / 2, height / 2, 0};
+    float worldScale = factor;
+    Camera* render = mode == RenderMode::ScreenSpaceCamera ? camera.get() : nullptr;
+    if (render) {
+        Vector3 c = render->transform().Position();
+        position = {c.x, c.y, c.z + planeDistance};
+        worldScale = factor * render->WorldUnitsPerPixel();
+    }
+    transform().SetPosition(position);
+    GameObject* parent = gameObject().Parent();
+    Vector3 parentScale = parent ? parent->transform().LossyScale() : Vector3::One();
+    transform().localScale = {SafeRatio(worldScale, parentScale.x), SafeRatio(worldScale, parentScale.y),
+                              SafeRatio(worldScale, parentScale.z)};
+    rt.Sync();
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/WeakRef.h"
+
+namespace engine {
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+// The root of a UI tree. A root canvas in a screen-space mode sizes its rectangle to the screen (divided
+// by its scaler's factor) and places itself: in overlay mode world units are screen pixels; with a render
+// camera it sits in front of that camera so that it covers the camera's view (without a camera it behaves
+// as an overlay, as in the engine). A world-space canvas is placed by its object like any other.
+class Canvas : public Component {
+public:
+    RenderMode renderMode() const { return mode; }
+    void SetRenderMode(RenderMode value);
+    // The render camera (screen-space camera mode) or the event camera (world space).
+    Camera* worldCamera() const { return camera.get(); }
+    void SetWorldCamera(Camera* value);
+    // Higher orders draw, and take clicks, on top. A nested canvas uses its own only with overrideSorting.
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+    // Distance in front of the render camera.
+    float planeDistance = 100;
+
+    // No enabled canvas above it.
+    bool isRootCanvas() const;
+    Canvas* rootCanvas();
+    // The order this canvas draws with: its own when root or overriding, else its parent canvas's.
+    int EffectiveSortingOrder() const;
+    // The scaler's factor for a root canvas, else the root's.
+    float scaleFactor() const;
+    // The camera through which screen points reach this canvas: null for an overlay.
+    Camera* EventCamera() const;
+
+    // Sizes and places a root canvas for the current screen, camera and scaler (every frame, and at once
+    // when one of them changes).
+    void Refresh();
+    static void RefreshAll();
+    // Enabled canvases in the order they were enabled.
+    static const std::vector<Canvas*>& Enabled();
+    // The nearest enabled canvas at or above the object.
+    static Canvas* Of(const GameObject& object);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override { Refresh(); }
+    void LateUpdate() override { Refresh(); }
+
+private:
+    RenderMode mode = RenderMode::ScreenSpaceOverlay;
+    WeakRef<Camera> camera;
+};
+
+}  // namespace engine

@@ -1,0 +1,247 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiState.h"
+
+namespace engine {
+namespace {
+
+struct PointerState {
+    float threshold = EventSystem::DEFAULT_DRAG_THRESHOLD;
+    bool down = false;
+    bool hasPosition = false;
+    Vector2 lastPosition{};
+    PointerEventData data;
+    std::weak_ptr<GameObject> press;
+    std::weak_ptr<GameObject> drag;
+};
+PointerState& State() {
+    return detail::UiState<PointerState>();
+}
+
+GameObject* Alive(const std::weak_ptr<GameObject>& weak) {
+    auto o = weak.lock();
+    return o && !o->IsDestroyed() ? o.get() : nullptr;
+}
+std::weak_ptr<GameObject> Weak(GameObject* o) {
+    return o ? o->weak_from_this() : std::weak_ptr<GameObject>();
+}
+
+// Calls the handler on every active and enabled component of the object that has it.
+template <class Handler, class F>
+bool Execute(GameObject* target, const char* what, F&& call) {
+    if (!target) return false;
+    auto components = target->Components();
+    bool any = false;
+    for (auto& c : components) {
+        if (!c->isActiveAndEnabled()) continue;
+        auto* h = dynamic_cast<Handler*>(c.get());
+        if (!h) continue;
+        any = true;
+        try {
+            call(*h);
+        } catch (const std::exception& e) {
+            Log::Error("Exception in " + std::string(what) + " of '" + target->name() + "': " + e.what());
+        }
+    }
+    return any;
+}
+
+struct Candidate {
+    Graphic* graphic;
+    Canvas* canvas;
+    int depth;
+};
+
+void Collect(GameObject& object, Canvas* canvas, std::vector<Candidate>& out, int& depth) {
+    if (!object.activeSelf() || object.IsDestroyed()) return;
+    if (auto* own = object.GetComponent<Canvas>()) {
+        if (!own->isActiveAndEnabled()) return;  // a disabled canvas hides what it holds
+        canvas = own;
+    }
+    for (auto& c : object.Components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (g && g->raycastTarget && g->isActiveAndEnabled()) out.push_back({g, canvas, depth++});
+    }
+    for (auto& child : object.Children()) Collect(*child, canvas, out, depth);
+}
+
+}  // namespace
+
+float EventSystem::pixelDragThreshold() {
+    return State().threshold;
+}
+
+void EventSystem::SetPixelDragThreshold(float pixels) {
+    if (!(pixels >= 0) || !std::isfinite(pixels)) {
+        Log::Warning("Drag threshold " + std::to_string(pixels) + " refused");
+        return;
+    }
+    State().threshold = pixels;
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
+    Canvas::RefreshAll();
+    std::vector<Candidate> candidates;
+    int depth = 0;
+    auto canvases = Canvas::Enabled();
+    for (Canvas* canvas : canvases) {
+        if (canvas->isRootCanvas()) Collect(canvas->gameObject(), canvas, candidates, depth);
+    }
+    std::vector<Candidate> hits;
+    for (const Candidate& c : candidates) {
+        if (!CanvasGroup::AllowsRaycasts(c.graphic->gameObject())) continue;
+        if (c.graphic->Raycast(screenPoint, c.canvas->EventCamera())) hits.push_back(c);
+    }
+    auto overlay = [](const Candidate& c) {
+        return c.canvas->rootCanvas()->EventCamera() == nullptr ? 1 : 0;
+    };
+    std::stable_sort(hits.begin(), hits.end(), [&](const Candidate& a, const Candidate& b) {
+        if (overlay(a) != overlay(b)) return overlay(a) > overlay(b);
+        int oa = a.canvas->EffectiveSortingOrder();
+        int ob = b.canvas->EffectiveSortingOrder();
+        if (oa != ob) return oa > ob;
+        return a.depth > b.depth;
+    });
+    std::vector<RaycastResult> results;
+    for (const Candidate& c : hits) {
+        results.push_back({&c.graphic->gameObject(), c.graphic, screenPoint, c.canvas->EventCamera()});
+    }
+    return results;
+}
+
+RaycastResult EventSystem::Raycast(Vector2 screenPoint) {
+    auto all = RaycastAll(screenPoint);
+    return all.empty() ? RaycastResult{nullptr, nullptr, screenPoint, nullptr} : all.front();
+}
+
+void EventSystem::PointerDown(Vector2 screenPoint, int button) {
+    auto& s = State();
+    if (s.down) PointerUp(s.data.position);  // a second press without a release
+    s.lastPosition = screenPoint;
+    s.hasPosition = true;
+
+    RaycastResult hit = Raycast(screenPoint);
+    s.data = PointerEventData{};
+    s.data.button = button;
+    s.data.position = s.data.pressPosition = screenPoint;
+    s.data.pointerCurrentRaycast = s.data.pointerPressRaycast = hit;
+    s.data.pressEventCamera = hit.eventCamera;
+    s.data.eligibleForClick = true;
+    s.down = true;
+
+    GameObject* downTarget = GetEventHandler<PointerDownHandler>(hit.gameObject);
+    GameObject* pressed = downTarget ? downTarget : GetEventHandler<PointerClickHandler>(hit.gameObject);
+    GameObject* drag = GetEventHandler<DragHandler>(hit.gameObject);
+    s.press = Weak(pressed);
+    s.drag = Weak(drag);
+    s.data.pointerPress = pressed;
+    s.data.pointerDrag = drag;
+    Execute<PointerDownHandler>(downTarget, "OnPointerDown",
+                                [&](PointerDownHandler& h) { h.OnPointerDown(s.data); });
+    if (GameObject* d = Alive(s.drag)) {
+        s.data.pointerDrag = d;
+        Execute<InitializePotentialDragHandler>(
+            d, "OnInitializePotentialDrag",
+            [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(s.data); });
+    }
+}
+
+void EventSystem::PointerMove(Vector2 screenPoint) {
+    auto& s = State();
+    s.lastPosition = screenPoint;
+    s.hasPosition = true;
+    if (!s.down) return;
+    s.data.delta = screenPoint - s.data.position;
+    if (SqrMagnitude(s.data.delta) == 0) return;
+    s.data.position = screenPoint;
+    s.data.pointerCurrentRaycast = Raycast(screenPoint);
+    GameObject* press = Alive(s.press);
+    GameObject* drag = Alive(s.drag);
+    s.data.pointerPress = press;
+    s.data.pointerDrag = drag;
+    if (!drag) return;
+
+    if (!s.data.dragging && SqrMagnitude(screenPoint - s.data.pressPosition) >= s.threshold * s.threshold) {
+        Execute<BeginDragHandler>(drag, "OnBeginDrag", [&](BeginDragHandler& h) { h.OnBeginDrag(s.data); });
+        s.data.dragging = true;
+        if (press != drag) {
+            // A drag is no click: the pressed object hears the release now.
+            Execute<PointerUpHandler>(press, "OnPointerUp",
+                                      [&](PointerUpHandler& h) { h.OnPointerUp(s.data); });
+            s.data.eligibleForClick = false;
+            s.press.reset();
+            s.data.pointerPress = nullptr;
+        }
+    }
+    if (s.data.dragging) {
+        if (GameObject* d = Alive(s.drag)) {
+            Execute<DragHandler>(d, "OnDrag", [&](DragHandler& h) { h.OnDrag(s.data); });
+        }
+    }
+}
+
+void EventSystem::PointerUp(Vector2 screenPoint) {
+    auto& s = State();
+    if (!s.down) {
+        s.lastPosition = screenPoint;
+        s.hasPosition = true;
+        return;
+    }
+    PointerMove(screenPoint);
+    s.data.pointerCurrentRaycast = Raycast(screenPoint);
+    GameObject* press = Alive(s.press);
+    s.data.pointerPress = press;
+    s.data.pointerDrag = Alive(s.drag);
+    Execute<PointerUpHandler>(press, "OnPointerUp", [&](PointerUpHandler& h) { h.OnPointerUp(s.data); });
+    GameObject* clickTarget = GetEventHandler<PointerClickHandler>(s.data.pointerCurrentRaycast.gameObject);
+    press = Alive(s.press);
+    if (press && press == clickTarget && s.data.eligibleForClick) {
+        Execute<PointerClickHandler>(press, "OnPointerClick",
+                                     [&](PointerClickHandler& h) { h.OnPointerClick(s.data); });
+    }
+    if (s.data.dragging) {
+        if (GameObject* d = Alive(s.drag)) {
+            s.data.pointerDrag = d;
+            Execute<EndDragHandler>(d, "OnEndDrag", [&](EndDragHandler& h) { h.OnEndDrag(s.data); });
+        }
+    }
+    s.down = false;
+    s.data = PointerEventData{};
+    s.press.reset();
+    s.drag.reset();
+}
+
+void EventSystem::Click(Vector2 screenPoint) {
+    PointerDown(screenPoint);
+    PointerUp(screenPoint);
+}
+
+void EventSystem::Drag(Vector2 from, Vector2 to, int steps) {
+    steps = std::max(steps, 1);
+    PointerDown(from);
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        PointerMove(from + (to - from) * t);
+    }
+    PointerUp(to);
+}
+
+bool EventSystem::IsPointerDown() {
+    return State().down;
+}
+
+bool EventSystem::IsPointerOverGameObject() {
+    auto& s = State();
+    return s.hasPosition && Raycast(s.lastPosition).isValid();
+}
+
+}  // namespace engine

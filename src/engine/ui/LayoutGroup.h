@@ -1,0 +1,127 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+struct RectOffset {
+    int left = 0, right = 0, top = 0, bottom = 0;
+    int horizontal() const { return left + right; }
+    int vertical() const { return top + bottom; }
+};
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+// Places the active children of its object (those with a rect transform that do not ignore layout), as the
+// engine's layout groups do: children are anchored to the upper-left corner and placed from the padding
+// inwards; the group reports the size it needs to layout groups and fitters above it. It rebuilds every
+// late update; Rebuild does it at once.
+class LayoutGroup : public Component, public LayoutSizeProvider {
+public:
+    RectOffset padding;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+    // Places the children now (its own content size fitter first).
+    void Rebuild();
+    std::vector<RectTransform*> RectChildren() const;
+
+    float minWidth() const override { return TotalMin(0); }
+    float minHeight() const override { return TotalMin(1); }
+    float preferredWidth() const override { return TotalPreferred(0); }
+    float preferredHeight() const override { return TotalPreferred(1); }
+    float flexibleWidth() const override { return TotalFlexible(0); }
+    float flexibleHeight() const override { return TotalFlexible(1); }
+
+protected:
+    void Awake() override { RectTransform::Of(gameObject()); }
+    void LateUpdate() override { Rebuild(); }
+
+    virtual void SetLayoutAlongAxis(int axis) = 0;
+    virtual float TotalMin(int axis) const = 0;
+    virtual float TotalPreferred(int axis) const = 0;
+    virtual float TotalFlexible(int axis) const {
+        (void)axis;
+        return 0;
+    }
+
+    RectTransform& rectTransform() const { return RectTransform::Of(gameObject()); }
+    // Fraction of the free space before the children on the axis (0 left or top).
+    float GetAlignmentOnAxis(int axis) const;
+    float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+    // From the left (axis 0) or top (axis 1) edge of the group's rectangle; a negative size keeps the
+    // child's.
+    static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size = -1);
+};
+
+// Children side by side (Horizontal) or one under the other (Vertical). With childControl the group sets
+// the children's sizes from their layout sizes; with childForceExpand spare room is shared among them.
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+public:
+    float spacing = 0;
+    bool childControlWidth = false;
+    bool childControlHeight = false;
+    bool childForceExpandWidth = false;
+    bool childForceExpandHeight = false;
+
+protected:
+    explicit HorizontalOrVerticalLayoutGroup(bool isVertical) : isVertical(isVertical) {}
+
+    void SetLayoutAlongAxis(int axis) override;
+    float TotalMin(int axis) const override { return Totals(axis).min; }
+    float TotalPreferred(int axis) const override { return Totals(axis).preferred; }
+    float TotalFlexible(int axis) const override { return Totals(axis).flexible; }
+
+private:
+    struct Sizes {
+        float min = 0, preferred = 0, flexible = 0;
+    };
+    Sizes ChildSizes(const RectTransform& child, int axis) const;
+    Sizes Totals(int axis) const;
+
+    bool isVertical;
+};
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+};
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+};
+
+// Sizes a rectangle to what its content asks for (a layout group, a text), on either axis.
+class ContentSizeFitter : public Component {
+public:
+    enum class FitMode { Unconstrained, MinSize, PreferredSize };
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+
+    void Apply();
+
+protected:
+    void LateUpdate() override { Apply(); }
+};
+
+class LayoutRebuilder {
+public:
+    // Fits and places everything at and below the rectangle, parents before children.
+    static void ForceRebuildLayoutImmediate(RectTransform& root);
+};
+
+}  // namespace engine

@@ -1,0 +1,214 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/ui/Camera.h"
+
+namespace engine {
+namespace {
+Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) {
+    return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
+}
+}  // namespace
+
+RectTransform& RectTransform::Of(GameObject& object) {
+    if (auto* rt = object.GetComponent<RectTransform>()) return *rt;
+    return *object.AddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::ParentRectTransform() const {
+    GameObject* p = gameObject().Parent();
+    return p ? p->GetComponent<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::ParentRectOrEmpty() const {
+    RectTransform* p = ParentRectTransform();
+    return p ? p->rect() : Rect{};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    Rect parent = ParentRectOrEmpty();
+    return parent.min() + Scale(Lerp(anchorMinValue, anchorMaxValue, pivotValue), parent.size());
+}
+
+Rect RectTransform::rect() const {
+    Rect parent = ParentRectOrEmpty();
+    Vector2 size = Scale(parent.size(), anchorMaxValue - anchorMinValue) + sizeDeltaValue;
+    return {-pivotValue.x * size.x, -pivotValue.y * size.y, size.x, size.y};
+}
+
+void RectTransform::Write() const {
+    Vector2 reference = AnchorReference();
+    Vector3& local = transform().localPosition;
+    local.x = reference.x + anchored.x;
+    local.y = reference.y + anchored.y;
+    lastWritten = {local.x, local.y};
+    lastReference = reference;
+    lastParent = gameObject().Parent();
+    placed = true;
+}
+
+void RectTransform::SyncSelf() const {
+    const Vector3& local = transform().localPosition;
+    if (!placed) {
+        // Under a parent rectangle a new one starts at its anchors, as in the engine; a root one keeps its
+        // place.
+        anchored = ParentRectTransform() ? Vector2{} : Vector2{local.x, local.y};
+        Write();
+        return;
+    }
+    bool moved = local.x != lastWritten.x || local.y != lastWritten.y;
+    bool reparented = gameObject().Parent() != lastParent;
+    // A move through the Transform was made against the parent of that moment.
+    if (moved) anchored = Vector2{local.x, local.y} - (reparented ? AnchorReference() : lastReference);
+    if (moved || reparented) Write();
+}
+
+void RectTransform::Sync() const {
+    for (const GameObject* o = &gameObject(); o; o = o->Parent()) {
+        if (auto* rt = o->GetComponent<RectTransform>()) rt->SyncSelf();
+    }
+}
+
+void RectTransform::RefreshChildren() const {
+    for (auto& child : gameObject().Children()) {
+        if (child->IsDestroyed()) continue;
+        if (auto* rt = child->GetComponent<RectTransform>()) {
+            rt->SyncSelf();
+            rt->Write();
+            rt->RefreshChildren();
+        }
+    }
+}
+
+void RectTransform::Changed(bool sizeChanged) {
+    Write();
+    if (sizeChanged) RefreshChildren();
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    Sync();
+    return anchored;
+}
+
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition() - Scale(sizeDeltaValue, pivotValue);
+}
+
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition() + Scale(sizeDeltaValue, Vector2{1, 1} - pivotValue);
+}
+
+void RectTransform::SetAnchorMin(Vector2 value) {
+    SetAnchors(value, anchorMaxValue);
+}
+void RectTransform::SetAnchorMax(Vector2 value) {
+    SetAnchors(anchorMinValue, value);
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    Sync();
+    anchorMinValue = min;
+    anchorMaxValue = max;
+    Changed(true);
+}
+
+void RectTransform::SetPivot(Vector2 value) {
+    Sync();
+    pivotValue = value;
+    Changed(true);
+}
+
+void RectTransform::SetSizeDelta(Vector2 value) {
+    Sync();
+    sizeDeltaValue = value;
+    Changed(true);
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 value) {
+    Sync();
+    anchored = value;
+    Changed(false);
+}
+
+void RectTransform::SetOffsetMin(Vector2 value) {
+    Vector2 offset = value - offsetMin();
+    sizeDeltaValue = sizeDeltaValue - offset;
+    anchored = anchored + Scale(offset, Vector2{1, 1} - pivotValue);
+    Changed(true);
+}
+
+void RectTransform::SetOffsetMax(Vector2 value) {
+    Vector2 offset = value - offsetMax();
+    sizeDeltaValue = sizeDeltaValue + offset;
+    anchored = anchored + Scale(offset, pivotValue);
+    Changed(true);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Sync();
+    int a = static_cast<int>(axis);
+    Vector2 parentSize = ParentRectOrEmpty().size();
+    AxisValue(sizeDeltaValue, a) =
+        size - AxisValue(parentSize, a) * (AxisValue(anchorMaxValue, a) - AxisValue(anchorMinValue, a));
+    Changed(true);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    Sync();
+    int a = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+    bool fromEnd = edge == Edge::Top || edge == Edge::Right;
+    float anchor = fromEnd ? 1.0f : 0.0f;
+    AxisValue(anchorMinValue, a) = anchor;
+    AxisValue(anchorMaxValue, a) = anchor;
+    AxisValue(sizeDeltaValue, a) = size;
+    float pivot = AxisValue(pivotValue, a);
+    AxisValue(anchored, a) = fromEnd ? -inset - size * (1 - pivot) : inset + size * pivot;
+    Changed(true);
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+    Rect r = rect();
+    return {Vector3{r.xMin(), r.yMin(), 0}, Vector3{r.xMin(), r.yMax(), 0}, Vector3{r.xMax(), r.yMax(), 0},
+            Vector3{r.xMax(), r.yMin(), 0}};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    Sync();
+    auto corners = GetLocalCorners();
+    for (auto& c : corners) c = transform().TransformPoint(c);
+    return corners;
+}
+
+Rect RectTransform::WorldRect() const {
+    auto c = GetWorldCorners();
+    // A negative scale flips the corners; the rectangle is the same.
+    return Rect::MinMax(std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                        std::max(c[0].y, c[2].y));
+}
+
+// --- RectTransformUtility ---
+
+Vector3 RectTransformUtility::ScreenToWorld(Vector2 screenPoint, const Camera* cam) {
+    return cam ? cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0})
+               : Vector3{screenPoint.x, screenPoint.y, 0};
+}
+
+Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* cam, const Vector3& world) {
+    return cam ? ToVector2(cam->WorldToScreenPoint(world)) : ToVector2(world);
+}
+
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                              const Camera* cam, Vector2& localPoint) {
+    rect.Sync();
+    Vector3 scale = rect.transform().LossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
+    localPoint = ToVector2(rect.transform().InverseTransformPoint(ScreenToWorld(screenPoint, cam)));
+    return true;
+}
+
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
+                                                        const Camera* cam) {
+    Vector2 local;
+    return ScreenPointToLocalPointInRectangle(rect, screenPoint, cam, local) && rect.rect().Contains(local);
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/ui/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/MainLoop.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/UiState.h"
+
+namespace engine {
+namespace {
+struct Renderers {
+    std::vector<Renderer*> enabled;
+    int64_t checkedFrame = -1;
+};
+Renderers& State() {
+    return detail::UiState<Renderers>();
+}
+}  // namespace
+
+void Renderer::OnEnable() {
+    State().enabled.push_back(this);
+}
+
+void Renderer::OnDisable() {
+    auto& list = State().enabled;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    SetVisible(false);
+}
+
+void Renderer::SetVisible(bool value) {
+    if (visible == value) return;
+    visible = value;
+    auto components = gameObject().Components();
+    for (auto& c : components) {
+        if (c->IsDestroyed()) continue;
+        auto* listener = dynamic_cast<VisibilityListener*>(c.get());
+        if (!listener) continue;
+        try {
+            value ? listener->OnBecameVisible() : listener->OnBecameInvisible();
+        } catch (const std::exception& e) {
+            Log::Error("Exception in " + std::string(value ? "OnBecameVisible" : "OnBecameInvisible") +
+                       " of '" + gameObject().name() + "': " + e.what());
+        }
+    }
+}
+
+Rect Renderer::bounds() const {
+    Vector3 p = transform().Position();
+    return {p.x, p.y, 0, 0};
+}
+
+void Renderer::UpdateAllVisibility() {
+    auto& s = State();
+    MainLoop* loop = MainLoop::CurrentOrNull();
+    int64_t frame = loop ? loop->FrameCount() : -1;
+    if (loop && frame == s.checkedFrame) return;
+    s.checkedFrame = frame;
+
+    std::vector<Rect> views;
+    for (Camera* c : Camera::Enabled()) views.push_back(c->ViewRect());
+    auto renderers = s.enabled;
+    std::vector<std::weak_ptr<Component>> alive;
+    alive.reserve(renderers.size());
+    for (Renderer* r : renderers) alive.push_back(r->weak_from_this());
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        if (alive[i].expired() || !renderers[i]->isActiveAndEnabled()) continue;
+        Rect b = renderers[i]->bounds();
+        bool seen = false;
+        for (const Rect& v : views) seen = seen || v.Overlaps(b);
+        renderers[i]->SetVisible(seen);
+    }
+}
+
+Rect SpriteRenderer::bounds() const {
+    Vector3 p = transform().Position();
+    if (!sprite || sprite->pixelsPerUnit <= 0) return {p.x, p.y, 0, 0};
+    Vector3 s = transform().LossyScale();
+    float w = std::fabs(sprite->size.x / sprite->pixelsPerUnit * s.x);
+    float h = std::fabs(sprite->size.y / sprite->pixelsPerUnit * s.y);
+    return {p.x - w / 2, p.y - h / 2, w, h};
+}
+
+void ShiftSortingOrders(GameObject& root, int delta, bool includeInactive) {
+    std::vector<Renderer*> renderers;
+    root.GetComponentsInChildren(renderers, includeInactive);
+    for (Renderer* r : renderers) r->sortingOrder += delta;
+}
+
+}  // namespace engine

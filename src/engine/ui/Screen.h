@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+
+// The screen in pixels; the front end sets the window size, tests whatever they need.
+class Screen {
+public:
+    static constexpr int DEFAULT_WIDTH = 1080;
+    static constexpr int DEFAULT_HEIGHT = 1920;
+
+    static int width();
+    static int height();
+    // Sizes below one pixel are refused with a log line. Root canvases follow at once.
+    static void SetResolution(int width, int height);
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+
+namespace engine {
+
+// A text element, on a canvas or (worldSpace) in the world. Its preferred size comes from the current
+// TextMeasurer.
+class Text : public Graphic, public LayoutSizeProvider {
+public:
+    enum class Alignment { Left, Center, Right };
+
+    std::string text;
+    Color outlineColor = Color::Black();
+    float outlineWidth = 0;
+    float fontSize = 36;
+    bool richText = true;
+    bool worldSpace = false;
+    Alignment alignment = Alignment::Left;
+
+    // The size the text needs, as drawn.
+    Vector2 GetPreferredValues() const;
+    Vector2 GetPreferredValues(std::string_view other) const;
+    float preferredWidth() const override { return GetPreferredValues().x; }
+    float preferredHeight() const override { return GetPreferredValues().y; }
+};
+
+}  // namespace engine
