@@ -94,15 +94,91 @@ public:
     TaskAbandoned() : std::runtime_error("task abandoned") {}
 };
 
+namespace detail {
+
+// What awaiting a task does, whatever its result type.
+template <class T>
+struct AwaiterBase {
+    std::shared_ptr<TaskState<T>> state;
+    uint64_t continuation = 0;
+
+    explicit AwaiterBase(std::shared_ptr<TaskState<T>> s) : state(std::move(s)) {}
+    AwaiterBase(const AwaiterBase&) = delete;
+    AwaiterBase& operator=(const AwaiterBase&) = delete;
+    ~AwaiterBase() {
+        if (continuation && state) state->RemoveContinuation(continuation);
+    }
+    bool await_ready() const noexcept { return !state || state->done; }
+    void await_suspend(std::coroutine_handle<> h) {
+        continuation = state->AddContinuation([this, h] {
+            continuation = 0;
+            h.resume();
+        });
+    }
+    void RethrowIfFaulted() const {
+        if (!state) throw TaskAbandoned();
+        if (state->error) std::rethrow_exception(state->error);
+    }
+};
+
+// The part of a task that does not depend on its result type.
+template <class Self, class T>
+class TaskBase {
+public:
+    using State = TaskState<T>;
+
+    TaskBase() = default;
+    explicit TaskBase(std::shared_ptr<State> s) : state(std::move(s)) {}
+
+    static Self FromException(std::exception_ptr e) {
+        auto s = std::make_shared<State>();
+        s->error = e;
+        s->done = true;
+        return Self(s);
+    }
+
+    bool IsValid() const { return state != nullptr; }
+    bool IsCompleted() const { return state && state->done; }
+    bool IsFaulted() const { return state && state->done && state->error; }
+    std::exception_ptr Error() const { return state ? state->error : nullptr; }
+    const std::shared_ptr<State>& GetState() const { return state; }
+
+    // Calls fn once the task is done (at once when it is).
+    void ContinueWith(std::function<void(const Self&)> fn) const {
+        if (!state) return;
+        if (state->done) {
+            fn(Self(state));
+            return;
+        }
+        // Weak: a continuation held by the task itself must not keep the task alive.
+        std::weak_ptr<State> weak = state;
+        state->AddContinuation([weak, fn = std::move(fn)] {
+            if (auto s = weak.lock()) fn(Self(s));
+        });
+    }
+
+protected:
+    void CheckCompleted() const {
+        if (!IsCompleted()) throw std::logic_error("task is not completed");
+        if (state->error) std::rethrow_exception(state->error);
+    }
+
+    std::shared_ptr<State> state;
+};
+
+}  // namespace detail
+
 // An awaitable result that may already be there. Coroutines returning Task start at once and run
 // until their first wait; awaiting a finished task continues inline; a task's continuations run on
 // the thread that finishes it (always the main thread in this game); an exception inside the task
 // reaches whoever awaits it. Copies share one task. When the last copy goes away an unfinished
 // coroutine is destroyed, so hand fire-and-forget tasks to Forget().
 template <class T>
-class [[nodiscard]] Task {
+class [[nodiscard]] Task : public detail::TaskBase<Task<T>, T> {
+    using Base = detail::TaskBase<Task<T>, T>;
+
 public:
-    using State = detail::TaskState<T>;
+    using State = typename Base::State;
 
     struct promise_type : detail::PromiseBase<T> {
         Task get_return_object() {
@@ -118,7 +194,7 @@ public:
     };
 
     Task() = default;
-    explicit Task(std::shared_ptr<State> s) : state(std::move(s)) {}
+    explicit Task(std::shared_ptr<State> s) : Base(std::move(s)) {}
 
     static Task FromResult(T value) {
         auto s = std::make_shared<State>();
@@ -126,73 +202,29 @@ public:
         s->done = true;
         return Task(s);
     }
-    static Task FromException(std::exception_ptr e) {
-        auto s = std::make_shared<State>();
-        s->error = e;
-        s->done = true;
-        return Task(s);
-    }
-
-    bool IsValid() const { return state != nullptr; }
-    bool IsCompleted() const { return state && state->done; }
-    bool IsFaulted() const { return state && state->done && state->error; }
-    std::exception_ptr Error() const { return state ? state->error : nullptr; }
 
     // The result of a finished task; rethrows its exception.
     const T& Result() const {
-        if (!IsCompleted()) throw std::logic_error("task is not completed");
-        if (state->error) std::rethrow_exception(state->error);
-        return *state->value;
+        this->CheckCompleted();
+        return *this->state->value;
     }
 
-    // Calls fn once the task is done (at once when it is).
-    void ContinueWith(std::function<void(const Task&)> fn) const {
-        if (!state) return;
-        if (state->done) {
-            fn(*this);
-            return;
-        }
-        // Weak: a continuation held by the task itself must not keep the task alive.
-        std::weak_ptr<State> weak = state;
-        state->AddContinuation([weak, fn = std::move(fn)] {
-            if (auto s = weak.lock()) fn(Task(s));
-        });
-    }
-
-    struct Awaiter {
-        std::shared_ptr<State> state;
-        uint64_t continuation = 0;
-        bool await_ready() const noexcept { return !state || state->done; }
-        void await_suspend(std::coroutine_handle<> h) {
-            continuation = state->AddContinuation([this, h] {
-                continuation = 0;
-                h.resume();
-            });
-        }
+    struct Awaiter : detail::AwaiterBase<T> {
+        using detail::AwaiterBase<T>::AwaiterBase;
         T await_resume() {
-            if (!state) throw TaskAbandoned();
-            if (state->error) std::rethrow_exception(state->error);
-            return *state->value;
+            this->RethrowIfFaulted();
+            return *this->state->value;
         }
-        ~Awaiter() {
-            if (continuation && state) state->RemoveContinuation(continuation);
-        }
-        Awaiter(std::shared_ptr<State> s) : state(std::move(s)) {}
-        Awaiter(const Awaiter&) = delete;
-        Awaiter& operator=(const Awaiter&) = delete;
     };
-    Awaiter operator co_await() const { return Awaiter(state); }
-
-    const std::shared_ptr<State>& GetState() const { return state; }
-
-private:
-    std::shared_ptr<State> state;
+    Awaiter operator co_await() const { return Awaiter(this->state); }
 };
 
 template <>
-class [[nodiscard]] Task<void> {
+class [[nodiscard]] Task<void> : public detail::TaskBase<Task<void>, void> {
+    using Base = detail::TaskBase<Task<void>, void>;
+
 public:
-    using State = detail::TaskState<void>;
+    using State = Base::State;
 
     struct promise_type : detail::PromiseBase<void> {
         Task get_return_object() {
@@ -205,68 +237,24 @@ public:
     };
 
     Task() = default;
-    explicit Task(std::shared_ptr<State> s) : state(std::move(s)) {}
+    explicit Task(std::shared_ptr<State> s) : Base(std::move(s)) {}
 
     static Task CompletedTask() {
         auto s = std::make_shared<State>();
         s->done = true;
         return Task(s);
     }
-    static Task FromException(std::exception_ptr e) {
-        auto s = std::make_shared<State>();
-        s->error = e;
-        s->done = true;
-        return Task(s);
-    }
 
-    bool IsValid() const { return state != nullptr; }
-    bool IsCompleted() const { return state && state->done; }
-    bool IsFaulted() const { return state && state->done && state->error; }
-    std::exception_ptr Error() const { return state ? state->error : nullptr; }
-    void Result() const {
-        if (!IsCompleted()) throw std::logic_error("task is not completed");
-        if (state->error) std::rethrow_exception(state->error);
-    }
+    void Result() const { CheckCompleted(); }
 
-    void ContinueWith(std::function<void(const Task&)> fn) const {
-        if (!state) return;
-        if (state->done) {
-            fn(*this);
-            return;
-        }
-        // Weak: a continuation held by the task itself must not keep the task alive.
-        std::weak_ptr<State> weak = state;
-        state->AddContinuation([weak, fn = std::move(fn)] {
-            if (auto s = weak.lock()) fn(Task(s));
-        });
-    }
-
-    struct Awaiter {
-        std::shared_ptr<State> state;
-        uint64_t continuation = 0;
-        bool await_ready() const noexcept { return !state || state->done; }
-        void await_suspend(std::coroutine_handle<> h) {
-            continuation = state->AddContinuation([this, h] {
-                continuation = 0;
-                h.resume();
-            });
-        }
+    struct Awaiter : detail::AwaiterBase<void> {
+        using detail::AwaiterBase<void>::AwaiterBase;
+        // An abandoned (invalid) task counts as done for a void await.
         void await_resume() {
             if (state && state->error) std::rethrow_exception(state->error);
         }
-        ~Awaiter() {
-            if (continuation && state) state->RemoveContinuation(continuation);
-        }
-        Awaiter(std::shared_ptr<State> s) : state(std::move(s)) {}
-        Awaiter(const Awaiter&) = delete;
-        Awaiter& operator=(const Awaiter&) = delete;
     };
     Awaiter operator co_await() const { return Awaiter(state); }
-
-    const std::shared_ptr<State>& GetState() const { return state; }
-
-private:
-    std::shared_ptr<State> state;
 };
 
 // A task finished by hand (the counterpart of a completion source).

@@ -101,28 +101,7 @@ protected:
     }
 
 private:
-    struct StaticData {
-        bool m_ShuttingDown = false;
-        std::recursive_mutex m_Lock;
-        T* m_Instance = nullptr;
-        engine::GameObject* m_SceneObject = nullptr;
-        bool resetRegistered = false;
-    };
-
-    static StaticData& Data() {
-        static StaticData d;
-        if (!d.resetRegistered) {
-            d.resetRegistered = true;
-            engine::StaticState::RegisterReset([] {
-                auto& s = Data();
-                s.m_ShuttingDown = false;
-                s.m_Instance = nullptr;
-                s.m_SceneObject = nullptr;
-                s.resetRegistered = false;
-            });
-        }
-        return d;
-    }
+    static auto& Data() { return detail::SingletonStatics<SavegameSingleton, T>::Get(); }
 };
 
 }  // namespace game

@@ -16,6 +16,31 @@ namespace detail {
 inline void WarnDestroyed(const std::string& typeName) {
     engine::Log::Warning("[Singleton] Instance '" + typeName + "' already destroyed. Returning null.");
 }
+
+// The per-type state of a singleton base; forgotten with the rest of the game's static state.
+template <class Owner, class T>
+struct SingletonStatics {
+    bool m_ShuttingDown = false;
+    std::recursive_mutex m_Lock;
+    T* m_Instance = nullptr;
+    engine::GameObject* m_SceneObject = nullptr;
+    bool resetRegistered = false;
+
+    static SingletonStatics& Get() {
+        static SingletonStatics d;
+        if (!d.resetRegistered) {
+            d.resetRegistered = true;
+            engine::StaticState::RegisterReset([] {
+                auto& s = Get();
+                s.m_ShuttingDown = false;
+                s.m_Instance = nullptr;
+                s.m_SceneObject = nullptr;
+                s.resetRegistered = false;
+            });
+        }
+        return d;
+    }
+};
 }  // namespace detail
 
 // A game-wide service: one component of T on an object of its own, found or created on first access,
@@ -70,28 +95,7 @@ protected:
     }
 
 private:
-    struct StaticData {
-        bool m_ShuttingDown = false;
-        std::recursive_mutex m_Lock;
-        T* m_Instance = nullptr;
-        engine::GameObject* m_SceneObject = nullptr;
-        bool resetRegistered = false;
-    };
-
-    static StaticData& Data() {
-        static StaticData d;
-        if (!d.resetRegistered) {
-            d.resetRegistered = true;
-            engine::StaticState::RegisterReset([] {
-                auto& s = Data();
-                s.m_ShuttingDown = false;
-                s.m_Instance = nullptr;
-                s.m_SceneObject = nullptr;
-                s.resetRegistered = false;
-            });
-        }
-        return d;
-    }
+    static auto& Data() { return detail::SingletonStatics<Singleton, T>::Get(); }
 
     static void createSingleton() {
         auto& d = Data();
