@@ -106,7 +106,8 @@ private:
     int64_t frameCount = 0;
     bool paused = false;
     bool quitting = false;
-    Id nextId = 1;
+    // Shared by every loop, so an id held from an old loop never names a timer of a new one.
+    static inline Id nextId = 1;
     uint64_t nextOrder = 1;
 
     std::map<TimerKey, Timer> timeline;

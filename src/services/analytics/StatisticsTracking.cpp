@@ -1,0 +1,23 @@
+#include "services/analytics/StatisticsTracking.h"
+
+#include <exception>
+
+#include "engine/Log.h"
+
+namespace game {
+
+void StatisticsTracking::LogOnSave() { Send("LogOnSave", "OnQuitGame"); }
+
+void StatisticsTracking::LogOnResumeGame() { Send("LogOnResumeGame", "OnResumeGame"); }
+
+void StatisticsTracking::Send(const char* operation, const char* eventName) {
+    if (!analyticsEnabled) return;
+    // Analytics must never break the game: whatever fails here stays here.
+    try {
+        loggedEvents.push_back({operation, eventName});
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("[StatisticsTracking] ") + operation + " failed: " + e.what());
+    }
+}
+
+}  // namespace game
