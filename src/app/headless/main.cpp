@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/savegame/PersistentSavegame.h"
+#include "core/state/GameState.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -59,10 +61,20 @@ int main(int argc, char** argv) {
     engine::RealClock real;
     int64_t frames = 0;
     double gameTime = 0;
+    int32_t startupStep = 0;
+    bool loaded = false;
+    bool startupFailed = false;
     {
         engine::Runtime runtime(std::make_unique<engine::VirtualClock>(real.UtcNow(), real.LocalOffsetSeconds()), true);
         engine::Log::Info("Headless run for " + std::to_string(options.seconds) + " s of game time");
         auto& loop = runtime.Loop();
+
+        // The loading scene's part: the savegame store, read from the data folder.
+        game::PersistentSavegame::Instance();
+        // The game scene's part, until its bootstrap exists: the root, then its start-up sequence.
+        game::GameState* root = game::GameState::Instance();
+        game::GameState::LoadFromSavegame();
+
         double left = options.seconds;
         while (left > 0 && !loop.IsQuitting()) {
             double step = left < 1.0 ? left : 1.0;
@@ -71,11 +83,17 @@ int main(int argc, char** argv) {
         }
         frames = loop.FrameCount();
         gameTime = loop.Time();
+        startupStep = root->startupStep.Value();
+        loaded = root->IsLoaded();
+        startupFailed = root->HasStartupFailed();
         loop.Quit();
     }
     std::printf("quenchola-headless report\n");
     std::printf("  data folder: %s\n", options.dataDir.c_str());
     std::printf("  game time:   %.1f s\n", gameTime);
     std::printf("  frames:      %lld\n", static_cast<long long>(frames));
-    return 0;
+    std::printf("  start-up:    reached step %d of %d (%s)\n", static_cast<int>(startupStep),
+                static_cast<int>(game::GameState::STARTUP_STEP_COUNT),
+                loaded ? "loaded" : (startupFailed ? "failed" : "still loading"));
+    return startupFailed ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/state/ServiceCalls.h"
 #include "engine/Log.h"
 
 namespace game {
@@ -9,6 +10,11 @@ namespace game {
 void StatisticsTracking::LogOnSave() { Send("LogOnSave", "OnQuitGame"); }
 
 void StatisticsTracking::LogOnResumeGame() { Send("LogOnResumeGame", "OnResumeGame"); }
+
+void StatisticsTracking::LogGameIsLoaded() {
+    ServiceCalls::Record("StatisticsTracking.LogGameIsLoaded");
+    Send("LogGameIsLoaded", "GameIsLoaded");
+}
 
 void StatisticsTracking::Send(const char* operation, const char* eventName) {
     if (!analyticsEnabled) return;

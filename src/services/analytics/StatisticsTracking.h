@@ -26,6 +26,8 @@ public:
     void LogOnSave();
     // "OnResumeGame", at every resume.
     void LogOnResumeGame();
+    // "GameIsLoaded", at the end of the start-up sequence.
+    void LogGameIsLoaded();
 
     const std::vector<LoggedEvent>& LoggedEvents() const { return loggedEvents; }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/savegame/ObservableFromSavegame.h"
+#include "engine/Task.h"
+
+namespace game {
+
+// The permanent entitlements the player bought, saved under "VIPManager". The flags exist once
+// OnLoaded has bound them (start-up step 6).
+// Still lacks the lookup from entitlement kind (IAPManager::VipPackage) to flag and the granting.
+class VIPManager {
+public:
+    static constexpr const char* BASE_KEY = "VIPManager";
+
+    VIPManager();
+
+    // Binds the four entitlements (default false); complete when returned.
+    engine::Task<void> OnLoaded();
+
+    std::unique_ptr<BoolFromSavegame> hasPermanentIncomeBoost;
+    std::unique_ptr<BoolFromSavegame> hasPermanentIdleCashBoost;
+    std::unique_ptr<BoolFromSavegame> hasPermanentVIP;
+    std::unique_ptr<BoolFromSavegame> hasPermanentNoWaitingTimes;
+
+private:
+    std::string baseKey = BASE_KEY;
+};
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "world/startup/LoadedGameObject.h"
+
+#include "core/state/GameState.h"
+
+namespace game {
+
+void LoadedGameObject::MarkAsReady() { GameState::LoadFromSavegame(); }
+
+}  // namespace game
