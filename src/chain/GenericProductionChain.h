@@ -1,41 +1,55 @@
 #pragma once
 
-#include <cstdint>
+#include <memory>
+#include <string>
 
-#include "core/values/EnumNames.h"
+#include "chain/GenericPCMetrics.h"
+#include "chain/GenericProductionChainTypes.h"
+#include "chain/PcLifetimeHook.h"
+#include "core/values/EnumType.h"
+#include "engine/ui/WeakRef.h"
+#include "world/scene/WorldControlTypes.h"
+#include "world/worlds/PcIdCore.h"
 
 namespace game {
 
-// One production chain (land) of a world.
-class GenericProductionChain {
+class GenericPCOnboarding;
+class GenericWorld;
+
+// One production chain (land) of a world: a tree of parts that walk the chain's lifecycle with it.
+class GenericProductionChain : public PcLifetimeHook, public GenericProductionChainTypes {
 public:
-    // The names are stored: savegame key parts "PC_<theme>" and the world table's theme texts.
-    enum class PcTheme : int32_t {
-        GlimberryQuenchola = 0,
-        CherryQuenchola = 1,
-        RaspberryQuenchola = 2,
-        OrangeQuenchola = 3,
-        DragonfruitQuenchola = 4
-    };
-    enum class Type : int32_t { Standard = 0 };
-};
+    GenericProductionChain(PcId pcId, std::string baseKey, int32_t pcNumber, GenericWorld* world);
+    ~GenericProductionChain() override;
 
-template <>
-struct EnumNames<GenericProductionChain::PcTheme> {
-    static constexpr EnumEntry<GenericProductionChain::PcTheme> entries[] = {
-        {GenericProductionChain::PcTheme::GlimberryQuenchola, "GlimberryQuenchola"},
-        {GenericProductionChain::PcTheme::CherryQuenchola, "CherryQuenchola"},
-        {GenericProductionChain::PcTheme::RaspberryQuenchola, "RaspberryQuenchola"},
-        {GenericProductionChain::PcTheme::OrangeQuenchola, "OrangeQuenchola"},
-        {GenericProductionChain::PcTheme::DragonfruitQuenchola, "DragonfruitQuenchola"},
-    };
-};
+    PcId pcId;
+    std::string baseKey;
+    int32_t pcNumber = 0;
+    std::unique_ptr<GenericPCMetrics> metrics;
+    std::unique_ptr<GenericPCOnboarding> onboarding;
 
-template <>
-struct EnumNames<GenericProductionChain::Type> {
-    static constexpr EnumEntry<GenericProductionChain::Type> entries[] = {
-        {GenericProductionChain::Type::Standard, "Standard"},
-    };
+    // Chain themes 1 to 4 keep their number as skin; every other value gives the first skin.
+    static WorldControlTypes::Skin TranslatePcThemeToWorldSkin(PcTheme theme);
+
+    // The purchase state; every change is published.
+    EnumType<GenericPCMetrics::PcBuildMode>& GetPcBuildMode();
+
+    // Sets the build mode to Bought and lets the world ready the next land.
+    void OnPcWasBought();
+    // OnlyLandscape becomes ReadyToBuy; any other build mode stays.
+    void OnReadyToBuy();
+    // Pays the land from the world's cash and, when it was covered, shows the bought chain.
+    engine::Task<void> OnBuyPc();
+
+    GenericWorld* GetWorld() const { return world; }
+    // The scene the chain renders into, while it renders.
+    WorldControl* GetWorldControl() const;
+
+    virtual void UpdateParameters() {}
+
+protected:
+    GenericWorld* world;
+    engine::WeakRef<WorldControl> worldControl;
 };
 
 }  // namespace game

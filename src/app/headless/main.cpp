@@ -5,12 +5,13 @@
 #include <filesystem>
 #include <string>
 
-#include "core/savegame/PersistentSavegame.h"
 #include "core/state/GameState.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
+#include "world/startup/GameScenes.h"
+#include "world/startup/Loading.h"
 
 namespace {
 
@@ -55,7 +56,10 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(options.dataDir, ec);
     if (!std::filesystem::is_directory(options.dataDir, ec)) return Usage("--data-dir is not a usable folder");
 
-    engine::Settings::Current().persistentDataPath = options.dataDir;
+    engine::Settings& settings = engine::Settings::Current();
+    settings.persistentDataPath = options.dataDir;
+    // Nobody is there to tap "Accept": the runner gives the consent, unless told otherwise.
+    settings.values.try_emplace(game::Loading::AUTO_ACCEPT_SETTING, "true");
 
     // Virtual time starts at the real present, so saved instants mean what they would on a device.
     engine::RealClock real;
@@ -64,16 +68,15 @@ int main(int argc, char** argv) {
     int32_t startupStep = 0;
     bool loaded = false;
     bool startupFailed = false;
+    std::string sceneReached;
+    std::string loadingError;
     {
         engine::Runtime runtime(std::make_unique<engine::VirtualClock>(real.UtcNow(), real.LocalOffsetSeconds()), true);
         engine::Log::Info("Headless run for " + std::to_string(options.seconds) + " s of game time");
         auto& loop = runtime.Loop();
 
-        // The loading scene's part: the savegame store, read from the data folder.
-        game::PersistentSavegame::Instance();
-        // The game scene's part, until its bootstrap exists: the root, then its start-up sequence.
-        game::GameState* root = game::GameState::Instance();
-        game::GameState::LoadFromSavegame();
+        // The real start: the loading scene, consent, the game scene, its bootstrap, the start-up.
+        game::GameScenes::StartGame(runtime.Scenes());
 
         double left = options.seconds;
         while (left > 0 && !loop.IsQuitting()) {
@@ -83,17 +86,24 @@ int main(int argc, char** argv) {
         }
         frames = loop.FrameCount();
         gameTime = loop.Time();
-        startupStep = root->startupStep.Value();
-        loaded = root->IsLoaded();
-        startupFailed = root->HasStartupFailed();
+        sceneReached = runtime.Scenes().ActiveScene().name();
+        if (auto* loading = runtime.Scenes().FindObjectOfType<game::Loading>(true)) loadingError = loading->DataError();
+        // Looked up, not created: before the game scene there is no root.
+        if (auto* root = runtime.Scenes().FindObjectOfType<game::GameState>(true)) {
+            startupStep = root->startupStep.Value();
+            loaded = root->IsLoaded();
+            startupFailed = root->HasStartupFailed();
+        }
         loop.Quit();
     }
     std::printf("quenchola-headless report\n");
     std::printf("  data folder: %s\n", options.dataDir.c_str());
     std::printf("  game time:   %.1f s\n", gameTime);
     std::printf("  frames:      %lld\n", static_cast<long long>(frames));
+    std::printf("  scene:       %s\n", sceneReached.c_str());
     std::printf("  start-up:    reached step %d of %d (%s)\n", static_cast<int>(startupStep),
                 static_cast<int>(game::GameState::STARTUP_STEP_COUNT),
                 loaded ? "loaded" : (startupFailed ? "failed" : "still loading"));
-    return startupFailed ? 1 : 0;
+    if (!loadingError.empty()) std::printf("  loading:     failed: %s\n", loadingError.c_str());
+    return startupFailed || !loadingError.empty() ? 1 : 0;
 }

@@ -5,12 +5,22 @@
 
 namespace game {
 
-// Push messaging.
-// Still lacks the push SDK layer: the token and message events, the topics and the consent step.
+// Push messaging: after consent, the token (stored on the game-state root), messages and topics.
 class FCMHandler : public Singleton<FCMHandler> {
 public:
-    // Complete when returned.
+    // Settings key that switches test mode on ("true"); test mode adds the topic "test_mode".
+    static constexpr const char* TEST_MODE_SETTING = "game.testMode";
+
+    // Complete when returned. With consent given: subscribes to the token and messages and to the
+    // topics "general", "general-" + locale and, in test mode, "test_mode".
     engine::Task<void> OnLoaded();
+    // Only records that consent was given.
+    void StartOnPrivacyAccepted() { privacyAccepted = true; }
+    bool IsPrivacyAccepted() const { return privacyAccepted; }
+
+private:
+    bool privacyAccepted = false;
+    bool subscribed = false;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/state/ServiceCalls.h"
+#include "services/analytics/AnalyticsService.h"
 #include "engine/Log.h"
 
 namespace game {
@@ -16,11 +17,21 @@ void StatisticsTracking::LogGameIsLoaded() {
     Send("LogGameIsLoaded", "GameIsLoaded");
 }
 
-void StatisticsTracking::Send(const char* operation, const char* eventName) {
+void StatisticsTracking::LogGameStarted() { Send("LogGameStarted", "app_open"); }
+
+void StatisticsTracking::LogText(const std::string& text) { Send("LogText", text); }
+
+void StatisticsTracking::SetFacebookEnabled(bool enabled) {
+    facebookEnabled = enabled;
+    engine::Log::Info(std::string("SetFacebookEnabled ") + (enabled ? "True" : "False"));
+}
+
+void StatisticsTracking::Send(const char* operation, const std::string& eventName) {
     if (!analyticsEnabled) return;
     // Analytics must never break the game: whatever fails here stays here.
     try {
         loggedEvents.push_back({operation, eventName});
+        Analytics::Current().LogEvent(eventName, {});
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("[StatisticsTracking] ") + operation + " failed: " + e.what());
     }

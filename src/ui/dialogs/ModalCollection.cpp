@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "ui/dialogs/StandardModalBuilder.h"
 #include "ui/widgets/PrefabSource.h"
+#include "world/worlds/LoadingScreenModal.h"
 
 namespace game {
 namespace {
@@ -60,15 +61,15 @@ const std::vector<ModalCollection::Entry>& ModalCollection::Entries() {
 }
 
 engine::Prefab ModalCollection::TemplateFor(const std::string& fieldName) {
-    // Every dialog is a standard dialog frame until its own class and builder arrive; a dialog class
-    // takes over its entry here with StandardModalBuilder::Template<ItsClass>(name, frame, fill).
+    if (fieldName == "loadingScreenModal") return LoadingScreenModal::Template();
+    // Every other dialog is a standard dialog frame until its own class and builder arrive; a dialog
+    // class takes over its entry here with StandardModalBuilder::Template<ItsClass>(name, frame, fill).
     ModalFrame frame;
     frame.withSnackbar = HasSnackbar(fieldName);
     if (IsFullScreen(fieldName)) {
         frame.panelSize = {800, 1400};
         frame.panelSprite = "Modals/fullscreen_background";
     }
-    if (fieldName == "loadingScreenModal") frame.sortingOrder = 50;
     return StandardModalBuilder::Template<StandardModal>(fieldName, frame);
 }
 

@@ -4,6 +4,9 @@
 
 namespace game {
 
-void LoadedGameObject::MarkAsReady() { GameState::LoadFromSavegame(); }
+void LoadedGameObject::MarkAsReady() {
+    ++readyCount;
+    GameState::LoadFromSavegame();
+}
 
 }  // namespace game

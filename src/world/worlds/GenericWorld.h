@@ -1,33 +1,84 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "core/values/EnumNames.h"
+#include "chain/GenericProductionChainTypes.h"
+#include "engine/Task.h"
+#include "engine/ui/WeakRef.h"
+#include "world/worlds/GenericWorldTypes.h"
+#include "world/worlds/OrderedMap.h"
+#include "world/worlds/WorldConfigHandler.h"
 
 namespace game {
 
-// A themed world with its production chains.
-class GenericWorld {
+class GenericProductionChain;
+class PcId;
+class WorldControl;
+class WorldHandler;
+class WorldMetrics;
+class WorldOnboarding;
+
+// A themed world with its production chains: it creates and loads them all at start, knows which one
+// is on screen, walks the visible chain through the lifecycle, readies lands and resets chains.
+class GenericWorld : public GenericWorldTypes {
 public:
-    // The names are stored: savegame key parts "WORLD_<theme>" and the world table's theme texts.
-    enum class WorldTheme : int32_t { Quenchola = 0, Milkshake = 1 };
-    enum class WorldType : int32_t { StandardWorld = 0, EventWorld = 1 };
+    using PcTheme = GenericProductionChainTypes::PcTheme;
+    using PcChangeEvent = std::function<void()>;
+    using Chains = OrderedMap<PcTheme, std::shared_ptr<GenericProductionChain>>;
+
+    virtual ~GenericWorld();
+
+    std::string baseKey;
+    Chains productionChains;
+    WorldConfigHandler::WorldConfig worldConfig;
+    std::unique_ptr<WorldMetrics> worldMetrics;
+    std::unique_ptr<WorldOnboarding> worldOnboarding;
+
+    engine::Task<void> SwitchProductionChain(const PcId& pcId, bool forceReload);
+    GenericProductionChain* GetCurrentPC() const { return currentPc.get(); }
+    // A theme the world does not hold throws std::out_of_range.
+    GenericProductionChain* GetPC(PcTheme theme) const;
+    const Chains& GetAllPcs() const { return productionChains; }
+    WorldControl* GetWorldControl() const;
+
+    // Listeners are told after every completed switch; the returned id removes one again.
+    uint64_t SubscribeOnPcChange(PcChangeEvent listener, bool triggerOnSubscribe);
+    void UnsubscribeOnPcChange(uint64_t listenerId);
+
+    engine::Task<void> InitializePc(const WorldConfigHandler::ProductionChainConfig& config);
+    void OnAllPcsLoaded();
+    void OnPcWasBought(const PcId& pcId);
+    engine::Task<void> ResetPc(const PcId& pcId);
+
+    // The handler that owns this world (the reset switches through it); may be null in tests.
+    void SetWorldHandler(WorldHandler* handler) { worldHandler = handler; }
+    WorldHandler* GetWorldHandler() const { return worldHandler; }
+
+protected:
+    GenericWorld() = default;
+
+    std::shared_ptr<GenericProductionChain> currentPc;
+    engine::WeakRef<WorldControl> worldControl;
+    std::vector<std::pair<uint64_t, PcChangeEvent>> pcChangeListener;
+    uint64_t nextListenerId = 1;
+    WorldHandler* worldHandler = nullptr;
+
+private:
+    void NotifyPcChange();
 };
 
-template <>
-struct EnumNames<GenericWorld::WorldTheme> {
-    static constexpr EnumEntry<GenericWorld::WorldTheme> entries[] = {
-        {GenericWorld::WorldTheme::Quenchola, "Quenchola"},
-        {GenericWorld::WorldTheme::Milkshake, "Milkshake"},
-    };
-};
-
-template <>
-struct EnumNames<GenericWorld::WorldType> {
-    static constexpr EnumEntry<GenericWorld::WorldType> entries[] = {
-        {GenericWorld::WorldType::StandardWorld, "StandardWorld"},
-        {GenericWorld::WorldType::EventWorld, "EventWorld"},
-    };
+// The one kind of world.
+class StandardWorld : public GenericWorld {
+public:
+    StandardWorld(const std::string& baseKey, WorldConfigHandler::WorldConfig config);
+    engine::Task<void> Initialize();
 };
 
 }  // namespace game
+
+#include "chain/GenericProductionChain.h"
+#include "world/worlds/PcIdCore.h"

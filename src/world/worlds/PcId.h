@@ -1,36 +1,6 @@
 #pragma once
 
-#include <cstddef>
-#include <functional>
-#include <string>
-
+// The chain id together with the world and chain classes that name its enumerations.
+#include "world/worlds/PcIdCore.h"
 #include "chain/GenericProductionChain.h"
 #include "world/worlds/GenericWorld.h"
-
-namespace game {
-
-// Identity of a production chain: its world theme and its chain theme. Every per-chain service is
-// keyed by it; two ids name the same chain when both themes are equal.
-class PcId {
-public:
-    GenericWorld::WorldTheme worldTheme = GenericWorld::WorldTheme::Quenchola;
-    GenericProductionChain::PcTheme pcTheme = GenericProductionChain::PcTheme::GlimberryQuenchola;
-
-    PcId() = default;
-    PcId(GenericWorld::WorldTheme worldTheme, GenericProductionChain::PcTheme pcTheme)
-        : worldTheme(worldTheme), pcTheme(pcTheme) {}
-
-    // Two-letter world code, "_", two-letter chain code ("qu_gl"); analytics events carry it.
-    std::string GetShortId() const;
-
-    friend bool operator==(const PcId&, const PcId&) = default;
-};
-
-}  // namespace game
-
-template <>
-struct std::hash<game::PcId> {
-    std::size_t operator()(const game::PcId& id) const noexcept {
-        return static_cast<std::size_t>(id.worldTheme) * 31u + static_cast<std::size_t>(id.pcTheme);
-    }
-};

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "chain/GenericProductionChain.h"
+#include "chain/GenericProductionChainTypes.h"
 #include "chain/ProductiveEntityModel.h"
 #include "core/state/Singleton.h"
 #include "core/values/GigaNumber.h"
 #include "engine/Task.h"
-#include "world/worlds/GenericWorld.h"
+#include "world/worlds/GenericWorldTypes.h"
 #include "world/worlds/OrderedMap.h"
-#include "world/worlds/PcId.h"
+#include "world/worlds/PcIdCore.h"
 
 namespace game {
 
@@ -24,8 +24,8 @@ public:
     using EntityNames = std::map<ProductiveType, std::string>;
 
     struct ProductionChainConfig {
-        GenericProductionChain::Type type = GenericProductionChain::Type::Standard;
-        GenericProductionChain::PcTheme pcTheme = GenericProductionChain::PcTheme::GlimberryQuenchola;
+        GenericProductionChainTypes::Type type = GenericProductionChainTypes::Type::Standard;
+        GenericProductionChainTypes::PcTheme pcTheme = GenericProductionChainTypes::PcTheme::GlimberryQuenchola;
         std::string pcName;  // "<pcName> Land", untranslated
         int32_t productionChainIndex = 0;
         float baseFactor = 0.0f;
@@ -40,15 +40,15 @@ public:
     };
 
     struct WorldConfig {
-        GenericWorld::WorldType worldType = GenericWorld::WorldType::StandardWorld;
-        GenericWorld::WorldTheme worldTheme = GenericWorld::WorldTheme::Quenchola;
+        GenericWorldTypes::WorldType worldType = GenericWorldTypes::WorldType::StandardWorld;
+        GenericWorldTypes::WorldTheme worldTheme = GenericWorldTypes::WorldTheme::Quenchola;
         int32_t worldIndex = 0;
         std::string worldName;  // "<worldName> Island", translated when the records were built
-        OrderedMap<GenericProductionChain::PcTheme, ProductionChainConfig> productionChainConfigs;
+        OrderedMap<GenericProductionChainTypes::PcTheme, ProductionChainConfig> productionChainConfigs;
     };
 
-    OrderedMap<GenericWorld::WorldTheme, WorldConfig> worldConfigs;
-    std::map<GenericProductionChain::PcTheme, std::vector<std::string>> firstInfoTexts;
+    OrderedMap<GenericWorldTypes::WorldTheme, WorldConfig> worldConfigs;
+    std::map<GenericProductionChainTypes::PcTheme, std::vector<std::string>> firstInfoTexts;
 
     WorldConfigHandler();
 
@@ -56,19 +56,19 @@ public:
     // theme or type text fails the task (the worlds before it are kept).
     engine::Task<void> Populate();
 
-    const OrderedMap<GenericWorld::WorldTheme, WorldConfig>& GetWorldConfigs() const { return worldConfigs; }
+    const OrderedMap<GenericWorldTypes::WorldTheme, WorldConfig>& GetWorldConfigs() const { return worldConfigs; }
     // Copies of the records; a theme the table does not hold throws std::out_of_range.
     WorldConfig GetWorldConfig(const PcId& pcId) const;
-    WorldConfig GetWorldConfig(GenericWorld::WorldTheme worldTheme) const;
+    WorldConfig GetWorldConfig(GenericWorldTypes::WorldTheme worldTheme) const;
     ProductionChainConfig GetPcConfig(const PcId& pcId) const;
-    ProductionChainConfig GetPcConfig(GenericWorld::WorldTheme worldTheme,
-                                      GenericProductionChain::PcTheme pcTheme) const;
-    ProductionChainConfig GetProductionChainConfig(GenericWorld::WorldTheme worldTheme,
-                                                   GenericProductionChain::PcTheme pcTheme) const;
+    ProductionChainConfig GetPcConfig(GenericWorldTypes::WorldTheme worldTheme,
+                                      GenericProductionChainTypes::PcTheme pcTheme) const;
+    ProductionChainConfig GetProductionChainConfig(GenericWorldTypes::WorldTheme worldTheme,
+                                                   GenericProductionChainTypes::PcTheme pcTheme) const;
 
     // The first world numbered 1, else Quenchola; its first chain numbered 1, else GlimberryQuenchola.
-    GenericWorld::WorldTheme GetStartingWorldTheme() const;
-    GenericProductionChain::PcTheme GetStartingPcTheme() const;
+    GenericWorldTypes::WorldTheme GetStartingWorldTheme() const;
+    GenericProductionChainTypes::PcTheme GetStartingPcTheme() const;
 
     // Translated names; empty where the record has none.
     std::string GetEntityName(const PcId& pcId, ProductiveType type) const;
@@ -80,8 +80,11 @@ public:
     std::string GetLongEntityName(const PcId& pcId, ProductiveType type, int32_t entityNumber) const;
 
 private:
-    const ProductionChainConfig& Chain(GenericWorld::WorldTheme worldTheme,
-                                       GenericProductionChain::PcTheme pcTheme) const;
+    const ProductionChainConfig& Chain(GenericWorldTypes::WorldTheme worldTheme,
+                                       GenericProductionChainTypes::PcTheme pcTheme) const;
 };
 
 }  // namespace game
+
+// Users name the enumerations through the world and chain classes.
+#include "world/worlds/GenericWorld.h"

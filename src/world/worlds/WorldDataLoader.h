@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "chain/GenericProductionChain.h"
+#include "chain/GenericProductionChainTypes.h"
 #include "core/state/Singleton.h"
 #include "core/values/GigaNumber.h"
-#include "world/worlds/GenericWorld.h"
+#include "world/worlds/GenericWorldTypes.h"
 
 namespace game {
 
@@ -48,17 +48,17 @@ public:
     std::vector<std::string> GetPcThemes(const std::string& worldTheme) const;
 
     // Enumerator by name, letter case ignored; any other text throws std::invalid_argument.
-    static GenericWorld::WorldTheme ParseWorldTheme(std::string_view text);
-    static GenericProductionChain::PcTheme ParsePcTheme(std::string_view text);
-    static GenericWorld::WorldType ParseWorldType(std::string_view text);
-    static GenericProductionChain::Type ParsePcType(std::string_view text);
+    static GenericWorldTypes::WorldTheme ParseWorldTheme(std::string_view text);
+    static GenericProductionChainTypes::PcTheme ParsePcTheme(std::string_view text);
+    static GenericWorldTypes::WorldType ParseWorldType(std::string_view text);
+    static GenericProductionChainTypes::Type ParsePcType(std::string_view text);
 
     std::string GetWorldName(const std::string& worldTheme) const;
-    GenericWorld::WorldType GetWorldType(const std::string& worldTheme) const;
+    GenericWorldTypes::WorldType GetWorldType(const std::string& worldTheme) const;
     int32_t GetWorldIndex(const std::string& worldTheme) const;
 
     std::string GetPcName(const std::string& worldTheme, const std::string& pcTheme) const;
-    GenericProductionChain::Type GetPcType(const std::string& worldTheme, const std::string& pcTheme) const;
+    GenericProductionChainTypes::Type GetPcType(const std::string& worldTheme, const std::string& pcTheme) const;
     int32_t GetPcIndex(const std::string& worldTheme, const std::string& pcTheme) const;
     GigaNumber GetBuildCosts(const std::string& worldTheme, const std::string& pcTheme) const;
     float GetBaseFactor(const std::string& worldTheme, const std::string& pcTheme) const;
@@ -82,3 +82,6 @@ private:
 };
 
 }  // namespace game
+
+// Users name the enumerations through the world and chain classes.
+#include "world/worlds/GenericWorld.h"

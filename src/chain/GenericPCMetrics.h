@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "chain/PcLifetimeHook.h"
+#include "core/savegame/ObservableFromSavegame.h"
+#include "core/values/LargeNumber.h"
+#include "core/values/ObservableType.h"
+#include "world/worlds/PcIdCore.h"
+
+namespace game {
+
+class GenericWorld;
+
+// The metrics part of a chain: its purchase state, land price, prestige and idle figures.
+// The build mode and the prestige level survive a prestige reset (soft-persistent).
+class GenericPCMetrics : public PcLifetimeHook {
+public:
+    enum class PcBuildMode : int32_t { OnlyLandscape = 0, ReadyToBuy = 1, Bought = 2 };
+
+    GenericPCMetrics(const std::string& pcKey, const PcId& pcId, GenericWorld* world, const GigaNumber& buildCosts,
+                     float baseFactor, std::vector<float> prestigeFactors);
+
+    PcId pcId;
+    std::unique_ptr<EnumFromSavegame<PcBuildMode>> buildMode;
+    LargeNumber buildCosts;
+    LargeNumber collectableIdleCash;
+    IntNumber idleSeconds{0};
+    // The chain's idle income per second; its world sums them.
+    LargeNumber idleIncome;
+    std::unique_ptr<IntNumberFromSavegame> prestigeLevel;
+    FloatNumber performanceMultiplicator{1.0f};
+    Bool isMaxPrestige{false};
+
+    // A chain bought in an earlier session readies the land after it again.
+    void OnAllPcsLoaded();
+
+protected:
+    engine::Task<void> load() override { return engine::Task<void>::CompletedTask(); }
+    engine::Task<void> unLoad() override { return engine::Task<void>::CompletedTask(); }
+    engine::Task<void> startWorker() override { return engine::Task<void>::CompletedTask(); }
+    engine::Task<void> stopWorker() override { return engine::Task<void>::CompletedTask(); }
+    engine::Task<void> startRendering(WorldControl*) override { return engine::Task<void>::CompletedTask(); }
+    engine::Task<void> stopRendering() override { return engine::Task<void>::CompletedTask(); }
+    engine::Task<void> show() override { return engine::Task<void>::CompletedTask(); }
+    engine::Task<void> hide() override { return engine::Task<void>::CompletedTask(); }
+
+private:
+    void UpdateMultiplicator();
+
+    GenericWorld* world;
+    float baseFactor;
+    std::vector<float> prestigeFactors;
+};
+
+template <>
+struct EnumNames<GenericPCMetrics::PcBuildMode> {
+    static constexpr EnumEntry<GenericPCMetrics::PcBuildMode> entries[] = {
+        {GenericPCMetrics::PcBuildMode::OnlyLandscape, "OnlyLandscape"},
+        {GenericPCMetrics::PcBuildMode::ReadyToBuy, "ReadyToBuy"},
+        {GenericPCMetrics::PcBuildMode::Bought, "Bought"},
+    };
+};
+
+}  // namespace game

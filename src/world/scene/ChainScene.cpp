@@ -1,0 +1,118 @@
+#include "world/scene/ChainScene.h"
+
+#include "engine/Log.h"
+#include "engine/ui/WeakRef.h"
+#include "ui/widgets/PrefabSource.h"
+#include "world/scene/StandardPcControl.h"
+#include "world/startup/LoadedGameObject.h"
+
+namespace game {
+namespace {
+
+// A floor view that is ready from its first frame on (no figures to load).
+class SceneFarmView : public FarmControl {
+public:
+    FarmControl* NewInstance(const engine::Vector3& position, WorldControlTypes::Skin newSkin) override {
+        auto* copy = PrefabSource::Clone<SceneFarmView>(*this, nullptr, position);
+        if (copy) copy->InitSkin(newSkin);
+        return copy;
+    }
+    bool IsInitialized() const override { return initialized; }
+
+protected:
+    void Start() override { initialized = true; }
+
+private:
+    bool initialized = false;
+};
+
+class ScenePumpView : public PumpControl {
+public:
+    PumpControl* NewInstance(const engine::Vector3& position) override {
+        auto* copy = PrefabSource::Clone<ScenePumpView>(*this, nullptr, position);
+        if (copy) copy->InitSkin(skin);
+        return copy;
+    }
+};
+
+// Opens the scene's input gate when it starts: the headless scene has no intro animation.
+class SceneIntro : public engine::Component {
+public:
+    engine::WeakRef<StandardPcControl> control;
+
+protected:
+    void Start() override {
+        if (StandardPcControl* c = control.get()) c->TriggerInteractable();
+    }
+};
+
+template <class T>
+T* AddView(engine::GameObject& root, const char* name, float y) {
+    engine::GameObject* object = engine::GameObject::Create(name, &root);
+    object->transform().localPosition = {0, y, 0};
+    return object->AddComponent<T>();
+}
+
+template <class T>
+T* AddClonableView(engine::GameObject& root, const char* name, float y) {
+    engine::GameObject* object =
+        engine::GameObject::Instantiate(PrefabSource::Make(name, [](engine::GameObject& o) { o.AddComponent<T>(); }), &root);
+    object->SetName(name);
+    object->transform().localPosition = {0, y, 0};
+    return object->GetComponent<T>();
+}
+
+engine::WeakRef<StandardPcControl>& TemplateRef() {
+    static engine::WeakRef<StandardPcControl> ref;
+    return ref;
+}
+
+engine::WeakRef<engine::GameObject>& ContainerRef() {
+    static engine::WeakRef<engine::GameObject> ref;
+    return ref;
+}
+
+}  // namespace
+
+engine::Prefab ChainScene::Template() {
+    return PrefabSource::Make("QuencholaWorldPc", [](engine::GameObject& root) {
+        engine::GameObject* sky = engine::GameObject::Create("Sky", &root);
+        sky->transform().localPosition = {0, SKY_START_Y, 0};
+        auto* control = root.AddComponent<StandardPcControl>();
+        control->sky = sky;
+        control->farmTemplate = AddClonableView<SceneFarmView>(root, "FarmTemplate", FARM_TEMPLATE_Y);
+        control->farmTransport = AddView<FarmTransportControl>(root, "FarmTransport", FACTORY_Y);
+        control->factory = AddView<FactoryControl>(root, "Factory", FACTORY_Y);
+        control->beach = AddView<BeachControl>(root, "Beach", FACTORY_Y);
+        control->pumpTemplate = AddClonableView<ScenePumpView>(root, "PumpTemplate", PUMP_TEMPLATE_Y);
+        control->clones = engine::GameObject::Create("Clones", &root);
+        root.AddComponent<SceneIntro>()->control = control;
+    });
+}
+
+StandardPcControl* ChainScene::GetTemplate() {
+    auto& ref = TemplateRef();
+    if (!ref) {
+        engine::GameObject* holder = engine::GameObject::Create("ChainSceneTemplates");
+        engine::GameObject::DontDestroyOnLoad(holder);
+        holder->SetActive(false);
+        // The scene registry's template when the bootstrap set one, else the built-in one.
+        LoadedGameObject* registry = LoadedGameObject::IsShuttingDown() ? nullptr : LoadedGameObject::Instance();
+        if (registry && registry->glimberryWorldPcTemplate.build) {
+            ref = PrefabSource::BuildTemplate<StandardPcControl>(registry->glimberryWorldPcTemplate, holder);
+            if (!ref) engine::Log::Error("ChainScene: the registry's chain scene template holds no chain scene");
+        }
+        if (!ref) ref = PrefabSource::BuildTemplate<StandardPcControl>(Template(), holder);
+    }
+    return ref.get();
+}
+
+engine::GameObject* ChainScene::GetWorldContainer() {
+    LoadedGameObject* registry = LoadedGameObject::IsShuttingDown() ? nullptr : LoadedGameObject::Instance();
+    if (registry && registry->worldContainer) return registry->worldContainer.get();
+    auto& ref = ContainerRef();
+    if (!ref) ref = engine::GameObject::Create("WorldContainer");
+    return ref.get();
+}
+
+}  // namespace game

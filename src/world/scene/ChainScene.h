@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/GameObject.h"
+
+namespace game {
+
+class StandardPcControl;
+
+// The chain scene built by code: sky, farm floor template, transport, factory, beach, pump cave
+// template and the parent of the clones. Its views are plain skinned placeholders for now.
+class ChainScene {
+public:
+    // Layout, in scene units.
+    static constexpr float SKY_START_Y = 3.0f;
+    static constexpr float FACTORY_Y = 0.0f;
+    static constexpr float FARM_TEMPLATE_Y = 1.5f;
+    static constexpr float PUMP_TEMPLATE_Y = -1.5f;
+
+    static engine::Prefab Template();
+    // The template every chain shares, built once per game under an inactive holder (until the scene
+    // registry holds it).
+    static StandardPcControl* GetTemplate();
+    // Where live chain scenes are parented (until the scene registry holds it).
+    static engine::GameObject* GetWorldContainer();
+};
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "chain/ProductiveEntityModel.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Rx.h"
+#include "engine/Task.h"
+#include "world/scene/ChainPartViews.h"
+#include "world/scene/WorldControlTypes.h"
+#include "world/worlds/PcIdCore.h"
+
+namespace game {
+
+// The contract of a chain scene: the views of the chain's parts, the camera bounds and the camera
+// targets. One scene template serves every chain; the chain theme picks the skin.
+class WorldControl : public engine::Component, public WorldControlTypes {
+public:
+    using LowerBoundEvent = std::function<void(float)>;
+    using UpperBoundEvent = std::function<void(float)>;
+
+    Skin skin = Skin::QuencholaGlimberry;
+
+    virtual engine::Task<FarmControl*> AddFarm() {
+        return engine::Task<FarmControl*>::FromException(
+            std::make_exception_ptr(std::logic_error("WorldControl.AddFarm is not implemented")));
+    }
+    virtual WorldControl* NewInstance(Skin newSkin) = 0;
+    virtual engine::rx::Observable<bool> IsFullyInitializedAsObservable() = 0;
+    virtual PumpControl* AddPump() = 0;
+    virtual std::string GetName() const = 0;
+    virtual std::string GetKey() const = 0;
+    virtual FarmTransportControl* GetFarmTransportControl() const = 0;
+    virtual FactoryControl* GetFactoryControl() const = 0;
+    virtual BeachControl* GetBeachControl() const = 0;
+    virtual float GetUpperBoundY() const = 0;
+    virtual float GetLowerBoundY() const = 0;
+    virtual void SetLowerBoundY(float bound) = 0;
+    virtual void SetUpperBoundY(float bound) = 0;
+    // The returned id unsubscribes.
+    virtual uint64_t SubscribeOnLowerBoundYChange(LowerBoundEvent listener, bool triggerOnSubscribe) = 0;
+    virtual void UnsubscribeOnLowerBoundYChange(uint64_t listenerId) = 0;
+    virtual uint64_t SubscribeOnUpperBoundYChange(UpperBoundEvent listener, bool triggerOnSubscribe) = 0;
+    virtual void UnsubscribeOnUpperBoundYChange(uint64_t listenerId) = 0;
+    virtual engine::Vector3 GetPositionForCamera(ProductiveEntityModel::ProductiveType type, int32_t index) const = 0;
+    virtual engine::Vector3 GetPositionForCamera(EntityPosition position, int32_t index) const = 0;
+    // Builds the scene's navigation for the chain.
+    virtual void SetProductionChain(const PcId& pcId) = 0;
+};
+
+}  // namespace game

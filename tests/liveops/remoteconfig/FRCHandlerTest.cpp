@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Settings.h"
+#include "liveops/messaging/FCMHandler.h"
+#include "liveops/messaging/PushMessagingService.h"
+#include "liveops/remoteconfig/FRCHandler.h"
+#include "liveops/remoteconfig/FeatureToggles.h"
+#include "liveops/remoteconfig/RemoteConfigDefaults.h"
+#include "services/attribution/AttributionService.h"
+#include "services/attribution/TenjinHandler.h"
+
+namespace game {
+namespace {
+
+class OutsideServicesTest : public ::testing::Test {
+protected:
+    OutsideServicesTest() {
+        dir = std::filesystem::temp_directory_path() /
+              ("services-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Settings::Current().persistentDataPath = dir.string();
+    }
+    ~OutsideServicesTest() override {
+        runtime.reset();
+        engine::Settings::Reset();
+        std::filesystem::remove_all(dir);
+    }
+    void WriteOverride(const std::string& text) {
+        std::ofstream(dir / LocalRemoteConfigService::DEFAULT_OVERRIDE_FILE) << text;
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<engine::Runtime> runtime = std::make_unique<engine::Runtime>();
+};
+
+}  // namespace
+
+TEST_F(OutsideServicesTest, RemoteConfigServesDefaultsThenTheLocalOverride) {
+    FRCHandler* frc = FRCHandler::Instance();
+    // Readable before the start: the built-in table.
+    auto suppliers = nlohmann::json::parse(frc->GetConfigValue("AD_SUPPLIERS").StringValue);
+    EXPECT_DOUBLE_EQ(suppliers["android"]["admob"]["first_ad_probability"].get<double>(), 0.8);
+    EXPECT_EQ(frc->GetConfigValue("no such key").StringValue, "");
+
+    WriteOverride(R"({"enable_upgrade_prestige": "true", "AD_SUPPLIERS": {"android": {}}})");
+    FeatureToggles& toggles = FeatureToggles::Instance();
+    toggles.Initialize();
+    EXPECT_FALSE(toggles.ENABLE_UPGRADE_PRESTIGE.Value());
+    frc->StartOnPrivacyAccepted();
+    runtime->Loop().RunFrame();
+    EXPECT_TRUE(frc->IsFetched());
+    EXPECT_TRUE(toggles.ENABLE_UPGRADE_PRESTIGE.Value());  // the switch follows the fetch
+    EXPECT_EQ(frc->GetConfigValue("AD_SUPPLIERS").StringValue, R"({"android":{}})");
+    EXPECT_EQ(frc->GetConfigValue("AD_SUPPLIERS").source, RemoteConfigService::ValueSource::Remote);
+}
+
+TEST_F(OutsideServicesTest, MalformedOverrideKeepsTheDefaults) {
+    WriteOverride("[1, 2");
+    engine::LogCapture log;
+    FRCHandler* frc = FRCHandler::Instance();
+    frc->StartOnPrivacyAccepted();
+    runtime->Loop().RunFrame();
+    EXPECT_FALSE(frc->IsFetched());
+    EXPECT_EQ(log.Count("is not a JSON object"), 1);
+    EXPECT_EQ(frc->GetConfigValue("enable_world_button").StringValue,
+              RemoteConfigDefaults::Table().at("enable_world_button"));
+}
+
+TEST_F(OutsideServicesTest, PushMessagingSubscribesOnlyAfterConsent) {
+    auto push = std::make_shared<FakePushMessagingService>();
+    PushMessaging::SetCurrent(push);
+    FCMHandler* fcm = FCMHandler::Instance();
+    (void)fcm->OnLoaded();
+    EXPECT_TRUE(push->topics.empty());
+
+    engine::Settings::Current().values[FCMHandler::TEST_MODE_SETTING] = "true";
+    fcm->StartOnPrivacyAccepted();
+    (void)fcm->OnLoaded();
+    EXPECT_EQ(push->topics, (std::set<std::string>{"general", "general-en-US", "test_mode"}));
+}
+
+TEST_F(OutsideServicesTest, AttributionWaitsForConsentAndConnectsOnce) {
+    auto attribution = std::make_shared<FakeAttributionService>();
+    Attribution::SetCurrent(attribution);
+    engine::Settings::Current().values[TenjinHandler::API_KEY_SETTING] = "key-from-settings";
+    TenjinHandler* tenjin = TenjinHandler::Instance();
+    tenjin->Connect("quenchola://first");
+    tenjin->Connect("quenchola://latest");
+    EXPECT_TRUE(attribution->connections.empty());
+    tenjin->OnPrivacyAccepted();
+    tenjin->OnPrivacyAccepted();
+    EXPECT_EQ(attribution->connections, (std::vector<std::string>{"quenchola://latest"}));
+    EXPECT_EQ(attribution->apiKeys, (std::vector<std::string>{"key-from-settings"}));
+}
+
+}  // namespace game
