@@ -9,7 +9,8 @@ namespace game {
 
 GenericPCMetrics::GenericPCMetrics(const std::string& pcKey, const PcId& pcId, GenericWorld* world,
                                    const GigaNumber& costs, float baseFactor, std::vector<float> prestigeFactors)
-    : pcId(pcId),
+    : ChainPart("metrics"),
+      pcId(pcId),
       buildMode(std::make_unique<EnumFromSavegame<PcBuildMode>>(pcKey + ".buildMode", PcBuildMode::OnlyLandscape, true)),
       buildCosts(costs),
       prestigeLevel(std::make_unique<IntNumberFromSavegame>(pcKey + ".prestigeLevel", 1, true)),

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "chain/PcLifetimeHook.h"
+#include "chain/ChainPart.h"
 #include "core/savegame/ObservableFromSavegame.h"
 #include "core/values/LargeNumber.h"
 #include "core/values/ObservableType.h"
@@ -16,7 +16,7 @@ class GenericWorld;
 
 // The metrics part of a chain: its purchase state, land price, prestige and idle figures.
 // The build mode and the prestige level survive a prestige reset (soft-persistent).
-class GenericPCMetrics : public PcLifetimeHook {
+class GenericPCMetrics : public ChainPart {
 public:
     enum class PcBuildMode : int32_t { OnlyLandscape = 0, ReadyToBuy = 1, Bought = 2 };
 
@@ -36,16 +36,6 @@ public:
 
     // A chain bought in an earlier session readies the land after it again.
     void OnAllPcsLoaded();
-
-protected:
-    engine::Task<void> load() override { return engine::Task<void>::CompletedTask(); }
-    engine::Task<void> unLoad() override { return engine::Task<void>::CompletedTask(); }
-    engine::Task<void> startWorker() override { return engine::Task<void>::CompletedTask(); }
-    engine::Task<void> stopWorker() override { return engine::Task<void>::CompletedTask(); }
-    engine::Task<void> startRendering(WorldControl*) override { return engine::Task<void>::CompletedTask(); }
-    engine::Task<void> stopRendering() override { return engine::Task<void>::CompletedTask(); }
-    engine::Task<void> show() override { return engine::Task<void>::CompletedTask(); }
-    engine::Task<void> hide() override { return engine::Task<void>::CompletedTask(); }
 
 private:
     void UpdateMultiplicator();
