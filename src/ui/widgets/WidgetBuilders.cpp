@@ -133,13 +133,25 @@ engine::Button* AddEngineButton(GameObject& object, const std::string& faceSprit
     return button;
 }
 
+// The pressable face of a button: a stretched child with the face image, the engine button and the
+// attention animator, on a root of the given size.
+struct ButtonFace {
+    GameObject& face;
+    engine::Button* engineButton;
+};
+
+ButtonFace AddButtonFace(GameObject& root, Vector2 size, const std::string& faceSpritePath) {
+    RectTransform::Of(root).SetSizeDelta(size);
+    GameObject& face = AddStretched(root, "Button");
+    engine::Button* engineButton = AddEngineButton(face, faceSpritePath);
+    AddButtonAnimator(face);
+    return {face, engineButton};
+}
+
 // --- buttons ---
 
 SimpleButton* BuildSimpleButton(GameObject& root, ButtonType type, bool withStandBy) {
-    RectTransform::Of(root).SetSizeDelta(BUTTON_SIZE);
-    GameObject& face = AddStretched(root, "Button");
-    engine::Button* engineButton = AddEngineButton(face, "Buttons/button_blue_top");
-    AddButtonAnimator(face);
+    auto [face, engineButton] = AddButtonFace(root, BUTTON_SIZE, "Buttons/button_blue_top");
     auto* button = root.AddComponent<SimpleButton>();
     button->buttonWrapper = &root;
     button->button = engineButton;
@@ -161,10 +173,7 @@ CloseButton* BuildCloseButton(GameObject& root) {
 }
 
 StandardButton* BuildStandardButton(GameObject& root) {
-    RectTransform::Of(root).SetSizeDelta(BUTTON_SIZE);
-    GameObject& face = AddStretched(root, "Button");
-    engine::Button* engineButton = AddEngineButton(face, "Buttons/button_plain");
-    AddButtonAnimator(face);
+    auto [face, engineButton] = AddButtonFace(root, BUTTON_SIZE, "Buttons/button_plain");
     GameObject& bottom = AddStretched(face, "FaceBottom");
     GameObject& top = AddStretched(face, "FaceTop");
 
@@ -287,10 +296,7 @@ TemplateButton* BuildTemplateButton(GameObject& root, TemplateContent content) {
 }
 
 PillButton* BuildPillButton(GameObject& root) {
-    RectTransform::Of(root).SetSizeDelta(TEMPLATE_BUTTON_SIZE);
-    GameObject& face = AddStretched(root, "Button");
-    engine::Button* engineButton = AddEngineButton(face, "Buttons/pill_button");
-    AddButtonAnimator(face);
+    auto [face, engineButton] = AddButtonFace(root, TEMPLATE_BUTTON_SIZE, "Buttons/pill_button");
     GameObject& highlightEnabled = AddStretched(face, "HighlightEnabled");
     AddImage(highlightEnabled, "Buttons/pill_highlight_enabled");
     GameObject& highlightDisabled = AddStretched(face, "HighlightDisabled");
@@ -313,10 +319,7 @@ PillButton* BuildPillButton(GameObject& root) {
 }
 
 DynamicContentButton* BuildDynamicContentButton(GameObject& root) {
-    RectTransform::Of(root).SetSizeDelta(BUTTON_SIZE);
-    GameObject& face = AddStretched(root, "Button");
-    engine::Button* engineButton = AddEngineButton(face, "Buttons/button_plain");
-    AddButtonAnimator(face);
+    auto [face, engineButton] = AddButtonFace(root, BUTTON_SIZE, "Buttons/button_plain");
     GameObject& bottom = AddStretched(face, "FaceBottom");
     GameObject& top = AddStretched(face, "FaceTop");
     GameObject& content = AddStretched(face, "Content", PANEL_INSET);
