@@ -1,11 +1,21 @@
 #include "chain/GenericPCMetrics.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "chain/GenericProductionChain.h"
 #include "world/worlds/GenericWorld.h"
 
 namespace game {
+namespace {
+
+// The table's last level; a table that failed to load bounds nothing.
+int32_t MaxPrestigeLevel(const std::vector<float>& prestigeFactors) {
+    if (prestigeFactors.empty()) return INT32_MAX;
+    return static_cast<int32_t>(std::min<size_t>(prestigeFactors.size(), INT32_MAX));
+}
+
+}  // namespace
 
 GenericPCMetrics::GenericPCMetrics(const std::string& pcKey, const PcId& pcId, GenericWorld* world,
                                    const GigaNumber& costs, float baseFactor, std::vector<float> prestigeFactors)
@@ -13,7 +23,9 @@ GenericPCMetrics::GenericPCMetrics(const std::string& pcKey, const PcId& pcId, G
       pcId(pcId),
       buildMode(std::make_unique<EnumFromSavegame<PcBuildMode>>(pcKey + ".buildMode", PcBuildMode::OnlyLandscape, true)),
       buildCosts(costs),
-      prestigeLevel(std::make_unique<IntNumberFromSavegame>(pcKey + ".prestigeLevel", 1, true)),
+      // Read within the table's levels: the level is counted down to an index below.
+      prestigeLevel(std::make_unique<IntNumberFromSavegame>(pcKey + ".prestigeLevel", 1, true, 1,
+                                                            MaxPrestigeLevel(prestigeFactors))),
       world(world),
       baseFactor(baseFactor),
       prestigeFactors(std::move(prestigeFactors)) {
@@ -25,11 +37,12 @@ void GenericPCMetrics::UpdateMultiplicator() {
     float factor = 1.0f;
     if (!prestigeFactors.empty()) {
         // A level outside the table takes its nearest entry rather than reading past it.
-        const size_t index = static_cast<size_t>(std::clamp<int32_t>(level - 1, 0, static_cast<int32_t>(prestigeFactors.size()) - 1));
+        const int64_t last = static_cast<int64_t>(prestigeFactors.size()) - 1;
+        const size_t index = static_cast<size_t>(std::clamp<int64_t>(int64_t{level} - 1, 0, last));
         factor = prestigeFactors[index];
     }
     performanceMultiplicator.SetValue(baseFactor * factor);
-    isMaxPrestige.SetValue(level >= static_cast<int32_t>(prestigeFactors.size()));
+    isMaxPrestige.SetValue(static_cast<int64_t>(level) >= static_cast<int64_t>(prestigeFactors.size()));
 }
 
 void GenericPCMetrics::OnAllPcsLoaded() {

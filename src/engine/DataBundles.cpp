@@ -47,7 +47,7 @@ TextAssetResult DataBundle::LoadTextAsset(std::string_view assetName) const {
         return result;
     }
     const std::string path = (std::filesystem::path(folder) / std::string(assetName)).string();
-    auto read = FileSystem::Current().ReadAllBytes(path);
+    auto read = FileSystem::Current().ReadAllBytes(path, Settings::Current().maxTextAssetBytes);
     if (!read.Ok()) {
         const bool missing = read.status == FileStatus::NotFound;
         result.status = missing ? DataBundleStatus::AssetMissing : DataBundleStatus::ReadError;

@@ -123,13 +123,13 @@ ListResult FaultInjectingFileSystem::List(const std::string& folder) {
     return inner->List(folder);
 }
 
-ReadBytesResult FaultInjectingFileSystem::ReadAllBytes(const std::string& path) {
+ReadBytesResult FaultInjectingFileSystem::ReadAllBytes(const std::string& path, std::uint64_t maxBytes) {
     if (Check(Operation::Read, path)) {
         ReadBytesResult result;
         static_cast<FileResult&>(result) = Injected(Operation::Read, path);
         return result;
     }
-    return inner->ReadAllBytes(path);
+    return inner->ReadAllBytes(path, maxBytes);
 }
 
 FileResult FaultInjectingFileSystem::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {

@@ -52,10 +52,12 @@ public:
 
     static bool Matches(std::string_view pattern, std::string_view path);
 
+    using FileSystem::ReadAllBytes;
+
     bool Exists(const std::string& path) override;
     std::optional<FileInfo> Stat(const std::string& path) override;
     ListResult List(const std::string& folder) override;
-    ReadBytesResult ReadAllBytes(const std::string& path) override;
+    ReadBytesResult ReadAllBytes(const std::string& path, std::uint64_t maxBytes) override;
     FileResult WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) override;
     FileResult Rename(const std::string& from, const std::string& to) override;
     FileResult Delete(const std::string& path) override;

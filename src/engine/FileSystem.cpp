@@ -4,10 +4,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <new>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
 #if !defined(_WIN32)
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -93,25 +97,83 @@ ListResult RealFileSystem::List(const std::string& folder) {
     return result;
 }
 
-ReadBytesResult RealFileSystem::ReadAllBytes(const std::string& path) {
+namespace {
+
+ReadBytesResult RefusedRead(const std::string& path, const std::string& why) {
+    ReadBytesResult result;
+    static_cast<FileResult&>(result) = FileResult::Failure(FileStatus::IoError, "refused to read " + path + ": " + why);
+    result.refused = true;
+    return result;
+}
+
+ReadBytesResult ReadBounded(const std::string& path, std::uint64_t maxBytes) {
     ReadBytesResult result;
     auto fail = [&](const std::error_code& error) {
         static_cast<FileResult&>(result) = FailureOf(error, "cannot read " + path);
         result.bytes.clear();
         return std::move(result);
     };
+    auto refuse = [&](const std::string& why) { return RefusedRead(path, why); };
+    auto tooLarge = [&](const std::string& size) {
+        return refuse(size + " bytes, more than the limit of " + std::to_string(maxBytes));
+    };
+#if !defined(_WIN32)
+    // Non-blocking, so that opening a pipe nobody writes to returns at once; checked on the open
+    // file, so that nothing can swap the path between the check and the read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail(LastError());
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return fail(LastError());
+    if (S_ISDIR(info.st_mode)) return refuse("it is a folder");
+    if (!S_ISREG(info.st_mode)) return refuse("it is not a regular file");
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    if (size > maxBytes) return tooLarge(std::to_string(size));
+    result.bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(size, result.bytes.max_size())));
+    std::uint8_t chunk[16 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return fail(LastError());
+        if (got == 0) break;
+        // The file may grow while it is read.
+        if (result.bytes.size() + static_cast<std::size_t>(got) > maxBytes) return tooLarge("more than " + std::to_string(maxBytes));
+        result.bytes.insert(result.bytes.end(), chunk, chunk + got);
+    }
+#else
     std::error_code error;
-    if (fs::is_directory(path, error)) return fail(std::make_error_code(std::errc::is_a_directory));
+    const fs::file_status status = fs::status(path, error);
+    if (error) return fail(error);
+    if (fs::is_directory(status)) return refuse("it is a folder");
+    if (!fs::is_regular_file(status)) return refuse("it is not a regular file");
     FileHandle file(std::fopen(path.c_str(), "rb"));
     if (!file) return fail(LastError());
     std::uint8_t chunk[16 * 1024];
     for (;;) {
         const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
+        if (result.bytes.size() + got > maxBytes) return tooLarge("more than " + std::to_string(maxBytes));
         result.bytes.insert(result.bytes.end(), chunk, chunk + got);
         if (got < sizeof chunk) break;
     }
     if (std::ferror(file.get())) return fail(std::make_error_code(std::errc::io_error));
+#endif
     return result;
+}
+
+}  // namespace
+
+ReadBytesResult RealFileSystem::ReadAllBytes(const std::string& path, std::uint64_t maxBytes) {
+    try {
+        return ReadBounded(path, maxBytes);
+    } catch (const std::bad_alloc&) {
+        // Within a limit raised far above the default, and still more than this device holds.
+        return RefusedRead(path, "it does not fit in memory");
+    } catch (const std::length_error&) {
+        return RefusedRead(path, "it does not fit in memory");
+    }
 }
 
 FileResult RealFileSystem::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {

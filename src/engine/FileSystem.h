@@ -27,6 +27,12 @@ struct FileResult {
 
 struct ReadBytesResult : FileResult {
     std::vector<std::uint8_t> bytes;
+    // With IoError: nothing was read because the path is no regular file (a folder, a pipe, a
+    // device) or the file is larger than the reader's limit. Unlike other read errors this one does
+    // not pass by itself, so a reader treats the file as damaged rather than as unreadable for now.
+    bool refused = false;
+
+    std::string_view Text() const { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
 };
 
 struct ListResult : FileResult {
@@ -48,7 +54,13 @@ public:
     virtual std::optional<FileInfo> Stat(const std::string& path) = 0;
     virtual ListResult List(const std::string& folder) = 0;
 
-    virtual ReadBytesResult ReadAllBytes(const std::string& path) = 0;
+    // The default limit of a read: what the largest file of ours (the savegame) may grow to.
+    static constexpr std::uint64_t DEFAULT_MAX_READ_BYTES = std::uint64_t{64} << 20;
+
+    // Reads a regular file of at most maxBytes bytes; anything else is refused before a byte is
+    // read, so a pipe cannot hang the game and an endless device cannot exhaust its memory.
+    virtual ReadBytesResult ReadAllBytes(const std::string& path, std::uint64_t maxBytes) = 0;
+    ReadBytesResult ReadAllBytes(const std::string& path) { return ReadAllBytes(path, DEFAULT_MAX_READ_BYTES); }
     // Creates or truncates the file, then writes every byte and flushes it to the device.
     virtual FileResult WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
     // Moves a file; an existing target is replaced.
@@ -74,10 +86,11 @@ public:
 // std::filesystem and stdio.
 class RealFileSystem final : public FileSystem {
 public:
+    using FileSystem::ReadAllBytes;
     bool Exists(const std::string& path) override;
     std::optional<FileInfo> Stat(const std::string& path) override;
     ListResult List(const std::string& folder) override;
-    ReadBytesResult ReadAllBytes(const std::string& path) override;
+    ReadBytesResult ReadAllBytes(const std::string& path, std::uint64_t maxBytes) override;
     FileResult WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) override;
     FileResult Rename(const std::string& from, const std::string& to) override;
     FileResult Delete(const std::string& path) override;

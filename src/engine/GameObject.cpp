@@ -64,17 +64,24 @@ void Component::SetEnabled(bool value) {
 }
 
 bool Component::isActiveAndEnabled() const {
-    return owner && !destroyed && enabledFlag && owner->activeInHierarchy();
+    return owner && !destroyed && !awakeFailed && enabledFlag && owner->activeInHierarchy();
 }
 
 void Component::RunAwake() {
     if (awoken || destroyed) return;
     awoken = true;
-    Guarded(*owner, "Awake", [this] { Awake(); });
+    try {
+        Awake();
+    } catch (const std::exception& e) {
+        // Its fields are half made: only its destruction step still runs, to undo what was done.
+        awakeFailed = true;
+        Log::Error("Exception in Awake of '" + owner->name() + "': " + e.what() +
+                   "; the component stays off");
+    }
 }
 
 void Component::RunEnable() {
-    if (!enabledFlag || enabledCalled || destroyed) return;
+    if (!enabledFlag || enabledCalled || destroyed || awakeFailed) return;
     enabledCalled = true;
     Guarded(*owner, "OnEnable", [this] { OnEnable(); });
 }

@@ -45,6 +45,9 @@ public:
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyed; }
+    // Its creation step threw: it is never enabled, started or updated, and hears of no pause or
+    // quit; its destruction step still runs.
+    bool HasFailedToAwake() const { return awakeFailed; }
 
     // Frame-stepped routine owned by this component: ended when the component is destroyed or its
     // object deactivated. An exception it ends with is logged.
@@ -86,6 +89,7 @@ private:
     GameObject* owner = nullptr;
     bool enabledFlag = true;
     bool awoken = false;
+    bool awakeFailed = false;
     bool enabledCalled = false;
     bool started = false;
     bool destroyed = false;

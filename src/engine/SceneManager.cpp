@@ -33,7 +33,7 @@ SceneManager::SceneManager(MainLoop& loopIn)
         std::vector<std::weak_ptr<Component>> all;
         CollectComponents(all);
         for (auto& w : all) {
-            if (auto c = w.lock(); c && !c->destroyed) {
+            if (auto c = w.lock(); c && !c->destroyed && !c->awakeFailed) {
                 try {
                     c->OnApplicationPause(paused);
                 } catch (const std::exception& e) {
@@ -46,7 +46,7 @@ SceneManager::SceneManager(MainLoop& loopIn)
         std::vector<std::weak_ptr<Component>> all;
         CollectComponents(all);
         for (auto& w : all) {
-            if (auto c = w.lock(); c && !c->destroyed) {
+            if (auto c = w.lock(); c && !c->destroyed && !c->awakeFailed) {
                 try {
                     c->OnApplicationQuit();
                 } catch (const std::exception& e) {

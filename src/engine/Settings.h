@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -18,6 +19,10 @@ struct Settings {
     std::string deviceModel = "Desktop";
     std::string deviceName = "Quenchola Desktop";
     int systemMemorySizeMb = 4096;
+    // Files from the device larger than these are refused as damaged ones are, before they are read.
+    std::uint64_t maxSavegameBytes = std::uint64_t{64} << 20;
+    std::uint64_t maxTextAssetBytes = std::uint64_t{8} << 20;       // data bundle assets, translation tables
+    std::uint64_t maxRemoteOverrideBytes = std::uint64_t{1} << 20;  // the local remote-configuration overrides
     std::map<std::string, std::string> values;
 
     // A named value, or the fallback when it is not set.

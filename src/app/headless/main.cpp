@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/savegame/PersistentSavegame.h"
 #include "core/state/GameState.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     bool startupFailed = false;
     std::string sceneReached;
     std::string loadingError;
+    int32_t savesWritten = 0;
     {
         engine::Runtime runtime(std::make_unique<engine::VirtualClock>(real.UtcNow(), real.LocalOffsetSeconds()), true);
         engine::Log::Info("Headless run for " + std::to_string(options.seconds) + " s of game time");
@@ -95,6 +97,8 @@ int main(int argc, char** argv) {
             startupFailed = root->HasStartupFailed();
         }
         loop.Quit();
+        // The quit save included; the store's last save as the scene goes comes too late to tell.
+        savesWritten = game::PersistentSavegame::SavesWritten();
     }
     std::printf("quenchola-headless report\n");
     std::printf("  data folder: %s\n", options.dataDir.c_str());
@@ -105,5 +109,7 @@ int main(int argc, char** argv) {
                 static_cast<int>(game::GameState::STARTUP_STEP_COUNT),
                 loaded ? "loaded" : (startupFailed ? "failed" : "still loading"));
     if (!loadingError.empty()) std::printf("  loading:     failed: %s\n", loadingError.c_str());
-    return startupFailed || !loadingError.empty() ? 1 : 0;
+    std::printf("  saves:       %d written%s\n", static_cast<int>(savesWritten),
+                savesWritten == 0 ? " (no save could be written: progress of this run is lost)" : "");
+    return startupFailed || !loadingError.empty() || savesWritten == 0 ? 1 : 0;
 }

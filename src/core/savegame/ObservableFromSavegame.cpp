@@ -1,6 +1,9 @@
 #include "core/savegame/ObservableFromSavegame.h"
 
+#include <algorithm>
 #include <exception>
+
+#include "engine/Log.h"
 
 namespace game {
 
@@ -12,6 +15,18 @@ std::optional<GigaNumber> detail::LargeNumberTraits::FromNode(const SavegameNode
         // A member of the wrong kind ("value" as text, say): unreadable like any other shape.
         return std::nullopt;
     }
+}
+
+IntNumberFromSavegame::IntNumberFromSavegame(std::string key, int32_t initial, bool softPersistent, int32_t min,
+                                             int32_t max)
+    : ObservableFromSavegame(std::move(key), std::clamp(initial, min, std::max(min, max)), softPersistent) {
+    const int32_t read = val;
+    const int32_t clamped = std::clamp(read, min, std::max(min, max));
+    if (clamped == read) return;
+    engine::Log::Warning("[FromSavegame] '" + SavegameBinding::key + "' holds " + std::to_string(read) + ", outside " +
+                         std::to_string(min) + " to " + std::to_string(max) + "; using " + std::to_string(clamped) + ".");
+    val = clamped;
+    triggerChangeListener(val);
 }
 
 FiatFloatNumberFromSavegame::FiatFloatNumberFromSavegame(std::string key, float initial, bool softPersistent)

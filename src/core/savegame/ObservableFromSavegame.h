@@ -151,6 +151,9 @@ public:
 class IntNumberFromSavegame : public detail::ObservableFromSavegame<IntNumber, detail::IntTraits> {
 public:
     using ObservableFromSavegame::ObservableFromSavegame;
+    // For a value that feeds arithmetic: a stored value outside min to max is taken as the nearest
+    // bound (logged), so that no savegame can make that arithmetic overflow.
+    IntNumberFromSavegame(std::string key, int32_t initial, bool softPersistent, int32_t min, int32_t max);
 };
 
 class LongNumberFromSavegame : public detail::ObservableFromSavegame<LongNumber, detail::LongTraits> {

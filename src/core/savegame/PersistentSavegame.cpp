@@ -1,11 +1,16 @@
 #include "core/savegame/PersistentSavegame.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <optional>
 
 #include "core/savegame/BinaryJsonTree.h"
 #include "core/savegame/FromSavegame.h"
+#include "core/values/LocalDateTime.h"
+#include "engine/Clock.h"
 #include "engine/FileSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -32,6 +37,7 @@ struct StoreStatics {
     std::weak_ptr<PersistentSavegame> m_Instance;
     engine::GameObject* m_SceneObject = nullptr;
     PersistentSavegame::Patches patches;
+    int32_t savesWritten = 0;
     bool resetRegistered = false;
 };
 
@@ -44,6 +50,7 @@ StoreStatics& Statics() {
             s.m_Instance.reset();
             s.m_SceneObject = nullptr;
             s.patches = nullptr;
+            s.savesWritten = 0;
             s.resetRegistered = false;
         });
     }
@@ -102,6 +109,56 @@ std::string Joined(const std::vector<std::string>& items) {
     std::string out;
     for (const std::string& item : items) out += (out.empty() ? "" : ", ") + item;
     return out;
+}
+
+// One candidate file as the load sees it.
+struct CandidateRead {
+    enum class Status { Ok, Missing, IoError, Damaged };
+    Status status = Status::Missing;
+    Json root;
+    std::string error;
+};
+
+// Read with the savegame's size limit; a file refused for its kind or size is as unusable as a damaged one.
+CandidateRead ReadCandidate(const std::string& path) {
+    CandidateRead read;
+    engine::ReadBytesResult file =
+        engine::FileSystem::Current().ReadAllBytes(path, engine::Settings::Current().maxSavegameBytes);
+    if (file.status == engine::FileStatus::NotFound) return read;
+    if (!file.Ok()) {
+        read.status = file.refused ? CandidateRead::Status::Damaged : CandidateRead::Status::IoError;
+        read.error = file.message;
+        return read;
+    }
+    try {
+        read.root = BinaryJsonTree::Decode(file.bytes);
+    } catch (const BinaryJsonTree::FormatError& error) {
+        read.status = CandidateRead::Status::Damaged;
+        read.error = path + ": " + error.what();
+        return read;
+    }
+    if (!read.root.is_object()) {
+        read.status = CandidateRead::Status::Damaged;
+        read.error = path + " holds a " + std::string(read.root.type_name()) + ", not a savegame object";
+        return read;
+    }
+    read.status = CandidateRead::Status::Ok;
+    return read;
+}
+
+// "20261228T230641Z": sorts as it was taken and is a valid file name everywhere.
+std::string UtcStamp(int64_t unixSeconds) {
+    using namespace std::chrono;
+    const sys_seconds at{seconds{unixSeconds}};
+    const sys_days day = floor<days>(at);
+    const year_month_day date{day};
+    const hh_mm_ss<seconds> time{at - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02u%02uT%02d%02d%02dZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return text;
 }
 
 // The built-in chain of patches from older layouts to the current one (none are due yet).
@@ -393,7 +450,12 @@ PersistentSavegame::SaveResult PersistentSavegame::Save() {
 
     std::lock_guard<std::mutex> lock(saveLock);
     try {
-        return WriteFiles();
+        const SaveResult result = WriteFiles();
+        if (result == SaveResult::Saved || result == SaveResult::SavedAside) {
+            int32_t& written = Statics().savesWritten;
+            if (written < INT32_MAX) ++written;
+        }
+        return result;
     } catch (const std::exception& e) {
         engine::Log::Error(LOG_PREFIX + "Saving failed: " + e.what() + ". The previous savegame is kept.");
         return SaveResult::Failed;
@@ -521,8 +583,8 @@ void PersistentSavegame::Load() {
     std::optional<std::pair<std::string, Json>> picked;
     for (const char* suffix : {NEW_SUFFIX, "", RECOVERED_SUFFIX, OLD_SUFFIX}) {
         const std::string path = main + suffix;
-        BinaryJsonTree::ReadResult read = BinaryJsonTree::ReadBinaryJsonTree(path);
-        using Status = BinaryJsonTree::ReadResult::Status;
+        CandidateRead read = ReadCandidate(path);
+        using Status = CandidateRead::Status;
         if (read.status == Status::Missing) continue;
         if (read.status == Status::IoError) {
             engine::Log::Error(LOG_PREFIX + "Could not read " + path + " (" + read.error +
@@ -530,13 +592,10 @@ void PersistentSavegame::Load() {
             unreadFiles.push_back(path);
             continue;
         }
-        if (read.status == Status::Corrupt) {
+        if (read.status == Status::Damaged) {
             engine::Log::Warning(LOG_PREFIX + "Skipping a damaged savegame file: " + read.error);
-            continue;
-        }
-        if (!read.root.is_object()) {
-            engine::Log::Warning(LOG_PREFIX + "Skipping " + path + ": it holds a " + read.root.type_name() +
-                                 ", not a savegame object.");
+            // Out of the rotation's way, or the next saves would overwrite it.
+            if (!KeepDamagedAside(path)) unreadFiles.push_back(path);
             continue;
         }
         picked.emplace(path, std::move(read.root));
@@ -595,6 +654,56 @@ void PersistentSavegame::PromoteLoadedFile(const std::string& main, const std::s
     }
 }
 
+bool PersistentSavegame::KeepDamagedAside(const std::string& path) {
+    engine::FileSystem& files = engine::FileSystem::Current();
+    const std::string stem = getSavegamePath() + DAMAGED_SUFFIX + UtcStamp(DeviceClock().UtcNowSeconds());
+    // Never over an earlier one: several files can be damaged within one second.
+    std::string target = stem;
+    for (int n = 2; files.Exists(target); ++n) {
+        if (n > 99) {
+            engine::Log::Error(LOG_PREFIX + "Could not keep the damaged " + path + " aside: every name for " + stem +
+                               " is taken. It stays where it is and is not replaced.");
+            return false;
+        }
+        target = stem + "-" + std::to_string(n);
+    }
+    if (engine::FileResult moved = files.Rename(path, target); !moved.Ok()) {
+        engine::Log::Error(LOG_PREFIX + "Could not keep the damaged " + path + " aside: " + moved.message +
+                           ". It stays where it is and is not replaced.");
+        return false;
+    }
+    engine::Log::Warning(LOG_PREFIX + "The damaged " + path + " is kept as " + target + ".");
+    PruneDamaged();
+    return true;
+}
+
+void PersistentSavegame::PruneDamaged() {
+    engine::FileSystem& files = engine::FileSystem::Current();
+    const std::string main = getSavegamePath();
+    const std::string folder = std::filesystem::path(main).parent_path().string();
+    const std::string prefix = std::string(SAVEGAME_NAME) + DAMAGED_SUFFIX;
+    engine::ListResult listed = files.List(folder.empty() ? "." : folder);
+    if (!listed.Ok()) {
+        engine::Log::Warning(LOG_PREFIX + "Could not look for old damaged savegames: " + listed.message);
+        return;
+    }
+    std::vector<std::string> kept;
+    for (const std::string& name : listed.names) {
+        if (StartsWith(name, prefix)) kept.push_back(name);
+    }
+    // The stamps sort as they were taken: the newest are last.
+    std::sort(kept.begin(), kept.end());
+    for (size_t i = 0; i + DAMAGED_KEPT < kept.size(); ++i) {
+        const std::string path = (std::filesystem::path(folder) / kept[i]).string();
+        if (engine::FileResult deleted = files.Delete(path); deleted.Ok()) {
+            engine::Log::Info(LOG_PREFIX + "Deleted " + path + ": the " + std::to_string(DAMAGED_KEPT) +
+                              " newest damaged savegames are kept.");
+        } else if (Failed(deleted)) {
+            engine::Log::Warning(LOG_PREFIX + "Could not delete " + path + ": " + deleted.message);
+        }
+    }
+}
+
 void PersistentSavegame::patchSavegame() {
     auto versionNode = _saveObject.find(SAVEGAME_VERSION_KEY);
     const int32_t version = versionNode == _saveObject.end() ? 0 : SavegameNode::ToInt(*versionNode);
@@ -608,6 +717,8 @@ void PersistentSavegame::patchSavegame() {
 }
 
 void PersistentSavegame::SetPatchesForTesting(Patches patches) { Statics().patches = std::move(patches); }
+
+int32_t PersistentSavegame::SavesWritten() { return Statics().savesWritten; }
 
 // --- deleting ---
 

@@ -51,6 +51,10 @@ public:
     // Where saves go while a newer file could not be read; read after the main file, before ".old",
     // and deleted once a normal save has completed again.
     static constexpr const char* RECOVERED_SUFFIX = ".recovered";
+    // A damaged or refused savegame file is moved to "savegame_data.json.damaged-<UTC time>" at load,
+    // out of the rotation's way; the newest DAMAGED_KEPT of them are kept.
+    static constexpr const char* DAMAGED_SUFFIX = ".damaged-";
+    static constexpr size_t DAMAGED_KEPT = 5;
     static constexpr const char* SCENE_OBJECT_NAME = "PersistentSavegame (Singleton)";
     // Development diagnostics, written only by builds with QUENCHOLA_DEV_DIAGNOSTICS.
     static constexpr const char* ACCESS_LOG_NAME = "SagaAccessLog.txt";
@@ -177,6 +181,9 @@ public:
 
     // --- state ---
 
+    // Saves of any store that reached a complete file (Saved or SavedAside) since the game started.
+    static int32_t SavesWritten();
+
     bool IsSaveIgnored() const { return ignoreSave; }
     // The load's migration failed: the store refuses to save so that no half-migrated tree is written.
     bool IsSaveBlocked() const { return saveBlocked; }
@@ -208,6 +215,9 @@ private:
     void WriteDiagnostics(const std::string& main);
     void RecordAccess(const std::string& keyPath, bool accessed);
     void PromoteLoadedFile(const std::string& main, const std::string& used);
+    // Moves a damaged file aside (never over another); false when it could not be moved.
+    bool KeepDamagedAside(const std::string& path);
+    void PruneDamaged();
     engine::Task<void> AutoSaveRoutine();
     void RemoveBinding(const std::string& key);
     void RebuildBindingIndex();

@@ -1,11 +1,11 @@
 #include "liveops/remoteconfig/RemoteConfigService.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/FileSystem.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/MainLoop.h"
 #include "engine/Settings.h"
@@ -35,21 +35,25 @@ RemoteConfigService::ConfigValue LocalRemoteConfigService::GetValue(const std::s
 
 bool LocalRemoteConfigService::ReadOverrides() {
     const auto& settings = engine::Settings::Current();
-    const std::filesystem::path path = std::filesystem::path(settings.persistentDataPath) /
-                                       settings.Get(OVERRIDE_FILE_SETTING, DEFAULT_OVERRIDE_FILE);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return true;  // nothing to override
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::ordered_json doc = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-    if (!in || doc.is_discarded() || !doc.is_object()) {
-        engine::Log::Error("[RemoteConfig] Override file " + path.string() +
-                           " is not a JSON object; keeping the previous values");
+    const std::string path = (std::filesystem::path(settings.persistentDataPath) /
+                              settings.Get(OVERRIDE_FILE_SETTING, DEFAULT_OVERRIDE_FILE))
+                                 .string();
+    const engine::ReadBytesResult file = engine::FileSystem::Current().ReadAllBytes(path, settings.maxRemoteOverrideBytes);
+    if (file.status == engine::FileStatus::NotFound) return true;  // nothing to override
+    if (!file.Ok()) {
+        engine::Log::Error("[RemoteConfig] Override file " + path + " could not be read (" + file.message +
+                           "); keeping the previous values");
+        return false;
+    }
+    std::string error = "its root is no object";
+    const auto doc = engine::JsonText::Parse(file.Text(), &error);
+    if (!doc || !doc->is_object()) {
+        engine::Log::Error("[RemoteConfig] Override file " + path + " is not a JSON object (" + error +
+                           "); keeping the previous values");
         return false;
     }
     Values read;
-    for (const auto& [key, value] : doc.items()) {
+    for (const auto& [key, value] : doc->items()) {
         // A remote value is always text; structured values are their JSON text.
         read[key] = value.is_string() ? value.get<std::string>() : value.dump();
     }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 
+#include "engine/FileSystem.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/StaticState.h"
@@ -134,19 +134,20 @@ void Translator::LoadTable() {
     }
     tableLoaded = true;
     std::string path = engine::Settings::Current().assetsPath + "/" + PATH_PREFIX + currentLocale + ".json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::Log::Error("Translation table " + path + " could not be read; texts stay in English");
+    const engine::ReadBytesResult file =
+        engine::FileSystem::Current().ReadAllBytes(path, engine::Settings::Current().maxTextAssetBytes);
+    if (!file.Ok()) {
+        engine::Log::Error("Translation table " + path + " could not be read (" + file.message +
+                           "); texts stay in English");
         return;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    auto parsed = nlohmann::json::parse(buffer.str(), nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        engine::Log::Error("Translation table " + path + " is not a JSON object; texts stay in English");
+    std::string error = "its root is no object";
+    auto parsed = engine::JsonText::Parse<nlohmann::json>(file.Text(), &error);
+    if (!parsed || !parsed->is_object()) {
+        engine::Log::Error("Translation table " + path + " is not a JSON object (" + error + "); texts stay in English");
         return;
     }
-    table = std::move(parsed);
+    table = std::move(*parsed);
 }
 
 std::string Translator::T(const std::string& key, std::initializer_list<Arg> args) {

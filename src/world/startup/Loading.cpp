@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +13,7 @@
 #include "ads/FacebookAdManager.h"
 #include "ads/IronSourceAdManager.h"
 #include "core/savegame/ObservableFromSavegame.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/MainLoop.h"
 #include "engine/SceneManager.h"
@@ -52,8 +55,10 @@ Loading::LoaderStatus Flag(bool loaded) { return {loaded ? State::Loaded : State
 Json AdSuppliers(const std::string& platform) {
     FRCHandler* frc = FRCHandler::Instance();
     if (!frc) throw std::runtime_error("remote configuration is gone");
-    Json doc = Json::parse(frc->GetConfigValue(Loading::AD_SUPPLIERS_KEY).StringValue);
-    return doc.at(platform);
+    std::string error;
+    std::optional<Json> doc = engine::JsonText::Parse<Json>(frc->GetConfigValue(Loading::AD_SUPPLIERS_KEY).StringValue, &error);
+    if (!doc) throw std::runtime_error(error);
+    return doc->at(platform);
 }
 
 // A network's member; a missing network or member reads as the fallback, a wrong type throws.
@@ -170,23 +175,32 @@ Loading::~Loading() = default;
 // --- lifecycle ---
 
 void Loading::Awake() {
-    Translator& translator = Translator::Instance();
-    if (!translator.IsInitialized()) translator.init();
+    try {
+        Translator& translator = Translator::Instance();
+        if (!translator.IsInitialized()) translator.init();
 
-    privacyAccepted = std::make_unique<BoolFromSavegame>(PRIVACY_KEY, false, false);
+        privacyAccepted = std::make_unique<BoolFromSavegame>(PRIVACY_KEY, false, false);
 
-    // The pages follow the consent until the player accepts.
-    privacyAccepted->ChangeAsObservable(true)
-        .TakeUntil(onPrivacyAcceptedSubject.AsObservable())
-        .Subscribe([this](const bool& accepted) {
-            if (auto* c = privacyContainer.get()) c->SetActive(!accepted);
-            if (auto* c = loadingContainer.get()) c->SetActive(accepted);
-        })
-        .AddTo(subscriptions);
+        // The pages follow the consent until the player accepts.
+        privacyAccepted->ChangeAsObservable(true)
+            .TakeUntil(onPrivacyAcceptedSubject.AsObservable())
+            .Subscribe([this](const bool& accepted) {
+                if (auto* c = privacyContainer.get()) c->SetActive(!accepted);
+                if (auto* c = loadingContainer.get()) c->SetActive(accepted);
+            })
+            .AddTo(subscriptions);
 
-    // The consent step, once both consent and analytics are there, in whichever order they come.
-    privacyAccepted->ChangeAsObservable(true).Subscribe([this](const bool&) { TryConsentStep(); }).AddTo(subscriptions);
-    firebaseLoaded.ChangeAsObservable(true).Subscribe([this](const bool&) { TryConsentStep(); }).AddTo(subscriptions);
+        // The consent step, once both consent and analytics are there, in whichever order they come.
+        privacyAccepted->ChangeAsObservable(true).Subscribe([this](const bool&) { TryConsentStep(); }).AddTo(subscriptions);
+        firebaseLoaded.ChangeAsObservable(true).Subscribe([this](const bool&) { TryConsentStep(); }).AddTo(subscriptions);
+    } catch (const std::exception& e) {
+        // Nothing here can go on without the consent value (the savegame); the page says why.
+        subscriptions.Clear();
+        privacyAccepted.reset();
+        startError = e.what();
+        dataError = "the game could not start: " + startError;
+        engine::Log::Error("[Loading] The game could not start: " + startError);
+    }
 }
 
 void Loading::Start() {
@@ -199,12 +213,24 @@ void Loading::Start() {
         // The version line is a nicety; nothing depends on it.
     }
 
+    if (!privacyAccepted) {
+        ShowStartError();
+        return;
+    }
     if (privacyAccepted->Value()) {
         ShowLoadingProgress();
     } else {
         showPrivacy();
     }
     CheckAnalyticsDependencies();
+}
+
+void Loading::ShowStartError() {
+    if (auto* c = privacyContainer.get()) c->SetActive(false);
+    if (auto* c = loadingContainer.get()) c->SetActive(true);
+    if (auto* text = loadingTextMessage.get()) {
+        text->SetText(Translator::Instance().T("The game could not start. Please restart it.") + "\n" + startError);
+    }
 }
 
 void Loading::OnApplicationPause(bool paused) {

@@ -112,7 +112,8 @@ public:
     int ConsentStepCount() const { return consentStepCount; }
     int SceneLoadCount() const { return sceneLoadCount; }
     bool IsDataLoaded() const { return dataLoaded; }
-    // The data could not be read: the loading page shows this error and the game does not go on.
+    // The data could not be read, or the scene could not even start: the loading page shows this
+    // error and the game does not go on.
     const std::string& DataError() const { return dataError; }
     std::optional<AdNetworkChoice> FirstAdNetwork() const { return firstAdNetwork; }
     // Whether the analytics service answered that it is usable (false after a failure or time-out).
@@ -130,6 +131,7 @@ private:
     engine::Task<void> LoadData();
     LoaderStatus checkIfInputDataIsLoaded();
     void ShowDataError(const std::string& loader, const std::string& error);
+    void ShowStartError();
     void TryConsentStep();
     void privacyAndFirebaseCallback();
     void CheckAnalyticsDependencies();
@@ -155,6 +157,7 @@ private:
     int consentStepCount = 0;
     int sceneLoadCount = 0;
     std::string dataError;
+    std::string startError;  // why the creation step failed; the scene then only shows it
     std::optional<AdNetworkChoice> firstAdNetwork;
 };
 
