@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -83,6 +85,56 @@ TEST_F(FileSystemTest, TellsMissingFilesFromOtherFailures) {
     ASSERT_TRUE(files.WriteAllText(PathOf("plain"), "x").Ok());
     EXPECT_EQ(files.CreateDirectories(PathOf("plain")).status, FileStatus::IoError);
     EXPECT_FALSE(files.CreateDirectories(PathOf("plain/below")).Ok());
+}
+
+TEST_F(FileSystemTest, ReadsOnlyRegularFilesWithinTheLimit) {
+    const std::string fifo = PathOf("fifo");
+    const std::string endless = PathOf("endless");
+    const std::string sparse = PathOf("sparse");
+    const std::string exact = PathOf("exact");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", endless);
+    // Far larger than memory on disk, but sparse: it costs nothing to make.
+    {
+        std::ofstream(sparse, std::ios::binary).put('x');
+    }
+    std::filesystem::resize_file(sparse, std::uint64_t{1} << 40);
+    ASSERT_TRUE(files.WriteAllBytes(exact, Bytes(100, 7)).Ok());
+
+    struct Case {
+        std::string path;
+        std::uint64_t limit;
+        const char* why;  // in the message of a refusal; empty: read
+    };
+    const Case cases[] = {
+        {fifo, 1000, "not a regular file"},   // opening it would wait for a writer for ever
+        {endless, 1000, "not a regular file"},  // reading it would never end
+        {folder.string(), 1000, "a folder"},
+        {sparse, FileSystem::DEFAULT_MAX_READ_BYTES, "more than the limit of 67108864"},
+        {exact, 99, "100 bytes, more than the limit of 99"},
+        {exact, 100, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + " within " + std::to_string(c.limit));
+        const engine::ReadBytesResult read = files.ReadAllBytes(c.path, c.limit);
+        if (*c.why == '\0') {
+            EXPECT_TRUE(read.Ok()) << read.message;
+            EXPECT_EQ(read.bytes, Bytes(100, 7));
+            EXPECT_FALSE(read.refused);
+            continue;
+        }
+        EXPECT_EQ(read.status, FileStatus::IoError);
+        EXPECT_TRUE(read.refused);
+        EXPECT_TRUE(read.bytes.empty());
+        EXPECT_NE(read.message.find(c.why), std::string::npos) << read.message;
+        EXPECT_NE(read.message.find(c.path), std::string::npos) << read.message;
+    }
+    // A missing file or a plain failure is no refusal.
+    EXPECT_FALSE(files.ReadAllBytes(PathOf("missing"), 10).refused);
+    FaultInjectingFileSystem faults;
+    faults.FailNth(Operation::Read, 1);
+    EXPECT_FALSE(faults.ReadAllBytes(exact, 10).refused);
+    EXPECT_TRUE(faults.ReadAllBytes(exact, 99).refused) << "the limit is passed on";
 }
 
 TEST_F(FileSystemTest, CurrentIsTheRealOneUnlessReplaced) {

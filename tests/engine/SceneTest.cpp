@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,26 @@ protected:
     void OnDestroy() override { Note(name + ".OnDestroy"); }
     void OnApplicationPause(bool p) override { Note(name + (p ? ".Pause" : ".Resume")); }
     void OnApplicationQuit() override { Note(name + ".Quit"); }
+};
+
+// Throws in its creation step before its field exists; every later hook would follow the null.
+class FailsToAwake : public engine::Component {
+public:
+    std::unique_ptr<int> made;
+    int updates = 0;
+
+protected:
+    void Awake() override {
+        Note("f.Awake");
+        throw std::runtime_error("no memory");
+    }
+    void OnEnable() override { Note("f.OnEnable " + std::to_string(*made)); }
+    void Start() override { Note("f.Start " + std::to_string(*made)); }
+    void Update() override { updates += *made; }
+    void OnDisable() override { Note("f.OnDisable " + std::to_string(*made)); }
+    void OnDestroy() override { Note(std::string("f.OnDestroy") + (made ? " made" : "")); }
+    void OnApplicationPause(bool) override { Note("f.Pause " + std::to_string(*made)); }
+    void OnApplicationQuit() override { Note("f.Quit " + std::to_string(*made)); }
 };
 
 class SceneTest : public ::testing::Test {
@@ -68,6 +90,35 @@ TEST_F(SceneTest, LifecycleHooksRunInEngineOrder) {
     EXPECT_EQ(events, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.OnDisable", "p.OnEnable",
                                                 "p.Pause", "p.Resume", "p.OnDisable", "p.OnDestroy"}));
     EXPECT_TRUE(runtime.Scenes().ActiveScene().Roots().empty());
+}
+
+TEST_F(SceneTest, AComponentWhoseAwakeThrewOnlyHearsOfItsDestruction) {
+    engine::LogCapture log;
+    GameObject* o = GameObject::Create("o");
+    auto* f = o->AddComponent<FailsToAwake>();
+    auto* p = o->AddComponent<Probe>("p");
+    EXPECT_TRUE(f->HasFailedToAwake());
+    EXPECT_FALSE(f->isActiveAndEnabled());
+    EXPECT_TRUE(log.Contains("Exception in Awake of 'o': no memory"));
+    runtime.Loop().RunFrame();
+    f->SetEnabled(false);
+    f->SetEnabled(true);
+    o->SetActive(false);
+    o->SetActive(true);
+    runtime.Loop().SetPaused(true);
+    runtime.Loop().SetPaused(false);
+    runtime.Loop().RunFrame();
+    EXPECT_EQ(f->updates, 0);
+    EXPECT_EQ(p->updates, 2);  // its neighbour goes on as usual
+    runtime.Loop().Quit();
+    const std::vector<std::string> own = [&] {
+        std::vector<std::string> mine;
+        for (const std::string& e : events) {
+            if (e.starts_with("f.")) mine.push_back(e);
+        }
+        return mine;
+    }();
+    EXPECT_EQ(own, (std::vector<std::string>{"f.Awake", "f.OnDestroy"}));
 }
 
 TEST_F(SceneTest, InactiveObjectsWakeOnActivationAndQuitEndsEverything) {

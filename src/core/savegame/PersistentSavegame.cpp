@@ -574,10 +574,17 @@ engine::Task<void> PersistentSavegame::AutoSaveRoutine() {
 // --- loading ---
 
 void PersistentSavegame::Load() {
+    // A load that throws (out of memory) leaves a store that refuses to save: its empty tree would
+    // replace the savegame within two saves.
+    loaded = false;
+    LoadFiles();
+    loaded = true;
+}
+
+void PersistentSavegame::LoadFiles() {
     const std::string main = getSavegamePath();
     unreadFiles.clear();
     saveBlocked = false;
-    loaded = true;
 
     // Newest first. ".saving" is never read: it may be cut short.
     std::optional<std::pair<std::string, Json>> picked;

@@ -209,6 +209,7 @@ private:
     };
 
     void SaveAndSignalShutdown();
+    void LoadFiles();
     SaveResult WriteFiles();
     SaveResult WriteRotation(const std::string& main);
     SaveResult WriteAside(const std::string& main);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -29,6 +32,8 @@ using Operation = engine::FaultInjectingFileSystem::Operation;
 using SaveResult = PersistentSavegame::SaveResult;
 
 constexpr int ALWAYS = engine::FaultInjectingFileSystem::ALWAYS;
+// Where a damaged savegame goes when it is found at the virtual clock's start, 2026-01-01 00:00:00 UTC.
+const std::string DAMAGED_AT_START = ".damaged-20260101T000000Z";
 
 engine::FaultInjectingFileSystem::Fault FaultOf(Operation operation, std::string pattern, int skip, int times) {
     engine::FaultInjectingFileSystem::Fault fault;
@@ -404,11 +409,12 @@ TEST_F(PersistentSavegameTest, DamagedFilesFailToLoadWithoutTouchingTheOtherFile
         const char* damaged;
         std::vector<std::string> good;  // further files, each with its labelled tree
         std::string loaded;             // label of the tree in use; empty: a fresh tree
-        bool damagedStays;
+        std::string damagedAfter;       // where the damaged bytes are after the load (ASIDE: kept aside)
     };
+    const std::string ASIDE = DAMAGED_AT_START;
     const std::vector<Case> cases = {
-        {".new", {"", ".old"}, "main", true}, {"", {".old"}, ".old", false},   {"", {}, "", true},
-        {".old", {""}, "main", true},         {".new", {".old"}, ".old", true}, {"", {".new"}, ".new", false},
+        {".new", {"", ".old"}, "main", ASIDE}, {"", {".old"}, ".old", ASIDE},   {"", {}, "", ASIDE},
+        {".old", {""}, "main", ".old"},        {".new", {".old"}, ".old", ASIDE}, {"", {".new"}, ".new", ".old"},
     };
     for (const Bytes* damage : std::vector<const Bytes*>{&cut, &noise, &notAnObject, &nullRoot}) {
         for (const Case& c : cases) {
@@ -427,9 +433,8 @@ TEST_F(PersistentSavegameTest, DamagedFilesFailToLoadWithoutTouchingTheOtherFile
                 EXPECT_EQ(Marker(), c.loaded);
             }
             EXPECT_TRUE(store.UnreadFiles().empty());
-            if (c.damagedStays) {
-                EXPECT_EQ(ReadBytes(c.damaged), *damage);
-            }
+            // A file read and found damaged is moved aside; one never read stays where it is.
+            EXPECT_EQ(ReadBytes(c.damagedAfter), *damage);
             // The good files keep their trees (a promoted one under its new name).
             for (const std::string& suffix : c.good) {
                 const bool promoted = Label(suffix) == c.loaded && !suffix.empty();
@@ -469,6 +474,145 @@ TEST_F(PersistentSavegameTest, AnUnreadableMainFileIsNeverRotatedAway) {
     EXPECT_EQ(Store().Save(), SaveResult::Saved);
     EXPECT_EQ(ReadTree(".old"), Tree("main"));
     EXPECT_FALSE(Exists(".recovered")) << "superseded by the complete save";
+}
+
+// Files no load may open as a savegame: opening a pipe waits for a writer for ever, a device never
+// ends, a sparse file is larger than memory; all are refused unread, and kept aside as damaged.
+TEST_F(PersistentSavegameTest, RefusedFilesAreKeptAsideAndTheLoadGoesOn) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        bool withOld;
+    };
+    const std::vector<Case> cases = {
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, false},
+        {"a link to an endless device", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         true},
+        {"a terabyte",
+         [](const std::string& path) {
+             std::ofstream(path, std::ios::binary).put('x');
+             std::filesystem::resize_file(path, std::uint64_t{1} << 40);
+         },
+         true},
+        {"a folder", [](const std::string& path) { std::filesystem::create_directories(path + "/inside"); }, false},
+        {"past the limit setting",
+         [](const std::string& path) {
+             engine::Settings::Current().maxSavegameBytes = 8;
+             ASSERT_TRUE(engine::FileSystem::Real()->WriteAllBytes(path, BinaryJsonTree::Encode(Tree("too long"))).Ok());
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runtime.reset();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Settings::Current().maxSavegameBytes = engine::Settings().maxSavegameBytes;
+        c.make(PathOf(""));
+        const auto kind = std::filesystem::symlink_status(PathOf("")).type();
+        if (c.withOld) WriteLabelled(".old");
+        log.Clear();
+        runtime = std::make_unique<engine::Runtime>();
+
+        if (c.withOld) {
+            EXPECT_EQ(Marker(), ".old");
+        } else {
+            EXPECT_EQ(Store().Data(), (Json{{"version", 8}}));
+        }
+        EXPECT_TRUE(Store().UnreadFiles().empty());
+        EXPECT_TRUE(log.Contains("refused to read " + PathOf("")));
+        EXPECT_TRUE(log.Contains("is kept as " + PathOf(DAMAGED_AT_START))) << "the log says where it went";
+        EXPECT_EQ(std::filesystem::symlink_status(PathOf(DAMAGED_AT_START)).type(), kind);
+        EXPECT_EQ(Store().Save(), SaveResult::Saved);
+        EXPECT_TRUE(std::filesystem::is_regular_file(PathOf("")));
+        EXPECT_EQ(std::filesystem::symlink_status(PathOf(DAMAGED_AT_START)).type(), kind);
+    }
+}
+
+// Random bytes, an empty file, any cut of a real one: a save must never replace it.
+TEST_F(PersistentSavegameTest, ADamagedSavegameOutlivesEverySaveAfterIt) {
+    const Bytes real = BinaryJsonTree::Encode(Json{{"version", 8}, {"marker", "real"}, {"general", {{"cash", 12.5}}}});
+    std::mt19937 random(99);
+    Bytes noise(300);
+    for (auto& b : noise) b = static_cast<std::uint8_t>(random());
+    std::vector<Bytes> damages = {noise, Bytes{}};
+    for (size_t cut : {size_t{1}, real.size() / 3, real.size() / 2, real.size() - 1}) {
+        damages.emplace_back(real.begin(), real.begin() + static_cast<std::ptrdiff_t>(cut));
+    }
+    for (const Bytes& damage : damages) {
+        for (bool withOld : {false, true}) {
+            SCOPED_TRACE(std::to_string(damage.size()) + " bytes" + (withOld ? " beside a good .old" : ""));
+            runtime.reset();
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directories(dir);
+            WriteBytes("", damage);
+            if (withOld) WriteLabelled(".old");
+            runtime = std::make_unique<engine::Runtime>();
+            if (withOld) {
+                EXPECT_EQ(Marker(), ".old");
+            } else {
+                EXPECT_EQ(Store().Data(), (Json{{"version", 8}}));
+            }
+            Advance(125);  // two autosaves
+            Restart();     // the quit save, then the next start's
+            Store().Save();
+            EXPECT_EQ(ReadBytes(DAMAGED_AT_START), damage);
+        }
+    }
+}
+
+TEST_F(PersistentSavegameTest, DamagedFilesAreNeverOverwrittenAndTheFiveNewestAreKept) {
+    const double start = runtime->TimeSource().UtcNow();
+    // Seven starts a day apart, each on a damaged savegame.
+    for (int day = 0; day < 7; ++day) {
+        if (day > 0) {
+            runtime.reset();
+            runtime = std::make_unique<engine::Runtime>();
+        }
+        runtime->TimeSource().SetUtc(start + day * 86400.0);
+        WriteBytes("", Bytes{static_cast<std::uint8_t>(0xF0 + day)});
+        EXPECT_EQ(Store().Data(), (Json{{"version", 8}})) << day;
+    }
+    std::vector<std::string> aside;
+    for (const auto& [name, bytes] : Snapshot()) {
+        if (name.starts_with("savegame_data.json.damaged-")) aside.push_back(name);
+    }
+    EXPECT_EQ(aside, (std::vector<std::string>{
+                         "savegame_data.json.damaged-20260103T000000Z", "savegame_data.json.damaged-20260104T000000Z",
+                         "savegame_data.json.damaged-20260105T000000Z", "savegame_data.json.damaged-20260106T000000Z",
+                         "savegame_data.json.damaged-20260107T000000Z"}));
+    EXPECT_EQ(ReadBytes(".damaged-20260107T000000Z"), Bytes{0xF6});
+    EXPECT_EQ(ReadBytes(".damaged-20260103T000000Z"), Bytes{0xF2});
+}
+
+TEST_F(PersistentSavegameTest, TwoDamagedFilesInOneSecondGetTwoNames) {
+    WriteBytes(".new", Bytes{1});
+    WriteBytes("", Bytes{2});
+    EXPECT_EQ(Store().Data(), (Json{{"version", 8}}));
+    EXPECT_EQ(ReadBytes(DAMAGED_AT_START), Bytes{1});
+    EXPECT_EQ(ReadBytes(DAMAGED_AT_START + "-2"), Bytes{2});
+}
+
+TEST_F(PersistentSavegameTest, ADamagedFileThatCannotBeMovedAsideIsLeftAlone) {
+    WriteBytes("", Bytes{1, 2, 3});
+    WriteTree(".old", Tree("old"));
+    auto faults = InjectFaults();
+    faults->Add(FaultOf(Operation::Rename, "*.damaged-*", 0, ALWAYS));
+    EXPECT_EQ(Marker(), "old");
+    EXPECT_EQ(Store().UnreadFiles(), (std::vector<std::string>{PathOf("")}));
+    EXPECT_TRUE(log.Contains("Could not keep the damaged " + PathOf("") + " aside"));
+    EXPECT_EQ(Store().Save(), SaveResult::SavedAside);
+    Restart();
+    EXPECT_EQ(ReadBytes(""), (Bytes{1, 2, 3}));
+}
+
+TEST_F(PersistentSavegameTest, SavesWrittenCountsOnlyCompleteSaves) {
+    const int32_t before = PersistentSavegame::SavesWritten();
+    EXPECT_EQ(Store().Save(), SaveResult::Saved);
+    auto faults = InjectFaults();
+    faults->FailMatching(Operation::Write, "*");
+    EXPECT_EQ(Store().Save(), SaveResult::Failed);
+    EXPECT_EQ(PersistentSavegame::SavesWritten(), before + 1);
 }
 
 TEST_F(PersistentSavegameTest, UnreadableFilesNewerThanTheTreeInUseAreLeftAlone) {

@@ -76,6 +76,37 @@ TEST_F(OutsideServicesTest, MalformedOverrideKeepsTheDefaults) {
               RemoteConfigDefaults::Table().at("enable_world_button"));
 }
 
+TEST_F(OutsideServicesTest, OverridesNestedTooDeepOrTooLargeAreRefusedBeforeAnythingWalksThem) {
+    // 50,000 levels are 100 KB: once parsed, printing a value back to text overflowed the stack.
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    const std::string large = R"({"enable_world_button": ")" + std::string(2000, 'x') + R"("})";
+    struct Case {
+        std::string text;
+        std::uint64_t limit;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {R"({"enable_world_button": )" + deep + "}", engine::Settings().maxRemoteOverrideBytes,
+         "nested deeper than 256 levels"},
+        {large, 1000, "more than the limit of 1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        runtime.reset();
+        runtime = std::make_unique<engine::Runtime>();
+        engine::Settings::Current().maxRemoteOverrideBytes = c.limit;
+        WriteOverride(c.text);
+        engine::LogCapture log;
+        FRCHandler* frc = FRCHandler::Instance();
+        frc->StartOnPrivacyAccepted();
+        runtime->Loop().RunFrame();
+        EXPECT_FALSE(frc->IsFetched());
+        EXPECT_TRUE(log.Contains(c.logged));
+        EXPECT_EQ(frc->GetConfigValue("enable_world_button").StringValue,
+                  RemoteConfigDefaults::Table().at("enable_world_button"));
+    }
+}
+
 TEST_F(OutsideServicesTest, PushMessagingSubscribesOnlyAfterConsent) {
     auto push = std::make_shared<FakePushMessagingService>();
     PushMessaging::SetCurrent(push);

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <new>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,7 +18,10 @@
 #include "ads/EngineAdsManager.h"
 #include "ads/FacebookAdManager.h"
 #include "ads/IronSourceAdManager.h"
+#include "core/savegame/BinaryJsonTree.h"
 #include "core/savegame/ObservableFromSavegame.h"
+#include "core/savegame/PersistentSavegame.h"
+#include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
@@ -419,6 +425,56 @@ TEST_F(LoadingTest, UnreadableWorldTableShowsAnErrorInsteadOfWaiting) {
     EXPECT_NE(Tip().find("The game data could not be read"), std::string::npos);
     EXPECT_FALSE(loading->IsDataLoaded());
     EXPECT_EQ(gameSceneBuilds, 0);
+}
+
+// A device that runs out of memory reading the savegame; every other file is read as usual.
+class OutOfMemoryOnSavegame final : public engine::FileSystem {
+public:
+    using FileSystem::ReadAllBytes;
+    bool Exists(const std::string& path) override { return real->Exists(path); }
+    std::optional<engine::FileInfo> Stat(const std::string& path) override { return real->Stat(path); }
+    engine::ListResult List(const std::string& folder) override { return real->List(folder); }
+    engine::ReadBytesResult ReadAllBytes(const std::string& path, std::uint64_t maxBytes) override {
+        if (path.find("savegame_data.json") != std::string::npos) throw std::bad_alloc();
+        return real->ReadAllBytes(path, maxBytes);
+    }
+    engine::FileResult WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) override {
+        return real->WriteAllBytes(path, bytes);
+    }
+    engine::FileResult Rename(const std::string& from, const std::string& to) override { return real->Rename(from, to); }
+    engine::FileResult Delete(const std::string& path) override { return real->Delete(path); }
+    engine::FileResult CreateDirectories(const std::string& path) override { return real->CreateDirectories(path); }
+
+private:
+    std::shared_ptr<engine::FileSystem> real = engine::FileSystem::Real();
+};
+
+TEST_F(LoadingTest, AStartThatCannotReadTheSavegameShowsItsErrorInsteadOfCrashing) {
+    const std::string savegame = (dir / PersistentSavegame::SAVEGAME_NAME).string();
+    const PersistentSavegame::Json tree{{"version", 8}, {"marker", "kept"}};
+    ASSERT_TRUE(engine::FileSystem::Real()->WriteAllBytes(savegame, BinaryJsonTree::Encode(tree)).Ok());
+    engine::ScopedFileSystem files(std::make_shared<OutOfMemoryOnSavegame>());
+    social->initialized = true;
+    engine::LogCapture log;
+    Loading* loading = Open();
+    dataReady = true;
+    Advance(30);  // the start step, then well past every service time-out
+    runtime->Loop().SetPaused(true);
+    runtime->Loop().SetPaused(false);
+
+    EXPECT_EQ(loading->DataError(), "the game could not start: std::bad_alloc");
+    EXPECT_EQ(log.Count("[Loading] The game could not start: std::bad_alloc"), 1);
+    EXPECT_FALSE(loading->privacyContainer->activeSelf());
+    EXPECT_TRUE(loading->loadingContainer->activeSelf());
+    EXPECT_NE(Tip().find("The game could not start"), std::string::npos);
+    EXPECT_EQ(loading->ConsentStepCount(), 0);
+    EXPECT_EQ(gameSceneBuilds, 0);
+    EXPECT_EQ(social->activations, 0);
+
+    // The store that could not load never writes its empty tree over the savegame.
+    runtime.reset();
+    EXPECT_EQ(BinaryJsonTree::Decode(engine::FileSystem::Real()->ReadAllBytes(savegame).bytes), tree);
+    EXPECT_FALSE(std::filesystem::exists(savegame + PersistentSavegame::OLD_SUFFIX));
 }
 
 TEST_F(LoadingTest, LoadersAreCreatedInOrderOnlyAfterTheOnesBefore) {
