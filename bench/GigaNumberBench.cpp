@@ -179,8 +179,8 @@ void BM_CalculationsToStringMixed(benchmark::State& state) {
 BENCHMARK(BM_CalculationsToStringMixed);
 
 void BM_GigaNumberParse(benchmark::State& state) {
-    static const std::array<const char*, 9> texts{"123.456",   "7.89",   "-45",     "123.456dr", "7.89dq",
-                                                  "-45dr",     "123.456zx", "7.89zw", "-999zy"};
+    static const std::array<const char*, 9> texts{"123.456", "7.89",      "-45",    "123.456dr", "7.89dq",
+                                                  "-45dr",   "123.456zx", "7.89zw", "-999zy"};
     size_t k = 0;
     for (auto _ : state) {
         GigaNumber parsed(texts[k]);

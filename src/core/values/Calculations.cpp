@@ -109,7 +109,8 @@ constexpr size_t TEXT_BUFFER_SIZE = 32;
 
 // The suffix letters GetUnitString gives; returns the end.
 char* WriteUnit(char* out, int32_t index) {
-    const int64_t power = std::min<int64_t>(std::abs(static_cast<int64_t>(index)), Calculations::MAX_UNIT_IDX);
+    const int64_t power =
+        std::min<int64_t>(std::abs(static_cast<int64_t>(index)), Calculations::MAX_UNIT_IDX);
     if (power < 5) {
         for (const char c : Calculations::units[static_cast<size_t>(power)]) *out++ = c;
         return out;
@@ -306,7 +307,8 @@ double Calculations::RoundHalfToEven(double value, int32_t decimals) {
 std::string Calculations::ToRoundedString(double value, int32_t decimals) {
     decimals = std::clamp(decimals, 0, MAX_ROUNDING_DECIMALS);
     char buffer[TEXT_BUFFER_SIZE];
-    if (const char* end = WriteRounded(buffer, value, decimals)) return std::string(buffer, static_cast<size_t>(end - buffer));
+    if (const char* end = WriteRounded(buffer, value, decimals))
+        return std::string(buffer, static_cast<size_t>(end - buffer));
     return ToGeneralString(RoundHalfToEven(value, decimals));
 }
 

@@ -65,7 +65,9 @@ public:
 
     GigaNumber operator+() const { return *this; }
     // A zero keeps its positive sign; any other normal number stays normal when negated.
-    GigaNumber operator-() const { return value == 0.0 ? *this : GigaNumber(Normalised{}, -value, unitIndex); }
+    GigaNumber operator-() const {
+        return value == 0.0 ? *this : GigaNumber(Normalised{}, -value, unitIndex);
+    }
     GigaNumber& operator++();
     GigaNumber operator++(int);
     GigaNumber& operator--();

@@ -246,7 +246,8 @@ TEST_F(CalculationsTest, DisplayTextsMatchRoundingThenGeneralText) {
                 check(Calculations::ToRoundedString(v, decimals),
                       Calculations::ToGeneralString(Calculations::RoundHalfToEven(v, decimals)), v, decimals);
             }
-            const std::string text = Calculations::ToGeneralString(Calculations::RoundHalfToEven(v, decimalsOf(v)));
+            const std::string text =
+                Calculations::ToGeneralString(Calculations::RoundHalfToEven(v, decimalsOf(v)));
             check(Calculations::ToString(v), text, v, decimalsOf(v));
             const int32_t index = static_cast<int32_t>(k % 700) - 10;  // "zz" and negative indices too
             check(Calculations::ToUnitString(v, index), text + Calculations::GetUnitString(index), v, index);

@@ -135,10 +135,10 @@ TEST_F(GigaNumberTest, Arithmetic) {
 // the long way: the raw sum, then the normal form. Every pair of a grid of magnitudes and mantissas.
 TEST_F(GigaNumberTest, SumsAndDifferencesMatchTheLongWayBitForBit) {
     constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
-    const int32_t indices[] = {kMin, kMin + 6, kMin + 7, -40, -7, -6, -1, 0,   1,   5,   6,
+    const int32_t indices[] = {kMin, kMin + 6, kMin + 7, -40, -7,  -6,  -1,  0,   1,   5,   6,
                                7,    8,        13,       100, 102, 103, 109, 572, 672, 673, 679};
-    const double mantissas[] = {1,     -1,    1.0000000000000002, 1.5,     7.77, -123.456,
-                                500.25, 999.9999999999999,        -999.9999999999999};
+    const double mantissas[] = {
+        1, -1, 1.0000000000000002, 1.5, 7.77, -123.456, 500.25, 999.9999999999999, -999.9999999999999};
     std::vector<GigaNumber> numbers{GigaNumber()};
     for (const int32_t index : indices) {
         for (const double mantissa : mantissas) numbers.push_back(G(mantissa, index));
