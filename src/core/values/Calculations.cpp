@@ -104,6 +104,65 @@ int32_t DisplayDecimals(double value) {
     return value < 10 ? 2 : value < 100 ? 1 : 0;
 }
 
+// Room for any text WriteRounded gives plus a unit suffix.
+constexpr size_t TEXT_BUFFER_SIZE = 32;
+
+// The suffix letters GetUnitString gives; returns the end.
+char* WriteUnit(char* out, int32_t index) {
+    const int64_t power =
+        std::min<int64_t>(std::abs(static_cast<int64_t>(index)), Calculations::MAX_UNIT_IDX);
+    if (power < 5) {
+        for (const char c : Calculations::units[static_cast<size_t>(power)]) *out++ = c;
+        return out;
+    }
+    *out++ = static_cast<char>('a' + (power - 5) / 26);
+    *out++ = static_cast<char>('a' + (power - 5) % 26);
+    return out;
+}
+
+// The text ToGeneralString(RoundHalfToEven(value, decimals)) gives, for the texts views show all the
+// time: 0 to 2 decimals and magnitudes below 1e12. There the rounded value has at most 14 significant
+// digits, so its shortest round-trip text is its own digits, and the exact rounding can be had from
+// one product. Returns the end, or nullptr for anything else (NaN included).
+char* WriteRounded(char* out, double value, int32_t decimals) {
+    static constexpr double scales[] = {1.0, 10.0, 100.0};
+    static constexpr int64_t powers[] = {1, 10, 100};
+    const double magnitude = std::fabs(value);
+    if (decimals < 0 || decimals > 2 || !(magnitude < 1e12)) return nullptr;
+    const double scale = scales[decimals];
+    // Below 2^52, so the fraction is exact and every half is a double: a rounded product can only
+    // land on the other side of a half by landing on the half itself.
+    const double scaled = magnitude * scale;
+    auto units = static_cast<int64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(units);
+    if (fraction > 0.5) {
+        ++units;
+    } else if (fraction == 0.5) {
+        // The exact product decides; only a true half goes to even.
+        const double error = std::fma(magnitude, scale, -scaled);
+        if (error > 0 || (error == 0 && (units & 1) != 0)) ++units;
+    }
+    if (units == 0) {
+        *out++ = '0';  // zero never has a sign
+        return out;
+    }
+    if (value < 0) *out++ = '-';
+    int64_t whole = units / powers[decimals];
+    int64_t rest = units % powers[decimals];
+    // No trailing zeros.
+    while (decimals > 0 && rest % 10 == 0) {
+        rest /= 10;
+        --decimals;
+    }
+    out = std::to_chars(out, out + 16, whole).ptr;
+    if (decimals > 0) {
+        *out++ = engine::Settings::Current().decimalSeparator;
+        if (decimals == 2 && rest < 10) *out++ = '0';
+        out = std::to_chars(out, out + 2, rest).ptr;
+    }
+    return out;
+}
+
 }  // namespace
 
 // --- Unit suffixes ---
@@ -246,7 +305,19 @@ double Calculations::RoundHalfToEven(double value, int32_t decimals) {
 }
 
 std::string Calculations::ToRoundedString(double value, int32_t decimals) {
+    decimals = std::clamp(decimals, 0, MAX_ROUNDING_DECIMALS);
+    char buffer[TEXT_BUFFER_SIZE];
+    if (const char* end = WriteRounded(buffer, value, decimals))
+        return std::string(buffer, static_cast<size_t>(end - buffer));
     return ToGeneralString(RoundHalfToEven(value, decimals));
+}
+
+std::string Calculations::ToUnitString(double value, int32_t unitIndex) {
+    char buffer[TEXT_BUFFER_SIZE];
+    char* end = WriteRounded(buffer, value, DisplayDecimals(value));
+    if (end == nullptr) return ToString(value) + GetUnitString(unitIndex);
+    end = WriteUnit(end, unitIndex);
+    return std::string(buffer, end);
 }
 
 std::string Calculations::ToGeneralString(double value) {

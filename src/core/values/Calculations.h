@@ -118,6 +118,8 @@ public:
     static std::string ToString(double value);
     static std::string ToString(float value) { return ToString(static_cast<double>(value)); }
     static std::string ToString(const GigaNumber& value) { return value.ToString(); }
+    // ToString(value) followed by GetUnitString(unitIndex), written in one go.
+    static std::string ToUnitString(double value, int32_t unitIndex);
     // "< 0.01" (for 2 decimals) for positive values up to 10^-decimals, else the rounded value.
     static std::string ToLimitedString(float value, int32_t decimals);
     // Below 1000 (big-number order): the plain value rounded to a whole number; else unchanged.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -25,6 +26,12 @@ const nlohmann::ordered_json* Member(const nlohmann::ordered_json& json, const c
 }  // namespace
 
 GigaNumber GigaNumber::Normalise(double mantissa, int64_t index) {
+    // Most results already are in normal form (NaN fails the test and takes the long way).
+    const double magnitude = std::fabs(mantissa);
+    if (magnitude >= 1 && magnitude < 1000 && index <= MAX_NORMAL_UNIT_INDEX &&
+        index >= std::numeric_limits<int32_t>::min()) {
+        return GigaNumber(Normalised{}, mantissa, static_cast<int32_t>(index));
+    }
     const auto normal = Calculations::NormalizeUnit(mantissa, index);
     return GigaNumber(Normalised{}, normal.value, static_cast<int32_t>(normal.unitIndex));
 }
@@ -85,10 +92,6 @@ bool GigaNumber::IsZero() const {
     return std::fabs(value) < ZERO_DELTA;
 }
 
-GigaNumber GigaNumber::operator-() const {
-    return Normalise(-value, unitIndex);
-}
-
 GigaNumber& GigaNumber::operator++() {
     return *this += GigaNumber(1);
 }
@@ -122,18 +125,16 @@ GigaNumber& GigaNumber::operator/=(const GigaNumber& other) {
     return *this = *this / other;
 }
 
-GigaNumber operator+(const GigaNumber& a, const GigaNumber& b) {
+GigaNumber GigaNumber::AddNear(const GigaNumber& a, const GigaNumber& b) {
     const auto sum = Calculations::RawAddition(a.value, a.unitIndex, b.value, b.unitIndex);
-    return GigaNumber::Normalise(sum.value, sum.unitIndex);
-}
-
-GigaNumber operator-(const GigaNumber& a, const GigaNumber& b) {
-    return a + (-b);
+    return Normalise(sum.value, sum.unitIndex);
 }
 
 GigaNumber operator*(const GigaNumber& a, const GigaNumber& b) {
     const auto product = Calculations::RawMultiplication(a.value, a.unitIndex, b.value, b.unitIndex);
-    return GigaNumber::Normalise(product.value, product.unitIndex);
+    // Products leave the normal form about as often as they keep it: no shortcut to guess at.
+    const auto normal = Calculations::NormalizeUnit(product.value, product.unitIndex);
+    return GigaNumber(GigaNumber::Normalised{}, normal.value, static_cast<int32_t>(normal.unitIndex));
 }
 
 GigaNumber operator/(const GigaNumber& a, const GigaNumber& b) {
@@ -173,7 +174,7 @@ std::size_t GigaNumber::GetHashCode() const {
 
 std::string GigaNumber::ToString() const {
     if (unitIndex < 0) return "0";
-    return Calculations::ToString(value) + Calculations::GetUnitString(unitIndex);
+    return Calculations::ToUnitString(value, unitIndex);
 }
 
 std::string GigaNumber::ToString(bool ignoreDecimalForSmallNumbers) const {

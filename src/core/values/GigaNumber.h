@@ -64,7 +64,10 @@ public:
     bool operator!() const { return IsZero(); }
 
     GigaNumber operator+() const { return *this; }
-    GigaNumber operator-() const;
+    // A zero keeps its positive sign; any other normal number stays normal when negated.
+    GigaNumber operator-() const {
+        return value == 0.0 ? *this : GigaNumber(Normalised{}, -value, unitIndex);
+    }
     GigaNumber& operator++();
     GigaNumber operator++(int);
     GigaNumber& operator--();
@@ -74,8 +77,14 @@ public:
     GigaNumber& operator*=(const GigaNumber& other);
     GigaNumber& operator/=(const GigaNumber& other);
 
-    friend GigaNumber operator+(const GigaNumber& a, const GigaNumber& b);
-    friend GigaNumber operator-(const GigaNumber& a, const GigaNumber& b);
+    // Inline: most sums in play meet operands far apart, where the larger one is the exact result.
+    friend GigaNumber operator+(const GigaNumber& a, const GigaNumber& b) {
+        const int64_t gap = int64_t{a.unitIndex} - b.unitIndex;
+        if (gap >= NEGLIGIBLE_INDEX_GAP && a.value != 0.0) return a;
+        if (gap <= -NEGLIGIBLE_INDEX_GAP && b.value != 0.0) return b;
+        return AddNear(a, b);
+    }
+    friend GigaNumber operator-(const GigaNumber& a, const GigaNumber& b) { return a + (-b); }
     friend GigaNumber operator*(const GigaNumber& a, const GigaNumber& b);
     // Throws DivideByZeroError when b's mantissa is exactly 0.
     friend GigaNumber operator/(const GigaNumber& a, const GigaNumber& b);
@@ -103,6 +112,12 @@ private:
     struct Normalised {};
     constexpr GigaNumber(Normalised, double mantissa, int32_t index) : value(mantissa), unitIndex(index) {}
     static GigaNumber Normalise(double mantissa, int64_t index);
+    // From this index gap on the smaller operand scales below 1e-18, less than half a unit in the
+    // last place of any mantissa of at least 1, so the sum is the larger operand exactly. A zero
+    // mantissa only occurs at index 0, where the sum must still take the other operand's value.
+    static constexpr int64_t NEGLIGIBLE_INDEX_GAP = 7;
+    // The sum when neither operand outweighs the other that far.
+    static GigaNumber AddNear(const GigaNumber& a, const GigaNumber& b);
 
     double value = 0.0;
     int32_t unitIndex = 0;

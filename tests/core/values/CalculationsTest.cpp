@@ -201,6 +201,73 @@ TEST_F(CalculationsTest, GeneralTextAndRounding) {
     EXPECT_EQ(Calculations::ToRoundedString(0.4567, 3), "0.457");
 }
 
+// Texts are written straight from one rounded product; they must read exactly as rounding the value
+// and printing the result in the general form do. Every multiple of 0.005 up to 20 and a spread up
+// to 1000 (the halves of 2, 1 and 0 decimals), each with both neighbours, both signs and a suffix;
+// then the edges of the short way and what lies beyond it.
+TEST_F(CalculationsTest, DisplayTextsMatchRoundingThenGeneralText) {
+    std::vector<double> values{0.0,
+                               -0.0,
+                               1e-300,
+                               5e-324,
+                               999999999999.49,
+                               999999999999.5,
+                               999999999999.995,
+                               1e12,
+                               123456789012345.0,
+                               4503599627370495.5,
+                               1e20,
+                               std::numeric_limits<double>::infinity(),
+                               std::nan("")};
+    for (int k = 0; k <= 200000; k += k < 4000 ? 1 : 37) {
+        const double tie = k / 200.0;
+        values.insert(values.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)});
+    }
+    uint64_t state = 12345;
+    for (int k = 0; k < 5000; ++k) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        values.push_back(1.0 + static_cast<double>(state >> 11) * 0x1p-53 * 999.0);
+    }
+    const size_t positives = values.size();
+    for (size_t k = 0; k < positives; ++k) values.push_back(-values[k]);
+
+    const auto decimalsOf = [](double v) { return v < 10 ? 2 : v < 100 ? 1 : 0; };
+    int mismatches = 0;
+    const auto check = [&](const std::string& got, const std::string& want, double value, int32_t decimals) {
+        if (got != want && ++mismatches <= 10) {
+            ADD_FAILURE() << value << " at " << decimals << ": " << got << " instead of " << want;
+        }
+    };
+    for (const char separator : {'.', ','}) {
+        engine::Settings::Current().decimalSeparator = separator;
+        for (size_t k = 0; k < values.size(); ++k) {
+            const double v = values[k];
+            for (int32_t decimals = -1; decimals <= 3; ++decimals) {
+                check(Calculations::ToRoundedString(v, decimals),
+                      Calculations::ToGeneralString(Calculations::RoundHalfToEven(v, decimals)), v, decimals);
+            }
+            const std::string text =
+                Calculations::ToGeneralString(Calculations::RoundHalfToEven(v, decimalsOf(v)));
+            check(Calculations::ToString(v), text, v, decimalsOf(v));
+            const int32_t index = static_cast<int32_t>(k % 700) - 10;  // "zz" and negative indices too
+            check(Calculations::ToUnitString(v, index), text + Calculations::GetUnitString(index), v, index);
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+
+    // Big numbers hold mantissas only, and print "0" below index 0.
+    engine::Settings::Reset();
+    for (size_t k = 0; k < values.size(); k += 3) {
+        if (!std::isfinite(values[k])) continue;  // mapped to the ends, and logged
+        const GigaNumber n(values[k], static_cast<int32_t>(k % 690) - 5);
+        const std::string want = n.GetUnitIndex() < 0 ? "0"
+                                                      : Calculations::ToString(n.GetMantissa()) +
+                                                            Calculations::GetUnitString(n.GetUnitIndex());
+        check(n.ToString(), want, n.GetMantissa(), n.GetUnitIndex());
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST_F(CalculationsTest, NumberTextsFollowTheCulture) {
     engine::Settings::Current().decimalSeparator = ',';
     EXPECT_EQ(Calculations::ToString(12.25), "12,2");

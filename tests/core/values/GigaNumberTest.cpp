@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
+#include "core/values/Calculations.h"
 #include "core/values/GigaNumber.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
@@ -126,6 +129,42 @@ TEST_F(GigaNumberTest, Arithmetic) {
 
     EXPECT_TRUE((G(5) - G(5)).IsZero());
     EXPECT_EQ((G(5) - G(5)).ToString(), "0");
+}
+
+// Sums take shortcuts (the larger operand alone, no normalisation) that must give the very bits of
+// the long way: the raw sum, then the normal form. Every pair of a grid of magnitudes and mantissas.
+TEST_F(GigaNumberTest, SumsAndDifferencesMatchTheLongWayBitForBit) {
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    const int32_t indices[] = {kMin, kMin + 6, kMin + 7, -40, -7,  -6,  -1,  0,   1,   5,   6,
+                               7,    8,        13,       100, 102, 103, 109, 572, 672, 673, 679};
+    const double mantissas[] = {
+        1, -1, 1.0000000000000002, 1.5, 7.77, -123.456, 500.25, 999.9999999999999, -999.9999999999999};
+    std::vector<GigaNumber> numbers{GigaNumber()};
+    for (const int32_t index : indices) {
+        for (const double mantissa : mantissas) numbers.push_back(G(mantissa, index));
+    }
+    using Bits = std::pair<uint64_t, int64_t>;
+    const auto bits = [](const GigaNumber& n) {
+        return Bits{std::bit_cast<uint64_t>(n.GetMantissa()), n.GetUnitIndex()};
+    };
+    const auto normal = [](const game::Calculations::MantissaAndIndex& raw) {
+        const auto n = game::Calculations::NormalizeUnit(raw.value, raw.unitIndex);
+        return Bits{std::bit_cast<uint64_t>(n.value), n.unitIndex};
+    };
+    const auto longSum = [&](const GigaNumber& a, double bMantissa, int64_t bIndex) {
+        return normal(game::Calculations::RawAddition(a.GetMantissa(), a.GetUnitIndex(), bMantissa, bIndex));
+    };
+    int mismatches = 0;
+    for (const GigaNumber& a : numbers) {
+        for (const GigaNumber& b : numbers) {
+            const Bits negated = normal({-b.GetMantissa(), b.GetUnitIndex()});
+            const bool same = bits(a + b) == longSum(a, b.GetMantissa(), b.GetUnitIndex()) &&
+                              bits(-b) == negated &&
+                              bits(a - b) == longSum(a, -b.GetMantissa(), b.GetUnitIndex());
+            if (!same && ++mismatches <= 10) ADD_FAILURE() << a << " and " << b;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST_F(GigaNumberTest, DivisionByZeroRaises) {
