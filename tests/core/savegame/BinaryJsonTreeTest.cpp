@@ -419,10 +419,19 @@ private:
         while (text.size() < length) {
             std::uint32_t c;
             switch (Below(8)) {
-                case 0: c = 0x80 + Below(0x780); break;
-                case 1: c = 0x800 + Below(0xF800); if (c >= 0xD800 && c < 0xE000) c -= 0x800; break;
-                case 2: c = 0x10000 + Below(0x100000); break;
-                default: c = Below(0x80); break;
+                case 0:
+                    c = 0x80 + Below(0x780);
+                    break;
+                case 1:
+                    c = 0x800 + Below(0xF800);
+                    if (c >= 0xD800 && c < 0xE000) c -= 0x800;  // no surrogate halves
+                    break;
+                case 2:
+                    c = 0x10000 + Below(0x100000);
+                    break;
+                default:
+                    c = Below(0x80);
+                    break;
             }
             if (c < 0x80) {
                 text += static_cast<char>(c);
@@ -473,8 +482,8 @@ TEST(BinaryJsonTreeTest, RepeatedKeysInObjectsOfEverySize) {
         int distinctKeys;
     };
     std::mt19937 random(7u);
-    for (const Case c : {Case{2, 1}, Case{31, 24}, Case{33, 30}, Case{64, 8}, Case{300, 290}, Case{3000, 2000},
-                         Case{4000, 4000}}) {
+    for (const Case c :
+         {Case{2, 1}, Case{31, 24}, Case{33, 30}, Case{64, 8}, Case{300, 290}, Case{3000, 2000}, Case{4000, 4000}}) {
         SCOPED_TRACE(c.entries);
         std::vector<std::string> keys;
         for (int i = 0; i < c.entries; ++i) {
