@@ -102,6 +102,15 @@ void BM_BinaryJsonTreeDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_BinaryJsonTreeDecode);
 
+// Building the same tree at all: the floor under any decode into nlohmann's tree.
+void BM_JsonDeepCopy(benchmark::State& state) {
+    for (auto _ : state) {
+        Json copy = Tree();
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_JsonDeepCopy);
+
 // nlohmann's CBOR as a yardstick for a compact binary JSON encoding.
 void BM_CborEncode(benchmark::State& state) {
     std::vector<std::uint8_t> bytes;

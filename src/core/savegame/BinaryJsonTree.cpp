@@ -1,9 +1,10 @@
 #include "core/savegame/BinaryJsonTree.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
 #include <filesystem>
 #include <limits>
-#include <unordered_map>
 #include <utility>
 
 #include "engine/FileSystem.h"
@@ -42,24 +43,40 @@ int ScanUtf8(const std::uint8_t* p, std::size_t n) {
     return length;
 }
 
-bool IsValidUtf8(const std::string& text) {
-    const auto* p = reinterpret_cast<const std::uint8_t*>(text.data());
-    for (std::size_t i = 0, n = text.size(); i < n;) {
+// Length of the run of ASCII bytes at p, eight at a time: most texts are all ASCII.
+std::size_t AsciiRun(const std::uint8_t* p, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if ((word & 0x8080808080808080ull) != 0) break;
+    }
+    while (i < n && p[i] < 0x80) ++i;
+    return i;
+}
+
+// Length of the longest well-formed prefix.
+std::size_t ValidUtf8Prefix(const std::uint8_t* p, std::size_t n) {
+    std::size_t i = 0;
+    while (i < n) {
+        if (p[i] < 0x80) {
+            i += AsciiRun(p + i, n - i);
+            continue;
+        }
         const int step = ScanUtf8(p + i, n - i);
-        if (step < 0) return false;
+        if (step < 0) break;
         i += static_cast<std::size_t>(step);
     }
-    return true;
+    return i;
+}
+
+bool IsValidUtf8(const std::string& text) {
+    return ValidUtf8Prefix(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()) == text.size();
 }
 
 std::string DecodeUtf8Lossy(std::span<const std::uint8_t> bytes) {
     const auto* chars = reinterpret_cast<const char*>(bytes.data());
-    std::size_t valid = 0;
-    while (valid < bytes.size()) {
-        const int step = ScanUtf8(bytes.data() + valid, bytes.size() - valid);
-        if (step < 0) break;
-        valid += static_cast<std::size_t>(step);
-    }
+    const std::size_t valid = ValidUtf8Prefix(bytes.data(), bytes.size());
     if (valid == bytes.size()) return std::string(chars, bytes.size());
     std::string text;
     text.reserve(bytes.size());
@@ -77,6 +94,8 @@ std::string DecodeUtf8Lossy(std::span<const std::uint8_t> bytes) {
     return text;
 }
 
+// Appends whole fields: a tag with its count, a tag with its double, a length with its
+// text, each in one insert rather than a byte at a time.
 class Writer {
 public:
     explicit Writer(std::vector<std::uint8_t>& out) : out(out) {}
@@ -85,16 +104,14 @@ public:
         switch (node.type()) {
             case Json::value_t::array: {
                 Open(depth);
-                out.push_back(BinaryJsonTree::TAG_ARRAY);
-                Count(node.size());
-                for (const Json& element : node) Element(element, depth + 1);
+                Header(BinaryJsonTree::TAG_ARRAY, node.size());
+                for (const Json& element : node.get_ref<const Json::array_t&>()) Element(element, depth + 1);
                 break;
             }
             case Json::value_t::object: {
                 Open(depth);
-                out.push_back(BinaryJsonTree::TAG_OBJECT);
-                Count(node.size());
-                for (const auto& [key, value] : node.items()) {
+                Header(BinaryJsonTree::TAG_OBJECT, node.size());
+                for (const auto& [key, value] : node.get_ref<const Json::object_t&>()) {
                     Text(key);
                     Element(value, depth + 1);
                 }
@@ -105,18 +122,23 @@ public:
                 Text(node.get_ref<const Json::string_t&>());
                 break;
             case Json::value_t::number_integer:
+                Number(static_cast<double>(node.get_ref<const Json::number_integer_t&>()));
+                break;
             case Json::value_t::number_unsigned:
+                Number(static_cast<double>(node.get_ref<const Json::number_unsigned_t&>()));
+                break;
             case Json::value_t::number_float:
-                out.push_back(BinaryJsonTree::TAG_NUMBER);
-                Float64(node.get<double>());
+                Number(node.get_ref<const Json::number_float_t&>());
                 break;
             case Json::value_t::null:
                 out.push_back(BinaryJsonTree::TAG_NULL);
                 break;
-            case Json::value_t::boolean:
-                out.push_back(BinaryJsonTree::TAG_BOOLEAN);
-                out.push_back(node.get<bool>() ? 1 : 0);
+            case Json::value_t::boolean: {
+                const std::uint8_t field[2] = {BinaryJsonTree::TAG_BOOLEAN,
+                                               node.get<bool>() ? std::uint8_t{1} : std::uint8_t{0}};
+                Append(field, sizeof field);
                 break;
+            }
             case Json::value_t::discarded:
                 // The placeholder of a missing entry encodes as nothing at all.
                 break;
@@ -143,17 +165,23 @@ private:
         }
     }
 
-    void Count(std::size_t count) {
+    void Append(const std::uint8_t* field, std::size_t size) { out.insert(out.end(), field, field + size); }
+
+    void Header(std::uint8_t tag, std::size_t count) {
         if (count > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
             throw BinaryJsonTree::EncodeError("Error serializing JSON. Too many entries: " + std::to_string(count));
         }
         const auto value = static_cast<std::uint32_t>(count);
-        for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+        std::uint8_t field[5] = {tag};
+        for (int i = 0; i < 4; ++i) field[1 + i] = static_cast<std::uint8_t>(value >> (8 * i));
+        Append(field, sizeof field);
     }
 
-    void Float64(double number) {
+    void Number(double number) {
         const auto bits = std::bit_cast<std::uint64_t>(number);
-        for (int shift = 0; shift < 64; shift += 8) out.push_back(static_cast<std::uint8_t>(bits >> shift));
+        std::uint8_t field[9] = {BinaryJsonTree::TAG_NUMBER};
+        for (int i = 0; i < 8; ++i) field[1 + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+        Append(field, sizeof field);
     }
 
     void Text(const std::string& text) {
@@ -162,57 +190,86 @@ private:
             throw BinaryJsonTree::EncodeError("Error serializing JSON. Text too long");
         }
         auto length = static_cast<std::uint32_t>(text.size());
+        std::uint8_t field[BinaryJsonTree::MAX_LENGTH_BYTES];
+        std::size_t size = 0;
         while (length >= 0x80) {
-            out.push_back(static_cast<std::uint8_t>(length | 0x80));
+            field[size++] = static_cast<std::uint8_t>(length | 0x80);
             length >>= 7;
         }
-        out.push_back(static_cast<std::uint8_t>(length));
-        out.insert(out.end(), text.begin(), text.end());
+        field[size++] = static_cast<std::uint8_t>(length);
+        Append(field, size);
+        Append(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     }
 
     std::vector<std::uint8_t>& out;
 };
 
 // Trusts nothing it reads: every count and length is checked against the bytes
-// that are left before it is used, nothing is reserved from a count, and the
-// nesting is limited, so a damaged file can only fail.
+// that are left before it is used, and the nesting is limited, so a damaged file can
+// only fail.
+//
+// Containers are built in place, reserved from their count, but only as far as the
+// bytes left can hold it beside what the enclosing containers still expect: a file
+// that decodes always gets its exact size, while counts that together promise more
+// than the file holds (such a file is bound to fail) can never reserve more memory
+// than the bytes could fill.
 class Reader {
 public:
     explicit Reader(std::span<const std::uint8_t> bytes) : bytes(bytes) {}
 
-    Json Node(int depth) {
+    void Node(Json& node, int depth) {
         const std::size_t tagAt = position;
         const std::uint8_t tag = Byte();
         switch (tag) {
             case BinaryJsonTree::TAG_ARRAY: {
                 Open(depth, tagAt);
-                Json array = Json::array();
-                const std::int32_t count = Count(1);
-                for (std::int32_t i = 0; i < count; ++i) array.push_back(Node(depth + 1));
-                return array;
+                node = Json::array();
+                auto& array = node.get_ref<Json::array_t&>();
+                const std::int32_t count = Count(ARRAY_ITEM_BYTES);
+                if (count <= 0) return;
+                array.reserve(Reservable(count, ARRAY_ITEM_BYTES));
+                promised += static_cast<std::uint64_t>(count) * ARRAY_ITEM_BYTES;
+                for (std::int32_t i = 0; i < count; ++i) {
+                    promised -= ARRAY_ITEM_BYTES;
+                    Node(array.emplace_back(), depth + 1);
+                }
+                return;
             }
             case BinaryJsonTree::TAG_OBJECT: {
                 Open(depth, tagAt);
-                Json object = Json::object();
-                // An entry is at least an empty key and a tag.
-                const std::int32_t count = Count(2);
-                Entries(object.get_ref<Json::object_t&>(), count, depth);
-                return object;
+                node = Json::object();
+                const std::int32_t count = Count(OBJECT_ENTRY_BYTES);
+                if (count > 0) Entries(node.get_ref<Json::object_t&>(), count, depth);
+                return;
             }
             case BinaryJsonTree::TAG_TEXT:
-                return Text();
+                node = Text();
+                return;
             case BinaryJsonTree::TAG_NUMBER:
-                return Float64();
+                node = Float64();
+                return;
             case BinaryJsonTree::TAG_NULL:
-                return nullptr;
+                node = nullptr;
+                return;
             case BinaryJsonTree::TAG_BOOLEAN:
-                return Byte() != 0;
+                node = Byte() != 0;
+                return;
             default:
                 throw BinaryJsonTree::FormatError("Error deserializing JSON. Unknown tag: " + TagName(tag));
         }
     }
 
 private:
+    using Entries_t = Json::object_t::Container;
+
+    // The fewest bytes an element can take: its tag. An entry: an empty key and a tag.
+    static constexpr std::size_t ARRAY_ITEM_BYTES = 1;
+    static constexpr std::size_t OBJECT_ENTRY_BYTES = 2;
+    // Objects up to this size look a repeated key up among the hashes of their keys;
+    // bigger ones get an index so that a hostile file with many keys cannot make the
+    // load quadratic.
+    static constexpr std::size_t INDEX_FROM = 32;
+
     static std::string TagName(std::uint8_t tag) {
         if (tag == 7) return "None";
         if (tag == 255) return "Custom";
@@ -244,8 +301,10 @@ private:
     std::int32_t Count(std::size_t minimumBytesPerItem) {
         const std::size_t at = position;
         Need(4);
-        std::uint32_t value = 0;
-        for (int shift = 0; shift < 32; shift += 8) value |= static_cast<std::uint32_t>(bytes[position++]) << shift;
+        const std::uint8_t* p = bytes.data() + position;
+        const std::uint32_t value = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+                                    static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+        position += 4;
         const auto count = static_cast<std::int32_t>(value);
         if (count > 0 && static_cast<std::size_t>(count) > Left() / minimumBytesPerItem) {
             Fail("Count of " + std::to_string(count) + " does not fit in the " + std::to_string(Left()) +
@@ -255,10 +314,20 @@ private:
         return count;
     }
 
+    // How many of count items to reserve: all of them whenever the file can still hold
+    // them beside what the enclosing containers expect.
+    std::size_t Reservable(std::int32_t count, std::size_t minimumBytesPerItem) const {
+        const std::uint64_t left = Left();
+        const std::uint64_t free = left > promised ? left - promised : 0;
+        return static_cast<std::size_t>(
+            std::min<std::uint64_t>(static_cast<std::uint64_t>(count), free / minimumBytesPerItem));
+    }
+
     double Float64() {
         Need(8);
         std::uint64_t bits = 0;
-        for (int shift = 0; shift < 64; shift += 8) bits |= static_cast<std::uint64_t>(bytes[position++]) << shift;
+        for (int i = 0; i < 8; ++i) bits |= static_cast<std::uint64_t>(bytes[position + i]) << (8 * i);
+        position += 8;
         return std::bit_cast<double>(bits);
     }
 
@@ -282,46 +351,100 @@ private:
         return text;
     }
 
-    // A repeated key replaces the earlier value in its place. Small objects look the
-    // key up in place; big ones get an index so that a hostile file with many keys
-    // cannot make the load quadratic. Entries are gathered in a vector of movable
-    // pairs first: the object's own entries have const keys, so growing it would
-    // copy every subtree read so far.
+    // Keys are short: a few multiply-and-shift rounds beat a call into the library hash.
+    static std::uint64_t Hash(const std::string& key) {
+        const char* p = key.data();
+        std::size_t n = key.size();
+        std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ n;
+        for (; n >= 8; p += 8, n -= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            hash = (hash ^ word) * 0xBF58476D1CE4E5B9ull;
+            hash ^= hash >> 31;
+        }
+        std::uint64_t tail = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            tail |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(p[i])) << (8 * i);
+        }
+        hash = (hash ^ tail) * 0x94D049BB133111EBull;
+        return hash ^ (hash >> 29);
+    }
+
+    // A repeated key replaces the earlier value in its place. Each entry is added to
+    // the object as it is read; the hashes of the keys so far sit on a stack shared by
+    // all the objects being read, in entry order.
     void Entries(Json::object_t& object, std::int32_t count, int depth) {
-        constexpr std::size_t INDEX_FROM = 32;
-        std::vector<std::pair<std::string, Json>> entries;
-        std::unordered_map<std::string, std::size_t> index;
+        auto& entries = static_cast<Entries_t&>(object);
+        entries.reserve(Reservable(count, OBJECT_ENTRY_BYTES));
+        promised += static_cast<std::uint64_t>(count) * OBJECT_ENTRY_BYTES;
+        const std::size_t base = keyHashes.size();
+        std::vector<std::uint32_t> index;  // open addressing: entry number + 1, 0 for a free slot
         for (std::int32_t i = 0; i < count; ++i) {
+            promised -= OBJECT_ENTRY_BYTES;
             std::string key = Text();
-            Json value = Node(depth + 1);
+            const std::uint64_t hash = Hash(key);
+            const std::uint64_t* hashes = keyHashes.data() + base;
             std::size_t found = entries.size();
-            if (entries.size() < INDEX_FROM) {
+            std::size_t slot = 0;
+            if (index.empty()) {
                 for (std::size_t e = 0; e < entries.size(); ++e) {
-                    if (entries[e].first == key) {
+                    if (hashes[e] == hash && entries[e].first == key) {
                         found = e;
                         break;
                     }
                 }
             } else {
-                if (index.empty()) {
-                    for (std::size_t e = 0; e < entries.size(); ++e) index.emplace(entries[e].first, e);
+                const std::size_t mask = index.size() - 1;
+                for (slot = static_cast<std::size_t>(hash) & mask; index[slot] != 0; slot = (slot + 1) & mask) {
+                    const std::size_t e = index[slot] - 1;
+                    if (hashes[e] == hash && entries[e].first == key) {
+                        found = e;
+                        break;
+                    }
                 }
-                if (const auto it = index.find(key); it != index.end()) found = it->second;
             }
             if (found < entries.size()) {
-                entries[found].second = std::move(value);
+                Node(entries[found].second, depth + 1);
                 continue;
             }
-            if (!index.empty()) index.emplace(key, entries.size());
-            entries.emplace_back(std::move(key), std::move(value));
+            if (entries.size() == entries.capacity()) Grow(entries);
+            entries.emplace_back(std::move(key), nullptr);
+            keyHashes.push_back(hash);
+            if (!index.empty() && (entries.size() * 2 <= index.size())) {
+                index[slot] = static_cast<std::uint32_t>(entries.size());
+            } else if (entries.size() >= INDEX_FROM) {
+                Reindex(index, base, entries.size());
+            }
+            Node(entries.back().second, depth + 1);
         }
-        auto& target = static_cast<Json::object_t::Container&>(object);
-        target.reserve(entries.size());
-        for (auto& [key, value] : entries) target.emplace_back(std::move(key), std::move(value));
+        keyHashes.resize(base);
+    }
+
+    // Only a file whose counts promise more than it holds gets here. The keys are const
+    // in place, so they are copied, but the values move: no subtree is copied.
+    static void Grow(Entries_t& entries) {
+        Entries_t bigger;
+        bigger.reserve(std::max<std::size_t>(8, entries.capacity() * 2));
+        for (auto& [key, value] : entries) bigger.emplace_back(key, std::move(value));
+        entries.swap(bigger);
+    }
+
+    // An index at most half full, over the first size entries.
+    void Reindex(std::vector<std::uint32_t>& index, std::size_t base, std::size_t size) const {
+        index.assign(std::bit_ceil(size * 4), 0);
+        const std::size_t mask = index.size() - 1;
+        for (std::size_t e = 0; e < size; ++e) {
+            std::size_t slot = static_cast<std::size_t>(keyHashes[base + e]) & mask;
+            while (index[slot] != 0) slot = (slot + 1) & mask;
+            index[slot] = static_cast<std::uint32_t>(e + 1);
+        }
     }
 
     std::span<const std::uint8_t> bytes;
     std::size_t position = 0;
+    // Bytes the containers being read still expect for their remaining items.
+    std::uint64_t promised = 0;
+    std::vector<std::uint64_t> keyHashes;
 };
 
 }  // namespace
@@ -338,7 +461,9 @@ void BinaryJsonTree::EncodeTo(const Json& root, std::vector<std::uint8_t>& out) 
 }
 
 BinaryJsonTree::Json BinaryJsonTree::Decode(std::span<const std::uint8_t> bytes) {
-    return Reader(bytes).Node(0);
+    Json root;
+    Reader(bytes).Node(root, 0);
+    return root;
 }
 
 void BinaryJsonTree::WriteBinaryJsonTree(const Json& root, const std::string& path) {

@@ -359,3 +359,178 @@ TEST_F(BinaryJsonTreeFileTest, FailedWritesThrowAndUnencodableTreesTouchNothing)
     EXPECT_EQ(faults->Calls(Operation::Write), writes);
     EXPECT_FALSE(std::filesystem::exists(path));
 }
+
+namespace {
+
+// A deterministic random tree with every kind of node: texts of all UTF-8 widths and
+// of lengths past each length group, numbers from raw bits (NaN payloads, infinities,
+// subnormals) and from integers, and objects big and small.
+class RandomTree {
+public:
+    explicit RandomTree(std::uint32_t seed) : random(seed) {}
+
+    Json Root() {
+        Json root = Json::object();
+        while (nodesLeft > 0) root[Text()] = Node(1);
+        return root;
+    }
+
+    Json Node(int depth) {
+        const std::uint32_t kind = depth >= 7 || nodesLeft <= 0 ? 2 + Below(5) : Below(7);
+        --nodesLeft;
+        switch (kind) {
+            case 0: {
+                Json array = Json::array();
+                for (std::uint32_t n = Count(); n > 0; --n) array.push_back(Node(depth + 1));
+                return array;
+            }
+            case 1: {
+                Json object = Json::object();
+                for (std::uint32_t n = Count(); n > 0; --n) object[Text()] = Node(depth + 1);
+                return object;
+            }
+            case 2:
+                return Text();
+            case 3:
+                return std::bit_cast<double>(Bits());
+            case 4:
+                return Below(2) == 0 ? Json(static_cast<std::int64_t>(Bits())) : Json(Bits());
+            case 5:
+                return nullptr;
+            default:
+                return Below(2) == 0;
+        }
+    }
+
+private:
+    std::uint32_t Below(std::uint32_t n) { return random() % n; }
+    std::uint64_t Bits() { return (std::uint64_t{random()} << 32) | random(); }
+
+    std::uint32_t Count() {
+        const std::uint32_t roll = Below(20);
+        if (roll == 0) return 40 + Below(400);  // past the point where objects get an index
+        return Below(roll < 10 ? 4 : 16);
+    }
+
+    std::string Text() {
+        const std::uint32_t roll = Below(400);
+        const std::uint32_t length = roll == 0 ? 16380 + Below(8) : roll < 40 ? 120 + Below(20) : Below(12);
+        std::string text;
+        while (text.size() < length) {
+            std::uint32_t c;
+            switch (Below(8)) {
+                case 0:
+                    c = 0x80 + Below(0x780);
+                    break;
+                case 1:
+                    c = 0x800 + Below(0xF800);
+                    if (c >= 0xD800 && c < 0xE000) c -= 0x800;  // no surrogate halves
+                    break;
+                case 2:
+                    c = 0x10000 + Below(0x100000);
+                    break;
+                default:
+                    c = Below(0x80);
+                    break;
+            }
+            if (c < 0x80) {
+                text += static_cast<char>(c);
+            } else if (c < 0x800) {
+                text += static_cast<char>(0xC0 | (c >> 6));
+                text += static_cast<char>(0x80 | (c & 0x3F));
+            } else if (c < 0x10000) {
+                text += static_cast<char>(0xE0 | (c >> 12));
+                text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                text += static_cast<char>(0x80 | (c & 0x3F));
+            } else {
+                text += static_cast<char>(0xF0 | (c >> 18));
+                text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+                text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                text += static_cast<char>(0x80 | (c & 0x3F));
+            }
+        }
+        return text;
+    }
+
+    std::mt19937 random;
+    int nodesLeft = 20000;
+};
+
+std::uint64_t Fnv1a(const Bytes& bytes) {
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (const std::uint8_t byte : bytes) hash = (hash ^ byte) * 0x100000001B3ull;
+    return hash;
+}
+
+}  // namespace
+
+// The size and hash were taken from the first version of the writer: a faster writer
+// must not change a single byte of what is on players' disks.
+TEST(BinaryJsonTreeTest, BigRandomTreeEncodesAsItAlwaysDidAndReadsBackByteForByte) {
+    const Json tree = RandomTree(20261228u).Root();
+    const Bytes bytes = BinaryJsonTree::Encode(tree);
+    EXPECT_EQ(bytes.size(), 810387u);
+    EXPECT_EQ(Fnv1a(bytes), 14426162413683900208ull);
+    EXPECT_EQ(BinaryJsonTree::Encode(BinaryJsonTree::Decode(bytes)), bytes);
+}
+
+// Whatever the size of the object, a repeated key keeps its first place and takes the
+// later value, as assigning the entries one by one would.
+TEST(BinaryJsonTreeTest, RepeatedKeysInObjectsOfEverySize) {
+    struct Case {
+        int entries;
+        int distinctKeys;
+    };
+    std::mt19937 random(7u);
+    for (const Case c :
+         {Case{2, 1}, Case{31, 24}, Case{33, 30}, Case{64, 8}, Case{300, 290}, Case{3000, 2000}, Case{4000, 4000}}) {
+        SCOPED_TRACE(c.entries);
+        std::vector<std::string> keys;
+        for (int i = 0; i < c.entries; ++i) {
+            // The last entry repeats the first key, so every object has at least one repeat.
+            const int pick = i == 0 || i == c.entries - 1 ? 0 : static_cast<int>(random() % c.distinctKeys);
+            keys.push_back(pick == 0 ? std::string() : "k" + std::to_string(pick));
+        }
+        Bytes bytes = {BinaryJsonTree::TAG_OBJECT};
+        for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(c.entries >> shift));
+        Json expected = Json::object();
+        for (int i = 0; i < c.entries; ++i) {
+            const Bytes entry = Concat({TextBytes(keys[i]), NumberBytes(i)});
+            bytes.insert(bytes.end(), entry.begin(), entry.end());
+            expected[keys[i]] = double(i);
+        }
+        EXPECT_EQ(BinaryJsonTree::Decode(bytes).dump(), expected.dump());
+    }
+}
+
+// Counts that each fit in the bytes left but not all together: the file is refused
+// where the bytes run out, as any cut file is.
+TEST(BinaryJsonTreeTest, NestedCountsThatPromiseMoreThanTheFileHolds) {
+    auto header = [](std::uint8_t tag, std::uint32_t count) {
+        Bytes out = {tag};
+        for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(count >> shift));
+        return out;
+    };
+    // An object of three entries whose first value is an array of 40 nulls, then nothing.
+    Bytes shortObject = Concat({header(BinaryJsonTree::TAG_OBJECT, 3), TextBytes("a"),
+                                header(BinaryJsonTree::TAG_ARRAY, 40), Bytes(40, BinaryJsonTree::TAG_NULL)});
+    // Objects nested 200 deep, each claiming as many entries as the bytes left could hold.
+    Bytes deepClaims;
+    for (int level = 0; level < 200; ++level) {
+        const Bytes entry = Concat({header(BinaryJsonTree::TAG_OBJECT, (200 - level) * 3), TextBytes("")});
+        deepClaims.insert(deepClaims.end(), entry.begin(), entry.end());
+    }
+    deepClaims.insert(deepClaims.end(), 400, BinaryJsonTree::TAG_NULL);
+    const std::pair<Bytes, std::string> cases[] = {
+        {shortObject, "Error deserializing JSON. Unexpected end of data at byte 52"},
+        {deepClaims, "Error deserializing JSON. Unexpected end of data at byte 1600"},
+    };
+    for (const auto& [bytes, message] : cases) {
+        try {
+            BinaryJsonTree::Decode(bytes);
+            ADD_FAILURE() << "decoded";
+        } catch (const BinaryJsonTree::FormatError& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+}
