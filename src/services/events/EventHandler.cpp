@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/TypeName.h"
+#include "liveops/remoteconfig/FeatureToggles.h"
 #include "services/events/ButtonClickGameEvent.h"
 #include "ui/localisation/Translator.h"
 
@@ -95,10 +96,7 @@ void EventHandler::ShowInfoBanner(const std::string& englishText) {
     engine::Log::Info("[EventHandler] Info banner (1.5 s): " + Translator::Instance().T(englishText));
 }
 
-bool EventHandler::IsChipsEnabled() const {
-    // Still lacks FeatureToggles::ENABLE_CHIPS; its built-in default is off.
-    return false;
-}
+bool EventHandler::IsChipsEnabled() const { return FeatureToggles::Instance().ENABLE_CHIPS.Value(); }
 
 void EventHandler::OnGameEvent(const GameEvent& /*e*/) {
     // Still lacks StatisticsTracking::LogRatingEvent for ShowRatingModal, RejectRating and AcceptRating.
