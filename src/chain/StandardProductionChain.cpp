@@ -13,25 +13,6 @@ namespace {
 std::string ChainKey(const std::string& worldKey, GenericProductionChain::PcTheme theme) {
     return worldKey + ".PC_" + EnumToString(theme);
 }
-
-// A long stacked boost counts higher while much of it remains. Every chain registers the same two
-// tables; a later registration replaces the earlier one.
-void RegisterBoostStageTables() {
-    BoostStageLookupSingleton* lookup = BoostStageLookupSingleton::Instance();
-    if (!lookup) return;
-    BoostStageList income;
-    income.AddBoostStage(BoostStage(2.5f, 10800));
-    income.AddBoostStage(BoostStage(3.0f, 18000));
-    income.AddBoostStage(BoostStage(3.5f, 25200));
-    income.AddBoostStage(BoostStage(4.0f, 32400));
-    lookup->AddBoostStageList(BoostItem::BoostItemType::IncomeBoost, BoostItem::AdBoostFactor, std::move(income));
-    BoostStageList permanent;
-    permanent.AddBoostStage(BoostStage(1.0f, 10800));
-    permanent.AddBoostStage(BoostStage(1.5f, 18000));
-    permanent.AddBoostStage(BoostStage(2.0f, 25200));
-    lookup->AddBoostStageList(BoostItem::BoostItemType::PermanentBooster, BoostItem::AdditionalPermanentBooster,
-                              std::move(permanent));
-}
 }  // namespace
 
 StandardProductionChain::StandardProductionChain(const std::string& worldKey,
@@ -51,6 +32,25 @@ StandardProductionChain::StandardProductionChain(const std::string& worldKey,
 }
 
 StandardProductionChain::~StandardProductionChain() = default;
+
+// A long stacked boost counts higher while much of it remains. Every chain registers the same two
+// tables; a later registration replaces the earlier one.
+void StandardProductionChain::RegisterBoostStageTables() {
+    BoostStageLookupSingleton* lookup = BoostStageLookupSingleton::Instance();
+    if (!lookup) return;
+    BoostStageList income;
+    income.AddBoostStage(BoostStage(2.5f, 10800));
+    income.AddBoostStage(BoostStage(3.0f, 18000));
+    income.AddBoostStage(BoostStage(3.5f, 25200));
+    income.AddBoostStage(BoostStage(4.0f, 32400));
+    lookup->AddBoostStageList(BoostItem::BoostItemType::IncomeBoost, BoostItem::AdBoostFactor, std::move(income));
+    BoostStageList permanent;
+    permanent.AddBoostStage(BoostStage(1.0f, 10800));
+    permanent.AddBoostStage(BoostStage(1.5f, 18000));
+    permanent.AddBoostStage(BoostStage(2.0f, 25200));
+    lookup->AddBoostStageList(BoostItem::BoostItemType::PermanentBooster, BoostItem::AdditionalPermanentBooster,
+                              std::move(permanent));
+}
 
 std::vector<PcLifetimeHook*> StandardProductionChain::Parts() const {
     return {metrics.get(), onboarding.get(), factoryHandler.get(), transportHandler.get(),
