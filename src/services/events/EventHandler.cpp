@@ -103,12 +103,11 @@ void EventHandler::OnGameEvent(const GameEvent& /*e*/) {
 }
 
 void EventHandler::OnSupercashEvent(const GameEvent& /*e*/) {
-    // Still lacks SupercashEvent, the NotEnoughSupercash banner (IAPManager, internetAvailable) and
-    // analytics.
+    // Still lacks the NotEnoughSupercash banner (IAPManager, internetAvailable) and analytics.
 }
 
 void EventHandler::OnMoneyEvent(const GameEvent& e) {
-    // Still lacks MoneyEvent and the StatisticsTracking reports of the spending and obtaining kinds.
+    // Still lacks the StatisticsTracking reports of the spending and obtaining kinds.
     if (e.eventType == GameEvent::EventType::NotEnoughCash) ShowInfoBanner(NOT_ENOUGH_CASH);
 }
 
@@ -150,7 +149,7 @@ void EventHandler::OnButtonClickGameEvent(const GameEvent& e) {
 }
 
 void EventHandler::OnChipsEvent(const GameEvent& /*e*/) {
-    // Still lacks ChipsEvent, the NotEnoughChips banner (IAPManager, internetAvailable) and analytics.
+    // Still lacks the NotEnoughChips banner (IAPManager, internetAvailable) and analytics.
 }
 
 void EventHandler::OnBoostManagerEvent(const GameEvent& /*e*/) {
