@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "chain/GenericProductionChain.h"
+#include "economy/boosts/BoostItemGroup.h"
 #include "world/worlds/GenericWorld.h"
 
 namespace game {
@@ -28,8 +29,22 @@ GenericPCMetrics::GenericPCMetrics(const std::string& pcKey, const PcId& pcId, G
                                                             MaxPrestigeLevel(prestigeFactors))),
       world(world),
       baseFactor(baseFactor),
-      prestigeFactors(std::move(prestigeFactors)) {
+      prestigeFactors(std::move(prestigeFactors)),
+      pcKey(pcKey) {
     UpdateMultiplicator();
+}
+
+GenericPCMetrics::~GenericPCMetrics() = default;
+
+engine::Task<void> GenericPCMetrics::load() {
+    if (!boosts) boosts = std::make_unique<BoostItemGroup>(pcKey + ".boosts");
+    // Also prunes run-out boosts once a second for every loaded chain.
+    boostSubscription = boosts->CumulatedBoostOverviewAsObservable(1, {})
+                            .TakeUntil(onUnloaded.AsObservable())
+                            .Subscribe([this](const BoostItemGroup::BoostFactorOverview& overview) {
+                                boostFactor.SetValue(overview.BoostFactor);
+                            });
+    co_return;
 }
 
 void GenericPCMetrics::UpdateMultiplicator() {

@@ -12,16 +12,18 @@
 
 namespace game {
 
+class BoostItemGroup;
 class GenericWorld;
 
-// The metrics part of a chain: its purchase state, land price, prestige and idle figures.
-// The build mode and the prestige level survive a prestige reset (soft-persistent).
+// The metrics part of a chain: its purchase state, land price, prestige, idle figures and boost ledger.
+// The build mode, the prestige level and the ledger survive a prestige reset (soft-persistent).
 class GenericPCMetrics : public ChainPart {
 public:
     enum class PcBuildMode : int32_t { OnlyLandscape = 0, ReadyToBuy = 1, Bought = 2 };
 
     GenericPCMetrics(const std::string& pcKey, const PcId& pcId, GenericWorld* world, const GigaNumber& buildCosts,
                      float baseFactor, std::vector<float> prestigeFactors);
+    ~GenericPCMetrics() override;
 
     PcId pcId;
     std::unique_ptr<EnumFromSavegame<PcBuildMode>> buildMode;
@@ -33,9 +35,17 @@ public:
     std::unique_ptr<IntNumberFromSavegame> prestigeLevel;
     FloatNumber performanceMultiplicator{1.0f};
     Bool isMaxPrestige{false};
+    // The summed factor of the running boosts, following the ledger once a second while loaded.
+    // Still lacks: its binding to ".boostFactor".
+    FloatNumber boostFactor{0.0f};
+    // Bound to ".boosts" when the chain loads.
+    std::unique_ptr<BoostItemGroup> boosts;
 
     // A chain bought in an earlier session readies the land after it again.
     void OnAllPcsLoaded();
+
+protected:
+    engine::Task<void> load() override;
 
 private:
     void UpdateMultiplicator();
@@ -43,6 +53,8 @@ private:
     GenericWorld* world;
     float baseFactor;
     std::vector<float> prestigeFactors;
+    std::string pcKey;
+    engine::rx::Subscription boostSubscription;
 };
 
 template <>

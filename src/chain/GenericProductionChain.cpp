@@ -34,7 +34,10 @@ void GenericProductionChain::OnReadyToBuy() {
 
 engine::Task<void> GenericProductionChain::OnBuyPc() {
     if (!world || !world->worldMetrics) co_return;
-    if (!world->worldMetrics->moneyCounter->CheckAndDecrement(metrics->buildCosts.Value())) co_return;
+    if (!world->worldMetrics->moneyCounter->SpendMoney(GameEvent::EventType::BuyLand, metrics->buildCosts.Value(),
+                                                       EnumToString(pcId.pcTheme), pcId)) {
+        co_return;
+    }
     OnPcWasBought();
     // The world handler may go away while the switch runs; keep what the switch needs by value.
     const PcId bought = pcId;

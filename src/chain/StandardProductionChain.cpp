@@ -1,5 +1,6 @@
 #include "chain/StandardProductionChain.h"
 
+#include "economy/boosts/BoostStageLookupSingleton.h"
 #include "onboarding/steps/GenericPCOnboarding.h"
 #include "ui/hud/UIOverlay.h"
 #include "world/scene/WorldControl.h"
@@ -27,9 +28,29 @@ StandardProductionChain::StandardProductionChain(const std::string& worldKey,
     farmHandler = std::make_unique<ChainPart>("farms");
     pumpHandler = std::make_unique<ChainPart>("pumps");
     beach = std::make_unique<ChainPart>("beach");
+    RegisterBoostStageTables();
 }
 
 StandardProductionChain::~StandardProductionChain() = default;
+
+// A long stacked boost counts higher while much of it remains. Every chain registers the same two
+// tables; a later registration replaces the earlier one.
+void StandardProductionChain::RegisterBoostStageTables() {
+    BoostStageLookupSingleton* lookup = BoostStageLookupSingleton::Instance();
+    if (!lookup) return;
+    BoostStageList income;
+    income.AddBoostStage(BoostStage(2.5f, 10800));
+    income.AddBoostStage(BoostStage(3.0f, 18000));
+    income.AddBoostStage(BoostStage(3.5f, 25200));
+    income.AddBoostStage(BoostStage(4.0f, 32400));
+    lookup->AddBoostStageList(BoostItem::BoostItemType::IncomeBoost, BoostItem::AdBoostFactor, std::move(income));
+    BoostStageList permanent;
+    permanent.AddBoostStage(BoostStage(1.0f, 10800));
+    permanent.AddBoostStage(BoostStage(1.5f, 18000));
+    permanent.AddBoostStage(BoostStage(2.0f, 25200));
+    lookup->AddBoostStageList(BoostItem::BoostItemType::PermanentBooster, BoostItem::AdditionalPermanentBooster,
+                              std::move(permanent));
+}
 
 std::vector<PcLifetimeHook*> StandardProductionChain::Parts() const {
     return {metrics.get(), onboarding.get(), factoryHandler.get(), transportHandler.get(),

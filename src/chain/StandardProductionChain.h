@@ -18,6 +18,10 @@ public:
                             GenericWorld* world);
     ~StandardProductionChain() override;
 
+    // The stage tables of the income boost (2x) and the permanent booster (0.5x) in the game-wide
+    // lookup; every chain's constructor registers them again.
+    static void RegisterBoostStageTables();
+
     std::unique_ptr<ChainPart> factoryHandler;
     std::unique_ptr<ChainPart> transportHandler;
     std::unique_ptr<ChainPart> farmHandler;

@@ -1,16 +1,42 @@
 #pragma once
 
+#include <any>
+#include <optional>
 #include <string>
 
 #include "core/savegame/ObservableFromSavegame.h"
+#include "services/events/GameEvent.h"
+#include "world/worlds/PcIdCore.h"
 
 namespace game {
 
-// A world's cash wallet, saved at its key.
-// Still lacks spending and earning with their game events and the shortage event.
+class ProductiveEntityControl;
+
+// A world's cash wallet, saved at its key. Check and subtraction are one step under the big
+// numbers' lock. Negative or non-finite amounts are refused with a log line.
 class MoneyCounter : public LargeNumberFromSavegame {
 public:
+    using EventType = GameEvent::EventType;
+
     MoneyCounter(std::string key, double startValue) : LargeNumberFromSavegame(std::move(key), startValue) {}
+    MoneyCounter(std::string key, const GigaNumber& startValue)
+        : LargeNumberFromSavegame(std::move(key), startValue, false) {}
+
+    // When short: "Not enough cash!" log line, NotEnoughCash with the amount, false; the unchanged
+    // balance is published either way.
+    bool SpendMoney(EventType eventType, const GigaNumber& moneySpending, const std::any& item,
+                    std::optional<PcId> pcId);
+    bool SpendMoneyForProducingEntity(EventType eventType, const GigaNumber& moneySpending, std::optional<PcId> pcId,
+                                      ProductiveEntityControl* producingEntity);
+
+    // Only amounts above 0 are added; with trackEvent false no event is raised.
+    void ObtainMoney(EventType eventType, const GigaNumber& moneyValue, std::optional<PcId> pcId,
+                     bool trackEvent = true);
+    void ObtainMoney(EventType eventType, const GigaNumber& moneyValue, bool trackEvent = true);
+
+private:
+    bool Spend(EventType eventType, const GigaNumber& moneySpending, const std::any& item, std::optional<PcId> pcId,
+               ProductiveEntityControl* producingEntity);
 };
 
 }  // namespace game

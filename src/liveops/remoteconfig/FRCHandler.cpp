@@ -5,10 +5,11 @@
 
 namespace game {
 
+FRCHandler::FRCHandler() : defaults(RemoteConfigDefaults::Build()) {}
+
 FRCHandler::ConfigValue FRCHandler::GetConfigValue(const std::string& key) const {
     ConfigValue value = RemoteConfig::Current().GetValue(key);
     if (value.source == RemoteConfigService::ValueSource::Static) {
-        const auto& defaults = RemoteConfigDefaults::Table();
         if (auto it = defaults.find(key); it != defaults.end()) {
             return {it->second, RemoteConfigService::ValueSource::Default};
         }
@@ -20,20 +21,32 @@ void FRCHandler::StartOnPrivacyAccepted() {
     if (started) return;
     started = true;
     auto self = WeakSelf<FRCHandler>();
-    RemoteConfig::Current().SetDefaults(RemoteConfigDefaults::Table(), [self] {
+    // The service answers on the main thread.
+    RemoteConfig::Current().SetDefaults(defaults, [self] {
         auto handler = self.lock();
         if (!handler || handler->IsDestroyed()) return;
-        handler->configChanged.OnNext({});
-        RemoteConfig::Current().FetchAndActivate([self](bool ok) {
-            auto h = self.lock();
-            if (!h || h->IsDestroyed()) return;
-            if (!ok) {
-                engine::Log::Warning("[FRCHandler] Fetch failed; the built-in values stay in place");
-                return;
-            }
-            h->fetched = true;
-            h->configChanged.OnNext({});
-        });
+        engine::Forget(handler->FetchDataAsync(), "FRCHandler.FetchDataAsync");
+    });
+}
+
+engine::Task<void> FRCHandler::FetchDataAsync() {
+    engine::TaskCompletionSource<void> continued;
+    auto self = WeakSelf<FRCHandler>();
+    RemoteConfig::Current().Fetch(0, [self, continued](bool) mutable {
+        // A failed fetch still activates: the service then keeps what it had.
+        if (auto handler = self.lock(); handler && !handler->IsDestroyed()) handler->onNewConfigDataAvailable();
+        continued.TrySetResult();
+    });
+    co_await continued.GetTask();
+}
+
+void FRCHandler::onNewConfigDataAvailable() {
+    engine::Log::Info("New remote config data available");
+    auto self = WeakSelf<FRCHandler>();
+    RemoteConfig::Current().Activate([self](bool) {
+        auto handler = self.lock();
+        if (!handler || handler->IsDestroyed()) return;
+        handler->newConfigAvailable.SetValue(true);
     });
 }
 

@@ -3,32 +3,43 @@
 #include <string>
 
 #include "core/state/Singleton.h"
-#include "engine/Rx.h"
+#include "core/values/ObservableType.h"
+#include "engine/Task.h"
 #include "liveops/remoteconfig/RemoteConfigService.h"
 
 namespace game {
 
-// Remote configuration: the built-in defaults (RemoteConfigDefaults), then the fetched values.
+// The game's one access point to remote configuration: the built-in defaults, the fetch-and-activate
+// sequence, the value of a key as text, and newConfigAvailable, set true after every activation.
+// It parses nothing: each reader parses its own key.
 class FRCHandler : public Singleton<FRCHandler> {
 public:
     using ConfigValue = RemoteConfigService::ConfigValue;
 
-    // The service's record of the key; a key the service does not know yet (before the defaults
-    // were set) reads as its built-in default, so an early reader never sees an empty text.
+    FRCHandler();
+
+    // True after every completed activation; every set publishes, also when already true, so
+    // subscribers react to each publication, not to a change of value.
+    Bool newConfigAvailable{false};
+    // Key to default value (booleans as "true" or "false"), handed to the service at start.
+    RemoteConfigService::Values defaults;
+
+    // The service's value of the key; empty for a key with neither a remote value nor a default. A key
+    // read before the defaults reached the service reads as its built-in default.
     ConfigValue GetConfigValue(const std::string& key) const;
 
-    // Sets the built-in defaults and, once that has finished, fetches and activates the remote values.
+    // Once: hands the defaults to the service, then fetches. Later calls do nothing.
     void StartOnPrivacyAccepted();
     bool IsStarted() const { return started; }
-    bool IsFetched() const { return fetched; }
 
-    // Publishes whenever the values may have changed: after the defaults and after each fetch.
-    engine::rx::Observable<engine::rx::Unit> OnConfigChanged() const { return configChanged.AsObservable(); }
+    // Fetches afresh (cache age 0); whether or not that works, activates and then publishes
+    // newConfigAvailable. Completes once the activation has been started.
+    engine::Task<void> FetchDataAsync();
 
 private:
+    void onNewConfigDataAvailable();
+
     bool started = false;
-    bool fetched = false;
-    engine::rx::Subject<engine::rx::Unit> configChanged;
 };
 
 }  // namespace game

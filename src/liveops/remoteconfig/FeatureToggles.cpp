@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/StaticState.h"
@@ -10,60 +14,95 @@
 
 namespace game {
 
-using PcTheme = GenericProductionChainTypes::PcTheme;
-
 namespace {
-constexpr PcTheme LAND_THEMES[] = {PcTheme::GlimberryQuenchola, PcTheme::CherryQuenchola,
-                                   PcTheme::RaspberryQuenchola, PcTheme::OrangeQuenchola,
-                                   PcTheme::DragonfruitQuenchola};
+
+using PcTheme = GenericProductionChainTypes::PcTheme;
+using Json = nlohmann::ordered_json;
+
+// A member read as a boolean: true and false; a number is true unless 0; a text "true" or "false" in
+// any case, or a number in text. Anything else cannot be read.
+bool ReadAsBool(const Json& value) {
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_number()) {
+        const double number = value.get<double>();
+        if (std::isnan(number)) throw std::invalid_argument("not a number");
+        return number != 0.0;
+    }
+    if (value.is_string()) {
+        std::string text = value.get<std::string>();
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (text == "true") return true;
+        if (text == "false") return false;
+        size_t used = 0;
+        const double number = std::stod(text, &used);  // throws for a text that is not a number
+        if (used != text.size() || std::isnan(number)) throw std::invalid_argument("not a boolean text");
+        return number != 0.0;
+    }
+    throw std::invalid_argument("not a boolean");
+}
+
 }  // namespace
 
 FeatureToggles::FeatureToggles() {
-    for (PcTheme theme : LAND_THEMES) QUENCHOLA_LANDS.try_emplace(theme, true);
-}
-
-const char* FeatureToggles::LandKey(PcTheme theme) {
-    switch (theme) {
-        case PcTheme::GlimberryQuenchola: return "enable_glimberry_quenchola";
-        case PcTheme::CherryQuenchola: return "enable_cherry_quenchola";
-        case PcTheme::RaspberryQuenchola: return "enable_raspberry_quenchola";
-        case PcTheme::OrangeQuenchola: return "enable_orange_quenchola";
-        case PcTheme::DragonfruitQuenchola: return "enable_dragonfruit_quenchola";
+    for (PcTheme theme : {PcTheme::GlimberryQuenchola, PcTheme::RaspberryQuenchola, PcTheme::CherryQuenchola,
+                          PcTheme::OrangeQuenchola, PcTheme::DragonfruitQuenchola}) {
+        QUENCHOLA_LANDS.Set(theme, std::make_shared<Bool>(true));
     }
-    return "";
 }
 
 void FeatureToggles::Initialize() {
     if (initialized) return;
     initialized = true;
-    FRCHandler* frc = FRCHandler::Instance();
-    if (!frc) return;
-    remoteSubscription = frc->OnConfigChanged().Subscribe([this](const engine::rx::Unit&) { ApplyRemoteSwitches(); });
-    ApplyRemoteSwitches();
-}
-
-void FeatureToggles::ApplyRemoteSwitches() {
-    ApplySwitch(ENABLE_UPGRADE_PRESTIGE, UPGRADE_PRESTIGE_KEY);
-    ApplySwitch(ENABLE_WORLD_BUTTON, WORLD_BUTTON_KEY);
-    for (auto& [theme, toggle] : QUENCHOLA_LANDS) ApplySwitch(toggle, LandKey(theme));
-}
-
-void FeatureToggles::ApplySwitch(Bool& target, const char* key) {
-    FRCHandler* frc = FRCHandler::Instance();
-    if (!frc) return;
-    std::string text = frc->GetConfigValue(key).StringValue;
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    bool value;
-    if (text == "true") {
-        value = true;
-    } else if (text == "false") {
-        value = false;
-    } else {
-        if (!text.empty()) engine::Log::Warning(std::string("[FeatureToggles] Unreadable switch ") + key + ": '" + text + "'");
-        return;
+    if (FRCHandler* frc = FRCHandler::Instance()) {
+        remoteSubscription = frc->newConfigAvailable.ChangeAsObservable(true).Subscribe(
+            [this](const bool&) { UpdateDynamicFeatureToggles(); });
     }
-    // Only real changes publish: a re-read of the same remote values is not news to the switch's users.
-    if (target.Value() != value) target.SetValue(value);
+    DYNAMIC_TOGGLES = {
+        {ToogleName::Slotmachine, &ENABLE_SLOTMACHINE},
+        {ToogleName::MainBottleNeckPointer, &ENABLE_MAIN_BOTTLENECK_POINTER},
+        {ToogleName::WorldButton, &ENABLE_WORLD_BUTTON},
+        {ToogleName::GlimberryLand, &QuencholaLand(PcTheme::GlimberryQuenchola)},
+        {ToogleName::RaspberryLand, &QuencholaLand(PcTheme::RaspberryQuenchola)},
+        {ToogleName::CherryLand, &QuencholaLand(PcTheme::CherryQuenchola)},
+        {ToogleName::OrangeLand, &QuencholaLand(PcTheme::OrangeQuenchola)},
+        {ToogleName::DragonfruitLand, &QuencholaLand(PcTheme::DragonfruitQuenchola)},
+        {ToogleName::Prestige, &ENABLE_UPGRADE_PRESTIGE},
+    };
+}
+
+void FeatureToggles::UpdateDynamicFeatureToggles() {
+    try {
+        FRCHandler* frc = FRCHandler::Instance();
+        if (!frc) return;
+        const std::string text = frc->GetConfigValue(DYNAMIC_FEATURE_TOGGLES_KEY).StringValue;
+        if (text.empty()) return;
+        const Json config = Json::parse(text);
+        if (!config.is_object()) throw std::invalid_argument("not a JSON object");
+        CheckKeyAndUpdateToggle(config, ENABLE_SLOTMACHINE, "enable_slotmachine");
+        CheckKeyAndUpdateToggle(config, ENABLE_CHIPS, "enable_chips");
+        CheckKeyAndUpdateToggle(config, ENABLE_CHIPS_SHOP, "enable_chips_shop");
+        CheckKeyAndUpdateToggle(config, ENABLE_MAIN_BOTTLENECK_POINTER, "enable_main_bottleneck_pointer");
+        CheckKeyAndUpdateToggle(config, ENABLE_WORLD_BUTTON, "enable_world_button");
+        CheckKeyAndUpdateToggle(config, QuencholaLand(PcTheme::GlimberryQuenchola), "enable_glimberry_quenchola");
+        CheckKeyAndUpdateToggle(config, QuencholaLand(PcTheme::RaspberryQuenchola), "enable_raspberry_quenchola");
+        CheckKeyAndUpdateToggle(config, QuencholaLand(PcTheme::CherryQuenchola), "enable_cherry_quenchola");
+        CheckKeyAndUpdateToggle(config, QuencholaLand(PcTheme::OrangeQuenchola), "enable_orange_quenchola");
+        CheckKeyAndUpdateToggle(config, QuencholaLand(PcTheme::DragonfruitQuenchola), "enable_dragonfruit_quenchola");
+        CheckKeyAndUpdateToggle(config, ENABLE_UPGRADE_PRESTIGE, "enable_upgrade_prestige");
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("PARSING ERROR: ") + e.what());
+    }
+}
+
+void FeatureToggles::CheckKeyAndUpdateToggle(const Json& config, Bool& toggle, const char* key) {
+    try {
+        auto member = config.find(key);
+        if (member == config.end()) return;
+        // Also a value the switch already has: every set publishes, and subscribers re-apply it.
+        toggle.SetValue(ReadAsBool(*member));
+    } catch (const std::exception&) {
+        engine::Log::Error(std::string("REMOTE PARSING ERROR FOR ") + key);
+    }
 }
 
 FeatureToggles& FeatureToggles::Instance() {

@@ -5,9 +5,18 @@
 namespace game {
 
 // The built-in remote-configuration values, the one table of them: what the game uses until (and
-// unless) a fetch brings others. Each key's value is the text the service would hold.
+// unless) a fetch brings others. Each key's value is the text the service holds; the switches take
+// the values the feature toggles hold when the table is built.
 struct RemoteConfigDefaults {
-    static const RemoteConfigService::Values& Table();
+    // Every store product id is this, ".", and the product's name.
+    static constexpr const char* APPLICATION_IDENTIFIER = "com.quenchola.idletycoon";
+
+    static RemoteConfigService::Values Build();
+
+    // The built-in texts of the structured keys.
+    static const char* AdSuppliers();
+    static const std::string& IapProducts();
+    static const std::string& DailyRewards();
 };
 
 }  // namespace game

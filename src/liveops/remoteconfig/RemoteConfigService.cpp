@@ -17,13 +17,27 @@ void LocalRemoteConfigService::SetDefaults(const Values& values, std::function<v
     if (done) done();
 }
 
-void LocalRemoteConfigService::FetchAndActivate(std::function<void(bool fetched)> done) {
-    // Answered on a later pass of the main thread, as a network fetch would be.
+void LocalRemoteConfigService::Fetch(int64_t, std::function<void(bool fetched)> done) {
+    // Answered on a later pass of the main thread, as a network fetch would be. There is no cache:
+    // every fetch reads the file afresh.
     engine::MainLoop::Current().Post([self = weak_from_this(), done = std::move(done)] {
         auto service = self.lock();
         if (!service) return;
-        bool fetched = service->ReadOverrides();
-        if (done) done(fetched);
+        bool ok = service->ReadOverrides();
+        if (done) done(ok);
+    });
+}
+
+void LocalRemoteConfigService::Activate(std::function<void(bool activated)> done) {
+    engine::MainLoop::Current().Post([self = weak_from_this(), done = std::move(done)] {
+        auto service = self.lock();
+        if (!service) return;
+        const bool activated = service->fetched.has_value();
+        if (activated) {
+            service->remote = std::move(*service->fetched);
+            service->fetched.reset();
+        }
+        if (done) done(activated);
     });
 }
 
@@ -39,7 +53,7 @@ bool LocalRemoteConfigService::ReadOverrides() {
                               settings.Get(OVERRIDE_FILE_SETTING, DEFAULT_OVERRIDE_FILE))
                                  .string();
     const engine::ReadBytesResult file = engine::FileSystem::Current().ReadAllBytes(path, settings.maxRemoteOverrideBytes);
-    if (file.status == engine::FileStatus::NotFound) return true;  // nothing to override
+    if (file.status == engine::FileStatus::NotFound) return false;  // nothing fetched
     if (!file.Ok()) {
         engine::Log::Error("[RemoteConfig] Override file " + path + " could not be read (" + file.message +
                            "); keeping the previous values");
@@ -57,7 +71,7 @@ bool LocalRemoteConfigService::ReadOverrides() {
         // A remote value is always text; structured values are their JSON text.
         read[key] = value.is_string() ? value.get<std::string>() : value.dump();
     }
-    remote = std::move(read);
+    fetched = std::move(read);
     return true;
 }
 

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "services/ServiceSlot.h"
 
 namespace game {
 
-// The remote-configuration SDK as the game uses it: defaults, then fetched values over them.
-// Answers arrive on the main thread.
+// The remote-configuration SDK as the game uses it: defaults, a fetch of the remote values, their
+// activation, and the value of a key (activated remote value, else default, else empty). Answers
+// arrive on the main thread.
 class RemoteConfigService {
 public:
     enum class ValueSource { Static, Default, Remote };
@@ -24,13 +27,17 @@ public:
     virtual ~RemoteConfigService() = default;
 
     virtual void SetDefaults(const Values& defaults, std::function<void()> done) = 0;
-    // Fetches and activates the remote values; the answer tells whether it worked.
-    virtual void FetchAndActivate(std::function<void(bool fetched)> done) = 0;
+    // Fetches the remote values (a cached answer only when younger than the cache age); the answer
+    // tells whether it worked. Fetched values take effect only when activated.
+    virtual void Fetch(int64_t cacheExpirationSeconds, std::function<void(bool fetched)> done) = 0;
+    // Makes the last fetched values the current ones; the answer tells whether anything changed.
+    virtual void Activate(std::function<void(bool activated)> done) = 0;
     virtual ConfigValue GetValue(const std::string& key) const = 0;
 };
 
 // Offline remote configuration: the defaults, and over them the optional local override file (a JSON
-// object of key to value) in the persistent data folder, read at each fetch.
+// object of key to value) in the persistent data folder, read at each fetch. A fetch without a
+// readable file fails, as a fetch without network would; the values in effect stay.
 class LocalRemoteConfigService : public RemoteConfigService,
                                  public std::enable_shared_from_this<LocalRemoteConfigService> {
 public:
@@ -39,15 +46,18 @@ public:
     static constexpr const char* DEFAULT_OVERRIDE_FILE = "remote_config.json";
 
     void SetDefaults(const Values& defaults, std::function<void()> done) override;
-    void FetchAndActivate(std::function<void(bool fetched)> done) override;
+    void Fetch(int64_t cacheExpirationSeconds, std::function<void(bool fetched)> done) override;
+    void Activate(std::function<void(bool activated)> done) override;
     ConfigValue GetValue(const std::string& key) const override;
 
-    // Reads the override file now; false (with a log line) when it exists but is not a JSON object.
+    // Reads the override file now into the fetched values; false when there is none or (with one log
+    // line) when it is not a JSON object.
     bool ReadOverrides();
 
 private:
     Values defaults;
     Values remote;
+    std::optional<Values> fetched;
 };
 
 // For tests: fetches answer only when the test says so, with the values it set.
@@ -58,9 +68,15 @@ public:
         defaults = values;
         if (done) done();
     }
-    void FetchAndActivate(std::function<void(bool fetched)> done) override {
+    void Fetch(int64_t cacheExpirationSeconds, std::function<void(bool fetched)> done) override {
         ++fetchCalls;
+        lastCacheExpiration = cacheExpirationSeconds;
         pendingFetch = std::move(done);
+    }
+    // Activation answers at once: the test's remote values are the activated ones.
+    void Activate(std::function<void(bool activated)> done) override {
+        ++activateCalls;
+        if (done) done(true);
     }
     ConfigValue GetValue(const std::string& key) const override {
         if (auto it = remote.find(key); it != remote.end()) return {it->second, ValueSource::Remote};
@@ -77,6 +93,8 @@ public:
 
     int setDefaultsCalls = 0;
     int fetchCalls = 0;
+    int activateCalls = 0;
+    int64_t lastCacheExpiration = -1;
     Values defaults;
     Values remote;
     std::function<void(bool)> pendingFetch;

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/TypeName.h"
+#include "liveops/remoteconfig/FeatureToggles.h"
 #include "services/events/ButtonClickGameEvent.h"
 #include "ui/localisation/Translator.h"
 
@@ -95,22 +96,18 @@ void EventHandler::ShowInfoBanner(const std::string& englishText) {
     engine::Log::Info("[EventHandler] Info banner (1.5 s): " + Translator::Instance().T(englishText));
 }
 
-bool EventHandler::IsChipsEnabled() const {
-    // Still lacks FeatureToggles::ENABLE_CHIPS; its built-in default is off.
-    return false;
-}
+bool EventHandler::IsChipsEnabled() const { return FeatureToggles::Instance().ENABLE_CHIPS.Value(); }
 
 void EventHandler::OnGameEvent(const GameEvent& /*e*/) {
     // Still lacks StatisticsTracking::LogRatingEvent for ShowRatingModal, RejectRating and AcceptRating.
 }
 
 void EventHandler::OnSupercashEvent(const GameEvent& /*e*/) {
-    // Still lacks SupercashEvent, the NotEnoughSupercash banner (IAPManager, internetAvailable) and
-    // analytics.
+    // Still lacks the NotEnoughSupercash banner (IAPManager, internetAvailable) and analytics.
 }
 
 void EventHandler::OnMoneyEvent(const GameEvent& e) {
-    // Still lacks MoneyEvent and the StatisticsTracking reports of the spending and obtaining kinds.
+    // Still lacks the StatisticsTracking reports of the spending and obtaining kinds.
     if (e.eventType == GameEvent::EventType::NotEnoughCash) ShowInfoBanner(NOT_ENOUGH_CASH);
 }
 
@@ -152,7 +149,7 @@ void EventHandler::OnButtonClickGameEvent(const GameEvent& e) {
 }
 
 void EventHandler::OnChipsEvent(const GameEvent& /*e*/) {
-    // Still lacks ChipsEvent, the NotEnoughChips banner (IAPManager, internetAvailable) and analytics.
+    // Still lacks the NotEnoughChips banner (IAPManager, internetAvailable) and analytics.
 }
 
 void EventHandler::OnBoostManagerEvent(const GameEvent& /*e*/) {

@@ -52,41 +52,54 @@ TEST_F(OutsideServicesTest, RemoteConfigServesDefaultsThenTheLocalOverride) {
     EXPECT_DOUBLE_EQ(suppliers["android"]["admob"]["first_ad_probability"].get<double>(), 0.8);
     EXPECT_EQ(frc->GetConfigValue("no such key").StringValue, "");
 
-    WriteOverride(R"({"enable_upgrade_prestige": "true", "AD_SUPPLIERS": {"android": {}}})");
+    WriteOverride(R"({"DYNAMIC_FEATURE_TOGGLES": {"enable_upgrade_prestige": true}, "AD_SUPPLIERS": {"android": {}}})");
     FeatureToggles& toggles = FeatureToggles::Instance();
     toggles.Initialize();
     EXPECT_FALSE(toggles.ENABLE_UPGRADE_PRESTIGE.Value());
     frc->StartOnPrivacyAccepted();
-    runtime->Loop().RunFrame();
-    EXPECT_TRUE(frc->IsFetched());
-    EXPECT_TRUE(toggles.ENABLE_UPGRADE_PRESTIGE.Value());  // the switch follows the fetch
+    runtime->Loop().Advance(0.1);
+    EXPECT_TRUE(frc->newConfigAvailable.Value());
+    EXPECT_TRUE(toggles.ENABLE_UPGRADE_PRESTIGE.Value());  // the switch follows the activation
     EXPECT_EQ(frc->GetConfigValue("AD_SUPPLIERS").StringValue, R"({"android":{}})");
     EXPECT_EQ(frc->GetConfigValue("AD_SUPPLIERS").source, RemoteConfigService::ValueSource::Remote);
+    EXPECT_EQ(frc->GetConfigValue("IAP_PRODUCTS").source, RemoteConfigService::ValueSource::Default);
 }
 
-TEST_F(OutsideServicesTest, MalformedOverrideKeepsTheDefaults) {
-    WriteOverride("[1, 2");
-    engine::LogCapture log;
-    FRCHandler* frc = FRCHandler::Instance();
-    frc->StartOnPrivacyAccepted();
-    runtime->Loop().RunFrame();
-    EXPECT_FALSE(frc->IsFetched());
-    EXPECT_EQ(log.Count("is not a JSON object"), 1);
-    EXPECT_EQ(frc->GetConfigValue("enable_world_button").StringValue,
-              RemoteConfigDefaults::Table().at("enable_world_button"));
+// A damaged or hostile override file: one log line, the built-in values stay, and the game is still
+// told that remote configuration has settled.
+TEST_F(OutsideServicesTest, UnreadableOverrideKeepsTheBuiltInValues) {
+    const std::string cases[] = {"[1, 2", R"({"AD_SUPPLIERS": )", "[]", R"("AD_SUPPLIERS")", "", "\xff\xfe{}"};
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        runtime.reset();
+        runtime = std::make_unique<engine::Runtime>();
+        engine::Settings::Current().persistentDataPath = dir.string();
+        WriteOverride(text);
+        engine::LogCapture log;
+        FRCHandler* frc = FRCHandler::Instance();
+        FeatureToggles::Instance().Initialize();
+        frc->StartOnPrivacyAccepted();
+        runtime->Loop().Advance(0.1);
+        EXPECT_TRUE(frc->newConfigAvailable.Value());
+        EXPECT_EQ(log.Count("is not a JSON object"), 1);
+        EXPECT_EQ(log.Count("PARSING ERROR"), 0);
+        EXPECT_EQ(frc->GetConfigValue("AD_SUPPLIERS").StringValue, RemoteConfigDefaults::AdSuppliers());
+        EXPECT_EQ(frc->GetConfigValue("AD_SUPPLIERS").source, RemoteConfigService::ValueSource::Default);
+        EXPECT_TRUE(FeatureToggles::Instance().ENABLE_WORLD_BUTTON.Value());
+    }
 }
 
 TEST_F(OutsideServicesTest, OverridesNestedTooDeepOrTooLargeAreRefusedBeforeAnythingWalksThem) {
     // 50,000 levels are 100 KB: once parsed, printing a value back to text overflowed the stack.
     const std::string deep = std::string(50000, '[') + std::string(50000, ']');
-    const std::string large = R"({"enable_world_button": ")" + std::string(2000, 'x') + R"("})";
+    const std::string large = R"({"AD_SUPPLIERS": ")" + std::string(2000, 'x') + R"("})";
     struct Case {
         std::string text;
         std::uint64_t limit;
         const char* logged;
     };
     const Case cases[] = {
-        {R"({"enable_world_button": )" + deep + "}", engine::Settings().maxRemoteOverrideBytes,
+        {R"({"AD_SUPPLIERS": )" + deep + "}", engine::Settings().maxRemoteOverrideBytes,
          "nested deeper than 256 levels"},
         {large, 1000, "more than the limit of 1000"},
     };
@@ -99,11 +112,10 @@ TEST_F(OutsideServicesTest, OverridesNestedTooDeepOrTooLargeAreRefusedBeforeAnyt
         engine::LogCapture log;
         FRCHandler* frc = FRCHandler::Instance();
         frc->StartOnPrivacyAccepted();
-        runtime->Loop().RunFrame();
-        EXPECT_FALSE(frc->IsFetched());
+        runtime->Loop().Advance(0.1);
         EXPECT_TRUE(log.Contains(c.logged));
-        EXPECT_EQ(frc->GetConfigValue("enable_world_button").StringValue,
-                  RemoteConfigDefaults::Table().at("enable_world_button"));
+        EXPECT_EQ(frc->GetConfigValue("AD_SUPPLIERS").StringValue, RemoteConfigDefaults::AdSuppliers());
+        EXPECT_EQ(frc->GetConfigValue("AD_SUPPLIERS").source, RemoteConfigService::ValueSource::Default);
     }
 }
 
