@@ -1,15 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
+#include <string>
 
 #include "core/values/EnumNames.h"
+#include "core/values/EnumType.h"
+#include "core/values/ObservableType.h"
 
 namespace game {
 
-// The model of one supervisor.
-// Still lacks the supervisor's state and its saved set of boost functions; only the kinds exist so far.
+// The model of one supervisor: its area, level and boost functions, as the supervisor reports read
+// them.
+// Still lacks the supervisor's identity, name, gender, state and the saving of these values.
 class SupervisorModel {
 public:
+    enum class ApplicationField : int32_t { Farm = 0, Pump = 1, Transport = 2, Production = 3 };
     enum class BoostFunction : int32_t {
         MoneyDiscount = 0,
         WalkingSpeed = 1,
@@ -24,6 +30,26 @@ public:
         FillingTime = 10,
         BatchSize = 11,
         TotalPerformance = 12,
+    };
+
+    EnumType<ApplicationField> applicationField{ApplicationField::Farm};
+    IntNumber managerLevel{1};
+    // Ordered by value, as the reports list them.
+    std::set<BoostFunction> boostFunctions;
+
+    // Each function's name preceded by "_", in ascending order of value ("_MoneyDiscount_HarvestSpeed");
+    // empty without functions.
+    std::string FunctionsToString() const;
+};
+
+template <>
+struct EnumNames<SupervisorModel::ApplicationField> {
+    using E = SupervisorModel::ApplicationField;
+    static constexpr EnumEntry<E> entries[] = {
+        {E::Farm, "Farm"},
+        {E::Pump, "Pump"},
+        {E::Transport, "Transport"},
+        {E::Production, "Production"},
     };
 };
 
@@ -47,5 +73,11 @@ struct EnumNames<SupervisorModel::BoostFunction> {
         {E::TotalPerformance, "TotalPerformance"},
     };
 };
+
+inline std::string SupervisorModel::FunctionsToString() const {
+    std::string text;
+    for (BoostFunction function : boostFunctions) text += "_" + EnumToString(function);
+    return text;
+}
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "core/savegame/PersistentSavegame.h"
@@ -19,10 +20,12 @@ namespace {
 struct Options {
     std::string dataDir;
     double seconds = 60;
+    // Device settings given with --setting KEY=VALUE (for example analytics.localLog=true).
+    std::map<std::string, std::string> settings;
 };
 
 int Usage(const char* message) {
-    std::fprintf(stderr, "quenchola-headless: %s\nusage: quenchola-headless --data-dir DIR --seconds N\n", message);
+    std::fprintf(stderr, "quenchola-headless: %s\nusage: quenchola-headless --data-dir DIR --seconds N [--setting KEY=VALUE]...\n", message);
     return 2;
 }
 
@@ -39,12 +42,17 @@ int main(int argc, char** argv) {
     bool haveDir = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if ((arg == "--data-dir" || arg == "--seconds") && i + 1 >= argc) return Usage(("missing value for " + arg).c_str());
+        if ((arg == "--data-dir" || arg == "--seconds" || arg == "--setting") && i + 1 >= argc) return Usage(("missing value for " + arg).c_str());
         if (arg == "--data-dir") {
             options.dataDir = argv[++i];
             haveDir = true;
         } else if (arg == "--seconds") {
             if (!ParseSeconds(argv[++i], options.seconds)) return Usage("--seconds needs a number from 0 to 1e9");
+        } else if (arg == "--setting") {
+            std::string pair = argv[++i];
+            const size_t equals = pair.find('=');
+            if (equals == 0 || equals == std::string::npos) return Usage("--setting needs KEY=VALUE");
+            options.settings[pair.substr(0, equals)] = pair.substr(equals + 1);
         } else if (arg == "--help" || arg == "-h") {
             Usage("runs the game headless");
             return 0;
@@ -59,6 +67,7 @@ int main(int argc, char** argv) {
 
     engine::Settings& settings = engine::Settings::Current();
     settings.persistentDataPath = options.dataDir;
+    for (const auto& [key, value] : options.settings) settings.values[key] = value;
     // Nobody is there to tap "Accept": the runner gives the consent, unless told otherwise.
     settings.values.try_emplace(game::Loading::AUTO_ACCEPT_SETTING, "true");
 

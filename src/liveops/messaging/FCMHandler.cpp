@@ -9,6 +9,14 @@
 
 namespace game {
 
+std::pair<std::string, std::string> FCMHandler::GetSplittedFCMToken() {
+    GameState* root = GameState::InstanceIfExists();
+    const std::string token = root ? root->GetFCMToken() : std::string();
+    if (token.empty() || token == GameState::FCM_TOKEN_DEFAULT) return {"-", "-"};
+    const size_t half = token.size() / 2;
+    return {token.substr(0, half), token.substr(half)};
+}
+
 engine::Task<void> FCMHandler::OnLoaded() {
     ServiceCalls::Record("FCMHandler.OnLoaded");
     if (privacyAccepted && !subscribed) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "core/state/Singleton.h"
 #include "engine/Task.h"
 
@@ -17,6 +20,10 @@ public:
     // Only records that consent was given.
     void StartOnPrivacyAccepted() { privacyAccepted = true; }
     bool IsPrivacyAccepted() const { return privacyAccepted; }
+
+    // The push token cut at half its length, the odd character going to the second half; "-" and "-"
+    // without a token. Never fails.
+    static std::pair<std::string, std::string> GetSplittedFCMToken();
 
 private:
     bool privacyAccepted = false;

@@ -2,8 +2,18 @@
 
 #include "engine/Log.h"
 #include "engine/MainLoop.h"
+#include "services/analytics/LocalReportLog.h"
 
 namespace game {
+namespace {
+
+std::string ValueText(const ReportParameter::Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    if (const auto* number = std::get_if<int64_t>(&value)) return std::to_string(*number);
+    return std::to_string(std::get<double>(value));
+}
+
+}  // namespace
 
 const char* AnalyticsService::StatusName(DependencyStatus status) {
     switch (status) {
@@ -23,9 +33,12 @@ void LocalAnalyticsService::CheckAndFixDependencies(std::function<void(Dependenc
 void LocalAnalyticsService::LogEvent(const std::string& name, const Parameters& parameters) {
     if (!collectionEnabled) return;
     std::string line = name;
-    for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
+    // The push token identifies the device: the game's log, which may be shared, keeps it out.
+    for (const ReportParameter& p : parameters)
+        line += " " + p.name + "=" + (p.name.starts_with("FCM_token") ? std::string("***") : ValueText(p.value));
     engine::Log::Info("[Analytics] " + line);
     events.push_back(name);
+    LocalReportLog::Append("analytics", name, parameters);
 }
 
 }  // namespace game

@@ -1,19 +1,34 @@
 #pragma once
 
 #include <functional>
-#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "services/ServiceSlot.h"
+#include "services/analytics/ReportParameters.h"
 
 namespace game {
 
-// The analytics SDK as the game uses it. Answers arrive on the main thread.
+// The analytics SDK as the game uses it. Answers arrive on the main thread; logging returns at once.
 class AnalyticsService {
 public:
     enum class DependencyStatus { Available, UnavailableDisabled, UnavailableMissing, UnavailableOther };
-    using Parameters = std::map<std::string, std::string>;
+    using Parameters = ReportParameters;
+
+    // The service's standard event and parameter names.
+    static constexpr const char* EventAppOpen = "app_open";
+    static constexpr const char* EventSpendVirtualCurrency = "spend_virtual_currency";
+    static constexpr const char* EventEarnVirtualCurrency = "earn_virtual_currency";
+    static constexpr const char* EventUnlockAchievement = "unlock_achievement";
+    static constexpr const char* EventTutorialBegin = "tutorial_begin";
+    static constexpr const char* EventTutorialComplete = "tutorial_complete";
+    static constexpr const char* ParameterItemName = "item_name";
+    static constexpr const char* ParameterVirtualCurrencyName = "virtual_currency_name";
+    static constexpr const char* ParameterValue = "value";
+    static constexpr const char* ParameterAchievementId = "achievement_id";
+    static constexpr const char* ParameterCurrency = "currency";
+    static constexpr const char* ParameterItems = "items";
 
     virtual ~AnalyticsService() = default;
 
@@ -27,8 +42,8 @@ public:
     static const char* StatusName(DependencyStatus status);
 };
 
-// Offline analytics: the check answers "available" on the next frame; events go to the game's log
-// (and are kept, for the debug tools) while collection is on.
+// Offline analytics: the check answers "available" on the next frame; while collection is on, events
+// go to the game's log and, with "analytics.localLog" set to "true", to "analytics.jsonl".
 class LocalAnalyticsService : public AnalyticsService {
 public:
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> answer) override;
@@ -41,16 +56,26 @@ public:
     std::vector<std::string> events;
 };
 
-// For tests: the check answers only when the test says so.
+// For tests: records every event with its parameters; the check answers only when the test says so.
 class FakeAnalyticsService : public AnalyticsService {
 public:
+    struct Report {
+        std::string name;
+        Parameters parameters;
+        bool operator==(const Report&) const = default;
+    };
+
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> answer) override {
         ++checks;
         pendingAnswer = std::move(answer);
     }
     void TouchDefaultApp() override { appCreated = true; }
     void SetCollectionEnabled(bool enabled) override { collectionEnabled = enabled; }
-    void LogEvent(const std::string& name, const Parameters&) override { events.push_back(name); }
+    void LogEvent(const std::string& name, const Parameters& parameters) override {
+        if (!failOn.empty() && name == failOn) throw std::runtime_error("analytics refused " + name);
+        events.push_back(name);
+        reports.push_back({name, parameters});
+    }
 
     // Delivers the pending answer (false when the check was not asked or already answered).
     bool Answer(DependencyStatus status) {
@@ -65,6 +90,9 @@ public:
     bool appCreated = false;
     bool collectionEnabled = false;
     std::vector<std::string> events;
+    std::vector<Report> reports;
+    // An event of this name throws instead of being recorded.
+    std::string failOn;
     std::function<void(DependencyStatus)> pendingAnswer;
 };
 

@@ -12,6 +12,9 @@
 
 namespace game {
 
+class BuyMorePrompt;
+class StatisticsTracking;
+
 // The one event bus. Every event raised with OnEvent goes, in this order, to the listeners of its kind,
 // to the sound of its kind, and to the handler of its class (shortage banners, analytics). Everything
 // runs synchronously on the main thread; OnEvent may be entered again from inside a step.
@@ -63,6 +66,9 @@ private:
     void PlaySound(const GameEvent& e);
     void ShowInfoBanner(const std::string& englishText);
     bool IsChipsEnabled() const;
+    // The shortage banners stay away while the wallet could open its buy-more prompt.
+    static bool CanBuyAndIsOnline(bool (*canBuy)(const BuyMorePrompt&));
+    static StatisticsTracking* Tracking();
 
     void OnGameEvent(const GameEvent& e);
     void OnSupercashEvent(const GameEvent& e);

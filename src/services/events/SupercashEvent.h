@@ -11,6 +11,7 @@
 
 namespace game {
 
+class FiatFloatNumber;
 class ProductiveEntityControl;
 
 // A movement of bottle caps (spent, obtained, bought) or a shortage of them. The value is the
@@ -29,6 +30,8 @@ public:
     // The caller's label or item model; only analytics reads it.
     std::any item;
     ProductiveEntityControl* producingEntity;
+    // A store package's price; when set, the purchase report takes price and currency from it.
+    const FiatFloatNumber* fiatPrice = nullptr;
     // The package's price and its currency code (store purchases only).
     double fiatValue = 0.0;
     std::string fiatCurrency;

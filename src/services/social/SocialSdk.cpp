@@ -1,6 +1,9 @@
 #include "services/social/SocialSdk.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/MainLoop.h"
+#include "services/analytics/LocalReportLog.h"
 
 namespace game {
 
@@ -15,6 +18,14 @@ void LocalSocialSdk::Init(std::function<void()> onInitialized) {
 
 void LocalSocialSdk::FetchDeferredAppLinkData(std::function<void(const AppLinkResult&)> answer) {
     if (answer) answer({});
+}
+
+void LocalSocialSdk::LogAppEvent(const std::string& name, float valueToSum, const ReportParameters& parameters) {
+    LocalReportLog::Append("social", name, parameters, {{"valueToSum", valueToSum}});
+}
+
+void LocalSocialSdk::LogPurchase(double amount, const std::string& currency, const ReportParameters& parameters) {
+    LocalReportLog::Append("social", "purchase", parameters, {{"amount", amount}, {"currency", currency}});
 }
 
 }  // namespace game

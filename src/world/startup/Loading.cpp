@@ -358,7 +358,7 @@ void Loading::privacyAndFirebaseCallback() {
     PushMessaging::Current().SetTokenRegistrationOnInitEnabled(true);
 
     if (StatisticsTracking* tracking = StatisticsTracking::Instance()) {
-        tracking->SetAnalyticsEnabled(true);
+        tracking->SetFirebaseEnabled(true);
         tracking->LogGameStarted();
     }
     InitializeFacebook();

@@ -12,6 +12,7 @@
 #include "core/savegame/TestGame.h"
 #include "core/values/PlayTimeSingleton.h"
 #include "core/values/TotalPlaytime.h"
+#include "services/analytics/AnalyticsService.h"
 #include "services/analytics/StatisticsTracking.h"
 
 namespace game {
@@ -196,16 +197,16 @@ TEST_F(PlayTimeTest, ResumesResetTheSessionButNeverStartASecondPlaySecondCounter
 }
 
 TEST_F(PlayTimeTest, SavesAndResumesReachAnalyticsOnlyOnceItIsSwitchedOn) {
+    auto service = std::make_shared<FakeAnalyticsService>();
+    Analytics::SetCurrent(service);
     TotalPlaytime playtime("general");
     StatisticsTracking& analytics = *StatisticsTracking::Instance();
     PauseFor(10);
-    EXPECT_TRUE(analytics.LoggedEvents().empty());
+    EXPECT_TRUE(service->events.empty());
 
-    analytics.SetAnalyticsEnabled(true);
+    analytics.SetFirebaseEnabled(true);
     PauseFor(10);
-    using Event = StatisticsTracking::LoggedEvent;
-    EXPECT_EQ(analytics.LoggedEvents(),
-              (std::vector<Event>{{"LogOnSave", "OnQuitGame"}, {"LogOnResumeGame", "OnResumeGame"}}));
+    EXPECT_EQ(service->events, (std::vector<std::string>{"OnQuitGame", "OnResumeGame"}));
     // The close time is kept as local ticks, a plain number.
     EXPECT_TRUE(Store().Item("general.dateTimeOnClose").Get().is_number_float());
 }
