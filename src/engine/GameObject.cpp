@@ -20,6 +20,8 @@ void Guarded(const GameObject& object, const char* hook, F&& f) {
 
 float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
 
+thread_local uint64_t hierarchyVersion = 0;
+
 }  // namespace
 
 // --- Transform ---
@@ -54,6 +56,7 @@ Transform& Component::transform() const { return owner->transform(); }
 void Component::SetEnabled(bool value) {
     if (enabledFlag == value) return;
     enabledFlag = value;
+    GameObject::HierarchyChanged();
     if (!owner || destroyed || !owner->activeInHierarchy()) return;
     if (value) {
         RunAwake();
@@ -61,10 +64,6 @@ void Component::SetEnabled(bool value) {
     } else {
         RunDisable();
     }
-}
-
-bool Component::isActiveAndEnabled() const {
-    return owner && !destroyed && !awakeFailed && enabledFlag && owner->activeInHierarchy();
 }
 
 void Component::RunAwake() {
@@ -158,12 +157,18 @@ GameObject::GameObject(Token, std::string name) : objectName(std::move(name)), o
 
 GameObject::~GameObject() = default;
 
+uint64_t GameObject::HierarchyVersion() { return hierarchyVersion; }
+
+void GameObject::HierarchyChanged() { ++hierarchyVersion; }
+
 GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
     auto object = std::make_shared<GameObject>(Token{}, name);
     GameObject* raw = object.get();
+    HierarchyChanged();
     if (parent) {
         raw->parent = parent;
         raw->scene = parent->scene;
+        raw->hierarchyActive = parent->hierarchyActive;
         parent->children.push_back(std::move(object));
     } else {
         Scene& scene = SceneManager::Current().ActiveScene();
@@ -180,22 +185,23 @@ GameObject* GameObject::Instantiate(const Prefab& prefab, GameObject* parent, st
     return object;
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (destroyed) return false;
-    for (const GameObject* o = this; o; o = o->parent) {
-        if (!o->active) return false;
-    }
-    return true;
-}
-
 Scene* GameObject::GetScene() const { return scene; }
 
 void GameObject::SetActive(bool value) {
     if (active == value || destroyed) return;
     bool was = activeInHierarchy();
     active = value;
+    HierarchyChanged();
+    UpdateHierarchyActive();
     bool now = activeInHierarchy();
     if (was != now) PropagateActivation(now);
+}
+
+void GameObject::UpdateHierarchyActive() {
+    bool value = active && (!parent || parent->hierarchyActive);
+    if (value == hierarchyActive) return;
+    hierarchyActive = value;
+    for (auto& child : children) child->UpdateHierarchyActive();
 }
 
 void GameObject::PropagateActivation(bool nowActive) {
@@ -218,6 +224,7 @@ void GameObject::PropagateActivation(bool nowActive) {
 
 void GameObject::Attach(std::shared_ptr<Component> c) {
     c->owner = this;
+    HierarchyChanged();
     components.push_back(c);
     if (activeInHierarchy()) {
         c->RunAwake();
@@ -260,6 +267,7 @@ void GameObject::Destroy(GameObject* object, double delaySeconds) {
         });
         return;
     }
+    HierarchyChanged();
     object->Teardown();
     auto self = object->DetachFromOwner();
     if (self) {
@@ -270,6 +278,7 @@ void GameObject::Destroy(GameObject* object, double delaySeconds) {
 void GameObject::Destroy(Component* component) {
     if (!component || component->destroyed || !component->owner) return;
     GameObject* o = component->owner;
+    HierarchyChanged();
     component->RunDestroy();
     auto& list = o->components;
     auto it = std::find_if(list.begin(), list.end(), [component](const auto& p) { return p.get() == component; });
@@ -287,6 +296,7 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     while (root->parent) root = root->parent;
     Scene& kept = SceneManager::Current().DontDestroyOnLoadScene();
     if (root->scene == &kept) return;
+    HierarchyChanged();
     auto self = root->DetachFromOwner();
     std::vector<GameObject*> stack{root};
     while (!stack.empty()) {
@@ -320,6 +330,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     } else {
         targetScene->roots.push_back(std::move(self));
     }
+    HierarchyChanged();
+    UpdateHierarchyActive();
     if (worldPositionStays) objectTransform.SetPosition(world);
     NotifyParentChanged();
     bool now = activeInHierarchy();
@@ -367,6 +379,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto& list = parent ? parent->children : scene->roots;
     int current = SiblingIndex();
     if (current < 0) return;
+    HierarchyChanged();
     auto self = std::move(list[static_cast<size_t>(current)]);
     list.erase(list.begin() + current);
     index = std::clamp(index, 0, static_cast<int>(list.size()));

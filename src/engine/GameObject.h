@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,18 @@ public:
         return std::static_pointer_cast<T>(shared_from_this());
     }
 
+    // True when the component is of exactly that class or derives from it. Exact types are found by
+    // key, without a dynamic_cast; a final class needs nothing more.
+    template <class T>
+    bool Is() const {
+        if (typeKey == &typeKeyOf<T>) return true;
+        if constexpr (std::is_final_v<T>) {
+            return false;
+        } else {
+            return dynamic_cast<const T*>(this) != nullptr;
+        }
+    }
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -77,6 +90,27 @@ private:
     friend class GameObject;
     friend class SceneManager;
 
+    // Which per-frame hooks the class overrides: the frame loop only visits components that have one.
+    enum FrameHook : uint8_t { START_HOOK = 1, UPDATE_HOOK = 2, LATE_UPDATE_HOOK = 4 };
+    // A hook named through T resolves to the base's own only when no class down to T overrides it; an
+    // override out of reach here (protected or private in T) is an override too.
+    template <class T>
+    static constexpr uint8_t FrameHooksOf() {
+        uint8_t hooks = START_HOOK | UPDATE_HOOK | LATE_UPDATE_HOOK;
+        if constexpr (requires { &T::Start; }) {
+            if (std::is_same_v<decltype(&T::Start), void (Component::*)()>) hooks &= ~START_HOOK;
+        }
+        if constexpr (requires { &T::Update; }) {
+            if (std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks &= ~UPDATE_HOOK;
+        }
+        if constexpr (requires { &T::LateUpdate; }) {
+            if (std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks &= ~LATE_UPDATE_HOOK;
+        }
+        return hooks;
+    }
+    template <class T>
+    static inline const char typeKeyOf = 0;
+
     void RunAwake();
     void RunEnable();
     void RunDisable();
@@ -87,6 +121,8 @@ private:
     void PruneRoutines();
 
     GameObject* owner = nullptr;
+    const void* typeKey = nullptr;
+    uint8_t frameHooks = START_HOOK | UPDATE_HOOK | LATE_UPDATE_HOOK;
     bool enabledFlag = true;
     bool awoken = false;
     bool awakeFailed = false;
@@ -122,7 +158,7 @@ public:
     const std::string& name() const { return objectName; }
     void SetName(std::string n) { objectName = std::move(n); }
     bool activeSelf() const { return active; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return hierarchyActive && !destroyed; }
     void SetActive(bool value);
     bool IsDestroyed() const { return destroyed; }
     Scene* GetScene() const;
@@ -145,14 +181,15 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_shared<T>(std::forward<A>(args)...);
         T* raw = c.get();
+        c->typeKey = &Component::typeKeyOf<T>;
+        c->frameHooks = Component::FrameHooksOf<T>();
         Attach(std::move(c));
         return raw;
     }
     template <class T>
     T* GetComponent() const {
         for (auto& c : components) {
-            if (c->destroyed) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (!c->destroyed && c->template Is<T>()) return static_cast<T*>(c.get());
         }
         return nullptr;
     }
@@ -169,12 +206,15 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : components) {
-            if (c->destroyed) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (!c->destroyed && c->template Is<T>()) out.push_back(static_cast<T*>(c.get()));
         }
         for (auto& child : children) child->GetComponentsInChildren(out, includeInactive);
     }
     const std::vector<std::shared_ptr<Component>>& Components() const { return components; }
+
+    // Moves on whenever an object or component is added, destroyed, moved, reordered, activated or
+    // deactivated, enabled or disabled on this thread: what is built from the hierarchy is rebuilt then.
+    static uint64_t HierarchyVersion();
 
     // Public for make_shared only; use Create.
     struct Token {};
@@ -185,7 +225,10 @@ private:
     friend class Scene;
     friend class Component;
 
+    static void HierarchyChanged();
     void Attach(std::shared_ptr<Component> c);
+    // Recomputes the cached active-in-hierarchy state of this object and below from the parent's.
+    void UpdateHierarchyActive();
     void Teardown();
     void PropagateActivation(bool nowActive);
     void NotifyParentChanged();
@@ -193,6 +236,8 @@ private:
 
     std::string objectName;
     bool active = true;
+    // Every ancestor and the object itself active (destroyed aside).
+    bool hierarchyActive = true;
     bool destroyed = false;
     GameObject* parent = nullptr;
     Scene* scene = nullptr;
@@ -200,5 +245,9 @@ private:
     std::vector<std::shared_ptr<Component>> components;
     Transform objectTransform;
 };
+
+inline bool Component::isActiveAndEnabled() const {
+    return owner && !destroyed && !awakeFailed && enabledFlag && owner->activeInHierarchy();
+}
 
 }  // namespace engine

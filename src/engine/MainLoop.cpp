@@ -151,10 +151,14 @@ MainLoop::Id MainLoop::AddFrameCallback(Phase phase, std::function<void()> fn) {
 
 void MainLoop::RemoveFrameCallback(Id id) {
     for (auto it = frameCallbacks.begin(); it != frameCallbacks.end(); ++it) {
-        if ((*it)->id == id) {
-            // The callback may be the one running: mark it, do not destroy it here.
+        if ((*it)->id == id && !(*it)->removed) {
+            // The callback may be the one running: mark it, and while the phases run leave it in place.
             (*it)->removed = true;
-            frameCallbacks.erase(it);
+            if (runningPhases == 0) {
+                frameCallbacks.erase(it);
+            } else {
+                removedWhileRunning = true;
+            }
             return;
         }
     }
@@ -164,6 +168,7 @@ void MainLoop::DrainPosted() {
     std::vector<std::function<void()>> work;
     {
         std::lock_guard<std::mutex> lock(postedMutex);
+        if (posted.empty()) return;
         work.swap(posted);
     }
     for (auto& w : work) {
@@ -173,6 +178,10 @@ void MainLoop::DrainPosted() {
             Log::Error(std::string("Exception in posted work: ") + e.what());
         }
     }
+    work.clear();
+    // Hand the buffer back, so a steady stream of posts does not allocate one per frame.
+    std::lock_guard<std::mutex> lock(postedMutex);
+    if (posted.empty()) posted.swap(work);
 }
 
 void MainLoop::RunFrameAt(double time) {
@@ -182,16 +191,41 @@ void MainLoop::RunFrameAt(double time) {
     ++frameCount;
 
     DrainPosted();
-    auto waiting = std::move(nextFrame);
-    nextFrame.clear();
-    for (auto& fn : waiting) fn();
+    if (!nextFrame.empty()) {
+        std::vector<std::function<void()>> waiting;
+        waiting.swap(nextFrame);
+        for (auto& fn : waiting) fn();
+        waiting.clear();
+        if (nextFrame.empty()) nextFrame.swap(waiting);
+    }
 
+    // Callbacks added during a phase wait for the next one; removed ones are skipped, and taken out of
+    // the list once no phase runs (the callback that removes itself may be running).
+    struct Running {
+        MainLoop& loop;
+        explicit Running(MainLoop& l) : loop(l) { ++loop.runningPhases; }
+        ~Running() {
+            if (--loop.runningPhases == 0) loop.DropRemovedFrameCallbacks();
+        }
+    } running(*this);
     for (Phase phase : {Phase::Update, Phase::LateUpdate, Phase::EndOfFrame}) {
-        auto snapshot = frameCallbacks;
-        for (auto& cb : snapshot) {
+        const size_t count = frameCallbacks.size();
+        for (size_t i = 0; i < count && i < frameCallbacks.size(); ++i) {
+            FrameCallback* cb = frameCallbacks[i].get();
             if (cb->phase == phase && !cb->removed) cb->fn();
         }
     }
+}
+
+void MainLoop::DropRemovedFrameCallbacks() {
+    if (!removedWhileRunning) return;
+    removedWhileRunning = false;
+    // Out of the list first: a closure's destruction may add or remove callbacks.
+    std::vector<std::shared_ptr<FrameCallback>> dead;
+    for (auto& cb : frameCallbacks) {
+        if (cb->removed) dead.push_back(std::move(cb));
+    }
+    std::erase(frameCallbacks, nullptr);
 }
 
 void MainLoop::RunFrame() { Advance(frameDelta); }

@@ -96,6 +96,7 @@ private:
     void RunFrameAt(double time);
     void MoveTimeTo(double time);
     void DrainPosted();
+    void DropRemovedFrameCallbacks();
 
     std::unique_ptr<Clock> clock;
     bool virtualTime;
@@ -126,6 +127,8 @@ private:
         bool removed = false;
     };
     std::vector<std::shared_ptr<FrameCallback>> frameCallbacks;
+    int runningPhases = 0;
+    bool removedWhileRunning = false;
     std::vector<std::pair<Id, std::function<void(bool)>>> pauseListeners;
     std::vector<std::pair<Id, std::function<void()>>> quitListeners;
 

@@ -26,8 +26,11 @@ SceneManager::SceneManager(MainLoop& loopIn)
     callbacks.push_back(
         loop.AddFrameCallback(MainLoop::Phase::LateUpdate, [this] { Frame(MainLoop::Phase::LateUpdate); }));
     callbacks.push_back(loop.AddFrameCallback(MainLoop::Phase::EndOfFrame, [this] {
+        if (graveyard.empty()) return;
         auto dead = std::move(graveyard);
         graveyard.clear();
+        // Whatever the lists held of it is gone now.
+        listsBuilt = false;
     }));
     pauseListener = loop.AddPauseListener([this](bool paused) {
         std::vector<std::weak_ptr<Component>> all;
@@ -100,6 +103,7 @@ void SceneManager::Activate(int buildIndex) {
     for (auto& r : roots) GameObject::Destroy(r.get());
     Bury(std::shared_ptr<Scene>(std::move(active)));
     active = std::make_unique<Scene>(buildIndex, name);
+    GameObject::HierarchyChanged();
     if (builder) builder();
 }
 
@@ -164,19 +168,50 @@ void SceneManager::CollectComponents(std::vector<std::weak_ptr<Component>>& out)
     }
 }
 
-void SceneManager::Frame(MainLoop::Phase phase) {
-    std::vector<std::weak_ptr<Component>> all;
-    CollectComponents(all);
-    if (phase == MainLoop::Phase::Update) {
-        for (auto& w : all) {
-            if (auto c = w.lock(); c && c->isActiveAndEnabled() && !c->started) c->RunStart();
+void SceneManager::RebuildFrameLists() {
+    starting.clear();
+    updating.clear();
+    lateUpdating.clear();
+    for (Scene* s : {active.get(), kept.get()}) {
+        for (auto it = s->roots.rbegin(); it != s->roots.rend(); ++it) walk.push_back(it->get());
+        while (!walk.empty()) {
+            const GameObject* o = walk.back();
+            walk.pop_back();
+            if (!o->activeSelf() || o->IsDestroyed()) continue;
+            for (auto& c : o->Components()) {
+                if (!c->enabled() || c->IsDestroyed() || c->awakeFailed || c->frameHooks == 0) continue;
+                // Start runs before the first Update or LateUpdate, even when only those are overridden.
+                if (!c->started) starting.push_back(c.get());
+                if (c->frameHooks & Component::UPDATE_HOOK) updating.push_back(c.get());
+                if (c->frameHooks & Component::LATE_UPDATE_HOOK) lateUpdating.push_back(c.get());
+            }
+            for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it) walk.push_back(it->get());
         }
-        for (auto& w : all) {
-            if (auto c = w.lock(); c && c->isActiveAndEnabled() && c->started) c->RunUpdate();
+    }
+    listsVersion = GameObject::HierarchyVersion();
+    listsBuilt = true;
+}
+
+void SceneManager::Frame(MainLoop::Phase phase) {
+    // Each phase works on the hierarchy as it was when the phase began: what is added during it waits
+    // for the next phase, what is destroyed or deactivated during it is skipped.
+    if (!listsBuilt || listsVersion != GameObject::HierarchyVersion()) RebuildFrameLists();
+    // Indices and a fresh size each time: a frame run from inside a hook may rebuild the lists.
+    if (phase == MainLoop::Phase::Update) {
+        for (size_t i = 0; i < starting.size(); ++i) {
+            Component* c = starting[i];
+            if (c->isActiveAndEnabled() && !c->started) c->RunStart();
+        }
+        // What was skipped stays: its hierarchy changed, so the lists are rebuilt before the next phase.
+        std::erase_if(starting, [](const Component* c) { return c->started; });
+        for (size_t i = 0; i < updating.size(); ++i) {
+            Component* c = updating[i];
+            if (c->isActiveAndEnabled() && c->started) c->RunUpdate();
         }
     } else {
-        for (auto& w : all) {
-            if (auto c = w.lock(); c && c->isActiveAndEnabled() && c->started) c->RunLateUpdate();
+        for (size_t i = 0; i < lateUpdating.size(); ++i) {
+            Component* c = lateUpdating[i];
+            if (c->isActiveAndEnabled() && c->started) c->RunLateUpdate();
         }
     }
 }

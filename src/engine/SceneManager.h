@@ -84,6 +84,8 @@ private:
     void Activate(int buildIndex);
     void Frame(MainLoop::Phase phase);
     void CollectComponents(std::vector<std::weak_ptr<Component>>& out) const;
+    // The per-phase lists, rebuilt from the hierarchy only after it changed.
+    void RebuildFrameLists();
 
     MainLoop& loop;
     struct Entry {
@@ -95,6 +97,15 @@ private:
     std::unique_ptr<Scene> kept;
     std::unique_ptr<Scene> active;
     std::vector<std::shared_ptr<void>> graveyard;
+    // Enabled components on active objects that have a per-frame hook, in hierarchy order. Destroyed
+    // components stay alive in the graveyard until the end of the frame, and any destruction changes
+    // the hierarchy version, so these never outlive what they point to.
+    std::vector<Component*> starting;
+    std::vector<Component*> updating;
+    std::vector<Component*> lateUpdating;
+    uint64_t listsVersion = 0;
+    bool listsBuilt = false;
+    std::vector<const GameObject*> walk;
     std::vector<MainLoop::Id> callbacks;
     MainLoop::Id pauseListener = 0;
     MainLoop::Id quitListener = 0;

@@ -252,9 +252,16 @@ void Animator::AdvanceLayer(int layerIndex, double seconds) {
 
 void Animator::Advance(double seconds) {
     if (!(seconds >= 0)) return;
-    std::vector<int> numbers;
+    // The layers as they are now: an event may add some. A step started from an event gets a list
+    // of its own.
+    std::vector<int> nested;
+    const bool outer = !stepping;
+    std::vector<int>& numbers = outer ? stepLayers : nested;
+    numbers.clear();
     for (auto& [number, l] : layers) numbers.push_back(number);
-    for (int number : numbers) AdvanceLayer(number, seconds);
+    stepping = true;
+    for (size_t i = 0; i < numbers.size(); ++i) AdvanceLayer(numbers[i], seconds);
+    if (outer) stepping = false;
 }
 
 void Animator::Update() {

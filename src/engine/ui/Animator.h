@@ -120,6 +120,9 @@ private:
     void Record(std::string line) { calls.push_back(std::move(line)); }
 
     std::map<int, Layer> layers;
+    // The layer numbers one step works through, kept so a steady frame does not allocate.
+    std::vector<int> stepLayers;
+    bool stepping = false;
     std::map<std::string, bool, std::less<>> bools;
     std::map<std::string, bool, std::less<>> triggers;
     std::map<std::string, int, std::less<>> ints;

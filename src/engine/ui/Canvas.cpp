@@ -99,6 +99,42 @@ Camera* Canvas::EventCamera() const {
 }
 
 void Canvas::Refresh() {
+    Place();
+    lastInputs = CurrentInputs();
+    refreshed = true;
+}
+
+void Canvas::RefreshIfChanged() {
+    if (!refreshed || CurrentInputs() != lastInputs) Refresh();
+}
+
+Canvas::Inputs Canvas::CurrentInputs() const {
+    Inputs in;
+    in.hierarchy = GameObject::HierarchyVersion();
+    in.screenWidth = Screen::width();
+    in.screenHeight = Screen::height();
+    if (mode == RenderMode::ScreenSpaceCamera) {
+        if (Camera* render = camera.get()) {
+            in.render = render;
+            in.cameraPosition = render->transform().Position();
+            in.cameraUnitsPerPixel = render->WorldUnitsPerPixel();
+        }
+    }
+    in.planeDistance = planeDistance;
+    if (GameObject* parent = gameObject().Parent()) {
+        in.parentPosition = parent->transform().Position();
+        in.parentScale = parent->transform().LossyScale();
+    }
+    in.localPosition = transform().localPosition;
+    in.localScale = transform().localScale;
+    if (auto* rt = gameObject().GetComponent<RectTransform>()) {
+        in.pivot = rt->pivot();
+        in.sizeDelta = rt->sizeDelta();
+    }
+    return in;
+}
+
+void Canvas::Place() {
     if (mode == RenderMode::WorldSpace || !isActiveAndEnabled() || !isRootCanvas()) return;
     float factor = scaleFactor();
     float width = static_cast<float>(Screen::width());

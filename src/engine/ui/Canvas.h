@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -37,8 +38,9 @@ public:
     // The camera through which screen points reach this canvas: null for an overlay.
     Camera* EventCamera() const;
 
-    // Sizes and places a root canvas for the current screen, camera and scaler (every frame, and at once
-    // when one of them changes).
+    // Sizes and places a root canvas for the current screen, camera and scaler: at once when one of them
+    // is set, and in the frame after anything it depends on moved (the screen, the hierarchy, the
+    // render camera, the canvas's own placement).
     void Refresh();
     static void RefreshAll();
     // Enabled canvases in the order they were enabled.
@@ -50,12 +52,36 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override { Refresh(); }
-    void LateUpdate() override { Refresh(); }
+    void Update() override { RefreshIfChanged(); }
+    void LateUpdate() override { RefreshIfChanged(); }
 
 private:
+    // What the last refresh worked from and left behind; while it all stays the same a refresh would
+    // change nothing.
+    struct Inputs {
+        uint64_t hierarchy = 0;
+        int screenWidth = 0;
+        int screenHeight = 0;
+        const Camera* render = nullptr;
+        Vector3 cameraPosition{};
+        float cameraUnitsPerPixel = 0;
+        float planeDistance = 0;
+        Vector3 parentPosition{};
+        Vector3 parentScale{};
+        Vector3 localPosition{};
+        Vector3 localScale{};
+        Vector2 pivot{};
+        Vector2 sizeDelta{};
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs CurrentInputs() const;
+    void RefreshIfChanged();
+    void Place();
+
     RenderMode mode = RenderMode::ScreenSpaceOverlay;
     WeakRef<Camera> camera;
+    Inputs lastInputs;
+    bool refreshed = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,100 @@
+// Its own test binary: the global allocation functions are replaced to count every allocation.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "core/state/GameState.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Settings.h"
+#include "world/startup/GameScenes.h"
+#include "world/startup/Loading.h"
+
+namespace {
+thread_local int64_t allocations = 0;
+
+void* Allocate(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+    ++allocations;
+    std::size_t a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+class SteadyFrameAllocationTest : public ::testing::Test {
+protected:
+    SteadyFrameAllocationTest() {
+        dir = std::filesystem::temp_directory_path() / "quenchola-steady-frame";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Settings::Current().persistentDataPath = dir.string();
+        engine::Settings::Current().values.try_emplace(game::Loading::AUTO_ACCEPT_SETTING, "true");
+    }
+    ~SteadyFrameAllocationTest() override {
+        runtime.reset();
+        engine::Settings::Reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    std::filesystem::path dir;
+    engine::LogCapture log;
+    std::unique_ptr<engine::Runtime> runtime = std::make_unique<engine::Runtime>();
+};
+
+TEST_F(SteadyFrameAllocationTest, TheFirstPlayableSceneRunsWithoutAllocating) {
+    game::GameScenes::StartGame(runtime->Scenes());
+    engine::MainLoop& loop = runtime->Loop();
+    game::GameState* root = nullptr;
+    ASSERT_TRUE(loop.AdvanceUntil(
+        [&] {
+            if (runtime->Scenes().ActiveScene().name() != game::GameScenes::GAME_SCENE_NAME) return false;
+            root = runtime->Scenes().FindObjectOfType<game::GameState>(true);
+            return root && root->IsLoaded();
+        },
+        120));
+    loop.Advance(1.0);
+
+    // The internet check comes back twice a second and builds its coroutines anew: game work, not
+    // the frame's. Frames it runs in are told apart by its publishing the result.
+    bool checked = false;
+    auto subscription = root->internetAvailable.ChangeAsObservable(false).Subscribe([&](const bool&) { checked = true; });
+    int steadyFrames = 0;
+    int64_t steadyAllocations = 0;
+    for (int i = 0; i < 100; ++i) {
+        checked = false;
+        const int64_t before = allocations;
+        loop.RunFrame();
+        if (checked) continue;
+        ++steadyFrames;
+        steadyAllocations += allocations - before;
+    }
+    EXPECT_GE(steadyFrames, 90);
+    EXPECT_EQ(steadyAllocations, 0) << "allocations over " << steadyFrames << " steady frames";
+}
+
+}  // namespace
