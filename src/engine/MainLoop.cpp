@@ -27,6 +27,7 @@ MainLoop::MainLoop(double frameDelta) : MainLoop(std::make_unique<VirtualClock>(
 MainLoop::MainLoop(std::unique_ptr<Clock> clockIn, bool virtualTimeIn, double frameDeltaIn)
     : clock(std::move(clockIn)), virtualTime(virtualTimeIn), frameDelta(frameDeltaIn), previousCurrent(currentLoop) {
     if (frameDelta <= 0) frameDelta = 1.0 / 60.0;
+    if (virtualTime) virtualClock = dynamic_cast<VirtualClock*>(clock.get());
     currentLoop = this;
 }
 
@@ -49,7 +50,7 @@ MainLoop& MainLoop::Current() {
 
 MainLoop* MainLoop::CurrentOrNull() { return currentLoop; }
 
-VirtualClock* MainLoop::GetVirtualClock() { return virtualTime ? dynamic_cast<VirtualClock*>(clock.get()) : nullptr; }
+VirtualClock* MainLoop::GetVirtualClock() { return virtualClock; }
 
 void MainLoop::Post(std::function<void()> work) {
     std::lock_guard<std::mutex> lock(postedMutex);

@@ -100,6 +100,7 @@ private:
 
     std::unique_ptr<Clock> clock;
     bool virtualTime;
+    VirtualClock* virtualClock = nullptr;  // the clock itself when time is virtual
     double frameDelta;
     double gameTime = 0;
     double deltaTime = 0;

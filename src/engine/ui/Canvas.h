@@ -15,7 +15,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // by its scaler's factor) and places itself: in overlay mode world units are screen pixels; with a render
 // camera it sits in front of that camera so that it covers the camera's view (without a camera it behaves
 // as an overlay, as in the engine). A world-space canvas is placed by its object like any other.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     RenderMode renderMode() const { return mode; }
     void SetRenderMode(RenderMode value);

@@ -5,7 +5,7 @@
 namespace engine {
 
 // How a root canvas scales with the screen, on the same object as the canvas.
-class CanvasScaler : public Component {
+class CanvasScaler final : public Component {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };

@@ -19,7 +19,7 @@ class Camera;
 // too (read back at the next use). A new rect transform under a parent rectangle starts at its anchors
 // (anchoredPosition 0); a root one, without a parent rectangle, keeps the object's place around its parent's
 // origin. A canvas sizes and places its root from the screen.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };

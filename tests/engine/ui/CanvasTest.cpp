@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -105,6 +106,45 @@ TEST_F(CanvasTest, GroupsCombineDownTheTree) {
     auto* image = leaf->AddComponent<engine::Image>();
     image->color = engine::Color::White().WithAlpha(0.8f);
     EXPECT_FLOAT_EQ(image->DrawnColor().a, 0.4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CanvasTest, CameraCanvasFollowsItsCameraAndIsPutBackInPlace) {
+    GameObject* cameraObject = GameObject::Create("camera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    GameObject* root = GameObject::Create("canvas");
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    const engine::Vector3 start = root->transform().Position();
+    EXPECT_FLOAT_EQ(start.z, 100);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        engine::Vector3 position;
+        float scale;
+    };
+    const float units = camera->WorldUnitsPerPixel();
+    const Case cases[] = {
+        {"camera moved", [&] { cameraObject->transform().localPosition = {3, 4, 0}; }, {3, 4, 100}, units},
+        {"canvas moved by hand", [&] { root->transform().localPosition = {50, 50, 50}; }, {3, 4, 100}, units},
+        {"canvas scaled by hand", [&] { root->transform().localScale = {2, 2, 2}; }, {3, 4, 100}, units},
+        {"camera zoomed", [&] { camera->SetOrthographicSize(10); }, {3, 4, 100}, 2 * units},
+        {"plane moved", [&] { canvas->planeDistance = 20; }, {3, 4, 20}, 2 * units},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        runtime.Loop().RunFrame();
+        EXPECT_EQ(root->transform().Position(), c.position) << c.what;
+        EXPECT_FLOAT_EQ(root->transform().localScale.x, c.scale) << c.what;
+    }
+    // At once, without waiting for a frame.
+    engine::Screen::SetResolution(540, 960);
+    EXPECT_FLOAT_EQ(root->transform().localScale.x, 20.0f / 960);
 }
 
 }  // namespace
