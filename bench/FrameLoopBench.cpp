@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "core/state/GameState.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -17,7 +19,7 @@ namespace {
 // The headless runner's start: a fresh data folder, consent given, the loading scene, then frames
 // until the game scene has finished its start-up.
 struct HeadlessGame {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "quenchola-frame-bench";
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("quenchola-frame-bench-" + std::to_string(::getpid()));
     engine::Log::Sink previousSink = engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
     std::unique_ptr<engine::Runtime> runtime;
     bool ready = false;

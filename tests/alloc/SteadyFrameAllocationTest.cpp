@@ -7,6 +7,8 @@
 #include <new>
 #include <string>
 
+#include <unistd.h>
+
 #include "core/state/GameState.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -49,7 +51,7 @@ namespace {
 class SteadyFrameAllocationTest : public ::testing::Test {
 protected:
     SteadyFrameAllocationTest() {
-        dir = std::filesystem::temp_directory_path() / "quenchola-steady-frame";
+        dir = std::filesystem::temp_directory_path() / ("quenchola-steady-frame-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::Settings::Current().persistentDataPath = dir.string();
