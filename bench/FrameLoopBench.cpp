@@ -16,10 +16,18 @@
 
 namespace {
 
+// In memory where the system has such a folder: the minute's autosave then measures the codec, not the
+// disk's flush.
+std::filesystem::path DataRoot() {
+    std::error_code ec;
+    if (std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 // The headless runner's start: a fresh data folder, consent given, the loading scene, then frames
 // until the game scene has finished its start-up.
 struct HeadlessGame {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("quenchola-frame-bench-" + std::to_string(::getpid()));
+    std::filesystem::path dir = DataRoot() / ("quenchola-frame-bench-" + std::to_string(::getpid()));
     engine::Log::Sink previousSink = engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
     std::unique_ptr<engine::Runtime> runtime;
     bool ready = false;
