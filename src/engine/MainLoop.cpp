@@ -110,10 +110,10 @@ void MainLoop::Cancel(Id id) {
 bool MainLoop::IsScheduled(Id id) const { return timerIndex.count(id) > 0 && !(id == firingTimer && firingCancelled); }
 
 void MainLoop::FireNextTimer() {
-    auto node = timeline.begin();
-    TimerKey key = node->first;
-    Timer timer = std::move(node->second);
-    timeline.erase(node);
+    // Out of the timeline as a node: a periodic timer goes back in the same node, without allocating.
+    auto node = timeline.extract(timeline.begin());
+    const TimerKey key = node.key();
+    Timer& timer = node.mapped();
     MoveTimeTo(key.first);
 
     Id outer = firingTimer;
@@ -130,7 +130,10 @@ void MainLoop::FireNextTimer() {
     firingCancelled = outerCancelled;
 
     if (timer.period > 0 && !cancelled && timerIndex.count(timer.id)) {
-        Schedule(key.first + timer.period, std::move(timer));
+        const TimerKey next{key.first + timer.period, nextOrder++};
+        timerIndex[timer.id] = next;
+        node.key() = next;
+        timeline.insert(std::move(node));
     } else if (!cancelled) {
         timerIndex.erase(timer.id);
     }
