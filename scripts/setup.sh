@@ -7,6 +7,8 @@ packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libcurl4-openssl-d
 # 32-bit ARM cross build, run under user-mode emulation. GoogleTest is built
 # from Debian's sources for the target.
 packages+=(g++-arm-linux-gnueabihf qemu-user googletest libcurl4-openssl-dev:armhf)
+# The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
+packages+=(clang libclang-rt-14-dev)
 packages+=("$@")
 
 sudo=""

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite: debug build, sanitizer build, then the
-# 32-bit ARM cross build with its tests under qemu.
+# Sets up, builds and runs the whole test suite: debug build, sanitizer build, the 32-bit ARM
+# cross build with its tests under qemu, then 30 seconds of fuzzing per reader of outside bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -12,3 +12,7 @@ for preset in debug asan armhf; do
     ctest --preset "$preset"
     echo "=== $preset done in $((SECONDS - start)) s"
 done
+echo "=== fuzz build and runs"
+start=$SECONDS
+scripts/fuzz.sh
+echo "=== fuzz done in $((SECONDS - start)) s"
