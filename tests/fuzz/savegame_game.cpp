@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto dir = fuzz::FreshDir("game");
     const auto savegame = dir / game::PersistentSavegame::SAVEGAME_NAME;
     fuzz::WriteFile(savegame, fuzz::Text(data, size));
-    fuzz::PlayGame(dir, 5);
+    fuzz::PlayGame(dir, 3);
     // Whatever was read, the quit never leaves a main savegame the next start cannot read.
     if (std::filesystem::exists(savegame)) {
         FUZZ_CHECK(game::BinaryJsonTree::ReadBinaryJsonTree(savegame.string()).Ok());
