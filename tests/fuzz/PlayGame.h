@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "core/state/GameState.h"
 #include "engine/Runtime.h"
@@ -11,11 +12,13 @@
 namespace fuzz {
 
 // The real start as the headless runner makes it (loading scene, consent, game scene, start-up) on
-// virtual time with the files in dataDir, played for a while, then quit as a player would.
-inline void PlayGame(const std::filesystem::path& dataDir, double seconds) {
+// virtual time with the files in dataDir, played for a while, then quit as a player would. The
+// shipped assets unless another folder is given.
+inline void PlayGame(const std::filesystem::path& dataDir, double seconds, const std::string& assetsPath = "") {
     engine::Settings::Reset();
     engine::Settings& settings = engine::Settings::Current();
     settings.persistentDataPath = dataDir.string();
+    if (!assetsPath.empty()) settings.assetsPath = assetsPath;
     settings.values[game::Loading::AUTO_ACCEPT_SETTING] = "true";
     {
         // Coarse frames: the start-up needs a few seconds of game time, not their frames.

@@ -1,6 +1,6 @@
 // The world and chain table (data bundle "worldinputdata", asset "worlds") as any bytes: the loader
-// either reads it or fails with its error, and every getter the game calls on a loaded table either
-// answers or throws the errors it documents.
+// either reads it or fails with its error, every getter on a loaded table either answers or throws
+// the errors it documents, and a table the world records accept starts the whole game.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,10 +8,13 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "PlayGame.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
+#include "world/worlds/WorldConfigHandler.h"
 #include "world/worlds/WorldDataLoader.h"
 
+using game::WorldConfigHandler;
 using game::WorldDataLoader;
 
 namespace {
@@ -44,6 +47,16 @@ void ReadEverything(const WorldDataLoader& loader) {
     }
 }
 
+// The records the game builds from the table; false when it refuses the table.
+bool BuildRecords() {
+    WorldConfigHandler* handler = WorldConfigHandler::Instance();
+    const auto populated = handler->Populate();
+    if (!populated.IsCompleted() || populated.IsFaulted()) return false;
+    (void)handler->GetStartingWorldTheme();
+    (void)handler->GetStartingPcTheme();
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -54,6 +67,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto assets = fuzz::FreshDir("assets");
     fuzz::WriteFile(assets / WorldDataLoader::BUNDLE_NAME / WorldDataLoader::ASSET_NAME, fuzz::Text(data, size));
+    bool accepted = false;
     engine::Settings::Current().assetsPath = assets.string();
     {
         engine::Runtime runtime;
@@ -61,8 +75,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         runtime.Loop().RunFrame();
         FUZZ_CHECK(loader->IsLoaded() != loader->HasFailed());
         FUZZ_CHECK(loader->HasFailed() == !loader->GetLoadError().empty());
-        if (loader->IsLoaded()) ReadEverything(*loader);
+        if (loader->IsLoaded()) {
+            ReadEverything(*loader);
+            accepted = BuildRecords();
+        }
     }
     engine::Settings::Reset();
+    if (accepted) {
+        // The shipped translations and the fuzzed table.
+        const auto shipped = std::filesystem::path(engine::Settings::Current().assetsPath) / "Locales";
+        std::filesystem::copy(shipped, assets / "Locales");
+        fuzz::PlayGame(fuzz::FreshDir("game"), 3, assets.string());
+    }
     return 0;
 }
