@@ -12,6 +12,10 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 
@@ -70,6 +74,21 @@ inline void WriteFile(const std::filesystem::path& path, std::string_view bytes)
 
 inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
+}
+
+// The deepest nesting of arrays and objects in a parsed tree, measured without recursion.
+template <class JsonT>
+int TreeDepth(const JsonT& root) {
+    int deepest = 0;
+    std::vector<std::pair<const JsonT*, int>> open{{&root, 0}};
+    while (!open.empty()) {
+        auto [node, depth] = open.back();
+        open.pop_back();
+        if (!node->is_structured()) continue;
+        if (depth + 1 > deepest) deepest = depth + 1;
+        for (const auto& child : *node) open.emplace_back(&child, depth + 1);
+    }
+    return deepest;
 }
 
 }  // namespace fuzz

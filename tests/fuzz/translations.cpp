@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
+#include "engine/JsonText.h"
 #include "engine/Settings.h"
 #include "engine/StaticState.h"
 #include "ui/localisation/Translator.h"
@@ -41,10 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Translator& translator = Translator::Instance();
     translator.init();
     // The table's own keys reach the translated path; a few fixed ones the missing-key path.
-    const auto table = nlohmann::json::parse(fuzz::Text(data, size), nullptr, false);
-    if (table.is_object()) {
+    // Texts from outside are parsed only within the depth the game can walk.
+    const auto table = engine::JsonText::Parse<nlohmann::json>(fuzz::Text(data, size));
+    if (table) FUZZ_CHECK(fuzz::TreeDepth(*table) <= engine::JsonText::MAX_DEPTH);
+    if (table && table->is_object()) {
         int keys = 0;
-        for (const auto& entry : table.items()) {
+        for (const auto& entry : table->items()) {
             if (++keys > 64) break;
             Translate(translator, entry.key());
         }
