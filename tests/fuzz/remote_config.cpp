@@ -27,9 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     engine::Settings::Current().persistentDataPath = dir.string();
     auto service = std::make_shared<game::LocalRemoteConfigService>();
-    service->SetDefaults(game::RemoteConfigDefaults::Table(), nullptr);
+    const auto defaults = game::RemoteConfigDefaults::Build();
+    service->SetDefaults(defaults, nullptr);
     const bool accepted = service->ReadOverrides();
-    for (const auto& [key, value] : game::RemoteConfigDefaults::Table()) {
+    for (const auto& [key, value] : defaults) {
         const auto read = service->GetValue(key);
         if (!accepted) FUZZ_CHECK(read.StringValue == value);
     }
