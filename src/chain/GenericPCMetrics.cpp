@@ -34,14 +34,17 @@ GenericPCMetrics::GenericPCMetrics(const std::string& pcKey, const PcId& pcId, G
     : GenericPCMetrics(pcKey, pcId, world, &lookup, nullptr) {}
 
 GenericPCMetrics::GenericPCMetrics(const std::string& pcKey, const PcId& pcId, GenericWorld* world,
-                                   const GigaNumber& costs, float baseFactor, std::vector<float> prestigeFactors)
-    : GenericPCMetrics(pcKey, pcId, world, nullptr,
-                       std::make_unique<ChainConfigValues>(RowOf(costs, baseFactor, std::move(prestigeFactors)))) {}
+                                   const GigaNumber& costs, float baseFactor,
+                                   std::vector<float> prestigeFactors)
+    : GenericPCMetrics(
+          pcKey, pcId, world, nullptr,
+          std::make_unique<ChainConfigValues>(RowOf(costs, baseFactor, std::move(prestigeFactors)))) {}
 
 // The saved figures are bound here, in the order of the savegame's entries, so that the chain's
 // other parts and the world can read them before the chain loads.
 GenericPCMetrics::GenericPCMetrics(const std::string& pcKey, const PcId& pcId, GenericWorld* world,
-                                   const ChainValueLookup* givenLookup, std::unique_ptr<ChainValueLookup> owned)
+                                   const ChainValueLookup* givenLookup,
+                                   std::unique_ptr<ChainValueLookup> owned)
     : ChainPart("metrics"),
       baseKey(pcKey),
       idleIncome(pcKey + ".idleIncome"),
@@ -52,9 +55,10 @@ GenericPCMetrics::GenericPCMetrics(const std::string& pcKey, const PcId& pcId, G
       idleSeconds(pcKey + ".idleSeconds", 0, false),
       // A saved level below 1 would index before the prestige lists; one above the maximum is lowered
       // to it. Both are logged and saved back corrected with the next save.
-      prestigeLevel(std::make_unique<IntNumberFromSavegame>(pcKey + ".prestigeLevel", 1, true, 1,
-                                                            UpperBound(givenLookup ? *givenLookup : *owned, pcId))),
-      buildMode(std::make_unique<EnumFromSavegame<PcBuildMode>>(pcKey + ".buildMode", PcBuildMode::OnlyLandscape, true)),
+      prestigeLevel(std::make_unique<IntNumberFromSavegame>(
+          pcKey + ".prestigeLevel", 1, true, 1, UpperBound(givenLookup ? *givenLookup : *owned, pcId))),
+      buildMode(std::make_unique<EnumFromSavegame<PcBuildMode>>(pcKey + ".buildMode",
+                                                                PcBuildMode::OnlyLandscape, true)),
       boosts(std::make_unique<BoostItemGroup>(pcKey + ".boosts")),
       pcId(pcId),
       world(world),
@@ -65,7 +69,9 @@ GenericPCMetrics::GenericPCMetrics(const std::string& pcKey, const PcId& pcId, G
 
 GenericPCMetrics::~GenericPCMetrics() = default;
 
-int32_t GenericPCMetrics::MaxPrestigeLevel() const { return UpperBound(*lookup, pcId); }
+int32_t GenericPCMetrics::MaxPrestigeLevel() const {
+    return UpperBound(*lookup, pcId);
+}
 
 void GenericPCMetrics::deriveChainValues() {
     baseFactor.SetValue(lookup->GetBaseFactor(pcId));
@@ -102,7 +108,9 @@ engine::Task<void> GenericPCMetrics::load() {
 
     // Also prunes run-out boosts once a second, for every loaded chain, on screen or not.
     loadSubscriptions.Add(boosts->CumulatedBoostOverviewAsObservable(1, {}).TakeUntil(unloaded).Subscribe(
-        [this](const BoostItemGroup::BoostFactorOverview& overview) { boostFactor.SetValue(overview.BoostFactor); }));
+        [this](const BoostItemGroup::BoostFactorOverview& overview) {
+            boostFactor.SetValue(overview.BoostFactor);
+        }));
     co_return;
 }
 
@@ -121,7 +129,9 @@ engine::Task<void> GenericPCMetrics::startWorker() {
 
 // Every entity is built and rendered now, and none is shown yet.
 // Still lacks: binding the bottleneck and the statistics dialog to the entities until onHide.
-engine::Task<void> GenericPCMetrics::show() { co_return; }
+engine::Task<void> GenericPCMetrics::show() {
+    co_return;
+}
 
 GigaNumber GenericPCMetrics::CalculateIdleIncome(std::span<const GigaNumber> stableTotals, float factor) {
     const GigaNumber income = Calculations::Min(stableTotals) / GigaNumber(10);

@@ -30,10 +30,11 @@ public:
     enum class PcBuildMode : int32_t { OnlyLandscape = 0, ReadyToBuy = 1, Bought = 2 };
 
     // The chain's values through the lookup, which outlives the metrics.
-    GenericPCMetrics(const std::string& pcKey, const PcId& pcId, GenericWorld* world, const ChainValueLookup& lookup);
+    GenericPCMetrics(const std::string& pcKey, const PcId& pcId, GenericWorld* world,
+                     const ChainValueLookup& lookup);
     // A chain outside the world table, with its values given directly (no prestige prices).
-    GenericPCMetrics(const std::string& pcKey, const PcId& pcId, GenericWorld* world, const GigaNumber& buildCosts,
-                     float baseFactor, std::vector<float> prestigeFactors);
+    GenericPCMetrics(const std::string& pcKey, const PcId& pcId, GenericWorld* world,
+                     const GigaNumber& buildCosts, float baseFactor, std::vector<float> prestigeFactors);
     ~GenericPCMetrics() override;
 
     std::string baseKey;
@@ -83,8 +84,8 @@ protected:
     engine::Task<void> show() override;
 
 private:
-    GenericPCMetrics(const std::string& pcKey, const PcId& pcId, GenericWorld* world, const ChainValueLookup* lookup,
-                     std::unique_ptr<ChainValueLookup> ownedLookup);
+    GenericPCMetrics(const std::string& pcKey, const PcId& pcId, GenericWorld* world,
+                     const ChainValueLookup* lookup, std::unique_ptr<ChainValueLookup> ownedLookup);
     // The saved level's upper bound; a table without levels bounds nothing, so that a table that
     // failed to load does not cost the player the level at the next save.
     int32_t MaxPrestigeLevel() const;

@@ -12,7 +12,8 @@
 namespace game {
 
 GenericProductionChain::GenericProductionChain(PcId pcId, std::string baseKey,
-                                               WorldConfigHandler::ProductionChainConfig config, GenericWorld* world)
+                                               WorldConfigHandler::ProductionChainConfig config,
+                                               GenericWorld* world)
     : baseKey(std::move(baseKey)),
       productionChainConfig(std::move(config)),
       pcNumber(productionChainConfig.productionChainIndex),
@@ -23,10 +24,13 @@ GenericProductionChain::~GenericProductionChain() = default;
 
 WorldControlTypes::Skin GenericProductionChain::TranslatePcThemeToWorldSkin(PcTheme theme) {
     const auto n = static_cast<int32_t>(theme);
-    return n >= 1 && n <= 4 ? static_cast<WorldControlTypes::Skin>(n) : WorldControlTypes::Skin::QuencholaGlimberry;
+    return n >= 1 && n <= 4 ? static_cast<WorldControlTypes::Skin>(n)
+                            : WorldControlTypes::Skin::QuencholaGlimberry;
 }
 
-EnumType<GenericPCMetrics::PcBuildMode>& GenericProductionChain::GetPcBuildMode() { return *metrics->buildMode; }
+EnumType<GenericPCMetrics::PcBuildMode>& GenericProductionChain::GetPcBuildMode() {
+    return *metrics->buildMode;
+}
 
 void GenericProductionChain::OnPcWasBought() {
     metrics->buildMode->SetValue(GenericPCMetrics::PcBuildMode::Bought);
@@ -39,13 +43,15 @@ void GenericProductionChain::OnReadyToBuy() {
     }
 }
 
-void GenericProductionChain::OnAllPcLoaded() { metrics->OnAllPcsLoaded(); }
+void GenericProductionChain::OnAllPcLoaded() {
+    metrics->OnAllPcsLoaded();
+}
 
 engine::Task<void> GenericProductionChain::OnBuyPc() {
     if (!world || !world->worldMetrics) co_return;
     // The wallet raises BuyLand, or NotEnoughCash when it refuses; a refusal changes nothing else.
-    if (!world->worldMetrics->moneyCounter->SpendMoney(GameEvent::EventType::BuyLand, metrics->buildCosts.Value(),
-                                                       EnumToString(pcId.pcTheme), pcId)) {
+    if (!world->worldMetrics->moneyCounter->SpendMoney(
+            GameEvent::EventType::BuyLand, metrics->buildCosts.Value(), EnumToString(pcId.pcTheme), pcId)) {
         co_return;
     }
     OnPcWasBought();
@@ -53,16 +59,23 @@ engine::Task<void> GenericProductionChain::OnBuyPc() {
     if (WorldModalHandler* worldMap = WorldModalHandler::Instance()) worldMap->CloseWorldModal();
     // The world handler may go away while the switch runs; keep what the switch needs by value.
     const PcId bought = pcId;
-    if (WorldHandler* handler = world->GetWorldHandler()) co_await handler->SwitchProductionChain(bought, false);
+    if (WorldHandler* handler = world->GetWorldHandler())
+        co_await handler->SwitchProductionChain(bought, false);
 }
 
 // Still lacks: the idle accrual at load and every 5 seconds until onUnloaded, and the purchased
 // boosts handled once.
-engine::Task<void> GenericProductionChain::load() { co_return; }
+engine::Task<void> GenericProductionChain::load() {
+    co_return;
+}
 
 // Still lacks: the collect-idle-cash check 1 second later and at every resume, until onStopRendering.
-engine::Task<void> GenericProductionChain::startRendering(WorldControl*) { co_return; }
+engine::Task<void> GenericProductionChain::startRendering(WorldControl*) {
+    co_return;
+}
 
-WorldControl* GenericProductionChain::GetWorldControl() const { return worldControl.get(); }
+WorldControl* GenericProductionChain::GetWorldControl() const {
+    return worldControl.get();
+}
 
 }  // namespace game

@@ -4,9 +4,9 @@ namespace game {
 
 PCStatistics::PCStatistics(const PcId& pcId) : pcId(pcId) {
     const auto add = [this](ProductiveType type, const char* name, Placement placement) {
-        performanceStatistics.emplace(type, PerformanceStatistic(std::make_shared<LargeNumber>(),
-                                                                 std::make_shared<LargeNumber>(),
-                                                                 std::make_shared<Bool>(false), name, placement));
+        performanceStatistics.emplace(
+            type, PerformanceStatistic(std::make_shared<LargeNumber>(), std::make_shared<LargeNumber>(),
+                                       std::make_shared<Bool>(false), name, placement));
     };
     add(ProductiveType::StandardFarm, "Farms Total Performance", Placement::LowerLeft);
     add(ProductiveType::StandardPump, "Pumps Total Performance", Placement::LowerRight);

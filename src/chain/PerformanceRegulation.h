@@ -19,7 +19,8 @@ public:
     virtual GigaNumber GetUpgradeCostsToTargetPerformance(const GigaNumber& targetPerformance) const = 0;
     // Sets the levels so that the performance lies within allowedGap of the target; lowers levels
     // only when allowDecrement.
-    virtual void SetPerformance(const GigaNumber& targetPerformance, float allowedGap, bool allowDecrement) = 0;
+    virtual void SetPerformance(const GigaNumber& targetPerformance, float allowedGap,
+                                bool allowDecrement) = 0;
 };
 
 }  // namespace game

@@ -34,14 +34,16 @@ const ChainValueLookup& LookupOr(const ChainValueLookup* given) {
     return *BalancingHandler::Instance();
 }
 
-std::string Number(double value) { return std::to_string(value); }
+std::string Number(double value) {
+    return std::to_string(value);
+}
 }  // namespace
 
 StandardProductionChain::StandardProductionChain(const std::string& worldKey,
                                                  const WorldConfigHandler::ProductionChainConfig& config,
                                                  GenericWorld* world, const ChainValueLookup* lookup)
-    : GenericProductionChain(PcId(world->worldConfig.worldTheme, config.pcTheme), ChainKey(worldKey, config.pcTheme),
-                             config, world) {
+    : GenericProductionChain(PcId(world->worldConfig.worldTheme, config.pcTheme),
+                             ChainKey(worldKey, config.pcTheme), config, world) {
     balancingVersion = std::make_unique<IntNumberFromSavegame>(baseKey + ".balancingVersion", -1, false);
     metrics = std::make_unique<GenericPCMetrics>(baseKey, pcId, world, LookupOr(lookup));
     auto standard = std::make_unique<StandardPCOnboarding>(baseKey, pcId);
@@ -67,17 +69,18 @@ void StandardProductionChain::RegisterBoostStageTables() {
     income.AddBoostStage(BoostStage(3.0f, 18000));
     income.AddBoostStage(BoostStage(3.5f, 25200));
     income.AddBoostStage(BoostStage(4.0f, 32400));
-    lookup->AddBoostStageList(BoostItem::BoostItemType::IncomeBoost, BoostItem::AdBoostFactor, std::move(income));
+    lookup->AddBoostStageList(BoostItem::BoostItemType::IncomeBoost, BoostItem::AdBoostFactor,
+                              std::move(income));
     BoostStageList permanent;
     permanent.AddBoostStage(BoostStage(1.0f, 10800));
     permanent.AddBoostStage(BoostStage(1.5f, 18000));
     permanent.AddBoostStage(BoostStage(2.0f, 25200));
-    lookup->AddBoostStageList(BoostItem::BoostItemType::PermanentBooster, BoostItem::AdditionalPermanentBooster,
-                              std::move(permanent));
+    lookup->AddBoostStageList(BoostItem::BoostItemType::PermanentBooster,
+                              BoostItem::AdditionalPermanentBooster, std::move(permanent));
 }
 
 std::vector<PcLifetimeHook*> StandardProductionChain::LifeTimeEntities() const {
-    return {metrics.get(),   onboarding.get(), factoryHandler.get(), transportHandler.get(),
+    return {metrics.get(),     onboarding.get(),  factoryHandler.get(), transportHandler.get(),
             farmHandler.get(), pumpHandler.get(), beachHandler.get()};
 }
 
@@ -120,7 +123,8 @@ engine::Task<void> StandardProductionChain::stopRendering() {
 engine::Task<void> StandardProductionChain::show() {
     for (PcLifetimeHook* part : LifeTimeEntities()) co_await part->Show();
     if (!LoadedGameObject::IsShuttingDown()) {
-        if (UIOverlay* overlay = LoadedGameObject::Instance()->uiOverlay.get()) overlay->SetProductionChain(pcId);
+        if (UIOverlay* overlay = LoadedGameObject::Instance()->uiOverlay.get())
+            overlay->SetProductionChain(pcId);
     }
     if (WorldControl* control = worldControl.get()) control->SetProductionChain(pcId);
 }
@@ -153,20 +157,24 @@ GigaNumber StandardProductionChain::GetTargetPerformance(RegulationMode mode) co
 }
 
 // Old savegames of the first chain only; a new savegame passes once too (-1), with nothing to adapt.
-void StandardProductionChain::BalancePerformances(RegulationMode mode, float allowedGap, bool allowDecrement) {
+void StandardProductionChain::BalancePerformances(RegulationMode mode, float allowedGap,
+                                                  bool allowDecrement) {
     if (balancingVersion->Value() > 0 || pcId.pcTheme != PcTheme::GlimberryQuenchola) return;
     const GigaNumber target = GetTargetPerformance(mode);
     engine::Log::Info("Balance Performances");
     engine::Log::Info("Calculated target Performance of " + target.ToString());
-    const bool changed = checkAndUpgradeEntities(target, allowedGap, allowDecrement, BALANCING_THRESHOLD_DAYS);
+    const bool changed =
+        checkAndUpgradeEntities(target, allowedGap, allowDecrement, BALANCING_THRESHOLD_DAYS);
     balancingVersion->SetValue(CURRENT_BALANCING_VERSION);
     // A new player has earned no idle income yet and is told nothing.
     if (metrics->idleIncome.Value() > GigaNumber()) {
         Translator& t = Translator::Instance();
         if (DebugModalHandler* dialogs = DebugModalHandler::Instance()) {
             dialogs->OpenAnnouncementModal(
-                t.T("New Fruits!"), t.T("We are happy to announce new fruits with a new balancing and prestige system!"),
-                t.T(changed ? "You will keep everything and we gifted you some extra levels!" : "You will keep everything!"),
+                t.T("New Fruits!"),
+                t.T("We are happy to announce new fruits with a new balancing and prestige system!"),
+                t.T(changed ? "You will keep everything and we gifted you some extra levels!"
+                            : "You will keep everything!"),
                 t.T("Check it out"));
         }
     }
@@ -176,12 +184,14 @@ bool StandardProductionChain::checkAndUpgradeEntities(const GigaNumber& targetPe
                                                       bool allowDecrement, double timeThreshold) {
     GigaNumber cash;
     if (world && world->worldMetrics) cash = world->worldMetrics->moneyCounter->Value();
-    return CheckAndUpgradeEntities(Kinds(), targetPerformance, allowedGap, allowDecrement, timeThreshold, cash);
+    return CheckAndUpgradeEntities(Kinds(), targetPerformance, allowedGap, allowDecrement, timeThreshold,
+                                   cash);
 }
 
 bool StandardProductionChain::CheckAndUpgradeEntities(const std::array<PerformanceRegulation*, 4>& kinds,
-                                                      const GigaNumber& target, float allowedGap, bool allowDecrement,
-                                                      double timeThreshold, const GigaNumber& cash) {
+                                                      const GigaNumber& target, float allowedGap,
+                                                      bool allowDecrement, double timeThreshold,
+                                                      const GigaNumber& cash) {
     enum { Farms, Pumps, Factory, Transport };
     std::array<GigaNumber, 4> performances;
     for (size_t i = 0; i < kinds.size(); ++i) performances[i] = kinds[i]->GetPerformance();
@@ -207,7 +217,8 @@ bool StandardProductionChain::CheckAndUpgradeEntities(const std::array<Performan
     const auto adaptEntity = [&](int kind, const char* name) {
         engine::Log::Info(std::string("Time to upgrade ") + name + ": " + Number(days[kind]) + "days");
         if (days[kind] <= timeThreshold) return;
-        const GigaNumber gap = (target - performances[kind]) * GigaNumber(1.0 - static_cast<double>(allowedGap));
+        const GigaNumber gap =
+            (target - performances[kind]) * GigaNumber(1.0 - static_cast<double>(allowedGap));
         kinds[kind]->SetPerformance(gap, allowedGap, allowDecrement);
         changed = true;
     };

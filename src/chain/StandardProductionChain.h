@@ -32,8 +32,9 @@ public:
 
     // The chain's values come from the lookup (the balancing tables unless one is given); it must
     // outlive the chain.
-    StandardProductionChain(const std::string& worldKey, const WorldConfigHandler::ProductionChainConfig& config,
-                            GenericWorld* world, const ChainValueLookup* lookup = nullptr);
+    StandardProductionChain(const std::string& worldKey,
+                            const WorldConfigHandler::ProductionChainConfig& config, GenericWorld* world,
+                            const ChainValueLookup* lookup = nullptr);
     ~StandardProductionChain() override;
 
     // The stage tables of the income boost (2x) and the permanent booster (0.5x) in the game-wide
@@ -67,8 +68,8 @@ public:
     // towards it by the reduced gap (the single entities). Nothing changes while the slowest rate is
     // 10 or less. True when a kind was adapted.
     static bool CheckAndUpgradeEntities(const std::array<PerformanceRegulation*, 4>& kinds,
-                                        const GigaNumber& targetPerformance, float allowedGap, bool allowDecrement,
-                                        double timeThreshold, const GigaNumber& cash);
+                                        const GigaNumber& targetPerformance, float allowedGap,
+                                        bool allowDecrement, double timeThreshold, const GigaNumber& cash);
 
 protected:
     engine::Task<void> load() override;

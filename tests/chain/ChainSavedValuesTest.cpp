@@ -37,7 +37,8 @@ const std::string GLIMBERRY_KEY = "worlds.WORLD_Quenchola.PC_GlimberryQuenchola"
 class ChainSavedValuesTest : public ::testing::Test {
 protected:
     ChainSavedValuesTest() {
-        dir = std::filesystem::temp_directory_path() / ("quenchola-saved-" + std::to_string(std::random_device{}()));
+        dir = std::filesystem::temp_directory_path() /
+              ("quenchola-saved-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir);
         engine::Settings::Current().persistentDataPath = dir.string();
     }
@@ -54,7 +55,8 @@ protected:
         WorldDataLoader::Instance();
         runtime->Loop().RunFrame();
         LoadingModalHandler::Instance()->OnLoaded().Result();
-        LoadedGameObject::Instance()->uiOverlay = engine::GameObject::Create("UIOverlay")->AddComponent<UIOverlay>();
+        LoadedGameObject::Instance()->uiOverlay =
+            engine::GameObject::Create("UIOverlay")->AddComponent<UIOverlay>();
     }
 
     void LoadWorlds() {
@@ -78,7 +80,8 @@ protected:
 
     GenericPCMetrics& Metrics(const PcId& id) { return *handler->GetPc(id)->metrics; }
     const PersistentSavegame::Json& Saved(const std::string& name) {
-        return PersistentSavegame::Instance()->Data()["worlds"]["WORLD_Quenchola"]["PC_GlimberryQuenchola"][name];
+        return PersistentSavegame::Instance()
+            ->Data()["worlds"]["WORLD_Quenchola"]["PC_GlimberryQuenchola"][name];
     }
 
     std::filesystem::path dir;
@@ -155,8 +158,9 @@ TEST_F(ChainSavedValuesTest, AGameFromANewSavegameBuysNoLandItCannotPay) {
     GenericWorld& world = worlds.GetWorld(WorldTheme::Quenchola);
     const GigaNumber cash = world.worldMetrics->moneyCounter->Value();
     int bought = 0;
-    auto buys = EventHandler::Instance()->ObserveEvent(GameEvent::EventType::BuyLand).Subscribe(
-        [&](const GameEvent&) { ++bought; });
+    auto buys = EventHandler::Instance()
+                    ->ObserveEvent(GameEvent::EventType::BuyLand)
+                    .Subscribe([&](const GameEvent&) { ++bought; });
 
     for (const auto& [theme, pc] : world.GetAllPcs()) {
         if (pc->GetPcBuildMode().Value() == BuildMode::Bought) continue;
@@ -169,7 +173,7 @@ TEST_F(ChainSavedValuesTest, AGameFromANewSavegameBuysNoLandItCannotPay) {
     EXPECT_EQ(world.worldMetrics->moneyCounter->Value(), cash);
     EXPECT_EQ(world.GetCurrentPC(), worlds.GetPc(GLIMBERRY));
     for (const auto& [theme, pc] : world.GetAllPcs()) {
-        const BuildMode expected = theme == PcTheme::GlimberryQuenchola  ? BuildMode::Bought
+        const BuildMode expected = theme == PcTheme::GlimberryQuenchola   ? BuildMode::Bought
                                    : theme == PcTheme::RaspberryQuenchola ? BuildMode::ReadyToBuy
                                                                           : BuildMode::OnlyLandscape;
         EXPECT_EQ(pc->GetPcBuildMode().Value(), expected) << EnumToString(theme);

@@ -47,11 +47,15 @@ public:
     template <class... Args>
     Recording(Journal& journal, std::string name, Args&&... args)
         : Part(std::forward<Args>(args)...), journal(journal), name(std::move(name)) {
-        for (auto [stream, label] : {std::pair{&this->onHide, "onHide"}, {&this->onStopRendering, "onStopRendering"},
-                                     {&this->onStopWorker, "onStopWorker"}, {&this->onUnloaded, "onUnloaded"}}) {
-            subscriptions.Add(stream->AsObservable().Subscribe([this, label = std::string(label)](const bool&) {
-                this->journal.push_back(this->name + ":" + label + "@" + EnumToString(this->GetLifeTimeState()));
-            }));
+        for (auto [stream, label] : {std::pair{&this->onHide, "onHide"},
+                                     {&this->onStopRendering, "onStopRendering"},
+                                     {&this->onStopWorker, "onStopWorker"},
+                                     {&this->onUnloaded, "onUnloaded"}}) {
+            subscriptions.Add(
+                stream->AsObservable().Subscribe([this, label = std::string(label)](const bool&) {
+                    this->journal.push_back(this->name + ":" + label + "@" +
+                                            EnumToString(this->GetLifeTimeState()));
+                }));
         }
     }
     std::string throwAt;
@@ -63,16 +67,21 @@ protected:
         return step == throwAt;
     }
     engine::Task<void> Broken() {
-        return engine::Task<void>::FromException(std::make_exception_ptr(std::runtime_error(name + " broke")));
+        return engine::Task<void>::FromException(
+            std::make_exception_ptr(std::runtime_error(name + " broke")));
     }
     engine::Task<void> load() override { return Fails("load") ? Broken() : Part::load(); }
     engine::Task<void> unLoad() override { return Fails("unLoad") ? Broken() : Part::unLoad(); }
-    engine::Task<void> startWorker() override { return Fails("startWorker") ? Broken() : Part::startWorker(); }
+    engine::Task<void> startWorker() override {
+        return Fails("startWorker") ? Broken() : Part::startWorker();
+    }
     engine::Task<void> stopWorker() override { return Fails("stopWorker") ? Broken() : Part::stopWorker(); }
     engine::Task<void> startRendering(WorldControl* control) override {
         return Fails("startRendering") ? Broken() : Part::startRendering(control);
     }
-    engine::Task<void> stopRendering() override { return Fails("stopRendering") ? Broken() : Part::stopRendering(); }
+    engine::Task<void> stopRendering() override {
+        return Fails("stopRendering") ? Broken() : Part::stopRendering();
+    }
     engine::Task<void> show() override { return Fails("show") ? Broken() : Part::show(); }
     engine::Task<void> hide() override { return Fails("hide") ? Broken() : Part::hide(); }
 
@@ -82,13 +91,15 @@ private:
     engine::rx::Subscriptions subscriptions;
 };
 
-const std::vector<std::string> PARTS = {"metrics", "onboarding", "factory", "transport", "farms", "pumps", "beach"};
+const std::vector<std::string> PARTS = {"metrics", "onboarding", "factory", "transport",
+                                        "farms",   "pumps",      "beach"};
 
 // A game with the shipped world table and a fresh savegame folder.
 class StandardProductionChainTest : public ::testing::Test {
 protected:
     StandardProductionChainTest() {
-        dir = std::filesystem::temp_directory_path() / ("quenchola-chain-" + std::to_string(std::random_device{}()));
+        dir = std::filesystem::temp_directory_path() /
+              ("quenchola-chain-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir);
         engine::Settings::Current().persistentDataPath = dir.string();
         StartGame();
@@ -129,29 +140,34 @@ protected:
     // A chain of the shipped table whose parts all write into the journal.
     std::unique_ptr<StandardProductionChain> RecordingChain(PcTheme theme = PcTheme::CherryQuenchola) {
         if (!world) world = std::make_unique<StandardWorld>("worlds", config);
-        auto chain = std::make_unique<StandardProductionChain>(world->baseKey, config.productionChainConfigs.At(theme),
-                                                               world.get());
+        auto chain = std::make_unique<StandardProductionChain>(
+            world->baseKey, config.productionChainConfigs.At(theme), world.get());
         const std::string& key = chain->baseKey;
-        chain->metrics = std::make_unique<Recording<GenericPCMetrics>>(journal, "metrics", key, chain->pcId, world.get(),
-                                                                       *BalancingHandler::Instance());
-        auto onboarding = std::make_unique<Recording<StandardPCOnboarding>>(journal, "onboarding", key, chain->pcId);
+        chain->metrics = std::make_unique<Recording<GenericPCMetrics>>(
+            journal, "metrics", key, chain->pcId, world.get(), *BalancingHandler::Instance());
+        auto onboarding =
+            std::make_unique<Recording<StandardPCOnboarding>>(journal, "onboarding", key, chain->pcId);
         chain->standardOnboarding = onboarding.get();
         chain->onboarding = std::move(onboarding);
-        chain->factoryHandler =
-            std::make_unique<Recording<StandardFactoryHandler>>(journal, "factory", key + ".factoryHandler", chain->pcId);
+        chain->factoryHandler = std::make_unique<Recording<StandardFactoryHandler>>(
+            journal, "factory", key + ".factoryHandler", chain->pcId);
         chain->transportHandler = std::make_unique<Recording<StandardTransportHandler>>(
             journal, "transport", key + ".transportHandler", chain->pcId);
         chain->farmHandler =
             std::make_unique<Recording<FloorManager>>(journal, "farms", key + ".farmHandler", chain->pcId, 0);
-        chain->pumpHandler = std::make_unique<Recording<CaveManager>>(journal, "pumps", key + ".pumpHandler", chain->pcId, 0);
-        chain->beachHandler =
-            std::make_unique<Recording<BeachManager>>(journal, "beach", key + ".beachHandler", chain->pcId, 0);
-        for (auto [stream, label] : {std::pair{&chain->onHide, "onHide"}, {&chain->onStopRendering, "onStopRendering"},
-                                     {&chain->onStopWorker, "onStopWorker"}, {&chain->onUnloaded, "onUnloaded"}}) {
+        chain->pumpHandler =
+            std::make_unique<Recording<CaveManager>>(journal, "pumps", key + ".pumpHandler", chain->pcId, 0);
+        chain->beachHandler = std::make_unique<Recording<BeachManager>>(
+            journal, "beach", key + ".beachHandler", chain->pcId, 0);
+        for (auto [stream, label] : {std::pair{&chain->onHide, "onHide"},
+                                     {&chain->onStopRendering, "onStopRendering"},
+                                     {&chain->onStopWorker, "onStopWorker"},
+                                     {&chain->onUnloaded, "onUnloaded"}}) {
             StandardProductionChain* raw = chain.get();
-            chainStreams.Add(stream->AsObservable().Subscribe([this, raw, label = std::string(label)](const bool&) {
-                journal.push_back("chain:" + label + "@" + EnumToString(raw->GetLifeTimeState()));
-            }));
+            chainStreams.Add(
+                stream->AsObservable().Subscribe([this, raw, label = std::string(label)](const bool&) {
+                    journal.push_back("chain:" + label + "@" + EnumToString(raw->GetLifeTimeState()));
+                }));
         }
         return chain;
     }
@@ -201,19 +217,23 @@ TEST_F(StandardProductionChainTest, AChainOfTheShippedTableWalksItsPartsInOneOrd
     }
     EXPECT_EQ(journal, expected);
     EXPECT_EQ(chain->GetLifeTimeState(), State::IsShown);
-    for (PcLifetimeHook* part : chain->LifeTimeEntities()) EXPECT_EQ(part->GetLifeTimeState(), State::IsShown);
+    for (PcLifetimeHook* part : chain->LifeTimeEntities())
+        EXPECT_EQ(part->GetLifeTimeState(), State::IsShown);
 
     journal.clear();
     auto down = chain->BringToLifeTimeState(State::IsCreated, nullptr);
     ASSERT_TRUE(down.IsCompleted());
     down.Result();
     expected.clear();
-    for (auto [step, stream] : {std::pair{"hide", "onHide"}, {"stopRendering", "onStopRendering"},
-                                {"stopWorker", "onStopWorker"}, {"unLoad", "onUnloaded"}}) {
+    for (auto [step, stream] : {std::pair{"hide", "onHide"},
+                                {"stopRendering", "onStopRendering"},
+                                {"stopWorker", "onStopWorker"},
+                                {"unLoad", "onUnloaded"}}) {
         for (const std::string& entry : Backward(step, stream)) expected.push_back(entry);
     }
     EXPECT_EQ(journal, expected);
-    for (PcLifetimeHook* part : chain->LifeTimeEntities()) EXPECT_EQ(part->GetLifeTimeState(), State::IsCreated);
+    for (PcLifetimeHook* part : chain->LifeTimeEntities())
+        EXPECT_EQ(part->GetLifeTimeState(), State::IsCreated);
 }
 
 TEST_F(StandardProductionChainTest, RefusedStepsStepNoPartAndEmitNothing) {
@@ -230,7 +250,8 @@ TEST_F(StandardProductionChainTest, RefusedStepsStepNoPartAndEmitNothing) {
     chain->UnLoad().Result();
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(chain->GetLifeTimeState(), State::IsLoaded);
-    for (PcLifetimeHook* part : chain->LifeTimeEntities()) EXPECT_EQ(part->GetLifeTimeState(), State::IsLoaded);
+    for (PcLifetimeHook* part : chain->LifeTimeEntities())
+        EXPECT_EQ(part->GetLifeTimeState(), State::IsLoaded);
 }
 
 TEST_F(StandardProductionChainTest, APartWhoseStepThrowsFailsTheChainsStepAndNoWalkWaitsForIt) {
@@ -321,19 +342,30 @@ TEST(StandardProductionChainRebalancing, OnlyKindsThatCouldNotCatchUpInAMillionD
         std::array<std::vector<double>, 4> asked;
     };
     const Case cases[] = {
-        {"a slowest rate of 10 changes nothing", {10, 500, 500, 500}, {never, never, never, never}, 0, false, {}},
+        {"a slowest rate of 10 changes nothing",
+         {10, 500, 500, 500},
+         {never, never, never, never},
+         0,
+         false,
+         {}},
         {"cheap enough everywhere", {100, 200, 300, 400}, {soon, soon, soon, soon}, 0, false, {}},
         {"the cash closes the gap", {100, 200, 300, 400}, {never, 0, 0, 0}, never - soon, false, {}},
         // The containers get the target, the single entities the gap reduced by the allowed quarter.
-        {"every kind too far", {100, 200, 300, 400}, {never, never, never, never}, 0, true,
+        {"every kind too far",
+         {100, 200, 300, 400},
+         {never, never, never, never},
+         0,
+         true,
          {std::vector<double>{250}, {250}, {-37.5}, {-112.5}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::array<FakeKind, 4> kinds = {FakeKind(c.performances[0], c.costs[0]), FakeKind(c.performances[1], c.costs[1]),
-                                         FakeKind(c.performances[2], c.costs[2]), FakeKind(c.performances[3], c.costs[3])};
+        std::array<FakeKind, 4> kinds = {
+            FakeKind(c.performances[0], c.costs[0]), FakeKind(c.performances[1], c.costs[1]),
+            FakeKind(c.performances[2], c.costs[2]), FakeKind(c.performances[3], c.costs[3])};
         const bool changed = StandardProductionChain::CheckAndUpgradeEntities(
-            {&kinds[0], &kinds[1], &kinds[2], &kinds[3]}, GigaNumber(250), 0.25f, true, 1000000, GigaNumber(c.cash));
+            {&kinds[0], &kinds[1], &kinds[2], &kinds[3]}, GigaNumber(250), 0.25f, true, 1000000,
+            GigaNumber(c.cash));
         EXPECT_EQ(changed, c.changed);
         for (size_t i = 0; i < kinds.size(); ++i) {
             std::vector<GigaNumber> expected;
@@ -349,10 +381,12 @@ TEST_F(StandardProductionChainTest, BuyingALandPaysItOrChangesNothing) {
     MoneyCounter& cash = *loaded.worldMetrics->moneyCounter;
     StatisticsTracking::Instance()->SetAnalyticsEnabled(true);
     int bought = 0, short_ = 0;
-    auto buys = EventHandler::Instance()->ObserveEvent(GameEvent::EventType::BuyLand).Subscribe(
-        [&](const GameEvent&) { ++bought; });
-    auto shortages = EventHandler::Instance()->ObserveEvent(GameEvent::EventType::NotEnoughCash).Subscribe(
-        [&](const GameEvent&) { ++short_; });
+    auto buys = EventHandler::Instance()
+                    ->ObserveEvent(GameEvent::EventType::BuyLand)
+                    .Subscribe([&](const GameEvent&) { ++bought; });
+    auto shortages = EventHandler::Instance()
+                         ->ObserveEvent(GameEvent::EventType::NotEnoughCash)
+                         .Subscribe([&](const GameEvent&) { ++short_; });
     Journal calls;
     ServiceCalls::SetListener([&](const std::string& call) { calls.push_back(call); });
 
@@ -377,7 +411,8 @@ TEST_F(StandardProductionChainTest, BuyingALandPaysItOrChangesNothing) {
     // The next land by number is offered.
     EXPECT_EQ(loaded.GetPC(PcTheme::CherryQuenchola)->GetPcBuildMode().Value(), BuildMode::ReadyToBuy);
     EXPECT_EQ(StatisticsTracking::Instance()->LoggedEvents(),
-              (std::vector<StatisticsTracking::LoggedEvent>{{"LogNewLand", "new_land__" + raspberry->pcId.GetShortId()}}));
+              (std::vector<StatisticsTracking::LoggedEvent>{
+                  {"LogNewLand", "new_land__" + raspberry->pcId.GetShortId()}}));
     EXPECT_EQ(calls, Journal{"WorldModalHandler.CloseWorldModal"});
     ServiceCalls::SetListener(nullptr);
 

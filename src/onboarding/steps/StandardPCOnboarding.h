@@ -11,7 +11,8 @@ namespace game {
 // Still lacks: the reveal flags and the onboarding steps of the chain.
 class StandardPCOnboarding : public GenericPCOnboarding {
 public:
-    StandardPCOnboarding(const std::string& pcKey, const PcId& pcId) : GenericPCOnboarding(pcKey), pcId(pcId) {}
+    StandardPCOnboarding(const std::string& pcKey, const PcId& pcId)
+        : GenericPCOnboarding(pcKey), pcId(pcId) {}
 
     PcId pcId;
 };

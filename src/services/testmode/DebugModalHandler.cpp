@@ -4,7 +4,9 @@
 
 namespace game {
 
-void DebugModalHandler::OnLoaded() { ServiceCalls::Record("DebugModalHandler.OnLoaded"); }
+void DebugModalHandler::OnLoaded() {
+    ServiceCalls::Record("DebugModalHandler.OnLoaded");
+}
 
 void DebugModalHandler::OpenAnnouncementModal(const std::string& headline, const std::string& text,
                                               const std::string& secondText, const std::string& buttonText) {

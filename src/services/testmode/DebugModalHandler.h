@@ -18,8 +18,8 @@ public:
 
     void OnLoaded();
     // Shows the texts as they are given; the button closes the dialog.
-    void OpenAnnouncementModal(const std::string& headline, const std::string& text, const std::string& secondText,
-                               const std::string& buttonText);
+    void OpenAnnouncementModal(const std::string& headline, const std::string& text,
+                               const std::string& secondText, const std::string& buttonText);
 
     // The announcements asked for, oldest first.
     const std::vector<Announcement>& Announcements() const { return announcements; }

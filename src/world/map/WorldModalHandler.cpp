@@ -4,8 +4,12 @@
 
 namespace game {
 
-void WorldModalHandler::CloseWorldModal() { ServiceCalls::Record("WorldModalHandler.CloseWorldModal"); }
+void WorldModalHandler::CloseWorldModal() {
+    ServiceCalls::Record("WorldModalHandler.CloseWorldModal");
+}
 
-void WorldModalHandler::CloseModal() { ServiceCalls::Record("WorldModalHandler.CloseModal"); }
+void WorldModalHandler::CloseModal() {
+    ServiceCalls::Record("WorldModalHandler.CloseModal");
+}
 
 }  // namespace game
