@@ -1,5 +1,6 @@
 #include "chain/StandardProductionChain.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "chain/BalancingHandler.h"
@@ -31,7 +32,9 @@ std::string ChainKey(const std::string& worldKey, GenericProductionChain::PcThem
 
 const ChainValueLookup& LookupOr(const ChainValueLookup* given) {
     if (given) return *given;
-    return *BalancingHandler::Instance();
+    BalancingHandler* tables = BalancingHandler::Instance();
+    if (!tables) throw std::runtime_error("A chain cannot be created while the balancing tables are going away");
+    return *tables;
 }
 
 std::string Number(double value) {
