@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "entities/pump/CaveManager.h"
 #include "entities/transport/StandardTransportHandler.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
+#include "services/analytics/AnalyticsService.h"
 #include "services/analytics/StatisticsTracking.h"
 #include "services/events/EventHandler.h"
 #include "services/testmode/DebugModalHandler.h"
@@ -379,7 +381,9 @@ TEST_F(StandardProductionChainTest, BuyingALandPaysItOrChangesNothing) {
     StandardWorld& loaded = LoadWorld();
     GenericProductionChain* raspberry = loaded.GetPC(PcTheme::RaspberryQuenchola);
     MoneyCounter& cash = *loaded.worldMetrics->moneyCounter;
-    StatisticsTracking::Instance()->SetAnalyticsEnabled(true);
+    auto analytics = std::make_shared<FakeAnalyticsService>();
+    Analytics::SetCurrent(analytics);
+    StatisticsTracking::Instance()->SetFirebaseEnabled(true);
     int bought = 0, short_ = 0;
     auto buys = EventHandler::Instance()
                     ->ObserveEvent(GameEvent::EventType::BuyLand)
@@ -398,7 +402,7 @@ TEST_F(StandardProductionChainTest, BuyingALandPaysItOrChangesNothing) {
     EXPECT_EQ(cash.Value(), GigaNumber(4.9, "m"));
     EXPECT_EQ(raspberry->GetPcBuildMode().Value(), BuildMode::OnlyLandscape);
     EXPECT_EQ(loaded.GetPC(PcTheme::CherryQuenchola)->GetPcBuildMode().Value(), BuildMode::OnlyLandscape);
-    EXPECT_TRUE(StatisticsTracking::Instance()->LoggedEvents().empty());
+    EXPECT_TRUE(analytics->events.empty());
     EXPECT_TRUE(calls.empty());
 
     cash.SetValue(GigaNumber(6, "m"));
@@ -410,9 +414,11 @@ TEST_F(StandardProductionChainTest, BuyingALandPaysItOrChangesNothing) {
     EXPECT_EQ(raspberry->GetPcBuildMode().Value(), BuildMode::Bought);
     // The next land by number is offered.
     EXPECT_EQ(loaded.GetPC(PcTheme::CherryQuenchola)->GetPcBuildMode().Value(), BuildMode::ReadyToBuy);
-    EXPECT_EQ(StatisticsTracking::Instance()->LoggedEvents(),
-              (std::vector<StatisticsTracking::LoggedEvent>{
-                  {"LogNewLand", "new_land__" + raspberry->pcId.GetShortId()}}));
+    const std::string land = "new_land__" + raspberry->pcId.GetShortId();
+    ASSERT_EQ(analytics->events.size(), 2u);
+    const auto& achievement = analytics->reports[0].parameters;
+    EXPECT_NE(std::find(achievement.begin(), achievement.end(), ReportParameter("event", land)), achievement.end());
+    EXPECT_EQ(analytics->events[1], land);
     EXPECT_EQ(calls, Journal{"WorldModalHandler.CloseWorldModal"});
     ServiceCalls::SetListener(nullptr);
 
