@@ -10,6 +10,7 @@
 #include "engine/ui/WeakRef.h"
 #include "world/scene/WorldControlTypes.h"
 #include "world/worlds/PcIdCore.h"
+#include "world/worlds/WorldConfigHandler.h"
 
 namespace game {
 
@@ -19,18 +20,24 @@ class GenericWorld;
 // One production chain (land) of a world: a tree of parts that walk the chain's lifecycle with it.
 class GenericProductionChain : public PcLifetimeHook, public GenericProductionChainTypes {
 public:
-    GenericProductionChain(PcId pcId, std::string baseKey, int32_t pcNumber, GenericWorld* world);
+    GenericProductionChain(PcId pcId, std::string baseKey, WorldConfigHandler::ProductionChainConfig config,
+                           GenericWorld* world);
     ~GenericProductionChain() override;
 
-    PcId pcId;
     std::string baseKey;
-    int32_t pcNumber = 0;
-    std::unique_ptr<GenericPCMetrics> metrics;
+    // The chain's row of the world table, as it was given.
+    WorldConfigHandler::ProductionChainConfig productionChainConfig;
     std::unique_ptr<GenericPCOnboarding> onboarding;
+    std::unique_ptr<GenericPCMetrics> metrics;
+    // The chain's number within its world; lands are sold in this order.
+    int32_t pcNumber = 0;
+    PcId pcId;
 
     // Chain themes 1 to 4 keep their number as skin; every other value gives the first skin.
     static WorldControlTypes::Skin TranslatePcThemeToWorldSkin(PcTheme theme);
 
+    const std::string& GetBaseKey() const { return baseKey; }
+    int32_t GetPcNumber() const { return pcNumber; }
     // The purchase state; every change is published.
     EnumType<GenericPCMetrics::PcBuildMode>& GetPcBuildMode();
 
@@ -38,16 +45,24 @@ public:
     void OnPcWasBought();
     // OnlyLandscape becomes ReadyToBuy; any other build mode stays.
     void OnReadyToBuy();
-    // Pays the land from the world's cash and, when it was covered, shows the bought chain.
+    // A chain bought in an earlier session readies the land after it again.
+    void OnAllPcLoaded();
+    // Pays the land from the world's cash and, when that covered it, shows the bought chain. The
+    // build mode is not asked: the world map offers only buyable lands.
     engine::Task<void> OnBuyPc();
 
     GenericWorld* GetWorld() const { return world; }
     // The scene the chain renders into, while it renders.
     WorldControl* GetWorldControl() const;
 
-    virtual void UpdateParameters() {}
+    // Re-reads the upgradable parameters of every entity (after the prestige factor was set).
+    virtual void UpdateParameters() = 0;
 
 protected:
+    // The chain's own work at load and at the start of rendering, after its parts'.
+    engine::Task<void> load() override;
+    engine::Task<void> startRendering(WorldControl* control) override;
+
     GenericWorld* world;
     engine::WeakRef<WorldControl> worldControl;
 };

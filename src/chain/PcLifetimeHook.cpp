@@ -26,7 +26,12 @@ engine::Task<void> PcLifetimeHook::Step(LifeTimeState from, LifeTimeState to,
     lifeTimeState = State::InProgress;
     nextLifeTimeState = to;
     // A failure leaves the part InProgress: every later step on it is refused.
-    co_await run();
+    try {
+        co_await run();
+    } catch (...) {
+        lifeTimeStepFailed = true;
+        throw;
+    }
     if (finished) finished->OnNext(true);
     lifeTimeState = nextLifeTimeState;
 }
@@ -75,6 +80,12 @@ engine::Task<void> PcLifetimeHook::BringToLifeTimeState(LifeTimeState targetStat
         const State before = lifeTimeState;
         switch (before) {
             case State::InProgress:
+                // A step that threw never ends: looking again would poll for ever.
+                if (lifeTimeStepFailed) {
+                    engine::Log::Warning("PcLifetimeHook: the walk to " + EnumToString(targetState) +
+                                         " stops: a step of this part failed and left it InProgress");
+                    co_return;
+                }
                 co_await engine::Delay(IN_PROGRESS_POLL_SECONDS);
                 continue;
             case State::IsShown:

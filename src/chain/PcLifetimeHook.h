@@ -53,6 +53,8 @@ public:
     LifeTimeState GetLifeTimeState() const { return lifeTimeState; }
     LifeTimeState GetNextLifeTimeState() const { return nextLifeTimeState; }
     bool HasLifeTimeStateReached(LifeTimeState state) const;
+    // A step of this part threw: it stays InProgress for good.
+    bool HasLifeTimeStepFailed() const { return lifeTimeStepFailed; }
 
 protected:
     virtual engine::Task<void> load() = 0;
@@ -71,6 +73,8 @@ protected:
     LifeTimeState nextLifeTimeState = LifeTimeState::IsCreated;
 
 private:
+    bool lifeTimeStepFailed = false;
+
     engine::Task<void> Step(LifeTimeState from, LifeTimeState to, std::function<engine::Task<void>()> run,
                             engine::rx::Subject<bool>* finished);
 };

@@ -4,6 +4,14 @@
 
 namespace game {
 
-void DebugModalHandler::OnLoaded() { ServiceCalls::Record("DebugModalHandler.OnLoaded"); }
+void DebugModalHandler::OnLoaded() {
+    ServiceCalls::Record("DebugModalHandler.OnLoaded");
+}
+
+void DebugModalHandler::OpenAnnouncementModal(const std::string& headline, const std::string& text,
+                                              const std::string& secondText, const std::string& buttonText) {
+    ServiceCalls::Record("DebugModalHandler.OpenAnnouncementModal");
+    announcements.push_back({headline, text, secondText, buttonText});
+}
 
 }  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "chain/ChainPart.h"
+#include "chain/PerformanceRegulation.h"
+#include "world/worlds/PcIdCore.h"
+
+namespace game {
+
+// The chain's pump caves: it follows the chain's lifecycle as the sixth part.
+// Still lacks: the caves themselves (rebuild capped at the maximum, first cave, adding caves), their
+// performance sum and adaptation, and the view binding (until then it performs nothing and its steps
+// have no work).
+class CaveManager : public ChainPart, public PerformanceRegulation {
+public:
+    CaveManager(std::string baseKey, const PcId& pcId, int32_t containerNumber)
+        : ChainPart("pumps"), baseKey(std::move(baseKey)), pcId(pcId), containerNumber(containerNumber) {}
+
+    // Re-reads the upgradable parameters of every cave.
+    void UpdateParameters() {}
+
+    GigaNumber GetPerformance() const override { return GigaNumber(); }
+    GigaNumber GetUpgradeCostsToTargetPerformance(const GigaNumber&) const override { return GigaNumber(); }
+    void SetPerformance(const GigaNumber&, float, bool) override {}
+
+    std::string baseKey;
+    PcId pcId;
+    int32_t containerNumber;
+};
+
+}  // namespace game
