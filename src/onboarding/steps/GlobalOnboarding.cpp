@@ -10,10 +10,17 @@ GlobalOnboarding::GlobalOnboarding(const std::string& key) : baseKey(key + ".Glo
 
 engine::Task<void> GlobalOnboarding::OnLoaded() {
     ServiceCalls::Record("GlobalOnboarding.OnLoaded");
-    withShopButton = std::make_unique<BoolFromSavegame>(baseKey + ".withShopButton", false, false);
-    withInventoryButton = std::make_unique<BoolFromSavegame>(baseKey + ".withInventoryButton", false, false);
-    withWorldButton = std::make_unique<BoolFromSavegame>(baseKey + ".withWorldButton", false, false);
-    ratedAlready = std::make_unique<BoolFromSavegame>(baseKey + ".ratedAlready", false, false);
+    auto bind = [this](const char* name) {
+        return std::make_unique<BoolFromSavegame>(baseKey + "." + name, false, false);
+    };
+    withShopButton = bind("withShopButton");
+    withInventoryButton = bind("withInventoryButton");
+    withWorldButton = bind("withWorldButton");
+    ratedAlready = bind("ratedAlready");
+    showQuencholaCashAddButton = bind("showQuencholaCashAddButton");
+    showQuencholaCash = bind("showQuencholaCash");
+    showMilkshakeCashAddButton = bind("showMilkshakeCashAddButton");
+    showMilkshakeCash = bind("showMilkshakeCash");
     return engine::Task<void>::CompletedTask();
 }
 

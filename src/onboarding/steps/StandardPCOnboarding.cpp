@@ -1,0 +1,71 @@
+#include "onboarding/steps/StandardPCOnboarding.h"
+
+#include "onboarding/steps/GenericOnBoardingStep.h"
+#include "services/events/GameEvent.h"
+#include "world/scene/StandardPcControl.h"
+#include "world/scene/WorldAssetHandler.h"
+
+namespace game {
+
+StandardPCOnboarding::StandardPCOnboarding(const std::string& pcKey, const PcId& pcId)
+    : GenericPCOnboarding(pcKey, pcId) {}
+
+StandardPCOnboarding::~StandardPCOnboarding() = default;
+
+engine::Task<void> StandardPCOnboarding::initialize() {
+    co_await GenericPCOnboarding::initialize();
+    auto bind = [this](const char* name) {
+        return std::make_unique<BoolFromSavegame>(baseKey + "." + name, false, false);
+    };
+#define QUENCHOLA_BIND_FLAG(flag, setter) flag = bind(#flag);
+    QUENCHOLA_REVEAL_FLAGS_BEFORE_BUTTONS(QUENCHOLA_BIND_FLAG)
+    withBoostButton = bind("withBoostButton");
+    withStatisticsButton = bind("withStatisticsButton");
+    QUENCHOLA_REVEAL_FLAGS_AFTER_BUTTONS(QUENCHOLA_BIND_FLAG)
+#undef QUENCHOLA_BIND_FLAG
+}
+
+engine::Task<void> StandardPCOnboarding::load() { co_await initialize(); }
+
+engine::Task<void> StandardPCOnboarding::show() {
+    StartOnboarding();
+    return engine::Task<void>::CompletedTask();
+}
+
+engine::Task<void> StandardPCOnboarding::hide() {
+    CancelShow();
+    return engine::Task<void>::CompletedTask();
+}
+
+std::vector<std::unique_ptr<GenericOnBoardingStep>> StandardPCOnboarding::CreateRootSteps() { return {}; }
+
+void StandardPCOnboarding::ReleaseGraph() {
+    for (auto& root : rootSteps) root->ReleaseFlags();
+    rootSteps.clear();
+}
+
+void StandardPCOnboarding::StartOnboarding() {
+    if (withCaves->Value()) {
+        // Lets the player scroll down to the caves.
+        if (auto* control = dynamic_cast<StandardPcControl*>(WorldAssetHandler::Instance()->GetWorldControl(pcId))) {
+            control->SetLowerBoundY(-(control->pumpHeight * static_cast<float>(control->pumpCounter)) - 0.5f);
+        }
+    }
+    ReleaseGraph();
+    BeginShow();
+    rootSteps = CreateRootSteps();
+    for (auto& root : rootSteps) root->AttachTo(this, CurrentShow());
+    if (onboardingBegin->Value()) {
+        RaiseEvent(static_cast<int32_t>(GameEvent::EventType::BeginOnboarding));
+        onboardingBegin->SetValue(false);
+    }
+    completedSteps = 0;
+    numberOfOnboardingSteps = 0;
+    for (auto& root : rootSteps) {
+        root->OnLoaded();
+        root->CheckAndStartStep();
+    }
+    EndRootLoading();
+}
+
+}  // namespace game
