@@ -33,6 +33,18 @@ void GenericOnBoardingStep::AttachTo(GenericPCOnboarding* onboarding, int32_t sh
     show = showNumber;
 }
 
+GenericOnBoardingStep& GenericOnBoardingStep::AppendSubStep(std::unique_ptr<GenericOnBoardingStep> step) {
+    step->AttachTo(pcOnboarding, show);
+    subSteps.push_back(std::move(step));
+    return *subSteps.back();
+}
+
+GenericOnBoardingStep& GenericOnBoardingStep::AppendNextStep(std::unique_ptr<GenericOnBoardingStep> step) {
+    step->AttachTo(pcOnboarding, show);
+    nextSteps.push_back(std::move(step));
+    return *nextSteps.back();
+}
+
 bool GenericOnBoardingStep::IsCancelled() const { return onCancelSubscriptions && onCancelSubscriptions->Value(); }
 
 engine::rx::Observable<bool> GenericOnBoardingStep::CancelSignal() const {

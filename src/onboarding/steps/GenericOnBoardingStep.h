@@ -92,24 +92,18 @@ protected:
     // Builds a sub-step S(key = this step's baseKey, pcId, 0) and appends it to subSteps.
     template <class S>
     S& AddSubStep() {
-        return Append<S>(subSteps, baseKey);
+        return static_cast<S&>(AppendSubStep(std::make_unique<S>(baseKey, pcId, 0)));
     }
     // Builds a next step S(NextStepKey, pcId, 0) and appends it to nextSteps.
     template <class S>
     S& AddNextStep() {
-        return Append<S>(nextSteps, NextStepKey(S::STEP_NAME));
+        return static_cast<S&>(AppendNextStep(std::make_unique<S>(NextStepKey(S::STEP_NAME), pcId, 0)));
     }
+    // Appends a step built with the key above; it reports to this step's onboarding and show.
+    GenericOnBoardingStep& AppendSubStep(std::unique_ptr<GenericOnBoardingStep> step);
+    GenericOnBoardingStep& AppendNextStep(std::unique_ptr<GenericOnBoardingStep> step);
 
 private:
-    template <class S>
-    S& Append(std::vector<std::unique_ptr<GenericOnBoardingStep>>& into, const std::string& stepKey) {
-        auto step = std::make_unique<S>(stepKey, pcId, 0);
-        S& ref = *step;
-        ref.AttachTo(pcOnboarding, show);
-        into.push_back(std::move(step));
-        return ref;
-    }
-
     GenericPCOnboarding* pcOnboarding = nullptr;
     int32_t show = 0;
 };
