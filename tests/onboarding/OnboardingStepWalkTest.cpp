@@ -56,7 +56,8 @@ public:
 
     void OnLoaded() override {
         const Node& node = script.nodes[stepName];
-        for (const auto& name : node.subs) AppendSubStep(std::make_unique<ScriptedStep>(baseKey, pcId, name, script));
+        for (const auto& name : node.subs)
+            AppendSubStep(std::make_unique<ScriptedStep>(baseKey, pcId, name, script));
         for (const auto& name : node.nexts) {
             AppendNextStep(std::make_unique<ScriptedStep>(NextStepKey(name), pcId, name, script));
         }
@@ -89,7 +90,8 @@ protected:
     std::vector<std::unique_ptr<GenericOnBoardingStep>> CreateRootSteps() override {
         script.live.clear();
         std::vector<std::unique_ptr<GenericOnBoardingStep>> roots;
-        for (const auto& name : script.roots) roots.push_back(std::make_unique<ScriptedStep>(baseKey, pcId, name, script));
+        for (const auto& name : script.roots)
+            roots.push_back(std::make_unique<ScriptedStep>(baseKey, pcId, name, script));
         return roots;
     }
 
@@ -130,7 +132,8 @@ const std::vector<std::pair<std::string, std::string>> TUTORIAL_BASE_KEYS = {
 class OnboardingStepWalkTest : public ::testing::Test {
 protected:
     OnboardingStepWalkTest() : script(TutorialStart()) {
-        dir = std::filesystem::temp_directory_path() / ("quenchola-onboarding-" + std::to_string(std::random_device{}()));
+        dir = std::filesystem::temp_directory_path() /
+              ("quenchola-onboarding-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir);
         engine::Settings::Current().persistentDataPath = dir.string();
         Start();
@@ -148,7 +151,8 @@ protected:
         for (auto type : {GameEvent::EventType::BeginOnboarding, GameEvent::EventType::CompleteOnboarding,
                           GameEvent::EventType::CompleteOnboardingStep}) {
             EventHandler::Instance()->SubscribeOnEvent(
-                type, EventHandler::Listeners::KeyOf(this, static_cast<int>(type)), [this](const GameEvent& e) {
+                type, EventHandler::Listeners::KeyOf(this, static_cast<int>(type)),
+                [this](const GameEvent& e) {
                     const auto* record = dynamic_cast<const OnboardingEvent*>(&e);
                     ASSERT_NE(record, nullptr);
                     events.push_back(EnumToString(e.eventType) +
@@ -200,12 +204,12 @@ TEST_F(OnboardingStepWalkTest, AFreshChainLoadsDepthFirstAndWalksSubStepsBeforeN
     Show(onboarding);
     // Pre-states bottom-up, each root entered right after its own load; the walk rests at the first
     // waiting step of every branch.
-    EXPECT_EQ(TakeLog(), (Log{"pre ShowFirstInfo", "pre BuildFirstFarm", "pre ShowFirstFarm", "pre ShowAllFarms",
-                              "pre RequestRating", "pre IntroduceFirstFarmUpgrade", "pre IntroduceFirstFarm",
-                              "pre IntroDialogue", "start IntroDialogue", "resolve IntroDialogue",
-                              "start ShowFirstInfo", "pre TransportCarrierClick", "pre ShowTransport",
-                              "start ShowTransport", "resolve ShowTransport", "full ShowTransport",
-                              "start TransportCarrierClick"}));
+    EXPECT_EQ(TakeLog(),
+              (Log{"pre ShowFirstInfo", "pre BuildFirstFarm", "pre ShowFirstFarm", "pre ShowAllFarms",
+                   "pre RequestRating", "pre IntroduceFirstFarmUpgrade", "pre IntroduceFirstFarm",
+                   "pre IntroDialogue", "start IntroDialogue", "resolve IntroDialogue", "start ShowFirstInfo",
+                   "pre TransportCarrierClick", "pre ShowTransport", "start ShowTransport",
+                   "resolve ShowTransport", "full ShowTransport", "start TransportCarrierClick"}));
     EXPECT_EQ(TakeEvents(), (Log{"BeginOnboarding", "CompleteOnboardingStep IntroDialogue",
                                  "CompleteOnboardingStep ShowTransport"}));
     EXPECT_EQ(onboarding.numberOfOnboardingSteps, 10);
@@ -256,8 +260,9 @@ TEST_F(OnboardingStepWalkTest, StepKeysNestSubStepsAndOnlyTheThreeSavedException
     }
     // Every flag of a step is in the savegame after the first save, the unused one too.
     PersistentSavegame::Instance()->Save();
-    const auto& flags = PersistentSavegame::Instance()->Data()["worlds"]["WORLD_Quenchola"]["PC_GlimberryQuenchola"]
-                                                               ["OnBoardingManager"]["IntroDialogue"]["0"];
+    const auto& flags =
+        PersistentSavegame::Instance()->Data()["worlds"]["WORLD_Quenchola"]["PC_GlimberryQuenchola"]
+                                              ["OnBoardingManager"]["IntroDialogue"]["0"];
     EXPECT_EQ(flags["wasExecuted"], true);
     EXPECT_EQ(flags["wasFullyExecuted"], false);
     EXPECT_EQ(flags["wasSubstepListExecuted"], false);

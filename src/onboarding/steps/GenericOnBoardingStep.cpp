@@ -45,7 +45,9 @@ GenericOnBoardingStep& GenericOnBoardingStep::AppendNextStep(std::unique_ptr<Gen
     return *nextSteps.back();
 }
 
-bool GenericOnBoardingStep::IsCancelled() const { return onCancelSubscriptions && onCancelSubscriptions->Value(); }
+bool GenericOnBoardingStep::IsCancelled() const {
+    return onCancelSubscriptions && onCancelSubscriptions->Value();
+}
 
 engine::rx::Observable<bool> GenericOnBoardingStep::CancelSignal() const {
     if (!onCancelSubscriptions) return engine::rx::Observable<bool>::Never();
@@ -60,7 +62,8 @@ void GenericOnBoardingStep::OnLoadedSuper() {
     wasFullyExecuted = std::make_unique<BoolFromSavegame>(baseKey + ".wasFullyExecuted", false, false);
     wasFullyExecuted->SetValue(false);
     wasExecuted = std::make_unique<BoolFromSavegame>(baseKey + ".wasExecuted", false, false);
-    wasSubstepListExecuted = std::make_unique<BoolFromSavegame>(baseKey + ".wasSubstepListExecuted", false, false);
+    wasSubstepListExecuted =
+        std::make_unique<BoolFromSavegame>(baseKey + ".wasSubstepListExecuted", false, false);
     for (auto& step : subSteps) step->OnLoaded();
     for (auto& step : nextSteps) step->OnLoaded();
     if (!wasExecuted->Value()) SetPreState();
@@ -118,7 +121,8 @@ void GenericOnBoardingStep::OnFullyFinishedStep() {
 }
 
 void GenericOnBoardingStep::TrackStatistics() {
-    EventHandler::Instance()->OnEvent(OnboardingEvent(GameEvent::EventType::CompleteOnboardingStep, stepName, pcId));
+    EventHandler::Instance()->OnEvent(
+        OnboardingEvent(GameEvent::EventType::CompleteOnboardingStep, stepName, pcId));
 }
 
 void GenericOnBoardingStep::ReleaseFlags() {

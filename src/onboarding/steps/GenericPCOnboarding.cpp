@@ -51,7 +51,9 @@ void GenericPCOnboarding::CancelShow() {
     onCancelSubscriptions->OnNext(true);
 }
 
-void GenericPCOnboarding::RegisterOnboardingStep(GenericOnBoardingStep*) { ++numberOfOnboardingSteps; }
+void GenericPCOnboarding::RegisterOnboardingStep(GenericOnBoardingStep*) {
+    ++numberOfOnboardingSteps;
+}
 
 void GenericPCOnboarding::OnFinishedOnBoardingStep(GenericOnBoardingStep* step) {
     // A step of an ended show must not complete the graph that replaced it.
@@ -73,7 +75,8 @@ void GenericPCOnboarding::OnCompleteOnboarding() {
 }
 
 void GenericPCOnboarding::RaiseEvent(int32_t eventType) {
-    EventHandler::Instance()->OnEvent(OnboardingEvent(static_cast<GameEvent::EventType>(eventType), "", pcId));
+    EventHandler::Instance()->OnEvent(
+        OnboardingEvent(static_cast<GameEvent::EventType>(eventType), "", pcId));
 }
 
 namespace {

@@ -25,7 +25,9 @@ engine::Task<void> StandardPCOnboarding::initialize() {
 #undef QUENCHOLA_BIND_FLAG
 }
 
-engine::Task<void> StandardPCOnboarding::load() { co_await initialize(); }
+engine::Task<void> StandardPCOnboarding::load() {
+    co_await initialize();
+}
 
 engine::Task<void> StandardPCOnboarding::show() {
     StartOnboarding();
@@ -37,7 +39,9 @@ engine::Task<void> StandardPCOnboarding::hide() {
     return engine::Task<void>::CompletedTask();
 }
 
-std::vector<std::unique_ptr<GenericOnBoardingStep>> StandardPCOnboarding::CreateRootSteps() { return {}; }
+std::vector<std::unique_ptr<GenericOnBoardingStep>> StandardPCOnboarding::CreateRootSteps() {
+    return {};
+}
 
 void StandardPCOnboarding::ReleaseGraph() {
     for (auto& root : rootSteps) root->ReleaseFlags();
@@ -47,7 +51,8 @@ void StandardPCOnboarding::ReleaseGraph() {
 void StandardPCOnboarding::StartOnboarding() {
     if (withCaves->Value()) {
         // Lets the player scroll down to the caves.
-        if (auto* control = dynamic_cast<StandardPcControl*>(WorldAssetHandler::Instance()->GetWorldControl(pcId))) {
+        if (auto* control =
+                dynamic_cast<StandardPcControl*>(WorldAssetHandler::Instance()->GetWorldControl(pcId))) {
             control->SetLowerBoundY(-(control->pumpHeight * static_cast<float>(control->pumpCounter)) - 0.5f);
         }
     }
