@@ -8,7 +8,8 @@ namespace game {
 
 void AdNetworkComponent::Awake() { engine::GameObject::DontDestroyOnLoad(&gameObject()); }
 
-void AdNetworkComponent::StartNetwork(const char* network, const char* appIdSetting, bool loadAds) {
+void AdNetworkComponent::StartNetwork(const char* network, const char* appIdSetting, bool loadAds,
+                                      std::function<void()> onInitialized) {
     loadAdsAllowed = loadAds;
     const auto& settings = engine::Settings::Current();
     AdNetworkSdk::InitRequest request;
@@ -20,7 +21,7 @@ void AdNetworkComponent::StartNetwork(const char* network, const char* appIdSett
         engine::Log::Info(std::string("[Ads] No ") + appIdSetting + " set; " + network + " starts without it");
     }
     started = true;
-    AdNetworks::Current().Initialize(request);
+    AdNetworks::Current().Initialize(request, std::move(onInitialized));
 }
 
 }  // namespace game

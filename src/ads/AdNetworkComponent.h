@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -19,8 +20,10 @@ public:
 
 protected:
     void Awake() override;
-    // Records the flag and initialises the network; the app id comes from the settings key.
-    void StartNetwork(const char* network, const char* appIdSetting, bool loadAds);
+    // Records the flag and initialises the network; the app id comes from the settings key. The
+    // completion, if any, may come on another thread.
+    void StartNetwork(const char* network, const char* appIdSetting, bool loadAds,
+                      std::function<void()> onInitialized = {});
 
     bool started = false;
     bool loadAdsAllowed = false;
