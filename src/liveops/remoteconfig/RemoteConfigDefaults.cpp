@@ -39,16 +39,16 @@ const char* RemoteConfigDefaults::AdSuppliers() {
     // its share of the draw of the first network.
     return R"({
   "android": {
-    "facebook":   {"is_enabled": true, "max_sequential_ads": 2, "first_ad_probability": 0.1},
-    "admob":      {"is_enabled": true, "max_sequential_ads": 2, "first_ad_probability": 0.8},
-    "engine":     {"is_enabled": true, "max_sequential_ads": 2, "first_ad_probability": 0.0},
-    "ironsource": {"is_enabled": true, "max_sequential_ads": 2, "first_ad_probability": 0.1}
+    "facebook":   {"is_enabled": true, "max_sequential_ads": 3, "first_ad_probability": 0.1},
+    "admob":      {"is_enabled": true, "max_sequential_ads": 3, "first_ad_probability": 0.8},
+    "engine":     {"is_enabled": false, "max_sequential_ads": 3, "first_ad_probability": 0.6},
+    "ironsource": {"is_enabled": true, "max_sequential_ads": 3, "first_ad_probability": 0.1}
   },
   "ios": {
-    "facebook":   {"is_enabled": true, "max_sequential_ads": 2, "first_ad_probability": 0.1},
-    "admob":      {"is_enabled": true, "max_sequential_ads": 2, "first_ad_probability": 0.8},
-    "engine":     {"is_enabled": true, "max_sequential_ads": 2, "first_ad_probability": 0.0},
-    "ironsource": {"is_enabled": true, "max_sequential_ads": 2, "first_ad_probability": 0.1}
+    "facebook":   {"is_enabled": false, "max_sequential_ads": 3, "first_ad_probability": 0.6},
+    "admob":      {"is_enabled": false, "max_sequential_ads": 3, "first_ad_probability": 0.6},
+    "engine":     {"is_enabled": false, "max_sequential_ads": 3, "first_ad_probability": 0.6},
+    "ironsource": {"is_enabled": true, "max_sequential_ads": 3, "first_ad_probability": 0.6}
   }
 })";
 }
