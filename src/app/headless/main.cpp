@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "ads/AdManager.h"
+#include "core/savegame/ObservableFromSavegame.h"
 #include "core/savegame/PersistentSavegame.h"
 #include "core/state/GameState.h"
 #include "engine/Clock.h"
@@ -22,10 +24,12 @@ struct Options {
     double seconds = 60;
     // Device settings given with --setting KEY=VALUE (for example analytics.localLog=true).
     std::map<std::string, std::string> settings;
+    // Asks the mediator for one rewarded ad as soon as it has one (with ads.simulate=true there is).
+    bool watchAd = false;
 };
 
 int Usage(const char* message) {
-    std::fprintf(stderr, "quenchola-headless: %s\nusage: quenchola-headless --data-dir DIR --seconds N [--setting KEY=VALUE]...\n", message);
+    std::fprintf(stderr, "quenchola-headless: %s\nusage: quenchola-headless --data-dir DIR --seconds N [--setting KEY=VALUE]... [--watch-ad]\n", message);
     return 2;
 }
 
@@ -53,6 +57,8 @@ int main(int argc, char** argv) {
             const size_t equals = pair.find('=');
             if (equals == 0 || equals == std::string::npos) return Usage("--setting needs KEY=VALUE");
             options.settings[pair.substr(0, equals)] = pair.substr(equals + 1);
+        } else if (arg == "--watch-ad") {
+            options.watchAd = true;
         } else if (arg == "--help" || arg == "-h") {
             Usage("runs the game headless");
             return 0;
@@ -81,6 +87,10 @@ int main(int argc, char** argv) {
     std::string sceneReached;
     std::string loadingError;
     int32_t savesWritten = 0;
+    bool adRequested = false;
+    int32_t adCallbacks = 0;
+    bool adRewarded = false;
+    int32_t watchedAds = 0;
     {
         engine::Runtime runtime(std::make_unique<engine::VirtualClock>(real.UtcNow(), real.LocalOffsetSeconds()), true);
         engine::Log::Info("Headless run for " + std::to_string(options.seconds) + " s of game time");
@@ -94,6 +104,18 @@ int main(int argc, char** argv) {
             double step = left < 1.0 ? left : 1.0;
             loop.Advance(step);
             left -= step;
+            if (options.watchAd && !adRequested) {
+                auto* root = runtime.Scenes().FindObjectOfType<game::GameState>(true);
+                if (root && root->IsLoaded() && root->AdManager && root->AdManager->GetIsAdAvailable().Value()) {
+                    adRequested = true;
+                    root->AdManager->UserChoseToWatchAd(
+                        [&](bool rewarded) {
+                            ++adCallbacks;
+                            adRewarded = rewarded;
+                        },
+                        game::AdManager::AdContext::AdBoostIncome);
+                }
+            }
         }
         frames = loop.FrameCount();
         gameTime = loop.Time();
@@ -104,6 +126,7 @@ int main(int argc, char** argv) {
             startupStep = root->startupStep.Value();
             loaded = root->IsLoaded();
             startupFailed = root->HasStartupFailed();
+            if (root->numberOfWatchedAds) watchedAds = root->numberOfWatchedAds->Value();
         }
         loop.Quit();
         // The quit save included; the store's last save as the scene goes comes too late to tell.
@@ -118,7 +141,17 @@ int main(int argc, char** argv) {
                 static_cast<int>(game::GameState::STARTUP_STEP_COUNT),
                 loaded ? "loaded" : (startupFailed ? "failed" : "still loading"));
     if (!loadingError.empty()) std::printf("  loading:     failed: %s\n", loadingError.c_str());
+    if (options.watchAd) {
+        if (!adRequested) {
+            std::printf("  ad:          none became available\n");
+        } else {
+            std::printf("  ad:          requested, callback %s; watched ads: %d\n",
+                        adCallbacks == 0 ? "not called" : (adRewarded ? "rewarded" : "not rewarded"),
+                        static_cast<int>(watchedAds));
+        }
+    }
     std::printf("  saves:       %d written%s\n", static_cast<int>(savesWritten),
                 savesWritten == 0 ? " (no save could be written: progress of this run is lost)" : "");
-    return startupFailed || !loadingError.empty() || savesWritten == 0 ? 1 : 0;
+    const bool adFailed = options.watchAd && !adRewarded;
+    return startupFailed || !loadingError.empty() || savesWritten == 0 || adFailed ? 1 : 0;
 }
