@@ -157,9 +157,10 @@ void AdMobManager::CreateAndLoadRewardedAd(bool forceCreateAndLoad) {
 }
 
 engine::Task<void> AdMobManager::WaitForAdIsLoaded(std::shared_ptr<RewardedAdWrapper> wrapper) {
-    co_await engine::WaitUntil([wrapper] {
-        return wrapper->CheckIfRewardedAdIsLoaded() || wrapper->CheckIfFailedToLoad() ||
-               wrapper->CheckIfTimeOut(LOAD_TIMEOUT_SECONDS);
+    // The routine's frame holds the wrapper; the test only looks at it.
+    RewardedAdWrapper* ad = wrapper.get();
+    co_await engine::WaitUntil([ad] {
+        return ad->CheckIfRewardedAdIsLoaded() || ad->CheckIfFailedToLoad() || ad->CheckIfTimeOut(LOAD_TIMEOUT_SECONDS);
     });
     loadingRewardedAds.erase(wrapper);
     if (wrapper->CheckIfRewardedAdIsLoaded()) {

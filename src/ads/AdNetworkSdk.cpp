@@ -61,7 +61,7 @@ public:
 
 private:
     bool simulate;
-    bool loaded = false;
+    std::atomic<bool> loaded{false};
     bool shown = false;
     Hooks hooks;
 };

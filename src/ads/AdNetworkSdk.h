@@ -44,6 +44,7 @@ public:
     virtual void SetHooks(Hooks hooks) = 0;
     // With a request that carries no options.
     virtual void Load() = 0;
+    // Read on the main thread while the SDK's threads may set it: an atomic in every implementation.
     virtual bool IsLoaded() const = 0;
     virtual void Show() = 0;
     // The class name of the mediation adapter that served the shown ad; empty when the SDK gives no
