@@ -127,7 +127,11 @@ void AdMobManager::FillAdQueue() { StartCoroutine(FillRoutine()); }
 
 engine::Task<void> AdMobManager::FillRoutine() {
     const size_t target = static_cast<size_t>(std::max(0, std::min(maxQueueSize, numberOfInitialAds)));
-    while (rewardedAds.size() + loadingRewardedAds.size() < target) {
+    // Creates only what was missing when it began: a load that fails within the pause is retried by
+    // the refill loop's next pass, not at once (with no network every load fails at once).
+    size_t missing = target - std::min(target, rewardedAds.size() + loadingRewardedAds.size());
+    while (missing > 0 && rewardedAds.size() + loadingRewardedAds.size() < target) {
+        --missing;
         CreateAndLoadRewardedAd(false);
         co_await engine::Delay(CREATION_PAUSE_SECONDS);
     }

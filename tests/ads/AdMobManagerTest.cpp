@@ -220,6 +220,18 @@ TEST_F(AdMobManagerTest, LoadsTimeOutAndTheOneRefillLoopTriesAgain) {
     EXPECT_EQ(sdk->ads.size(), 3u);
 }
 
+TEST_F(AdMobManagerTest, OfflineEveryLoadFailsAndOnlyTheRefillPassesTryAgain) {
+    AdNetworks::SetCurrent(std::make_shared<LocalAdNetworkSdk>());
+    adMob = Adapter<AdMobManager>("AdMobManager");
+    seen.clear();
+    adMob->StartAfterPrivacyAccepted(true);
+    Advance(25);
+    // At the start, after 10 s and after 20 s: a failure within the creation pause is no reason to
+    // try again at once.
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const Seen& s) { return s.type == T::AdMobAdFailedToLoad; }), 3);
+    EXPECT_FALSE(adMob->IsAdAvailable());
+}
+
 TEST_F(AdMobManagerTest, WithoutLoadingAllowedTheSdkStartsAndNothingLoadsUntilAllowed) {
     adMob = Adapter<AdMobManager>("AdMobManager");
     adMob->StartAfterPrivacyAccepted(false);
