@@ -1,13 +1,16 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/values/EnumNames.h"
+#include "engine/ui/Sprite.h"
 
 namespace game {
 
-// The parameters of the producing entities.
-// Still lacks the parameter lookups themselves; only the kinds exist so far.
+// The parameters of the producing entities: the columns of the balancing tables, and for the types
+// 0 and 2 to 13 the display name (translated by the dialog row) and the unit text (shown as it is).
 class ParameterLookup {
 public:
     enum class ParameterType : int32_t {
@@ -38,6 +41,14 @@ public:
         PerformanceDepthFactor = 24,
         CostDepthFactor = 25,
     };
+    static constexpr int32_t DISPLAYED_TYPE_COUNT = 14;
+
+    // Empty for a type without one (the upgrade costs and the table-only columns).
+    static std::string GetName(ParameterType type);
+    static std::string GetUnit(ParameterType type);
+    // The scene's parameter icon set, one sprite per type 0 to 13; null until the scene sets it.
+    static std::array<engine::SpritePtr, DISPLAYED_TYPE_COUNT>& Icons();
+    static engine::SpritePtr GetIcon(ParameterType type);
 };
 
 template <>

@@ -12,6 +12,7 @@
 #include "ads/EngineAdsManager.h"
 #include "ads/FacebookAdManager.h"
 #include "ads/IronSourceAdManager.h"
+#include "chain/BalancingDataLoaders.h"
 #include "core/savegame/ObservableFromSavegame.h"
 #include "engine/JsonText.h"
 #include "engine/Log.h"
@@ -50,6 +51,11 @@ namespace {
 constexpr const char* REMOTE_CONFIG_ERROR = "Error when getting remote config value";
 
 Loading::LoaderStatus Flag(bool loaded) { return {loaded ? State::Loaded : State::Loading, {}}; }
+
+Loading::LoaderStatus BalancingStatus(const BalancingDataLoader* loader) {
+    if (loader && loader->HasFailed()) return {State::Failed, loader->GetLoadError()};
+    return Flag(loader && loader->IsLoaded());
+}
 
 // The platform's member of "AD_SUPPLIERS"; throws when the value is not readable.
 Json AdSuppliers(const std::string& platform) {
@@ -114,8 +120,7 @@ Loading::AdNetworkChoice Loading::DrawFirstAdNetwork(const FirstAdDraw& draw, en
 // --- data loaders ---
 
 std::vector<Loading::DataLoaderCheck> Loading::DefaultDataLoaders() {
-    // The balancing-table loaders of the producing entities and the boost-item loaders join this
-    // list, in their places after StatisticsTracking and after Style, when they exist.
+    // The boost-item loaders join this list, in their place after Style, when they exist.
     return {
         {"EventHandler",
          [] {
@@ -127,6 +132,10 @@ std::vector<Loading::DataLoaderCheck> Loading::DefaultDataLoaders() {
              StatisticsTracking* t = StatisticsTracking::Instance();
              return Flag(t && t->IsLoaded());
          }},
+        {"FarmDataLoader", [] { return BalancingStatus(FarmDataLoader::Instance()); }},
+        {"PumpDataLoader", [] { return BalancingStatus(PumpDataLoader::Instance()); }},
+        {"ProductionDataLoader", [] { return BalancingStatus(ProductionDataLoader::Instance()); }},
+        {"TransportDataLoader", [] { return BalancingStatus(TransportDataLoader::Instance()); }},
         {"WorldDataLoader",
          [] {
              WorldDataLoader* w = WorldDataLoader::Instance();

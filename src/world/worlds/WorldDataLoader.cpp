@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/values/EnUsNumbers.h"
 #include "engine/DataBundles.h"
 #include "engine/Log.h"
 
@@ -31,72 +32,8 @@ enum Field : std::size_t {
     FIRST_PRESTIGE_PRICE = 18,
 };
 
-bool IsNumberWhiteSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// en-US number text: optional white space, a sign, digits with ',' group separators (after the
-// first digit, before the point), a fraction, an exponent. Infinities, NaN and numbers beyond the
-// double range are refused: no field of the table can mean them.
-std::optional<double> ParseEnUsDouble(std::string_view text) {
-    std::size_t i = 0;
-    std::size_t n = text.size();
-    while (i < n && IsNumberWhiteSpace(text[i])) ++i;
-    while (n > i && IsNumberWhiteSpace(text[n - 1])) --n;
-
-    std::string normal;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-') normal += '-';
-        ++i;
-    }
-    std::string integer;
-    while (i < n) {
-        if (IsDigit(text[i])) {
-            integer += text[i++];
-        } else if (text[i] == ',' && !integer.empty()) {
-            ++i;
-        } else {
-            break;
-        }
-    }
-    std::string fraction;
-    if (i < n && text[i] == '.') {
-        ++i;
-        while (i < n && IsDigit(text[i])) fraction += text[i++];
-    }
-    if (integer.empty() && fraction.empty()) return std::nullopt;
-    std::string exponent;
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < n && (text[i] == '+' || text[i] == '-')) {
-            if (text[i] == '-') exponent += '-';
-            ++i;
-        }
-        const std::size_t digitsStart = exponent.size();
-        while (i < n && IsDigit(text[i])) exponent += text[i++];
-        if (exponent.size() == digitsStart) return std::nullopt;
-    }
-    if (i != n) return std::nullopt;
-
-    normal += integer.empty() ? "0" : integer;
-    if (!fraction.empty()) normal += "." + fraction;
-    if (!exponent.empty()) normal += "e" + exponent;
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-    if (error != std::errc() || end != normal.data() + normal.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-std::optional<float> ParseEnUsFloat(std::string_view text) {
-    const auto value = ParseEnUsDouble(text);
-    if (!value || std::fabs(*value) > static_cast<double>(std::numeric_limits<float>::max()))
-        return std::nullopt;
-    return static_cast<float>(*value);
-}
+using EnUsNumbers::ParseDouble;
+using EnUsNumbers::ParseFloat;
 
 // Rounds to the nearest int, halves to even; nothing when the result does not fit.
 std::optional<int32_t> RoundToInt32(double value) {
@@ -151,7 +88,7 @@ std::optional<ChainRow> ParseRow(std::string_view line, std::string& reason) {
         return std::nullopt;
     }
     auto wholeNumber = [&](std::size_t field, const char* name) -> std::optional<int32_t> {
-        const auto value = ParseEnUsDouble(f[field]);
+        const auto value = ParseDouble(f[field]);
         if (!value) {
             reason =
                 "field " + std::to_string(field) + " (" + name + ") " + Quoted(f[field]) + " is not a number";
@@ -164,7 +101,7 @@ std::optional<ChainRow> ParseRow(std::string_view line, std::string& reason) {
         return rounded;
     };
     auto decimal = [&](std::size_t field, const char* name) -> std::optional<float> {
-        const auto value = ParseEnUsFloat(f[field]);
+        const auto value = ParseFloat(f[field]);
         if (!value)
             reason =
                 "field " + std::to_string(field) + " (" + name + ") " + Quoted(f[field]) + " is not a number";
