@@ -138,7 +138,7 @@ void BalancingDataLoader::Fail(std::string_view assetName, const std::string& re
 
 // --- farm ---
 
-void FarmDataLoader::Start() {
+void FarmDataLoader::Load() {
     if (started) return;
     started = true;
     LoadAssets(BUNDLE_NAME, {LEVEL_ASSET, DEPTH_ASSET}, [this, first = true](std::string_view text) mutable {
@@ -209,7 +209,7 @@ bool FarmDataLoader::ReadDepths(std::string_view text) {
 
 // --- pump ---
 
-void PumpDataLoader::Start() {
+void PumpDataLoader::Load() {
     if (started) return;
     started = true;
     LoadAssets(BUNDLE_NAME, {LEVEL_ASSET, DEPTH_ASSET}, [this, first = true](std::string_view text) mutable {
@@ -275,7 +275,7 @@ bool PumpDataLoader::ReadDepths(std::string_view text) {
 
 // --- factory ---
 
-void ProductionDataLoader::Start() {
+void ProductionDataLoader::Load() {
     if (started) return;
     started = true;
     LoadAssets(BUNDLE_NAME, {LEVEL_ASSET}, [this](std::string_view text) {
@@ -319,7 +319,7 @@ bool ProductionDataLoader::ReadLevels(std::string_view text) {
 
 // --- transport ---
 
-void TransportDataLoader::Start() {
+void TransportDataLoader::Load() {
     if (started) return;
     started = true;
     LoadAssets(BUNDLE_NAME, {LEVEL_ASSET}, [this](std::string_view text) {

@@ -101,8 +101,12 @@ public:
     void ExtractFarmLevelData(std::string_view text);
     void ExtractFloorNumberData(std::string_view text);
 
+    // Reads the tables unless that happened already (the start step does it; the balancing
+    // lookups call it when filled without the loading scene before them).
+    void Load();
+
 protected:
-    void Start() override;
+    void Start() override { Load(); }
 
 private:
     bool ReadLevels(std::string_view text);
@@ -139,8 +143,12 @@ public:
     void ExtractPumpLevelData(std::string_view text);
     void ExtractCaveNumberData(std::string_view text);
 
+    // Reads the tables unless that happened already (the start step does it; the balancing
+    // lookups call it when filled without the loading scene before them).
+    void Load();
+
 protected:
-    void Start() override;
+    void Start() override { Load(); }
 
 private:
     bool ReadLevels(std::string_view text);
@@ -170,8 +178,12 @@ public:
 
     void ExtractProductionData(std::string_view text);
 
+    // Reads the tables unless that happened already (the start step does it; the balancing
+    // lookups call it when filled without the loading scene before them).
+    void Load();
+
 protected:
-    void Start() override;
+    void Start() override { Load(); }
 
 private:
     bool ReadLevels(std::string_view text);
@@ -197,8 +209,12 @@ public:
 
     void ExtractElevatorLevelData(std::string_view text);
 
+    // Reads the tables unless that happened already (the start step does it; the balancing
+    // lookups call it when filled without the loading scene before them).
+    void Load();
+
 protected:
-    void Start() override;
+    void Start() override { Load(); }
 
 private:
     bool ReadLevels(std::string_view text);

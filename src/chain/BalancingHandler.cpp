@@ -59,14 +59,22 @@ BalancingHandler::BalancingHandler() {
 
 engine::Task<void> BalancingHandler::OnLoaded() {
     ServiceCalls::Record("BalancingHandler.OnLoaded");
-    const FarmDataLoader* farm = FarmDataLoader::Instance();
-    const PumpDataLoader* pump = PumpDataLoader::Instance();
-    const TransportDataLoader* transport = TransportDataLoader::Instance();
-    const ProductionDataLoader* factory = ProductionDataLoader::Instance();
+    FarmDataLoader* farm = FarmDataLoader::Instance();
+    PumpDataLoader* pump = PumpDataLoader::Instance();
+    TransportDataLoader* transport = TransportDataLoader::Instance();
+    ProductionDataLoader* factory = ProductionDataLoader::Instance();
+    // Without the loading scene before (tests, tools) the tables are read now.
+    if (farm) farm->Load();
+    if (pump) pump->Load();
+    if (transport) transport->Load();
+    if (factory) factory->Load();
     if (!farm || !pump || !transport || !factory || !farm->IsLoaded() || !pump->IsLoaded() ||
         !transport->IsLoaded() || !factory->IsLoaded()) {
-        return engine::Task<void>::FromException(
-            std::make_exception_ptr(std::runtime_error("the balancing tables are not loaded")));
+        std::string reason = "the balancing tables are not loaded";
+        for (const BalancingDataLoader* loader : std::initializer_list<const BalancingDataLoader*>{farm, pump, transport, factory}) {
+            if (loader && loader->HasFailed()) reason += ": " + loader->GetLoadError();
+        }
+        return engine::Task<void>::FromException(std::make_exception_ptr(std::runtime_error(reason)));
     }
     Fill(*farm, *pump, *transport, *factory);
     return engine::Task<void>::CompletedTask();

@@ -30,6 +30,11 @@ protected:
             "Farm": "Field",
             "Glimberry Farm": "Glimberry Field"
         })";
+        // The game does not start without the balancing tables: the shipped ones.
+        for (const char* bundle : {"farminputdata", "pumpinputdata", "productioninputdata", "elevatorinputdata"}) {
+            std::filesystem::copy(std::filesystem::path(engine::Settings::Current().assetsPath) / bundle, dir / bundle,
+                                  std::filesystem::copy_options::recursive);
+        }
         engine::Settings::Current().assetsPath = dir.string();
     }
     ~WorldTableTest() override {
