@@ -82,9 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     engine::Settings::Reset();
     if (accepted) {
-        // The shipped translations and the fuzzed table.
-        const auto shipped = std::filesystem::path(engine::Settings::Current().assetsPath) / "Locales";
-        std::filesystem::copy(shipped, assets / "Locales");
+        // The shipped translations and balancing tables, and the fuzzed table.
+        const auto shipped = std::filesystem::path(engine::Settings::Current().assetsPath);
+        for (const char* folder : {"Locales", "farminputdata", "pumpinputdata", "productioninputdata",
+                                   "elevatorinputdata"}) {
+            std::filesystem::copy(shipped / folder, assets / folder);
+        }
         fuzz::PlayGame(fuzz::FreshDir("game"), 3, assets.string());
     }
     return 0;

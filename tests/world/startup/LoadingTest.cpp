@@ -427,6 +427,26 @@ TEST_F(LoadingTest, UnreadableWorldTableShowsAnErrorInsteadOfWaiting) {
     EXPECT_EQ(gameSceneBuilds, 0);
 }
 
+TEST_F(LoadingTest, ABalancingTableThatCannotBeReadShowsItsLineOnThePage) {
+    const std::filesystem::path shipped = engine::Settings::Current().assetsPath;
+    for (const char* bundle : {"farminputdata", "pumpinputdata", "productioninputdata", "elevatorinputdata",
+                               "worldinputdata", "Locales"}) {
+        std::filesystem::copy(shipped / bundle, dir / bundle, std::filesystem::copy_options::recursive);
+    }
+    std::ofstream(dir / "pumpinputdata" / "pump", std::ios::binary | std::ios::trunc) << "header\n0;1;0\n";
+    engine::Settings::Current().assetsPath = dir.string();
+    social->initialized = true;
+    Loading* loading = Open();
+    loading->dataLoaders = Loading::DefaultDataLoaders();
+    Frame();
+    Accept();
+    analytics->Answer(Status::Available);
+    Advance(3);
+    EXPECT_NE(Tip().find("pumpinputdata/pump: line 2: expected at least"), std::string::npos) << Tip();
+    EXPECT_FALSE(loading->IsDataLoaded());
+    EXPECT_EQ(gameSceneBuilds, 0);
+}
+
 // A device that runs out of memory reading the savegame; every other file is read as usual.
 class OutOfMemoryOnSavegame final : public engine::FileSystem {
 public:

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/values/EnumNames.h"
+#include "core/values/GigaNumber.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/WeakRef.h"
+
+namespace game {
+
+class GenericButton;
+class IconTextButton;
+class ProgressbarControl;
+class TemplateButton;
+
+// The panel of a farm floor or pump cave slot that is not built yet: up to three icon-text buttons
+// and a progress bar. It holds no game logic; the slot's owner sets the mode, the texts and the
+// interactable states and listens to the clicks.
+class BuildControl : public engine::Component {
+public:
+    // The build state of every producing entity; saved by name.
+    enum class BuildMode : int32_t {
+        NotExisting = 0,
+        OnlyLandscape = 1,
+        OnlyBarrier = 2,
+        Barrier = 3,
+        BarrierInRemovement = 4,
+        BarrierCompleted = 5,
+        ReadyToBuild = 6,
+        ReadyToBuildForFree = 7,
+        BuildupBasic = 8,
+        BuildupFurther = 9,
+    };
+
+    engine::WeakRef<engine::GameObject> wrapperCanvas;
+    engine::WeakRef<ProgressbarControl> progressbar;
+    engine::WeakRef<IconTextButton> leftButton;
+    engine::WeakRef<IconTextButton> middleButton;
+    engine::WeakRef<IconTextButton> rightButton;
+    engine::SpritePtr cashIcon;
+    engine::SpritePtr supercashIcon;
+    engine::SpritePtr playIcon;
+    engine::SpritePtr checkIcon;
+
+    void SetBuildMode(BuildMode mode);
+
+    void SetLeftButtonActive(bool active);
+    void SetMiddleButtonActive(bool active);
+    void SetRightButtonActive(bool active);
+    void SetLeftButtonText(const std::string& text);
+    void SetLeftButtonText(const GigaNumber& value);
+    void SetLeftButtonText(int64_t value);
+    void SetMiddleButtonText(const std::string& text);
+    void SetMiddleButtonText(const GigaNumber& value);
+    void SetMiddleButtonText(int64_t value);
+    void SetRightButtonText(const std::string& text);
+    void SetRightButtonText(const GigaNumber& value);
+    void SetRightButtonText(int64_t value);
+    void SetLeftButtonInteractable(bool interactable);
+    void SetMiddleButtonInteractable(bool interactable);
+    void SetRightButtonInteractable(bool interactable);
+    void SetTimeProgressSlider(float progress);
+    void SetDurationText(const std::string& text);
+
+    GenericButton* GetLeftButton() const;
+    GenericButton* GetMiddleButton() const;
+    GenericButton* GetRightButton() const;
+
+protected:
+    void Start() override;
+};
+
+template <>
+struct EnumNames<BuildControl::BuildMode> {
+    using E = BuildControl::BuildMode;
+    static constexpr EnumEntry<E> entries[] = {
+        {E::NotExisting, "NotExisting"},
+        {E::OnlyLandscape, "OnlyLandscape"},
+        {E::OnlyBarrier, "OnlyBarrier"},
+        {E::Barrier, "Barrier"},
+        {E::BarrierInRemovement, "BarrierInRemovement"},
+        {E::BarrierCompleted, "BarrierCompleted"},
+        {E::ReadyToBuild, "ReadyToBuild"},
+        {E::ReadyToBuildForFree, "ReadyToBuildForFree"},
+        {E::BuildupBasic, "BuildupBasic"},
+        {E::BuildupFurther, "BuildupFurther"},
+    };
+};
+
+}  // namespace game
