@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chain/ParameterLookup.h"
+#include "core/state/Singleton.h"
 #include "core/values/GigaNumber.h"
 #include "core/values/ObservableType.h"
 #include "engine/Rx.h"
@@ -160,9 +161,10 @@ public:
     void UpdateParameter(float factor) override;
 };
 
-// The two fixed scene distances.
-// Still lacks: the game-wide singleton object; the farm floor and transport read these defaults.
-struct GameParameters {
+// The two fixed scene distances: the farm floor's walking speed is this distance ÷ its walking
+// time, and the transport places its floors this far apart.
+class GameParameters : public Singleton<GameParameters> {
+public:
     static constexpr float DEFAULT_FARM_WALKING_DISTANCE = 30.0f;
     static constexpr float DEFAULT_BETWEEN_FLOOR_DISTANCE = 10.0f;
     FloatNumber farmWalkingDistance{DEFAULT_FARM_WALKING_DISTANCE};
