@@ -78,6 +78,13 @@ public:
     }
 
     static bool IsShuttingDown() { return Data().m_ShuttingDown; }
+    // The instance when one exists, without creating it (null before the first access and after
+    // shutdown): for owners that let go of a service while the game shuts down.
+    static T* InstanceIfExists() {
+        auto& d = Data();
+        std::lock_guard<std::recursive_mutex> lock(d.m_Lock);
+        return d.m_ShuttingDown ? nullptr : d.m_Instance;
+    }
     // The object that createSingleton made; null when an existing component was adopted.
     static engine::GameObject* SceneObject() { return Data().m_SceneObject; }
 

@@ -59,11 +59,21 @@ void Renderer::UpdateAllVisibility() {
     if (loop && frame == s.checkedFrame) return;
     s.checkedFrame = frame;
 
-    std::vector<Rect> views;
+    // Scratch lists kept between frames, so that a steady frame does not allocate; a visibility
+    // callback that asks again while they are in use is ignored.
+    static std::vector<Rect> views;
+    static std::vector<Renderer*> renderers;
+    static std::vector<std::weak_ptr<Component>> alive;
+    static bool busy = false;
+    if (busy) return;
+    busy = true;
+    struct Release {
+        ~Release() { busy = false; }
+    } release;
+    views.clear();
     for (Camera* c : Camera::Enabled()) views.push_back(c->ViewRect());
-    auto renderers = s.enabled;
-    std::vector<std::weak_ptr<Component>> alive;
-    alive.reserve(renderers.size());
+    renderers.assign(s.enabled.begin(), s.enabled.end());
+    alive.clear();
     for (Renderer* r : renderers) alive.push_back(r->weak_from_this());
     for (size_t i = 0; i < renderers.size(); ++i) {
         if (alive[i].expired() || !renderers[i]->isActiveAndEnabled()) continue;
@@ -72,6 +82,7 @@ void Renderer::UpdateAllVisibility() {
         for (const Rect& v : views) seen = seen || v.Overlaps(b);
         renderers[i]->SetVisible(seen);
     }
+    alive.clear();
 }
 
 Rect SpriteRenderer::bounds() const {

@@ -4,6 +4,7 @@
 #include "ads/EngineAdsManager.h"
 #include "ads/FacebookAdManager.h"
 #include "ads/IronSourceAdManager.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "onboarding/guidance/FocusOverlay.h"
@@ -19,7 +20,7 @@
 #include "ui/widgets/TextButton.h"
 #include "ui/widgets/WidgetBuilders.h"
 #include "world/scene/ChainScene.h"
-#include "world/startup/GameStateCreator.h"
+#include "world/scene/Game.h"
 #include "world/startup/LoadSomeGameObject.h"
 #include "world/startup/Loading.h"
 #include "world/startup/Pointer.h"
@@ -121,7 +122,9 @@ void GameScenes::BuildLoadingScene() {
 void GameScenes::BuildGameScene() {
     // The camera controller's start step comes first: it creates the game-state root that the
     // bootstrap's start step then loads.
-    GameObject::Create("Main Camera")->AddComponent<GameStateCreator>();
+    GameObject* mainCamera = GameObject::Create("Main Camera");
+    mainCamera->AddComponent<engine::Camera>();
+    mainCamera->AddComponent<Game>();
 
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();

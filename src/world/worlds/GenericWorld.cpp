@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "onboarding/steps/WorldOnboarding.h"
 #include "world/scene/WorldAssetHandler.h"
+#include "ui/hud/ScrollingHandler.h"
 #include "world/scene/WorldControl.h"
 #include "world/worlds/LoadingModalHandler.h"
 #include "world/worlds/WorldHandler.h"
@@ -84,6 +85,7 @@ engine::Task<void> GenericWorld::SwitchProductionChain(const PcId& pcIdArg, bool
         co_await pc->StartWorker();
         co_await WorldAssetHandler::Instance()->LoadAssets(pc->pcId);
         worldControl = WorldAssetHandler::Instance()->GetWorldControl(pc->pcId);
+        if (ScrollingHandler* scrolling = ScrollingHandler::Instance()) scrolling->SetWorldControl(worldControl.get());
         co_await pc->StartRendering(worldControl.get());
         co_await pc->Show();
     } catch (...) {
