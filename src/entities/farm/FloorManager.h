@@ -6,6 +6,7 @@
 
 #include "chain/ChainPart.h"
 #include "chain/PerformanceRegulation.h"
+#include "core/values/ObservableType.h"
 #include "world/worlds/PcIdCore.h"
 
 namespace game {
@@ -29,6 +30,9 @@ public:
     std::string baseKey;
     PcId pcId;
     int32_t containerNumber;
+    // How many floors stand; the scroll bar follows it.
+    // Still lacks: keeping it in the savegame under the container's key.
+    IntNumber numberOfInitializedFloors{0};
 };
 
 }  // namespace game

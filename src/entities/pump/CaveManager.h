@@ -29,6 +29,9 @@ public:
     std::string baseKey;
     PcId pcId;
     int32_t containerNumber;
+    // The entries of the chain's cave list, as the scroll bar's down jump counts them.
+    // Still lacks: the cave list itself; until then the count is what the list would hold.
+    int32_t caveCount = 0;
 };
 
 }  // namespace game

@@ -1,34 +1,66 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "engine/GameObject.h"
+#include "engine/Rx.h"
 #include "engine/Task.h"
+#include "engine/ui/WeakRef.h"
 #include "world/worlds/PcIdCore.h"
 
 namespace game {
 
-// The root of the heads-up display in the game scene.
-// Still lacks the top, bottom, notification and scroll bars with their logics; the view and the chain
-// it is told are only remembered.
+class ScrollBar;
+class ScrollBarLogic;
+
+// The root of the heads-up display in the game scene: it creates the logic of each bar once the game
+// has loaded and tells them which view and which chain are on screen.
+// Still lacks: the top bar with its three counters following the wallets (TopBar, TopBarLogic,
+// CounterButton), the bottom bar with its five buttons gated by the onboarding flags and toggles
+// (BottomBar, BottomBarLogic), the boost panel, the notification bar with its offer entries and
+// badges (NotificationBar, NotificationBarLogic, OfferNotificationControl, NotificationControl) and
+// the settings button; the view is only remembered for them.
 class UIOverlay : public engine::Component {
 public:
     enum class CurrentView : int32_t { PcContext = 0, WorldContext = 1 };
+
+    // How long the scroll bar's jump buttons stay after the last camera move.
+    static constexpr int32_t SCROLL_BAR_ACTIVE_TIME_MILLISECONDS = 1000;
+
+    UIOverlay();
+    ~UIOverlay() override;
+
+    engine::WeakRef<ScrollBar> scrollBar;
 
     // Complete when returned.
     engine::Task<void> OnLoaded();
 
     void SetCurrentView(CurrentView view) { currentView = view; }
-    void SetProductionChain(const PcId& pcId) { productionChain = pcId; }
+    // Ends every subscription made for the previous chain and binds the bars to this one.
+    void SetProductionChain(const PcId& pcId);
+    // Opens the scroll bar's jump buttons for a second; every camera move calls it.
+    void OnScrolling();
 
     std::optional<CurrentView> GetCurrentView() const { return currentView; }
     // The chain the bars follow; none until a chain was shown.
-    const std::optional<PcId>& GetProductionChain() const { return productionChain; }
+    const std::optional<PcId>& GetProductionChain() const { return pcId; }
+    ScrollBarLogic* GetScrollBarLogic() const { return scrollBarLogic.get(); }
+    ScrollBar* GetScrollBar() const;
+
+    // The overlay's bars built under its object (the game scene's builder calls it).
+    void BuildBars();
+
+protected:
+    void OnDestroy() override;
 
 private:
     std::optional<CurrentView> currentView;
-    std::optional<PcId> productionChain;
+    std::optional<PcId> pcId;
+    engine::rx::Subject<bool> onPcChange;
+    std::unique_ptr<ScrollBarLogic> scrollBarLogic;
+    uint64_t scrollingListenerId = 0;
 };
 
 }  // namespace game

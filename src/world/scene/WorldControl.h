@@ -49,6 +49,9 @@ public:
     virtual engine::Vector3 GetPositionForCamera(EntityPosition position, int32_t index) const = 0;
     // Builds the scene's navigation for the chain.
     virtual void SetProductionChain(const PcId& pcId) = 0;
+    // Scrolls the camera to an entity slot, with the scroll bar driving the camera for 2 seconds.
+    // Still lacks: the entity lists and their up and down walks that move the upgrade dialog.
+    virtual void ScrollToEntity(EntityPosition position, int32_t index, const PcId& pcId);
 };
 
 }  // namespace game

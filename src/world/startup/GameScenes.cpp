@@ -130,6 +130,7 @@ void GameScenes::BuildGameScene() {
     canvas->AddComponent<engine::Canvas>();
     RectTransform::Of(*canvas).SetSizeDelta(SCREEN_SIZE);
     auto* uiOverlay = GameObject::Create("UIOverlay", canvas)->AddComponent<UIOverlay>();
+    uiOverlay->BuildBars();
     auto* focusOverlay = GameObject::Create("FocusOverlay", canvas)->AddComponent<FocusOverlay>();
     GameObject* modals = GameObject::Instantiate(ModalCollection::Template(), canvas);
     GameObject* elements = GameObject::Instantiate(BasicElements::Template(), canvas);
