@@ -25,9 +25,12 @@ constexpr float UP_Y = 130;
 constexpr float DOWN_Y = -130;
 
 SimpleButton* AddButton(engine::GameObject& bar, const std::string& name, GenericButton::ButtonType type, float y) {
-    engine::GameObject& object = widgets::AddSized(bar, name, BUTTON_SIZE);
-    engine::RectTransform::Of(object).SetAnchoredPosition({0, y});
-    return widgets::BuildSimpleButton(object, type);
+    engine::GameObject* object = engine::GameObject::Instantiate(widgets::SimpleButtonTemplate(type), &bar);
+    object->SetName(name);
+    engine::RectTransform& rect = engine::RectTransform::Of(*object);
+    rect.SetSizeDelta(BUTTON_SIZE);
+    rect.SetAnchoredPosition({0, y});
+    return object->GetComponent<SimpleButton>();
 }
 
 WorldHandler* Worlds() {

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "chain/StandardProductionChain.h"
+#include "core/state/GameState.h"
+#include "engine/ui/Camera.h"
+#include "entities/farm/FloorManager.h"
+#include "entities/pump/CaveManager.h"
+#include "ui/hud/ScrollBar.h"
+#include "ui/hud/ScrollingHandler.h"
+#include "ui/hud/UIOverlay.h"
+#include "world/scene/Game.h"
+#include "world/scene/WorldControl.h"
+#include "world/startup/LoadedGameObject.h"
+#include "world/worlds/LoadingModalHandler.h"
+#include "world/worlds/WorldHandler.h"
+#include "world/worlds/WorldTableFixture.h"
+
+namespace game {
+namespace {
+
+using testing::HEADER;
+using testing::Row;
+using PcTheme = GenericProductionChain::PcTheme;
+using WorldTheme = GenericWorld::WorldTheme;
+
+const PcId GLIMBERRY(WorldTheme::Quenchola, PcTheme::GlimberryQuenchola);
+
+TEST(ScrollBarRulesTest, VisibilityAndJumpTargets) {
+    struct Case {
+        int32_t floors, caves;
+        bool shown;
+        int32_t up, down;
+    };
+    for (const Case c : {Case{3, 2, false, 1, -1}, Case{4, 1, false, 2, -2}, Case{5, 3, true, 3, 0},
+                         Case{30, 5, true, 28, 2}}) {
+        EXPECT_EQ(ScrollBarLogic::ShowsScrollBar(c.floors), c.shown) << c.floors;
+        EXPECT_EQ(ScrollBarLogic::UpJumpIndex(c.floors), c.up) << c.floors;
+        EXPECT_EQ(ScrollBarLogic::DownJumpIndex(c.caves), c.down) << c.caves;
+    }
+}
+
+// The real start-up up to the first playable frame, with the overlay's bars and the camera.
+class ScrollBarTest : public testing::WorldTableTest {
+protected:
+    ScrollBarTest() {
+        engine::Settings::Current().persistentDataPath = (dir / "data").string();
+        std::filesystem::create_directories(dir / "data");
+        WriteTable(std::string(HEADER) + Row("Quenchola", "GlimberryQuenchola", "1") + "\n");
+        Start();
+        LoadingModalHandler::Instance()->OnLoaded().Result();
+        overlay = engine::GameObject::Create("UIOverlay")->AddComponent<UIOverlay>();
+        overlay->BuildBars();
+        LoadedGameObject::Instance()->uiOverlay = overlay;
+        engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+        cameraObject->AddComponent<engine::Camera>();
+        camera = cameraObject->AddComponent<Game>();
+        runtime->Loop().RunFrame();
+        GameState* root = GameState::Instance();
+        GameState::LoadFromSavegame();
+        runtime->Loop().AdvanceUntil([&] { return root->IsLoaded() || root->HasStartupFailed(); }, 10.0);
+        EXPECT_TRUE(root->IsLoaded());
+        chain = dynamic_cast<StandardProductionChain*>(root->worldsHandler->GetPc(GLIMBERRY));
+        bar = overlay->GetScrollBar();
+    }
+    bool Shown(const engine::WeakRef<SimpleButton>& b) { return b && b->gameObject().activeInHierarchy(); }
+    bool JumpsOpen() {
+        return Shown(bar->scrollUpButton) && Shown(bar->scrollMiddleButton) && Shown(bar->scrollDownButton) &&
+               !Shown(bar->inactiveButton);
+    }
+    bool Collapsed() {
+        return !Shown(bar->scrollUpButton) && !Shown(bar->scrollDownButton) && Shown(bar->inactiveButton);
+    }
+
+    UIOverlay* overlay = nullptr;
+    Game* camera = nullptr;
+    StandardProductionChain* chain = nullptr;
+    ScrollBar* bar = nullptr;
+};
+
+TEST_F(ScrollBarTest, FourFloorsShowNoBarTheFifthShowsItAndMovesOpenTheJumpsForASecond) {
+    ASSERT_NE(chain, nullptr);
+    ASSERT_NE(bar, nullptr);
+    chain->farmHandler->numberOfInitializedFloors.SetValue(4);
+    EXPECT_FALSE(bar->gameObject().activeSelf());
+    chain->farmHandler->numberOfInitializedFloors.SetValue(5);
+    ASSERT_TRUE(bar->gameObject().activeSelf());
+    EXPECT_TRUE(Collapsed());
+
+    // Two camera moves 600 ms apart keep the jumps open until a second after the second.
+    overlay->OnScrolling();
+    EXPECT_TRUE(JumpsOpen());
+    runtime->Loop().Advance(0.6);
+    overlay->OnScrolling();
+    runtime->Loop().Advance(0.6);
+    EXPECT_TRUE(JumpsOpen());
+    runtime->Loop().Advance(0.5);
+    EXPECT_TRUE(Collapsed());
+
+    // A new chain hides the bar until that chain has five floors.
+    chain->farmHandler->numberOfInitializedFloors.SetValue(3);
+    overlay->SetProductionChain(GLIMBERRY);
+    EXPECT_FALSE(bar->gameObject().activeSelf());
+}
+
+TEST_F(ScrollBarTest, AJumpArrivesAtItsEntity) {
+    ASSERT_NE(chain, nullptr);
+    chain->farmHandler->numberOfInitializedFloors.SetValue(5);
+    chain->pumpHandler->caveCount = 4;
+    WorldControl* scene = GameState::Instance()->worldsHandler->GetCurrentWorld()->GetWorldControl();
+    ASSERT_NE(scene, nullptr);
+    ScrollingHandler* gate = ScrollingHandler::Instance();
+    gate->SetUpperBoundY(100);
+    gate->SetLowerBoundY(-100);
+    struct Case {
+        engine::WeakRef<SimpleButton> button;
+        engine::Vector3 target;
+    };
+    const Case cases[] = {
+        {bar->scrollUpButton, scene->GetPositionForCamera(WorldControl::EntityPosition::UP, 3)},
+        {bar->scrollDownButton, scene->GetPositionForCamera(WorldControl::EntityPosition::DOWN, 1)},
+        {bar->scrollMiddleButton, scene->GetPositionForCamera(WorldControl::EntityPosition::MIDDLE, 0)},
+    };
+    for (const Case& c : cases) {
+        overlay->OnScrolling();
+        ASSERT_TRUE(Shown(c.button));
+        c.button->button->Click();
+        EXPECT_TRUE(camera->scrollBarIsScrolling);
+        runtime->Loop().Advance(0.7);
+        EXPECT_TRUE(gate->IsScrollTargetReached(c.target)) << c.target.y << " " << camera->transform().Position().y;
+        runtime->Loop().Advance(2.0);
+        EXPECT_FALSE(camera->scrollBarIsScrolling);
+    }
+}
+
+}  // namespace
+}  // namespace game
