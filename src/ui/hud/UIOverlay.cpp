@@ -1,8 +1,11 @@
 #include "ui/hud/UIOverlay.h"
 
+#include "core/state/GameState.h"
 #include "core/state/ServiceCalls.h"
 #include "ui/hud/ScrollBar.h"
 #include "ui/hud/ScrollingHandler.h"
+#include "ui/hud/TopBar.h"
+#include "world/worlds/WorldHandler.h"
 
 namespace game {
 
@@ -12,12 +15,25 @@ UIOverlay::~UIOverlay() = default;
 
 ScrollBar* UIOverlay::GetScrollBar() const { return scrollBar.get(); }
 
+TopBar* UIOverlay::GetTopBar() const { return topbar.get(); }
+
+void UIOverlay::SetCurrentView(CurrentView view) {
+    currentView = view;
+    if (!topBarLogic) return;
+    GameState* root = GameState::InstanceIfExists();
+    GenericWorld* world = root && root->worldsHandler ? root->worldsHandler->GetCurrentWorld() : nullptr;
+    topBarLogic->SetCurrentView(static_cast<int32_t>(view), world);
+}
+
 void UIOverlay::BuildBars() {
+    if (!topbar) topbar = TopBar::Build(gameObject());
     if (!scrollBar) scrollBar = ScrollBar::Build(gameObject());
 }
 
 engine::Task<void> UIOverlay::OnLoaded() {
     ServiceCalls::Record("UIOverlay.OnLoaded");
+    topBarLogic = std::make_unique<TopBarLogic>();
+    topBarLogic->SetTopBar(topbar.get());
     scrollBarLogic = std::make_unique<ScrollBarLogic>();
     scrollBarLogic->SetScrollBar(scrollBar.get());
     if (ScrollingHandler* gate = ScrollingHandler::Instance()) {
@@ -40,6 +56,7 @@ void UIOverlay::OnDestroy() {
     // The camera outlives nothing here, but the gate does: it must not call a destroyed overlay.
     if (ScrollingHandler* gate = ScrollingHandler::InstanceIfExists()) gate->UnsubscribeOnScrolling(scrollingListenerId);
     scrollBarLogic.reset();
+    topBarLogic.reset();
 }
 
 }  // namespace game

@@ -14,11 +14,12 @@ namespace game {
 
 class ScrollBar;
 class ScrollBarLogic;
+class TopBar;
+class TopBarLogic;
 
 // The root of the heads-up display in the game scene: it creates the logic of each bar once the game
 // has loaded and tells them which view and which chain are on screen.
-// Still lacks: the top bar with its three counters following the wallets (TopBar, TopBarLogic,
-// CounterButton), the bottom bar with its five buttons gated by the onboarding flags and toggles
+// Still lacks: the top bar's icons, add buttons and shop sections, the bottom bar with its five buttons gated by the onboarding flags and toggles
 // (BottomBar, BottomBarLogic), the boost panel, the notification bar with its offer entries and
 // badges (NotificationBar, NotificationBarLogic, OfferNotificationControl, NotificationControl) and
 // the settings button; the view is only remembered for them.
@@ -33,11 +34,13 @@ public:
     ~UIOverlay() override;
 
     engine::WeakRef<ScrollBar> scrollBar;
+    engine::WeakRef<TopBar> topbar;
 
     // Complete when returned.
     engine::Task<void> OnLoaded();
 
-    void SetCurrentView(CurrentView view) { currentView = view; }
+    // The top bar is rebuilt for the view, with the current world's wallets.
+    void SetCurrentView(CurrentView view);
     // Ends every subscription made for the previous chain and binds the bars to this one.
     void SetProductionChain(const PcId& pcId);
     // Opens the scroll bar's jump buttons for a second; every camera move calls it.
@@ -48,6 +51,8 @@ public:
     const std::optional<PcId>& GetProductionChain() const { return pcId; }
     ScrollBarLogic* GetScrollBarLogic() const { return scrollBarLogic.get(); }
     ScrollBar* GetScrollBar() const;
+    TopBarLogic* GetTopBarLogic() const { return topBarLogic.get(); }
+    TopBar* GetTopBar() const;
 
     // The overlay's bars built under its object (the game scene's builder calls it).
     void BuildBars();
@@ -60,6 +65,7 @@ private:
     std::optional<PcId> pcId;
     engine::rx::Subject<bool> onPcChange;
     std::unique_ptr<ScrollBarLogic> scrollBarLogic;
+    std::unique_ptr<TopBarLogic> topBarLogic;
     uint64_t scrollingListenerId = 0;
 };
 

@@ -5,17 +5,21 @@
 
 #include "chain/StandardProductionChain.h"
 #include "core/state/GameState.h"
+#include "economy/wallets/MoneyCounter.h"
+#include "economy/wallets/SupercashCounter.h"
 #include "engine/ui/Camera.h"
 #include "entities/farm/FloorManager.h"
 #include "entities/pump/CaveManager.h"
 #include "ui/hud/ScrollBar.h"
 #include "ui/hud/ScrollingHandler.h"
+#include "ui/hud/TopBar.h"
 #include "ui/hud/UIOverlay.h"
 #include "world/scene/Game.h"
 #include "world/scene/WorldControl.h"
 #include "world/startup/LoadedGameObject.h"
 #include "world/worlds/LoadingModalHandler.h"
 #include "world/worlds/WorldHandler.h"
+#include "world/worlds/WorldMetrics.h"
 #include "world/worlds/WorldTableFixture.h"
 
 namespace game {
@@ -133,6 +137,51 @@ TEST_F(ScrollBarTest, AJumpArrivesAtItsEntity) {
         runtime->Loop().Advance(2.0);
         EXPECT_FALSE(camera->scrollBarIsScrolling);
     }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ScrollBarTest, TheTopBarCountersFollowTheWallets) {
+    TopBar* top = overlay->GetTopBar();
+    ASSERT_NE(top, nullptr);
+    GameState* root = GameState::Instance();
+    GenericWorld* world = root->worldsHandler->GetCurrentWorld();
+    overlay->SetCurrentView(UIOverlay::CurrentView::PcContext);
+    // Before the onboarding reveals anything only the cash counter shows.
+    EXPECT_TRUE(top->rightButton->IsShown());
+    EXPECT_FALSE(top->centerButton->IsShown());
+    EXPECT_FALSE(top->leftButton->IsShown());
+    world->worldMetrics->moneyCounter->SetValue(GigaNumber(1500.0));
+    EXPECT_EQ(top->rightButton->ShownValue(), "1.5k");
+    root->SuperCashCounter->SetValue(250);
+    EXPECT_EQ(top->centerButton->ShownValue(), "250");
+    world->worldMetrics->idleIncome.SetValue(GigaNumber(1500.0));
+    EXPECT_EQ(top->leftButton->ShownValue(), "1.5k/s");
+
+    // A flag the onboarding hands over shows its counter while it holds.
+    Bool showSupercash{false};
+    overlay->GetTopBarLogic()->showSupercash = &showSupercash;
+    overlay->SetCurrentView(UIOverlay::CurrentView::PcContext);
+    EXPECT_FALSE(top->centerButton->IsShown());
+    showSupercash.SetValue(true);
+    EXPECT_TRUE(top->centerButton->IsShown());
+
+    // The world view: bottle caps left, the world's cash in the centre, no right counter; the chain
+    // view's subscriptions are gone.
+    overlay->SetCurrentView(UIOverlay::CurrentView::WorldContext);
+    EXPECT_EQ(top->leftButton->ShownValue(), "250");
+    EXPECT_EQ(top->centerButton->ShownValue(), "1.5k");
+    EXPECT_FALSE(top->rightButton->IsShown());
+    root->SuperCashCounter->SetValue(7);
+    EXPECT_EQ(top->leftButton->ShownValue(), "7");
+    EXPECT_EQ(top->centerButton->ShownValue(), "1.5k");
+    // The local flag goes away with this test: the bar lets go of it first.
+    overlay->GetTopBarLogic()->showSupercash = nullptr;
+    overlay->SetCurrentView(UIOverlay::CurrentView::PcContext);
 }
 
 }  // namespace
