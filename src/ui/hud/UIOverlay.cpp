@@ -2,6 +2,7 @@
 
 #include "core/state/GameState.h"
 #include "core/state/ServiceCalls.h"
+#include "ui/hud/NotificationBar.h"
 #include "ui/hud/ScrollBar.h"
 #include "ui/hud/ScrollingHandler.h"
 #include "ui/hud/TopBar.h"
@@ -17,6 +18,8 @@ ScrollBar* UIOverlay::GetScrollBar() const { return scrollBar.get(); }
 
 TopBar* UIOverlay::GetTopBar() const { return topbar.get(); }
 
+NotificationBar* UIOverlay::GetNotificationBar() const { return notificationBar.get(); }
+
 void UIOverlay::SetCurrentView(CurrentView view) {
     currentView = view;
     if (!topBarLogic) return;
@@ -27,6 +30,7 @@ void UIOverlay::SetCurrentView(CurrentView view) {
 
 void UIOverlay::BuildBars() {
     if (!topbar) topbar = TopBar::Build(gameObject());
+    if (!notificationBar) notificationBar = NotificationBar::Build(gameObject());
     if (!scrollBar) scrollBar = ScrollBar::Build(gameObject());
 }
 
@@ -34,6 +38,8 @@ engine::Task<void> UIOverlay::OnLoaded() {
     ServiceCalls::Record("UIOverlay.OnLoaded");
     topBarLogic = std::make_unique<TopBarLogic>();
     topBarLogic->SetTopBar(topbar.get());
+    notificationBarLogic = std::make_unique<NotificationBarLogic>();
+    notificationBarLogic->SetNotificationBar(notificationBar.get());
     scrollBarLogic = std::make_unique<ScrollBarLogic>();
     scrollBarLogic->SetScrollBar(scrollBar.get());
     if (ScrollingHandler* gate = ScrollingHandler::Instance()) {

@@ -14,15 +14,16 @@ namespace game {
 
 class ScrollBar;
 class ScrollBarLogic;
+class NotificationBar;
+class NotificationBarLogic;
 class TopBar;
 class TopBarLogic;
 
 // The root of the heads-up display in the game scene: it creates the logic of each bar once the game
 // has loaded and tells them which view and which chain are on screen.
-// Still lacks: the top bar's icons, add buttons and shop sections, the bottom bar with its five buttons gated by the onboarding flags and toggles
-// (BottomBar, BottomBarLogic), the boost panel, the notification bar with its offer entries and
-// badges (NotificationBar, NotificationBarLogic, OfferNotificationControl, NotificationControl) and
-// the settings button; the view is only remembered for them.
+// Still lacks: the top bar's icons, add buttons and shop sections; the bottom bar with its five
+// buttons shown by the onboarding flags and feature toggles (BottomBar, BottomBarLogic) and the boost
+// panel; the notification bar's offer entries; the settings button.
 class UIOverlay : public engine::Component {
 public:
     enum class CurrentView : int32_t { PcContext = 0, WorldContext = 1 };
@@ -35,6 +36,7 @@ public:
 
     engine::WeakRef<ScrollBar> scrollBar;
     engine::WeakRef<TopBar> topbar;
+    engine::WeakRef<NotificationBar> notificationBar;
 
     // Complete when returned.
     engine::Task<void> OnLoaded();
@@ -53,6 +55,8 @@ public:
     ScrollBar* GetScrollBar() const;
     TopBarLogic* GetTopBarLogic() const { return topBarLogic.get(); }
     TopBar* GetTopBar() const;
+    NotificationBarLogic* GetNotificationBarLogic() const { return notificationBarLogic.get(); }
+    NotificationBar* GetNotificationBar() const;
 
     // The overlay's bars built under its object (the game scene's builder calls it).
     void BuildBars();
@@ -66,6 +70,7 @@ private:
     engine::rx::Subject<bool> onPcChange;
     std::unique_ptr<ScrollBarLogic> scrollBarLogic;
     std::unique_ptr<TopBarLogic> topBarLogic;
+    std::unique_ptr<NotificationBarLogic> notificationBarLogic;
     uint64_t scrollingListenerId = 0;
 };
 

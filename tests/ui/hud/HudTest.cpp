@@ -10,6 +10,10 @@
 #include "engine/ui/Camera.h"
 #include "entities/farm/FloorManager.h"
 #include "entities/pump/CaveManager.h"
+#include "engine/Runtime.h"
+#include "ui/localisation/GenericText.h"
+#include "ui/widgets/WidgetBuilders.h"
+#include "ui/hud/NotificationBar.h"
 #include "ui/hud/ScrollBar.h"
 #include "ui/hud/ScrollingHandler.h"
 #include "ui/hud/TopBar.h"
@@ -182,6 +186,44 @@ TEST_F(ScrollBarTest, TheTopBarCountersFollowTheWallets) {
     // The local flag goes away with this test: the bar lets go of it first.
     overlay->GetTopBarLogic()->showSupercash = nullptr;
     overlay->SetCurrentView(UIOverlay::CurrentView::PcContext);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(NotificationBadgeTest, ShowsZeroToNinetyNineAndHidesAtZeroOrBelow) {
+    engine::Runtime runtime;
+    engine::GameObject* parent = engine::GameObject::Create("button");
+    NotificationControl* badge = NotificationControl::Build(*parent);
+    struct Case {
+        int64_t count;
+        std::string text;
+        bool shown;
+    };
+    for (const Case& c : {Case{150, "99", true}, Case{100, "99", true}, Case{7, "7", true}, Case{0, "0", false},
+                          Case{-3, "0", false}, Case{1, "1", true}}) {
+        badge->SetNotificationCounter(c.count);
+        auto* text = dynamic_cast<GenericText*>(badge->notificationCountText.get());
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->TextElement()->text, c.text) << c.count;
+        EXPECT_EQ(badge->gameObject().activeSelf(), c.shown) << c.count;
+    }
+}
+
+TEST_F(ScrollBarTest, AddedNotificationButtonsMoveIntoThePanel) {
+    NotificationBar* notifications = overlay->GetNotificationBar();
+    ASSERT_NE(notifications, nullptr);
+    auto* button = engine::GameObject::Instantiate(widgets::SimpleButtonTemplate(ButtonType::NotDefined))
+                       ->GetComponent<SimpleButton>();
+    overlay->GetNotificationBarLogic()->AddNotificationButton(*button);
+    EXPECT_EQ(button->buttonWrapper->Parent(), notifications->notificationPanel.get());
+    EXPECT_TRUE(button->buttonWrapper->activeSelf());
+    overlay->GetNotificationBarLogic()->RemoveNotificationButton(*button);
+    EXPECT_FALSE(button->buttonWrapper->activeSelf());
+    EXPECT_EQ(button->buttonWrapper->Parent(), notifications->notificationPanel.get());
 }
 
 }  // namespace
