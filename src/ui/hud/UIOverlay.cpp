@@ -2,6 +2,7 @@
 
 #include "core/state/GameState.h"
 #include "core/state/ServiceCalls.h"
+#include "ui/hud/BottomBar.h"
 #include "ui/hud/NotificationBar.h"
 #include "ui/hud/ScrollBar.h"
 #include "ui/hud/ScrollingHandler.h"
@@ -20,8 +21,13 @@ TopBar* UIOverlay::GetTopBar() const { return topbar.get(); }
 
 NotificationBar* UIOverlay::GetNotificationBar() const { return notificationBar.get(); }
 
+BottomBar* UIOverlay::GetBottomBar() const { return bottomBar.get(); }
+
+BottomBar* UIOverlay::GetBottomBarWorldModal() const { return bottomBarWorldModal.get(); }
+
 void UIOverlay::SetCurrentView(CurrentView view) {
     currentView = view;
+    if (BottomBar* worldBar = bottomBarWorldModal.get()) worldBar->gameObject().SetActive(view == CurrentView::WorldContext);
     if (!topBarLogic) return;
     GameState* root = GameState::InstanceIfExists();
     GenericWorld* world = root && root->worldsHandler ? root->worldsHandler->GetCurrentWorld() : nullptr;
@@ -31,6 +37,11 @@ void UIOverlay::SetCurrentView(CurrentView view) {
 void UIOverlay::BuildBars() {
     if (!topbar) topbar = TopBar::Build(gameObject());
     if (!notificationBar) notificationBar = NotificationBar::Build(gameObject());
+    if (!bottomBar) bottomBar = BottomBar::Build(gameObject());
+    if (!bottomBarWorldModal) {
+        bottomBarWorldModal = BottomBar::Build(gameObject(), "BottomBarWorldModal");
+        bottomBarWorldModal->gameObject().SetActive(false);
+    }
     if (!scrollBar) scrollBar = ScrollBar::Build(gameObject());
 }
 
@@ -38,6 +49,8 @@ engine::Task<void> UIOverlay::OnLoaded() {
     ServiceCalls::Record("UIOverlay.OnLoaded");
     topBarLogic = std::make_unique<TopBarLogic>();
     topBarLogic->SetTopBar(topbar.get());
+    bottomBarLogic = std::make_unique<BottomBarLogic>();
+    bottomBarLogic->SetBottomBar(bottomBar.get());
     notificationBarLogic = std::make_unique<NotificationBarLogic>();
     notificationBarLogic->SetNotificationBar(notificationBar.get());
     scrollBarLogic = std::make_unique<ScrollBarLogic>();
@@ -51,6 +64,7 @@ engine::Task<void> UIOverlay::OnLoaded() {
 void UIOverlay::SetProductionChain(const PcId& id) {
     onPcChange.OnNext(true);
     pcId = id;
+    if (bottomBarLogic) bottomBarLogic->SetProductionChain();
     if (scrollBarLogic) scrollBarLogic->SetProductionChain(id);
 }
 
@@ -63,6 +77,8 @@ void UIOverlay::OnDestroy() {
     if (ScrollingHandler* gate = ScrollingHandler::InstanceIfExists()) gate->UnsubscribeOnScrolling(scrollingListenerId);
     scrollBarLogic.reset();
     topBarLogic.reset();
+    bottomBarLogic.reset();
+    notificationBarLogic.reset();
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ namespace game {
 
 class ScrollBar;
 class ScrollBarLogic;
+class BottomBar;
+class BottomBarLogic;
 class NotificationBar;
 class NotificationBarLogic;
 class TopBar;
@@ -21,9 +23,8 @@ class TopBarLogic;
 
 // The root of the heads-up display in the game scene: it creates the logic of each bar once the game
 // has loaded and tells them which view and which chain are on screen.
-// Still lacks: the top bar's icons, add buttons and shop sections; the bottom bar with its five
-// buttons shown by the onboarding flags and feature toggles (BottomBar, BottomBarLogic) and the boost
-// panel; the notification bar's offer entries; the settings button.
+// Still lacks: the top bar's icons, add buttons and shop sections; the bottom bar's toggles, clicks
+// and boost button; the boost panel; the notification bar's offer entries; the settings button.
 class UIOverlay : public engine::Component {
 public:
     enum class CurrentView : int32_t { PcContext = 0, WorldContext = 1 };
@@ -37,6 +38,9 @@ public:
     engine::WeakRef<ScrollBar> scrollBar;
     engine::WeakRef<TopBar> topbar;
     engine::WeakRef<NotificationBar> notificationBar;
+    engine::WeakRef<BottomBar> bottomBar;
+    // Shown only in the world view; the world map fills it.
+    engine::WeakRef<BottomBar> bottomBarWorldModal;
 
     // Complete when returned.
     engine::Task<void> OnLoaded();
@@ -57,6 +61,9 @@ public:
     TopBar* GetTopBar() const;
     NotificationBarLogic* GetNotificationBarLogic() const { return notificationBarLogic.get(); }
     NotificationBar* GetNotificationBar() const;
+    BottomBarLogic* GetBottomBarLogic() const { return bottomBarLogic.get(); }
+    BottomBar* GetBottomBar() const;
+    BottomBar* GetBottomBarWorldModal() const;
 
     // The overlay's bars built under its object (the game scene's builder calls it).
     void BuildBars();
@@ -71,6 +78,7 @@ private:
     std::unique_ptr<ScrollBarLogic> scrollBarLogic;
     std::unique_ptr<TopBarLogic> topBarLogic;
     std::unique_ptr<NotificationBarLogic> notificationBarLogic;
+    std::unique_ptr<BottomBarLogic> bottomBarLogic;
     uint64_t scrollingListenerId = 0;
 };
 

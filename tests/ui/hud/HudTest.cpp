@@ -13,6 +13,7 @@
 #include "engine/Runtime.h"
 #include "ui/localisation/GenericText.h"
 #include "ui/widgets/WidgetBuilders.h"
+#include "ui/hud/BottomBar.h"
 #include "ui/hud/NotificationBar.h"
 #include "ui/hud/ScrollBar.h"
 #include "ui/hud/ScrollingHandler.h"
@@ -224,6 +225,36 @@ TEST_F(ScrollBarTest, AddedNotificationButtonsMoveIntoThePanel) {
     overlay->GetNotificationBarLogic()->RemoveNotificationButton(*button);
     EXPECT_FALSE(button->buttonWrapper->activeSelf());
     EXPECT_EQ(button->buttonWrapper->Parent(), notifications->notificationPanel.get());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ScrollBarTest, BottomBarButtonsFollowTheirFlagsAndTheWorldBarTheView) {
+    BottomBarLogic* logic = overlay->GetBottomBarLogic();
+    ASSERT_NE(logic, nullptr);
+    // A new player sees no button until the onboarding reveals it.
+    for (int32_t slot = 0; slot < BottomBarLogic::SLOT_COUNT; ++slot) {
+        EXPECT_FALSE(logic->GetButton(static_cast<BottomBarLogic::Slot>(slot))->gameObject().activeSelf()) << slot;
+    }
+    Bool withShop{false};
+    logic->flags[BottomBarLogic::SHOP] = &withShop;
+    overlay->SetProductionChain(GLIMBERRY);
+    EXPECT_FALSE(logic->GetShopButton()->gameObject().activeSelf());
+    withShop.SetValue(true);
+    EXPECT_TRUE(logic->GetShopButton()->gameObject().activeSelf());
+    EXPECT_FALSE(logic->GetBoostButton()->gameObject().activeSelf());
+    logic->flags[BottomBarLogic::SHOP] = nullptr;
+    overlay->SetProductionChain(GLIMBERRY);
+    EXPECT_FALSE(logic->GetShopButton()->gameObject().activeSelf());
+
+    overlay->SetCurrentView(UIOverlay::CurrentView::WorldContext);
+    EXPECT_TRUE(overlay->GetBottomBarWorldModal()->gameObject().activeSelf());
+    overlay->SetCurrentView(UIOverlay::CurrentView::PcContext);
+    EXPECT_FALSE(overlay->GetBottomBarWorldModal()->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+#include "ui/hud/BottomBar.h"
+
+#include "engine/ui/RectTransform.h"
+#include "ui/widgets/WidgetBuilders.h"
+
+namespace game {
+
+namespace {
+
+// Layout along the bottom edge, in canvas pixels.
+constexpr engine::Vector2 BAR_SIZE{1080, 180};
+constexpr engine::Vector2 BUTTON_SIZE{180, 160};
+constexpr float BUTTON_STEP = 200;
+
+SimpleButton* AddButton(engine::GameObject& bar, const char* name, GenericButton::ButtonType type, int32_t slot) {
+    engine::GameObject* object = engine::GameObject::Instantiate(widgets::SimpleButtonTemplate(type), &bar);
+    object->SetName(name);
+    engine::RectTransform& rect = engine::RectTransform::Of(*object);
+    rect.SetSizeDelta(BUTTON_SIZE);
+    rect.SetAnchoredPosition({BUTTON_STEP * static_cast<float>(slot - 2), 0});
+    auto* button = object->GetComponent<SimpleButton>();
+    button->SetActive(false);
+    return button;
+}
+
+}  // namespace
+
+BottomBar* BottomBar::Build(engine::GameObject& parent, const char* name) {
+    engine::GameObject& object = widgets::AddSized(parent, name, BAR_SIZE, {0.5f, 0});
+    engine::RectTransform::Of(object).SetAnchoredPosition({0, BAR_SIZE.y / 2});
+    auto* bar = object.AddComponent<BottomBar>();
+    using T = GenericButton::ButtonType;
+    bar->statisticsButton = AddButton(object, "StatisticsButton", T::StatisticsButtonBottomBar, 0);
+    bar->boostButton = AddButton(object, "BoostButton", T::BoostButtonBottomBar, 1);
+    bar->shopButton = AddButton(object, "ShopButton", T::ShopButtonBottomBar, 2);
+    bar->inventoryButton = AddButton(object, "InventoryButton", T::InventoryButtonBottomBar, 3);
+    bar->worldButton = AddButton(object, "WorldButton", T::WorldButtonBottomBar, 4);
+    return bar;
+}
+
+SimpleButton* BottomBarLogic::GetButton(Slot slot) const {
+    BottomBar* bar = bottomBar.get();
+    if (!bar) return nullptr;
+    switch (slot) {
+        case STATISTICS:
+            return bar->statisticsButton.get();
+        case BOOST:
+            return bar->boostButton.get();
+        case SHOP:
+            return bar->shopButton.get();
+        case INVENTORY:
+            return bar->inventoryButton.get();
+        case WORLD:
+            return bar->worldButton.get();
+        default:
+            return nullptr;
+    }
+}
+
+void BottomBarLogic::SetProductionChain() {
+    onPcChange.OnNext(true);
+    chainSubscriptions.Clear();
+    for (int32_t slot = 0; slot < SLOT_COUNT; ++slot) {
+        SimpleButton* button = GetButton(static_cast<Slot>(slot));
+        if (!button) continue;
+        const Bool* flag = flags[static_cast<size_t>(slot)];
+        if (!flag) {
+            button->SetActive(false);
+            continue;
+        }
+        chainSubscriptions.Add(flag->ChangeAsObservable(true).TakeUntil(onPcChange.AsObservable()).Subscribe(
+            [button](const bool& shown) { button->SetActive(shown); }));
+    }
+}
+
+}  // namespace game
