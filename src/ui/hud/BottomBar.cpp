@@ -1,6 +1,11 @@
 #include "ui/hud/BottomBar.h"
 
+#include "chain/GenericProductionChain.h"
+#include "core/state/GameState.h"
 #include "engine/ui/RectTransform.h"
+#include "onboarding/steps/GenericPCOnboarding.h"
+#include "onboarding/steps/GlobalOnboarding.h"
+#include "world/worlds/WorldHandler.h"
 #include "ui/widgets/WidgetBuilders.h"
 
 namespace game {
@@ -57,13 +62,34 @@ SimpleButton* BottomBarLogic::GetButton(Slot slot) const {
     }
 }
 
-void BottomBarLogic::SetProductionChain() {
+const Bool* BottomBarLogic::flagOf(Slot slot, const PcId& pcId) const {
+    if (const Bool* given = flags[static_cast<size_t>(slot)]) return given;
+    GameState* root = GameState::InstanceIfExists();
+    if (!root) return nullptr;
+    if (slot == STATISTICS || slot == BOOST) {
+        GenericProductionChain* chain = nullptr;
+        try {
+            chain = root->worldsHandler ? root->worldsHandler->GetPc(pcId) : nullptr;
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+        if (!chain || !chain->onboarding) return nullptr;
+        return slot == STATISTICS ? chain->onboarding->withStatisticsButton.get() : chain->onboarding->withBoostButton.get();
+    }
+    GlobalOnboarding* global = root->globalOnboarding.get();
+    if (!global) return nullptr;
+    if (slot == SHOP) return global->withShopButton.get();
+    if (slot == INVENTORY) return global->withInventoryButton.get();
+    return global->withWorldButton.get();
+}
+
+void BottomBarLogic::SetProductionChain(const PcId& pcId) {
     onPcChange.OnNext(true);
     chainSubscriptions.Clear();
     for (int32_t slot = 0; slot < SLOT_COUNT; ++slot) {
         SimpleButton* button = GetButton(static_cast<Slot>(slot));
         if (!button) continue;
-        const Bool* flag = flags[static_cast<size_t>(slot)];
+        const Bool* flag = flagOf(static_cast<Slot>(slot), pcId);
         if (!flag) {
             button->SetActive(false);
             continue;

@@ -8,6 +8,7 @@
 #include "engine/Rx.h"
 #include "engine/ui/WeakRef.h"
 #include "ui/widgets/GenericButton.h"
+#include "world/worlds/PcIdCore.h"
 
 namespace game {
 
@@ -24,10 +25,10 @@ public:
     static BottomBar* Build(engine::GameObject& parent, const char* name = "BottomBar");
 };
 
-// Shows each bottom-bar button while the flag that reveals it holds, rebound at every chain change.
-// The onboarding hands over the flags through `flags` (the chain's withStatisticsButton and
-// withBoostButton, the game-wide withShopButton, withInventoryButton and withWorldButton); a button
-// without a flag stays hidden, as for a new player.
+// Shows each bottom-bar button while the flag that reveals it holds, rebound at every chain change:
+// the chain onboarding's withStatisticsButton and withBoostButton, the game-wide withShopButton,
+// withInventoryButton and withWorldButton. An entry set in `flags` takes the place of its flag; a
+// button without any flag stays hidden.
 // Still lacks: the feature toggles ENABLE_SHOP, ENABLE_INVENTORY and ENABLE_WORLD_BUTTON, the clicks
 // (statistics dialog, income-boost dialog, shop, inventory, world map) and the boost button's
 // entitlement state, icon, text and highlight.
@@ -38,12 +39,14 @@ public:
     std::array<const Bool*, SLOT_COUNT> flags{};
 
     void SetBottomBar(BottomBar* bar) { bottomBar = bar; }
-    void SetProductionChain();
+    void SetProductionChain(const PcId& pcId);
     SimpleButton* GetButton(Slot slot) const;
     SimpleButton* GetShopButton() const { return GetButton(SHOP); }
     SimpleButton* GetBoostButton() const { return GetButton(BOOST); }
 
 private:
+    const Bool* flagOf(Slot slot, const PcId& pcId) const;
+
     engine::WeakRef<BottomBar> bottomBar;
     engine::rx::Subject<bool> onPcChange;
     engine::rx::Subscriptions chainSubscriptions;

@@ -4,6 +4,7 @@
 #include "economy/wallets/MoneyCounter.h"
 #include "economy/wallets/SupercashCounter.h"
 #include "engine/ui/RectTransform.h"
+#include "onboarding/steps/WorldOnboarding.h"
 #include "ui/localisation/GenericText.h"
 #include "ui/localisation/Translator.h"
 #include "ui/widgets/WidgetBuilders.h"
@@ -30,6 +31,10 @@ engine::GameObject& Placed(engine::GameObject& parent, const std::string& name, 
 std::string Shown(const TextControl* control) {
     auto* text = dynamic_cast<const GenericText*>(control);
     return text && text->TextElement() ? text->TextElement()->text : "";
+}
+
+const Bool* WorldFlag(const GenericWorld& world, std::unique_ptr<BoolFromSavegame> WorldOnboarding::*flag) {
+    return world.worldOnboarding ? (*world.worldOnboarding.*flag).get() : nullptr;
 }
 
 }  // namespace
@@ -122,9 +127,9 @@ void TopBarLogic::buildChainView(GenericWorld& world) {
             [left](const GigaNumber& income) { left->SetValue(income.ToString() + IDLE_CASH_UNIT); }));
     }
     if (center) center->SetLabel("bottle caps");
-    followFlag(showSupercash, center);
+    followFlag(showSupercash ? showSupercash : WorldFlag(world, &WorldOnboarding::showSupercash), center);
     if (left) left->SetLabel("idle income");
-    followFlag(showIdleCash, left);
+    followFlag(showIdleCash ? showIdleCash : WorldFlag(world, &WorldOnboarding::showIdleCash), left);
 }
 
 void TopBarLogic::buildWorldView(GenericWorld& world) {
@@ -132,7 +137,7 @@ void TopBarLogic::buildWorldView(GenericWorld& world) {
     CounterButton* left = bar->leftButton.get();
     CounterButton* center = bar->centerButton.get();
     if (left) left->SetLabel("bottle caps");
-    followFlag(showSupercash, left);
+    followFlag(showSupercash ? showSupercash : WorldFlag(world, &WorldOnboarding::showSupercash), left);
     GameState* root = GameState::InstanceIfExists();
     if (left && root && root->SuperCashCounter) {
         build.Add(root->SuperCashCounter->ChangeAsObservable(true).Subscribe(

@@ -51,10 +51,9 @@ class TopBarLogic {
 public:
     static constexpr const char* IDLE_CASH_UNIT = "/s";
 
-    // Onboarding flags that reveal the left and centre counters; until the onboarding hands them over
-    // (the hook it fills), only the cash counter shows.
-    // Still lacks: the world onboarding's showSupercash, showIdleCash and add-button flags, the
-    // feature toggles and the shop sections the add buttons open.
+    // The flags that reveal the bottle-cap and idle-income counters; when left unset, the world
+    // onboarding's showSupercash and showIdleCash are followed.
+    // Still lacks: the add-button flags, the feature toggles and the shop sections the add buttons open.
     const Bool* showSupercash = nullptr;
     const Bool* showIdleCash = nullptr;
 

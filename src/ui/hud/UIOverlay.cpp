@@ -64,7 +64,7 @@ engine::Task<void> UIOverlay::OnLoaded() {
 void UIOverlay::SetProductionChain(const PcId& id) {
     onPcChange.OnNext(true);
     pcId = id;
-    if (bottomBarLogic) bottomBarLogic->SetProductionChain();
+    if (bottomBarLogic) bottomBarLogic->SetProductionChain(id);
     if (scrollBarLogic) scrollBarLogic->SetProductionChain(id);
 }
 

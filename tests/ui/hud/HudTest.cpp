@@ -13,6 +13,9 @@
 #include "engine/Runtime.h"
 #include "ui/localisation/GenericText.h"
 #include "ui/widgets/WidgetBuilders.h"
+#include "onboarding/steps/GenericPCOnboarding.h"
+#include "onboarding/steps/GlobalOnboarding.h"
+#include "onboarding/steps/WorldOnboarding.h"
 #include "ui/hud/BottomBar.h"
 #include "ui/hud/NotificationBar.h"
 #include "ui/hud/ScrollBar.h"
@@ -167,7 +170,9 @@ TEST_F(ScrollBarTest, TheTopBarCountersFollowTheWallets) {
     world->worldMetrics->idleIncome.SetValue(GigaNumber(1500.0));
     EXPECT_EQ(top->leftButton->ShownValue(), "1.5k/s");
 
-    // A flag the onboarding hands over shows its counter while it holds.
+    // The world onboarding's flag reveals the bottle caps; a given flag takes its place.
+    world->worldOnboarding->SetShowSupercash(true);
+    EXPECT_TRUE(top->centerButton->IsShown());
     Bool showSupercash{false};
     overlay->GetTopBarLogic()->showSupercash = &showSupercash;
     overlay->SetCurrentView(UIOverlay::CurrentView::PcContext);
@@ -250,6 +255,11 @@ TEST_F(ScrollBarTest, BottomBarButtonsFollowTheirFlagsAndTheWorldBarTheView) {
     logic->flags[BottomBarLogic::SHOP] = nullptr;
     overlay->SetProductionChain(GLIMBERRY);
     EXPECT_FALSE(logic->GetShopButton()->gameObject().activeSelf());
+    // Without a given flag the game-wide and chain onboarding flags are followed.
+    GameState::Instance()->globalOnboarding->SetWithShopButton(true);
+    EXPECT_TRUE(logic->GetShopButton()->gameObject().activeSelf());
+    chain->onboarding->SetWithStatisticsButton(true);
+    EXPECT_TRUE(logic->GetButton(BottomBarLogic::STATISTICS)->gameObject().activeSelf());
 
     overlay->SetCurrentView(UIOverlay::CurrentView::WorldContext);
     EXPECT_TRUE(overlay->GetBottomBarWorldModal()->gameObject().activeSelf());
