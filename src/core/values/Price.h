@@ -12,10 +12,19 @@ namespace game {
 // player can afford it now; the wallets take the money.
 class Price {
 public:
-    enum class CurrencyType : int32_t { Fiat = 0, BottleCaps = 1, Cash = 2, Free = 3, OwnProperty = 4, Ad = 5, SoldOut = 6 };
+    enum class CurrencyType : int32_t {
+        Fiat = 0,
+        BottleCaps = 1,
+        Cash = 2,
+        Free = 3,
+        OwnProperty = 4,
+        Ad = 5,
+        SoldOut = 6
+    };
 
     // Whole amounts pass through a 32-bit float, so amounts above 2^24 keep only the float's precision.
-    Price(CurrencyType currencyType, int64_t amount) : currencyType(currencyType), value(ThroughFloat(amount)) {}
+    Price(CurrencyType currencyType, int64_t amount)
+        : currencyType(currencyType), value(ThroughFloat(amount)) {}
     Price(CurrencyType currencyType, const GigaNumber& amount) : currencyType(currencyType), value(amount) {}
 
     // The shared prices of everything free, already owned or sold out.
@@ -58,8 +67,9 @@ template <>
 struct EnumNames<Price::CurrencyType> {
     using E = Price::CurrencyType;
     static constexpr EnumEntry<E> entries[] = {
-        {E::Fiat, "Fiat"}, {E::BottleCaps, "BottleCaps"}, {E::Cash, "Cash"},     {E::Free, "Free"},
-        {E::OwnProperty, "OwnProperty"}, {E::Ad, "Ad"}, {E::SoldOut, "SoldOut"},
+        {E::Fiat, "Fiat"},       {E::BottleCaps, "BottleCaps"},   {E::Cash, "Cash"},
+        {E::Free, "Free"},       {E::OwnProperty, "OwnProperty"}, {E::Ad, "Ad"},
+        {E::SoldOut, "SoldOut"},
     };
 };
 

@@ -28,30 +28,38 @@ std::optional<ContextTexts> TextsOf(ConfirmationDialogueManager::ConfirmationCon
     using C = ConfirmationDialogueManager::ConfirmationContext;
     switch (context) {
         case C::UpgradePrestige:
-            return ContextTexts{"Upgrade Prestige",
-                                "Do you want to restart the current land with a higher income factor? You will keep "
-                                "your money, bottle caps and other lands ;)",
-                                "Yes", "No"};
+            return ContextTexts{
+                "Upgrade Prestige",
+                "Do you want to restart the current land with a higher income factor? You will keep "
+                "your money, bottle caps and other lands ;)",
+                "Yes", "No"};
         case C::DeleteSavegame:
-            return ContextTexts{"Reset Game", "Are you sure to reset the game? \n This cannot be undone.", "Yes", "No"};
+            return ContextTexts{"Reset Game", "Are you sure to reset the game? \n This cannot be undone.",
+                                "Yes", "No"};
         case C::SellManager:
-            return ContextTexts{"Sell Manager", "Are you sure to sell the manager?", "Sell for double price", "Sell"};
+            return ContextTexts{"Sell Manager", "Are you sure to sell the manager?", "Sell for double price",
+                                "Sell"};
     }
     return std::nullopt;
 }
 
 bool HasPermanentVip() {
     GameState* root = GameState::InstanceIfExists();
-    return root && root->VipManager && root->VipManager->hasPermanentVIP && root->VipManager->hasPermanentVIP->Value();
+    return root && root->VipManager && root->VipManager->hasPermanentVIP &&
+           root->VipManager->hasPermanentVIP->Value();
 }
 
 }  // namespace
 
-ConfirmationDialogueManager::ConfirmationDialogueManager() { ServiceCalls::Record("new ConfirmationDialogueManager"); }
+ConfirmationDialogueManager::ConfirmationDialogueManager() {
+    ServiceCalls::Record("new ConfirmationDialogueManager");
+}
 
 ConfirmationDialogueManager::~ConfirmationDialogueManager() = default;
 
-ConfirmationDialogueModal* ConfirmationDialogueManager::GetModal() const { return confirmationDialogueModal.get(); }
+ConfirmationDialogueModal* ConfirmationDialogueManager::GetModal() const {
+    return confirmationDialogueModal.get();
+}
 
 void ConfirmationDialogueManager::OnLoaded() {
     ServiceCalls::Record("ConfirmationDialogueManager.OnLoaded");
@@ -65,15 +73,17 @@ void ConfirmationDialogueManager::OnLoaded() {
     confirmationDialogueModal = dynamic_cast<ConfirmationDialogueModal*>(dialogTemplate->NewInstance());
 }
 
-void ConfirmationDialogueManager::RequestUserConfirmation(ConfirmationContext context, ResponseEvent listener) {
+void ConfirmationDialogueManager::RequestUserConfirmation(ConfirmationContext context,
+                                                          ResponseEvent listener) {
     confirmationListener = std::move(listener);
     confirmationListenerWithObject = nullptr;
     relatedObject.reset();
     prepareAndOpen(context, std::nullopt);
 }
 
-void ConfirmationDialogueManager::RequestUserConfirmation(ConfirmationContext context, ResponseEventWithObject listener,
-                                                          std::any object, const std::optional<Kwargs>& kwargs) {
+void ConfirmationDialogueManager::RequestUserConfirmation(ConfirmationContext context,
+                                                          ResponseEventWithObject listener, std::any object,
+                                                          const std::optional<Kwargs>& kwargs) {
     confirmationListenerWithObject = std::move(listener);
     confirmationListener = nullptr;
     relatedObject = std::move(object);
@@ -89,10 +99,12 @@ void ConfirmationDialogueManager::OnModalIsClosed(ModalControl::CloseType /*clos
     if (ConfirmationDialogueModal* modal = confirmationDialogueModal.get()) modal->Close();
 }
 
-void ConfirmationDialogueManager::prepareAndOpen(ConfirmationContext context, const std::optional<Kwargs>& kwargs) {
+void ConfirmationDialogueManager::prepareAndOpen(ConfirmationContext context,
+                                                 const std::optional<Kwargs>& kwargs) {
     ConfirmationDialogueModal* modal = confirmationDialogueModal.get();
     if (!modal) {
-        engine::Log::Error("[ConfirmationDialogueManager] a confirmation was requested before the dialog exists");
+        engine::Log::Error(
+            "[ConfirmationDialogueManager] a confirmation was requested before the dialog exists");
         return;
     }
     Translator& tr = Translator::Instance();

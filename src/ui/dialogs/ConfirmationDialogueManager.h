@@ -34,8 +34,8 @@ public:
     void OnLoaded();
 
     void RequestUserConfirmation(ConfirmationContext context, ResponseEvent listener);
-    void RequestUserConfirmation(ConfirmationContext context, ResponseEventWithObject listener, std::any relatedObject,
-                                 const std::optional<Kwargs>& kwargs);
+    void RequestUserConfirmation(ConfirmationContext context, ResponseEventWithObject listener,
+                                 std::any relatedObject, const std::optional<Kwargs>& kwargs);
 
     void OnRemoveModalSubscribtion() override;
     void OnModalIsClosed(ModalControl::CloseType closeType) override;
@@ -56,8 +56,9 @@ private:
 template <>
 struct EnumNames<ConfirmationDialogueManager::ConfirmationContext> {
     using E = ConfirmationDialogueManager::ConfirmationContext;
-    static constexpr EnumEntry<E> entries[] = {
-        {E::SellManager, "SellManager"}, {E::DeleteSavegame, "DeleteSavegame"}, {E::UpgradePrestige, "UpgradePrestige"}};
+    static constexpr EnumEntry<E> entries[] = {{E::SellManager, "SellManager"},
+                                               {E::DeleteSavegame, "DeleteSavegame"},
+                                               {E::UpgradePrestige, "UpgradePrestige"}};
 };
 
 }  // namespace game

@@ -1,10 +1,10 @@
 #include "ui/dialogs/ConfirmationDialogueModal.h"
 
+#include "engine/ui/RectTransform.h"
 #include "ui/dialogs/StandardModalBuilder.h"
 #include "ui/localisation/GenericText.h"
 #include "ui/localisation/Translator.h"
 #include "ui/widgets/TemplateButton.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/widgets/WidgetBuilders.h"
 
 namespace game {
@@ -34,8 +34,10 @@ engine::Prefab ConfirmationDialogueModal::Template() {
     return StandardModalBuilder::Template<ConfirmationDialogueModal>(
         "confirmationDialogueModal", frame, [](ConfirmationDialogueModal& modal, ModalFrame& layout) {
             engine::GameObject* parent = layout.content ? layout.content : &modal.gameObject();
-            modal.confirmationText = widgets::AddText(Placed(*parent, "ConfirmationText", QUESTION_SIZE, 0, QUESTION_Y), "");
-            engine::GameObject& confirm = Placed(*parent, "ConfirmationButton", BUTTON_SIZE, BUTTON_X, BUTTONS_Y);
+            modal.confirmationText =
+                widgets::AddText(Placed(*parent, "ConfirmationText", QUESTION_SIZE, 0, QUESTION_Y), "");
+            engine::GameObject& confirm =
+                Placed(*parent, "ConfirmationButton", BUTTON_SIZE, BUTTON_X, BUTTONS_Y);
             widgets::BuildTemplateButton(confirm, widgets::TemplateContent::IconText);
             modal.confirmationButton = confirm.GetComponent<IconTextButton>();
             engine::GameObject& dismiss = Placed(*parent, "DismissButton", BUTTON_SIZE, -BUTTON_X, BUTTONS_Y);
@@ -51,8 +53,10 @@ void ConfirmationDialogueModal::Awake() {
     // The owner hands over translated texts.
     if (IconTextButton* confirm = confirmationButton.get()) confirm->IgnoreI18N(true);
     if (TextButton* dismiss = dismissButton.get()) dismiss->IgnoreI18N(true);
-    if (TemplateButton* b = GetConfirmationTemplateButton()) b->SetButtonType(GenericButton::ButtonType::ConfirmationButton);
-    if (TemplateButton* b = GetDismissTemplateButton()) b->SetButtonType(GenericButton::ButtonType::DismissButton);
+    if (TemplateButton* b = GetConfirmationTemplateButton())
+        b->SetButtonType(GenericButton::ButtonType::ConfirmationButton);
+    if (TemplateButton* b = GetDismissTemplateButton())
+        b->SetButtonType(GenericButton::ButtonType::DismissButton);
     SetConfirmationButtonText(Translator::Instance().T("Yes"));
     SetDismissButtonText(Translator::Instance().T("No"));
 }

@@ -5,8 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "onboarding/steps/GenericPCOnboarding.h"
 #include "onboarding/steps/GlobalOnboarding.h"
-#include "world/worlds/WorldHandler.h"
 #include "ui/widgets/WidgetBuilders.h"
+#include "world/worlds/WorldHandler.h"
 
 namespace game {
 
@@ -17,7 +17,8 @@ constexpr engine::Vector2 BAR_SIZE{1080, 180};
 constexpr engine::Vector2 BUTTON_SIZE{180, 160};
 constexpr float BUTTON_STEP = 200;
 
-SimpleButton* AddButton(engine::GameObject& bar, const char* name, GenericButton::ButtonType type, int32_t slot) {
+SimpleButton* AddButton(engine::GameObject& bar, const char* name, GenericButton::ButtonType type,
+                        int32_t slot) {
     engine::GameObject* object = engine::GameObject::Instantiate(widgets::SimpleButtonTemplate(type), &bar);
     object->SetName(name);
     engine::RectTransform& rect = engine::RectTransform::Of(*object);
@@ -74,7 +75,8 @@ const Bool* BottomBarLogic::flagOf(Slot slot, const PcId& pcId) const {
             return nullptr;
         }
         if (!chain || !chain->onboarding) return nullptr;
-        return slot == STATISTICS ? chain->onboarding->withStatisticsButton.get() : chain->onboarding->withBoostButton.get();
+        return slot == STATISTICS ? chain->onboarding->withStatisticsButton.get()
+                                  : chain->onboarding->withBoostButton.get();
     }
     GlobalOnboarding* global = root->globalOnboarding.get();
     if (!global) return nullptr;
@@ -94,8 +96,9 @@ void BottomBarLogic::SetProductionChain(const PcId& pcId) {
             button->SetActive(false);
             continue;
         }
-        chainSubscriptions.Add(flag->ChangeAsObservable(true).TakeUntil(onPcChange.AsObservable()).Subscribe(
-            [button](const bool& shown) { button->SetActive(shown); }));
+        chainSubscriptions.Add(flag->ChangeAsObservable(true)
+                                   .TakeUntil(onPcChange.AsObservable())
+                                   .Subscribe([button](const bool& shown) { button->SetActive(shown); }));
     }
 }
 

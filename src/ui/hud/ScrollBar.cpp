@@ -24,7 +24,8 @@ constexpr float BAR_X = -70;
 constexpr float UP_Y = 130;
 constexpr float DOWN_Y = -130;
 
-SimpleButton* AddButton(engine::GameObject& bar, const std::string& name, GenericButton::ButtonType type, float y) {
+SimpleButton* AddButton(engine::GameObject& bar, const std::string& name, GenericButton::ButtonType type,
+                        float y) {
     engine::GameObject* object = engine::GameObject::Instantiate(widgets::SimpleButtonTemplate(type), &bar);
     object->SetName(name);
     engine::RectTransform& rect = engine::RectTransform::Of(*object);
@@ -94,15 +95,17 @@ void ScrollBarLogic::initializeButton(SimpleButton* button, GenericButton::Butto
     if (!button) return;
     button->SetActive(true);
     button->SetButtonType(type);
-    chainSubscriptions.Add(button->ButtonClickAsObservable().TakeUntil(onPcChange.AsObservable()).Subscribe(
-        [this, handler](const GenericButton::ButtonType&) {
-            // A failing jump ends only this click.
-            try {
-                (this->*handler)();
-            } catch (const std::exception& e) {
-                engine::Log::Error(std::string("[ScrollBarLogic] jump failed: ") + e.what());
-            }
-        }));
+    chainSubscriptions.Add(button->ButtonClickAsObservable()
+                               .TakeUntil(onPcChange.AsObservable())
+                               .Subscribe([this, handler](const GenericButton::ButtonType&) {
+                                   // A failing jump ends only this click.
+                                   try {
+                                       (this->*handler)();
+                                   } catch (const std::exception& e) {
+                                       engine::Log::Error(std::string("[ScrollBarLogic] jump failed: ") +
+                                                          e.what());
+                                   }
+                               }));
 }
 
 void ScrollBarLogic::initializeScrollBar() {
@@ -111,16 +114,20 @@ void ScrollBarLogic::initializeScrollBar() {
     bar->gameObject().SetActive(true);
     using T = GenericButton::ButtonType;
     initializeButton(bar->scrollUpButton.get(), T::ScrollUpButtonScrollBar, &ScrollBarLogic::onScrollUp);
-    initializeButton(bar->scrollMiddleButton.get(), T::ScrollMiddleButtonScrollBar, &ScrollBarLogic::onScrollMiddle);
-    initializeButton(bar->scrollDownButton.get(), T::ScrollDownButtonScrollBar, &ScrollBarLogic::onScrollDown);
-    initializeButton(bar->inactiveButton.get(), T::InactiveButtonScrollBar, &ScrollBarLogic::onInactiveButton);
+    initializeButton(bar->scrollMiddleButton.get(), T::ScrollMiddleButtonScrollBar,
+                     &ScrollBarLogic::onScrollMiddle);
+    initializeButton(bar->scrollDownButton.get(), T::ScrollDownButtonScrollBar,
+                     &ScrollBarLogic::onScrollDown);
+    initializeButton(bar->inactiveButton.get(), T::InactiveButtonScrollBar,
+                     &ScrollBarLogic::onInactiveButton);
     showJumpButtons(false);
 }
 
 void ScrollBarLogic::showJumpButtons(bool show) {
     ScrollBar* bar = scrollBar.get();
     if (!bar) return;
-    for (SimpleButton* b : {bar->scrollUpButton.get(), bar->scrollMiddleButton.get(), bar->scrollDownButton.get()}) {
+    for (SimpleButton* b :
+         {bar->scrollUpButton.get(), bar->scrollMiddleButton.get(), bar->scrollDownButton.get()}) {
         if (b) b->SetActive(show);
     }
     if (SimpleButton* inactive = bar->inactiveButton.get()) inactive->SetActive(!show);
@@ -154,7 +161,8 @@ void ScrollBarLogic::onScrollDown() {
     StandardProductionChain* chain = pcId ? ChainOf(*pcId) : nullptr;
     WorldControl* scene = quencholaWorldControl.get();
     if (!chain || !chain->pumpHandler || !scene) return;
-    scene->ScrollToEntity(WorldControl::EntityPosition::DOWN, DownJumpIndex(chain->pumpHandler->caveCount), *pcId);
+    scene->ScrollToEntity(WorldControl::EntityPosition::DOWN, DownJumpIndex(chain->pumpHandler->caveCount),
+                          *pcId);
 }
 
 void ScrollBarLogic::onInactiveButton() {

@@ -59,7 +59,8 @@ public:
 private:
     void subscribeNewProductionChain();
     void initializeScrollBar();
-    void initializeButton(SimpleButton* button, GenericButton::ButtonType type, void (ScrollBarLogic::*handler)());
+    void initializeButton(SimpleButton* button, GenericButton::ButtonType type,
+                          void (ScrollBarLogic::*handler)());
     void showJumpButtons(bool show);
 
     std::optional<PcId> pcId;

@@ -96,7 +96,8 @@ void ScrollingHandler::setScrollingActive() {
     bool result;
     {
         std::lock_guard<std::mutex> lock(c_lock);
-        scrollingIsActive = scrollingActiveFocusRing && scrollingActiveModal && scrollingActiveOnboardingPerson;
+        scrollingIsActive =
+            scrollingActiveFocusRing && scrollingActiveModal && scrollingActiveOnboardingPerson;
         result = scrollingIsActive;
     }
     // Every call notifies, also when the result did not change.
@@ -123,7 +124,9 @@ uint64_t ScrollingHandler::SubscribeOnLowerBoundYChange(LowerBoundEvent listener
     return id;
 }
 
-void ScrollingHandler::UnsubscribeOnLowerBoundYChange(uint64_t listenerId) { Remove(lowerBoundListener, listenerId); }
+void ScrollingHandler::UnsubscribeOnLowerBoundYChange(uint64_t listenerId) {
+    Remove(lowerBoundListener, listenerId);
+}
 
 uint64_t ScrollingHandler::SubscribeOnUpperBoundYChange(UpperBoundEvent listener, bool triggerOnSubscribe) {
     const uint64_t id = Append(upperBoundListener, nextListenerId, listener);
@@ -131,9 +134,12 @@ uint64_t ScrollingHandler::SubscribeOnUpperBoundYChange(UpperBoundEvent listener
     return id;
 }
 
-void ScrollingHandler::UnsubscribeOnUpperBoundYChange(uint64_t listenerId) { Remove(upperBoundListener, listenerId); }
+void ScrollingHandler::UnsubscribeOnUpperBoundYChange(uint64_t listenerId) {
+    Remove(upperBoundListener, listenerId);
+}
 
-uint64_t ScrollingHandler::SubscribeOnScrollingIsActiveChange(ScrollingActiveEvent listener, bool triggerOnSubscribe) {
+uint64_t ScrollingHandler::SubscribeOnScrollingIsActiveChange(ScrollingActiveEvent listener,
+                                                              bool triggerOnSubscribe) {
     const uint64_t id = Append(scrollingListener, nextListenerId, listener);
     if (triggerOnSubscribe && listener) listener(scrollingIsActive);
     return id;

@@ -53,7 +53,9 @@ public:
         return BetterScrollToPosition(target.transform().Position());
     }
     void ScrollToPosition(const engine::Vector3& target);
-    void ScrollToPosition(const engine::GameObject& target) { ScrollToPosition(target.transform().Position()); }
+    void ScrollToPosition(const engine::GameObject& target) {
+        ScrollToPosition(target.transform().Position());
+    }
     bool IsScrollTargetReached(const engine::Vector3& target) const;
 
     // Each returned id unsubscribes; unsubscribing an id that was never given changes nothing.

@@ -22,7 +22,8 @@ constexpr engine::Vector2 LABEL_SIZE{300, 40};
 constexpr engine::Vector2 VALUE_SIZE{300, 60};
 constexpr float COUNTER_X = 350;
 
-engine::GameObject& Placed(engine::GameObject& parent, const std::string& name, engine::Vector2 size, float y) {
+engine::GameObject& Placed(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
+                           float y) {
     engine::GameObject& object = widgets::AddSized(parent, name, size);
     engine::RectTransform::Of(object).SetAnchoredPosition({0, y});
     return object;
@@ -56,7 +57,9 @@ bool CounterButton::IsShown() const {
     return c && c->activeSelf();
 }
 
-std::string CounterButton::ShownValue() const { return Shown(valueText.get()); }
+std::string CounterButton::ShownValue() const {
+    return Shown(valueText.get());
+}
 
 CounterButton* CounterButton::Build(engine::GameObject& parent, const std::string& name, float x) {
     engine::GameObject& object = widgets::AddSized(parent, name, COUNTER_SIZE);
@@ -102,7 +105,8 @@ void TopBarLogic::followFlag(const Bool* flag, CounterButton* counter) {
         counter->Show(false);
         return;
     }
-    build.Add(flag->ChangeAsObservable(true).Subscribe([counter](const bool& shown) { counter->Show(shown); }));
+    build.Add(
+        flag->ChangeAsObservable(true).Subscribe([counter](const bool& shown) { counter->Show(shown); }));
 }
 
 void TopBarLogic::buildChainView(GenericWorld& world) {

@@ -17,7 +17,12 @@ class GenericWorld;
 // Still lacks: the icons, the add buttons and their colours, and the counter's button base.
 class CounterButton : public engine::Component {
 public:
-    enum class CounterButtonType : int32_t { TOPBAR_IDLE = 0, TOPBAR_SUPERCASH = 1, TOPBAR_CASH = 2, TOPBAR_CHIP = 3 };
+    enum class CounterButtonType : int32_t {
+        TOPBAR_IDLE = 0,
+        TOPBAR_SUPERCASH = 1,
+        TOPBAR_CASH = 2,
+        TOPBAR_CHIP = 3
+    };
 
     engine::WeakRef<engine::GameObject> container;
     engine::WeakRef<TextControl> labelText;

@@ -15,19 +15,30 @@ UIOverlay::UIOverlay() = default;
 
 UIOverlay::~UIOverlay() = default;
 
-ScrollBar* UIOverlay::GetScrollBar() const { return scrollBar.get(); }
+ScrollBar* UIOverlay::GetScrollBar() const {
+    return scrollBar.get();
+}
 
-TopBar* UIOverlay::GetTopBar() const { return topbar.get(); }
+TopBar* UIOverlay::GetTopBar() const {
+    return topbar.get();
+}
 
-NotificationBar* UIOverlay::GetNotificationBar() const { return notificationBar.get(); }
+NotificationBar* UIOverlay::GetNotificationBar() const {
+    return notificationBar.get();
+}
 
-BottomBar* UIOverlay::GetBottomBar() const { return bottomBar.get(); }
+BottomBar* UIOverlay::GetBottomBar() const {
+    return bottomBar.get();
+}
 
-BottomBar* UIOverlay::GetBottomBarWorldModal() const { return bottomBarWorldModal.get(); }
+BottomBar* UIOverlay::GetBottomBarWorldModal() const {
+    return bottomBarWorldModal.get();
+}
 
 void UIOverlay::SetCurrentView(CurrentView view) {
     currentView = view;
-    if (BottomBar* worldBar = bottomBarWorldModal.get()) worldBar->gameObject().SetActive(view == CurrentView::WorldContext);
+    if (BottomBar* worldBar = bottomBarWorldModal.get())
+        worldBar->gameObject().SetActive(view == CurrentView::WorldContext);
     if (!topBarLogic) return;
     GameState* root = GameState::InstanceIfExists();
     GenericWorld* world = root && root->worldsHandler ? root->worldsHandler->GetCurrentWorld() : nullptr;
@@ -69,12 +80,15 @@ void UIOverlay::SetProductionChain(const PcId& id) {
 }
 
 void UIOverlay::OnScrolling() {
-    if (scrollBarLogic) engine::Forget(scrollBarLogic->SetScrollbarActive(SCROLL_BAR_ACTIVE_TIME_MILLISECONDS), "UIOverlay.OnScrolling");
+    if (scrollBarLogic)
+        engine::Forget(scrollBarLogic->SetScrollbarActive(SCROLL_BAR_ACTIVE_TIME_MILLISECONDS),
+                       "UIOverlay.OnScrolling");
 }
 
 void UIOverlay::OnDestroy() {
     // The camera outlives nothing here, but the gate does: it must not call a destroyed overlay.
-    if (ScrollingHandler* gate = ScrollingHandler::InstanceIfExists()) gate->UnsubscribeOnScrolling(scrollingListenerId);
+    if (ScrollingHandler* gate = ScrollingHandler::InstanceIfExists())
+        gate->UnsubscribeOnScrolling(scrollingListenerId);
     scrollBarLogic.reset();
     topBarLogic.reset();
     bottomBarLogic.reset();

@@ -43,7 +43,8 @@ void Game::Start() {
         handler->SetGame(this);
         lowerBoundId = handler->SubscribeOnLowerBoundYChange([this](float b) { SetLowerBoundY(b); }, true);
         upperBoundId = handler->SubscribeOnUpperBoundYChange([this](float b) { SetUpperBoundY(b); }, true);
-        activeId = handler->SubscribeOnScrollingIsActiveChange([this](bool a) { SetScrollingActive(a); }, true);
+        activeId =
+            handler->SubscribeOnScrollingIsActiveChange([this](bool a) { SetScrollingActive(a); }, true);
     }
     MoveCameraToBasePosition();
 }
@@ -81,7 +82,9 @@ engine::rx::Observable<bool> Game::BetterScrollToPosition(const engine::Vector3&
     return autoScrollFinished.AsObservable().First();
 }
 
-void Game::ScrollToPosition(const engine::Vector3& target) { StartAutomatedScroll(target); }
+void Game::ScrollToPosition(const engine::Vector3& target) {
+    StartAutomatedScroll(target);
+}
 
 bool Game::IsScrollTargetReached(const engine::Vector3& target) const {
     return std::fabs(transform().Position().y - target.y) < SCROLL_TARGET_EPSILON;

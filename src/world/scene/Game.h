@@ -70,7 +70,9 @@ public:
     // Emits true once when the camera has reached the target's height.
     engine::rx::Observable<bool> BetterScrollToPosition(const engine::Vector3& target);
     void ScrollToPosition(const engine::Vector3& target);
-    void ScrollToPosition(const engine::GameObject& target) { ScrollToPosition(target.transform().Position()); }
+    void ScrollToPosition(const engine::GameObject& target) {
+        ScrollToPosition(target.transform().Position());
+    }
     bool IsScrollTargetReached(const engine::Vector3& target) const;
     // The returned id unsubscribes.
     uint64_t SubscribeOnScrolling(ScrollingEvent listener);

@@ -54,14 +54,15 @@ TEST_F(ConfirmationDialogueTest, EachContextFillsTheDialogWithItsTexts) {
         Type confirmType;
     };
     const std::vector<Case> cases = {
-        {Context::DeleteSavegame, "Reset Game", "Are you sure to reset the game? \n This cannot be undone.", "Yes", "No",
-         Type::ConfirmationButton},
+        {Context::DeleteSavegame, "Reset Game", "Are you sure to reset the game? \n This cannot be undone.",
+         "Yes", "No", Type::ConfirmationButton},
         {Context::UpgradePrestige, "Upgrade Prestige",
-         "Do you want to restart the current land with a higher income factor? You will keep your money, bottle caps "
+         "Do you want to restart the current land with a higher income factor? You will keep your money, "
+         "bottle caps "
          "and other lands ;)",
          "Yes", "No", Type::ConfirmationButton},
-        {Context::SellManager, "Sell Manager", "Are you sure to sell the manager?", "Sell for double price", "Sell",
-         Type::ConfirmationSellManagerForDoublePrice},
+        {Context::SellManager, "Sell Manager", "Are you sure to sell the manager?", "Sell for double price",
+         "Sell", Type::ConfirmationSellManagerForDoublePrice},
         {static_cast<Context>(7), "", "", "Yes", "No", Type::ConfirmationButton},
     };
     for (const Case& c : cases) {
@@ -83,11 +84,12 @@ TEST_F(ConfirmationDialogueTest, ASaleShowsItsPricesAndAnswersOnceAfterClosing) 
     manager.RequestUserConfirmation(
         Context::SellManager,
         [&](bool confirmed, const std::any& id) {
-            answers.push_back(std::string(confirmed ? "sell double " : "sell ") + std::any_cast<std::string>(id) +
-                              (Registered() ? " open" : " closed"));
+            answers.push_back(std::string(confirmed ? "sell double " : "sell ") +
+                              std::any_cast<std::string>(id) + (Registered() ? " open" : " closed"));
         },
         std::string("manager_7"),
-        ConfirmationDialogueManager::Kwargs{{"salesPrice", GigaNumber(2000.0)}, {"multiplicator", GigaNumber(20.0)}});
+        ConfirmationDialogueManager::Kwargs{{"salesPrice", GigaNumber(2000.0)},
+                                            {"multiplicator", GigaNumber(20.0)}});
     EXPECT_EQ(ConfirmText(), "Sell for 2k");
     EXPECT_EQ(DismissText(), "Sell for 100");
     EXPECT_EQ(Dismiss()->buttonType, Type::ConfirmationSellManagerForNormalPrice);
@@ -101,8 +103,9 @@ TEST_F(ConfirmationDialogueTest, ASaleShowsItsPricesAndAnswersOnceAfterClosing) 
     EXPECT_EQ(ConfirmText(), "Yes");
     modal->closeButton->button->Click();
     manager.RequestUserConfirmation(
-        Context::SellManager, [&](bool confirmed, const std::any&) { answers.push_back(confirmed ? "yes" : "no"); },
-        std::any(), std::nullopt);
+        Context::SellManager,
+        [&](bool confirmed, const std::any&) { answers.push_back(confirmed ? "yes" : "no"); }, std::any(),
+        std::nullopt);
     EXPECT_EQ(ConfirmText(), "Sell for double price");
     Dismiss()->button->Click();
     EXPECT_EQ(resets, 0);

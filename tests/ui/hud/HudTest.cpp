@@ -7,12 +7,10 @@
 #include "core/state/GameState.h"
 #include "economy/wallets/MoneyCounter.h"
 #include "economy/wallets/SupercashCounter.h"
+#include "engine/Runtime.h"
 #include "engine/ui/Camera.h"
 #include "entities/farm/FloorManager.h"
 #include "entities/pump/CaveManager.h"
-#include "engine/Runtime.h"
-#include "ui/localisation/GenericText.h"
-#include "ui/widgets/WidgetBuilders.h"
 #include "onboarding/steps/GenericPCOnboarding.h"
 #include "onboarding/steps/GlobalOnboarding.h"
 #include "onboarding/steps/WorldOnboarding.h"
@@ -22,6 +20,8 @@
 #include "ui/hud/ScrollingHandler.h"
 #include "ui/hud/TopBar.h"
 #include "ui/hud/UIOverlay.h"
+#include "ui/localisation/GenericText.h"
+#include "ui/widgets/WidgetBuilders.h"
 #include "world/scene/Game.h"
 #include "world/scene/WorldControl.h"
 #include "world/startup/LoadedGameObject.h"
@@ -141,7 +141,8 @@ TEST_F(ScrollBarTest, AJumpArrivesAtItsEntity) {
         c.button->button->Click();
         EXPECT_TRUE(camera->scrollBarIsScrolling);
         runtime->Loop().Advance(0.7);
-        EXPECT_TRUE(gate->IsScrollTargetReached(c.target)) << c.target.y << " " << camera->transform().Position().y;
+        EXPECT_TRUE(gate->IsScrollTargetReached(c.target))
+            << c.target.y << " " << camera->transform().Position().y;
         runtime->Loop().Advance(2.0);
         EXPECT_FALSE(camera->scrollBarIsScrolling);
     }
@@ -209,8 +210,8 @@ TEST(NotificationBadgeTest, ShowsZeroToNinetyNineAndHidesAtZeroOrBelow) {
         std::string text;
         bool shown;
     };
-    for (const Case& c : {Case{150, "99", true}, Case{100, "99", true}, Case{7, "7", true}, Case{0, "0", false},
-                          Case{-3, "0", false}, Case{1, "1", true}}) {
+    for (const Case& c : {Case{150, "99", true}, Case{100, "99", true}, Case{7, "7", true},
+                          Case{0, "0", false}, Case{-3, "0", false}, Case{1, "1", true}}) {
         badge->SetNotificationCounter(c.count);
         auto* text = dynamic_cast<GenericText*>(badge->notificationCountText.get());
         ASSERT_NE(text, nullptr);
@@ -243,7 +244,8 @@ TEST_F(ScrollBarTest, BottomBarButtonsFollowTheirFlagsAndTheWorldBarTheView) {
     ASSERT_NE(logic, nullptr);
     // A new player sees no button until the onboarding reveals it.
     for (int32_t slot = 0; slot < BottomBarLogic::SLOT_COUNT; ++slot) {
-        EXPECT_FALSE(logic->GetButton(static_cast<BottomBarLogic::Slot>(slot))->gameObject().activeSelf()) << slot;
+        EXPECT_FALSE(logic->GetButton(static_cast<BottomBarLogic::Slot>(slot))->gameObject().activeSelf())
+            << slot;
     }
     Bool withShop{false};
     logic->flags[BottomBarLogic::SHOP] = &withShop;
