@@ -5,7 +5,7 @@
 namespace game {
 
 // The income-boost dialog's presenter.
-// Still lacks the income-boost dialog and OpenAdBoostModal.
+// Still lacks: the income-boost dialog and OpenAdBoostModal.
 class AdBoostModalHandler : public Singleton<AdBoostModalHandler> {
 public:
     void OnLoaded();

@@ -5,7 +5,7 @@
 namespace game {
 
 // The forced-ad spinner.
-// Still lacks "FORCED_AD", the spinner dialog with its rewards, its trigger condition and its
+// Still lacks: "FORCED_AD", the spinner dialog with its rewards, its trigger condition and its
 // once-only flag.
 class ForcedAdSpinnerModalHandler : public Singleton<ForcedAdSpinnerModalHandler> {
 public:

@@ -8,7 +8,7 @@
 namespace game {
 
 // The collect-idle-cash dialog's presenter.
-// Still lacks the collect dialog, the root's IapManager and VipManager it takes, AD_FACTOR and the
+// Still lacks: the collect dialog, the root's IapManager and VipManager it takes, AD_FACTOR and the
 // collect paths.
 class IdleCashHandler : public Singleton<IdleCashHandler> {
 public:

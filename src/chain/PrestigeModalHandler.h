@@ -6,7 +6,7 @@
 namespace game {
 
 // The prestige dialog's presenter.
-// Still lacks the prestige dialog with its translated texts and OpenPrestigeModal.
+// Still lacks: the prestige dialog with its translated texts and OpenPrestigeModal.
 class PrestigeModalHandler : public Singleton<PrestigeModalHandler> {
 public:
     // Complete when returned.

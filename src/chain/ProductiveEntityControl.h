@@ -7,7 +7,7 @@
 namespace game {
 
 // One producing entity of a chain (farm floor, pump cave, factory or transport).
-// Still lacks the entity's component, its model, views, build modes, levels, worker and supervisor;
+// Still lacks: the entity's component, its model, views, build modes, levels, worker and supervisor;
 // only the kind and the number within the kind exist, as the game events carry them.
 class ProductiveEntityControl {
 public:

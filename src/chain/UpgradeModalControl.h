@@ -7,7 +7,7 @@
 namespace game {
 
 // The view of the entity upgrade dialog.
-// Still lacks the dialog itself (a StandardModal) with SwipeLeft and SwipeRight; only the reward kinds exist.
+// Still lacks: the dialog itself (a StandardModal) with SwipeLeft and SwipeRight; only the reward kinds exist.
 class UpgradeModalControl {
 public:
     // The kind of reward shown for the next boost level.

@@ -12,7 +12,7 @@ namespace game {
 
 // The model of one supervisor: its area, level and boost functions, as the supervisor reports read
 // them.
-// Still lacks the supervisor's identity, name, gender, state and the saving of these values.
+// Still lacks: the supervisor's identity, name, gender, state and the saving of these values.
 class SupervisorModel {
 public:
     enum class ApplicationField : int32_t { Farm = 0, Pump = 1, Transport = 2, Production = 3 };

@@ -8,7 +8,7 @@
 namespace game {
 
 // The inventory screen's logic.
-// Still lacks the inventory dialog and OpenInventoryModal.
+// Still lacks: the inventory dialog and OpenInventoryModal.
 class InventoryManager {
 public:
     InventoryManager(std::string key, int32_t number);

@@ -8,7 +8,7 @@
 namespace game {
 
 // The 28-day daily reward calendar, saved under key + ".DailyRewardManager." + number.
-// Still lacks the reward dialog, the day counter and claimed flag, the remote reward table, the
+// Still lacks: the reward dialog, the day counter and claimed flag, the remote reward table, the
 // idle-income and new-day subscriptions and its notification-bar button.
 class RewardHandler {
 public:

@@ -7,7 +7,7 @@
 namespace game {
 
 // Voucher codes and what they grant.
-// Still lacks the translated message table, the used-voucher list (key + ".usedVouchers"), the
+// Still lacks: the translated message table, the used-voucher list (key + ".usedVouchers"), the
 // voucher dialog and redeeming.
 class VoucherHandler {
 public:

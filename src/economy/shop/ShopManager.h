@@ -6,7 +6,7 @@
 namespace game {
 
 // The shop.
-// Still lacks its built-in instant-cash and chip items, the product-offer manager, the shop dialog
+// Still lacks: its built-in instant-cash and chip items, the product-offer manager, the shop dialog
 // with its section handlers, OpenShop and OpenShopInstantly.
 class ShopManager : public GameEntity {
 public:

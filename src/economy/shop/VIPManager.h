@@ -10,7 +10,7 @@ namespace game {
 
 // The permanent entitlements the player bought, saved under "VIPManager". The flags exist once
 // OnLoaded has bound them (start-up step 6).
-// Still lacks the lookup from entitlement kind (IAPManager::VipPackage) to flag and the granting.
+// Still lacks: the lookup from entitlement kind (IAPManager::VipPackage) to flag and the granting.
 class VIPManager {
 public:
     static constexpr const char* BASE_KEY = "VIPManager";

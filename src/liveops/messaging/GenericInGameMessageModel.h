@@ -8,7 +8,7 @@
 namespace game {
 
 // What every in-game message model shares: its kind.
-// Still lacks the saved message fields (texts, links, rewards, conditions) and their loading.
+// Still lacks: the saved message fields (texts, links, rewards, conditions) and their loading.
 class GenericInGameMessageModel {
 public:
     enum class InGameMessageType : int32_t { InGameMessage = 0, InGameMessageIAP = 1 };
@@ -20,7 +20,7 @@ public:
 };
 
 // An offer message: a store product offered in a message.
-// Still lacks saving iapProductId under the message's key.
+// Still lacks: saving iapProductId under the message's key.
 class InGameMessageIAPModel : public GenericInGameMessageModel {
 public:
     explicit InGameMessageIAPModel(std::string productId)

@@ -7,7 +7,7 @@
 namespace game {
 
 // In-game messages and product offers, saved under key + ".messagingHandler".
-// Still lacks the saved references, shown keys and counters, and the messages and offers themselves.
+// Still lacks: the saved references, shown keys and counters, and the messages and offers themselves.
 class MessagingHandler {
 public:
     explicit MessagingHandler(const std::string& key);

@@ -7,7 +7,7 @@
 namespace game {
 
 // The product-package catalogue and the timed offers.
-// Still lacks the catalogue ("IAP_PRODUCTS"), the timed offers, their observable flags, the shop
+// Still lacks: the catalogue ("IAP_PRODUCTS"), the timed offers, their observable flags, the shop
 // items of packages and the buy-more prompt.
 class IAPManager {
 public:

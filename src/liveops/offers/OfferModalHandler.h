@@ -5,7 +5,7 @@
 namespace game {
 
 // The timed-offer dialog's presenter.
-// Still lacks the offer dialog with its translated headline, OpenOfferModal and CloseModal.
+// Still lacks: the offer dialog with its translated headline, OpenOfferModal and CloseModal.
 class OfferModalHandler : public Singleton<OfferModalHandler> {
 public:
     void OnLoaded();

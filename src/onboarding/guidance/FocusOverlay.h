@@ -6,7 +6,7 @@
 namespace game {
 
 // The onboarding focus overlay of the game scene.
-// Still lacks the focus ring and what the onboarding steps ask of it.
+// Still lacks: the focus ring and what the onboarding steps ask of it.
 class FocusOverlay : public engine::Component {
 public:
     // Does nothing else; complete when returned.

@@ -109,7 +109,7 @@ void EventHandler::PlaySound(const GameEvent& e) {
 }
 
 void EventHandler::ShowInfoBanner(const std::string& englishText) {
-    // Still lacks AnimationManager::ShowInfoBanner; until then the banner is written to the log.
+    // Still lacks: AnimationManager::ShowInfoBanner; until then the banner is written to the log.
     engine::Log::Info("[EventHandler] Info banner (1.5 s): " + Translator::Instance().T(englishText));
 }
 

@@ -7,7 +7,7 @@
 namespace game {
 
 // Deep links the app was opened with.
-// Still lacks what a deep link does in the game; for now it is logged and remembered.
+// Still lacks: what a deep link does in the game; for now it is logged and remembered.
 class DeepLinkHandler {
 public:
     // Handles the result's target address when it is not empty.

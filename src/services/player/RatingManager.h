@@ -6,7 +6,7 @@
 namespace game {
 
 // The rating prompt.
-// Still lacks the rating dialog with its texts, the 200 bottle-cap gift and the per-star filters.
+// Still lacks: the rating dialog with its texts, the 200 bottle-cap gift and the per-star filters.
 class RatingManager : public Singleton<RatingManager> {
 public:
     // Complete when returned.

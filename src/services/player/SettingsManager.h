@@ -11,7 +11,7 @@
 namespace game {
 
 // The settings, saved under key + ".SettingsManager." + number.
-// Still lacks the settings dialog with its texts and player id, applying the switches to the root's
+// Still lacks: the settings dialog with its texts and player id, applying the switches to the root's
 // SoundManagement, and OpenSettingsModal.
 class SettingsManager : public GameEntity {
 public:

@@ -3,7 +3,7 @@
 namespace game {
 
 // The test-mode tools.
-// Still lacks the test-mode dialog and following the current chain's prestige factor.
+// Still lacks: the test-mode dialog and following the current chain's prestige factor.
 class TestingModalManager {
 public:
     TestingModalManager();

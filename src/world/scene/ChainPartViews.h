@@ -19,7 +19,7 @@ protected:
 };
 
 // One farm floor of the chain scene.
-// Still lacks the floor's modes, counters, texts, figures and animations.
+// Still lacks: the floor's modes, counters, texts, figures and animations.
 class FarmControl : public Skinnable {
 public:
     // A clone at that position with that skin.
@@ -28,7 +28,7 @@ public:
 };
 
 // One pump cave of the chain scene.
-// Still lacks the cave's modes, counters, figures and buttons.
+// Still lacks: the cave's modes, counters, figures and buttons.
 class PumpControl : public Skinnable {
 public:
     // A clone at that position; it keeps the skin the cave template was given.

@@ -7,7 +7,7 @@
 namespace game {
 
 // A pointing hand or arrow that draws the eye to something on screen (the bottleneck pointer).
-// Still lacks the show, hide and follow operations of the animation manager.
+// Still lacks: the show, hide and follow operations of the animation manager.
 class Pointer : public engine::Component {
 public:
     engine::WeakRef<engine::Image> image;
