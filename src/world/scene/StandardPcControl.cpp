@@ -158,8 +158,12 @@ engine::Vector3 StandardPcControl::GetPositionForCamera(EntityPosition position,
 }
 
 void StandardPcControl::SetProductionChain(const PcId& pcId) {
-    // The navigation itself arrives with the entity navigation; the scene remembers its chain.
     shownPcId = pcId;
+    // Lists from the bottom up: caves deepest first, the factory, the transport, floors lowest first.
+    // Still lacks: filling them from the shown chain (its caves reversed, factory, transport and
+    // floors as producing entities); the chain has no entity controllers yet, so the walks have
+    // nothing to visit and the scroll bar's slot jumps are all that work.
+    worldLogic = std::make_unique<WorldLogic>(*this, ProducingEntityHandler(std::vector<ProducingEntityHandler::EntityList>(4)));
 }
 
 void StandardPcControl::DestroyInstance() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/Task.h"
 #include "world/scene/ChainPartViews.h"
 #include "world/scene/WorldControlTypes.h"
+#include "world/scene/WorldLogic.h"
 #include "world/worlds/PcIdCore.h"
 
 namespace game {
@@ -50,8 +52,13 @@ public:
     // Builds the scene's navigation for the chain.
     virtual void SetProductionChain(const PcId& pcId) = 0;
     // Scrolls the camera to an entity slot, with the scroll bar driving the camera for 2 seconds.
-    // Still lacks: the entity lists and their up and down walks that move the upgrade dialog.
     virtual void ScrollToEntity(EntityPosition position, int32_t index, const PcId& pcId);
+    // The upgrade dialog's left (UP) and right (DOWN) buttons; returns the entity now shown.
+    ProductiveEntityControl* ScrollEntitiesUpDown(Direction direction, ProductiveEntityControl* current);
+    void UpdateEntityList(ProductiveEntityModel::ProductiveType type, const ProducingEntityHandler::EntityList& list);
+
+    // Built by SetProductionChain; null before.
+    std::unique_ptr<WorldLogic> worldLogic;
 };
 
 }  // namespace game
