@@ -37,9 +37,40 @@ private:
     engine::Camera* _camera = nullptr;
 };
 
-// Horizontal paging of a content object whose children are the pages.
-// Still lacks: the whole paging (panelStart, easing, totalPages, content, startPosition and
-// endPosition, the drag begin/drag/drag end handlers, the page geometry and the SmoothMove snap).
-class ScrollSnap : public engine::Component {};
+// Horizontal paging of a content object whose children are the pages: the content follows the finger
+// and snaps to the nearest page on release.
+class ScrollSnap : public engine::Component,
+                   public engine::BeginDragHandler,
+                   public engine::DragHandler,
+                   public engine::EndDragHandler {
+public:
+    engine::Vector3 panelStart{};
+    float easing = 0.5f;
+    int32_t totalPages = 1;
+    engine::GameObject* content = nullptr;
+    bool isInitialized = false;
+    // Screen points of the content showing the first and the last page.
+    engine::Vector3 startPosition{};
+    engine::Vector3 endPosition{};
+
+    void OnBeginDrag(engine::PointerEventData& data) override;
+    void OnDrag(engine::PointerEventData& data) override;
+    void OnEndDrag(engine::PointerEventData& data) override;
+    // 1-based, clamped to the pages; 1 while there are fewer than two pages.
+    int32_t getPageNumber();
+    engine::Vector3 getPositionOfPage(int32_t n) const;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void initialize();
+    engine::Vector3 screenPoint(const engine::GameObject& object) const;
+
+    bool moving = false;
+    float moveT = 0;
+    float moveFromX = 0, moveToX = 0;
+};
 
 }  // namespace game
