@@ -115,13 +115,10 @@ GigaNumber BoostItemGroup::CalculateBoostFactorInTimeRange(int64_t start, int64_
     return total;
 }
 
-BoostItemGroup::BoostFactorOverview BoostItemGroup::GetCurrentActiveBoostFactorOverview(bool removeOutdatedBoosts,
-                                                                                        const Types& types) {
-    const int64_t now = PlayTimeSingleton::GetUTCTime();
-    BoostFactorOverview overview;
-    bool haveSeconds = false;
+template <class Visit>
+void BoostItemGroup::VisitRunning(int64_t now, bool removeOutdatedBoosts, const Types& types, Visit visit) {
     for (auto it = boostList.begin(); it != boostList.end();) {
-        BoostItem& entry = **it;
+        const BoostItem& entry = **it;
         if (!RunsAt(entry, now)) {
             if (removeOutdatedBoosts) {
                 it = boostList.erase(it);
@@ -131,18 +128,26 @@ BoostItemGroup::BoostFactorOverview BoostItemGroup::GetCurrentActiveBoostFactorO
             }
             continue;
         }
-        if (Selected(types, entry.itemType)) {
-            overview.BoostFactor += entry.GetStagedBoostFactorAt(now);
-            if (!entry.isInfinite) {
-                const int64_t remaining = entry.ticker.GetValueAt(now);
-                overview.Seconds = haveSeconds ? std::min(overview.Seconds, remaining) : remaining;
-                haveSeconds = true;
-            } else if (entry.itemType == BoostItemType::IncomeBoost) {
-                overview.IsInfiniteIncomeBoostActive = true;
-            }
-        }
+        if (Selected(types, entry.itemType)) visit(entry);
         ++it;
     }
+}
+
+BoostItemGroup::BoostFactorOverview BoostItemGroup::GetCurrentActiveBoostFactorOverview(bool removeOutdatedBoosts,
+                                                                                        const Types& types) {
+    const int64_t now = PlayTimeSingleton::GetUTCTime();
+    BoostFactorOverview overview;
+    bool haveSeconds = false;
+    VisitRunning(now, removeOutdatedBoosts, types, [&](const BoostItem& entry) {
+        overview.BoostFactor += entry.GetStagedBoostFactorAt(now);
+        if (!entry.isInfinite) {
+            const int64_t remaining = entry.ticker.GetValueAt(now);
+            overview.Seconds = haveSeconds ? std::min(overview.Seconds, remaining) : remaining;
+            haveSeconds = true;
+        } else if (entry.itemType == BoostItemType::IncomeBoost) {
+            overview.IsInfiniteIncomeBoostActive = true;
+        }
+    });
     overview.IsInfiniteIncomeBoostOnlyActive = boostList.size() == 1 && overview.IsInfiniteIncomeBoostActive;
     return overview;
 }
@@ -151,23 +156,10 @@ std::vector<BoostItemGroup::BoostOverviewListItem> BoostItemGroup::GetCurrentAct
     bool removeOutdatedBoosts, const Types& types) {
     const int64_t now = PlayTimeSingleton::GetUTCTime();
     std::vector<BoostOverviewListItem> items;
-    for (auto it = boostList.begin(); it != boostList.end();) {
-        BoostItem& entry = **it;
-        if (!RunsAt(entry, now)) {
-            if (removeOutdatedBoosts) {
-                it = boostList.erase(it);
-                itemChange.OnNext(true);
-            } else {
-                ++it;
-            }
-            continue;
-        }
-        if (Selected(types, entry.itemType)) {
-            items.push_back({entry.boostFactor, entry.GetStagedBoostFactorAt(now), entry.ticker.GetValueAt(now),
-                             entry.itemType});
-        }
-        ++it;
-    }
+    VisitRunning(now, removeOutdatedBoosts, types, [&](const BoostItem& entry) {
+        items.push_back(
+            {entry.boostFactor, entry.GetStagedBoostFactorAt(now), entry.ticker.GetValueAt(now), entry.itemType});
+    });
     return items;
 }
 

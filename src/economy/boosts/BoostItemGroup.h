@@ -96,6 +96,11 @@ public:
     engine::rx::BehaviorSubject<bool> itemChange{false};
 
 private:
+    // Calls visit for every entry running at now and of a selected type; entries that ran out are
+    // pruned when asked.
+    template <class Visit>
+    void VisitRunning(int64_t now, bool removeOutdatedBoosts, const Types& types, Visit visit);
+
     template <class T>
     engine::rx::Observable<T> Ticks(int32_t intervalSeconds, std::function<T()> sample);
 
