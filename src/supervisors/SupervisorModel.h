@@ -31,6 +31,20 @@ public:
         BatchSize = 11,
         TotalPerformance = 12,
     };
+    // Boosts apply only in BoostIsActive.
+    enum class ManagerState : int32_t {
+        NoShow = 0,
+        Placeholder = 1,
+        ReadyToBoost = 2,
+        BoostIsActive = 3,
+        Cooldown = 4
+    };
+    enum class SupervisorRank : int32_t {
+        JuniorManager = 0,
+        SeniorManager = 1,
+        ExecutiveDirector = 2,
+        CEO = 3
+    };
 
     EnumType<ApplicationField> applicationField{ApplicationField::Farm};
     IntNumber managerLevel{1};
@@ -71,6 +85,29 @@ struct EnumNames<SupervisorModel::BoostFunction> {
         {E::FillingTime, "FillingTime"},
         {E::BatchSize, "BatchSize"},
         {E::TotalPerformance, "TotalPerformance"},
+    };
+};
+
+template <>
+struct EnumNames<SupervisorModel::ManagerState> {
+    using E = SupervisorModel::ManagerState;
+    static constexpr EnumEntry<E> entries[] = {
+        {E::NoShow, "NoShow"},
+        {E::Placeholder, "Placeholder"},
+        {E::ReadyToBoost, "ReadyToBoost"},
+        {E::BoostIsActive, "BoostIsActive"},
+        {E::Cooldown, "Cooldown"},
+    };
+};
+
+template <>
+struct EnumNames<SupervisorModel::SupervisorRank> {
+    using E = SupervisorModel::SupervisorRank;
+    static constexpr EnumEntry<E> entries[] = {
+        {E::JuniorManager, "JuniorManager"},
+        {E::SeniorManager, "SeniorManager"},
+        {E::ExecutiveDirector, "ExecutiveDirector"},
+        {E::CEO, "CEO"},
     };
 };
 
