@@ -1,5 +1,6 @@
 #include "ui/dialogs/ConfirmationDialogueManager.h"
 
+#include "ads/AdManager.h"
 #include "core/state/GameState.h"
 #include "core/state/ServiceCalls.h"
 #include "economy/shop/VIPManager.h"
@@ -107,6 +108,9 @@ void ConfirmationDialogueManager::prepareAndOpen(ConfirmationContext context,
             "[ConfirmationDialogueManager] a confirmation was requested before the dialog exists");
         return;
     }
+    // The previous request's subscriptions end here, also if its dialog never closed.
+    requestSubscriptions.Clear();
+    const engine::rx::Observable<ModalControl::CloseType> closed = modal->CloseAsObservable();
     Translator& tr = Translator::Instance();
     using Type = GenericButton::ButtonType;
     using Highlight = GenericButton::HighlightType;
@@ -160,8 +164,14 @@ void ConfirmationDialogueManager::prepareAndOpen(ConfirmationContext context,
             }
         } else {
             if (modal->confirmationButton) modal->confirmationButton->SetIcon(modal->adIcon);
-            // Still lacks: following rewarded-ad availability on the confirm button until the dialog
-            // closes; the ad mediator does not publish its availability yet.
+            GameState* root = GameState::InstanceIfExists();
+            if (confirm && root && root->AdManager) {
+                requestSubscriptions.Add(root->AdManager->AdAvailableChangeAsObservable(true)
+                                             .TakeUntil(closed)
+                                             .Subscribe([confirm](const bool& available) {
+                                                 confirm->SetButtonInteractable(available);
+                                             }));
+            }
         }
     }
 
@@ -170,8 +180,6 @@ void ConfirmationDialogueManager::prepareAndOpen(ConfirmationContext context,
     modal->SetConfirmationButtonText(confirmText);
     modal->SetDismissButtonText(dismissText);
 
-    requestSubscriptions.Clear();
-    engine::rx::Observable<ModalControl::CloseType> closed = modal->CloseAsObservable();
     ModalHandler::Instance()->OpenModal(
         modal,
         [this, confirm, dismiss, closed] {

@@ -3,8 +3,10 @@
 #include "chain/GenericProductionChain.h"
 #include "core/state/GameState.h"
 #include "engine/ui/RectTransform.h"
+#include "liveops/remoteconfig/FeatureToggles.h"
 #include "onboarding/steps/GenericPCOnboarding.h"
 #include "onboarding/steps/GlobalOnboarding.h"
+#include "ui/hud/HudDialogs.h"
 #include "ui/widgets/WidgetBuilders.h"
 #include "world/worlds/WorldHandler.h"
 
@@ -16,6 +18,11 @@ namespace {
 constexpr engine::Vector2 BAR_SIZE{1080, 180};
 constexpr engine::Vector2 BUTTON_SIZE{180, 160};
 constexpr float BUTTON_STEP = 200;
+
+constexpr GenericButton::ButtonType TYPES[BottomBarLogic::SLOT_COUNT] = {
+    GenericButton::ButtonType::StatisticsButtonBottomBar, GenericButton::ButtonType::BoostButtonBottomBar,
+    GenericButton::ButtonType::ShopButtonBottomBar, GenericButton::ButtonType::InventoryButtonBottomBar,
+    GenericButton::ButtonType::WorldButtonBottomBar};
 
 SimpleButton* AddButton(engine::GameObject& bar, const char* name, GenericButton::ButtonType type,
                         int32_t slot) {
@@ -85,21 +92,85 @@ const Bool* BottomBarLogic::flagOf(Slot slot, const PcId& pcId) const {
     return global->withWorldButton.get();
 }
 
-void BottomBarLogic::SetProductionChain(const PcId& pcId) {
+bool BottomBarLogic::toggleAllows(Slot slot) {
+    const FeatureToggles& toggles = FeatureToggles::Instance();
+    switch (slot) {
+        case SHOP:
+            return toggles.ENABLE_SHOP;
+        case INVENTORY:
+            return toggles.ENABLE_INVENTORY;
+        case WORLD:
+            return toggles.ENABLE_WORLD_BUTTON.Value();
+        default:
+            return true;
+    }
+}
+
+void BottomBarLogic::SetProductionChain(const PcId& id) {
     onPcChange.OnNext(true);
     chainSubscriptions.Clear();
-    for (int32_t slot = 0; slot < SLOT_COUNT; ++slot) {
-        SimpleButton* button = GetButton(static_cast<Slot>(slot));
+    pcId = id;
+    for (int32_t index = 0; index < SLOT_COUNT; ++index) {
+        const auto slot = static_cast<Slot>(index);
+        SimpleButton* button = GetButton(slot);
         if (!button) continue;
-        const Bool* flag = flagOf(static_cast<Slot>(slot), pcId);
+        const Bool* flag = flagOf(slot, id);
         if (!flag) {
             button->SetActive(false);
             continue;
         }
+        // The toggle is read whenever the flag's value arrives.
         chainSubscriptions.Add(flag->ChangeAsObservable(true)
                                    .TakeUntil(onPcChange.AsObservable())
-                                   .Subscribe([button](const bool& shown) { button->SetActive(shown); }));
+                                   .Subscribe([button, slot](const bool& revealed) {
+                                       const bool shown = revealed && toggleAllows(slot);
+                                       if (shown) button->SetButtonType(TYPES[slot]);
+                                       button->SetActive(shown);
+                                   }));
+        chainSubscriptions.Add(button->ButtonClickAsObservable()
+                                   .TakeUntil(onPcChange.AsObservable())
+                                   .Subscribe([this, slot](const GenericButton::ButtonType&) { onClick(slot); }));
     }
+}
+
+void BottomBarLogic::onClick(Slot slot) {
+    switch (slot) {
+        case STATISTICS:
+            OnStatisticsButton();
+            break;
+        case BOOST:
+            OnBoostButton();
+            break;
+        case SHOP:
+            OnShopButton();
+            break;
+        case INVENTORY:
+            OnInventoryButton();
+            break;
+        default:
+            OnWorldButton();
+            break;
+    }
+}
+
+void BottomBarLogic::OnStatisticsButton() {
+    if (pcId) HudDialogs::Call(HudDialogs::Instance().OpenStatisticsModal, "the statistics", *pcId);
+}
+
+void BottomBarLogic::OnBoostButton() {
+    if (pcId) HudDialogs::Call(HudDialogs::Instance().OnAdBoostButtonClick, "the income boost", *pcId);
+}
+
+void BottomBarLogic::OnShopButton() {
+    HudDialogs::Call(HudDialogs::Instance().OpenShop, "the shop", ShopManager::ShopSection::Home);
+}
+
+void BottomBarLogic::OnInventoryButton() {
+    HudDialogs::Call(HudDialogs::Instance().OpenInventoryModal, "the inventory");
+}
+
+void BottomBarLogic::OnWorldButton() {
+    HudDialogs::Call(HudDialogs::Instance().OpenWorldSwitchModal, "the world map");
 }
 
 }  // namespace game

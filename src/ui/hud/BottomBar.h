@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "core/values/ObservableType.h"
 #include "engine/GameObject.h"
@@ -25,13 +26,14 @@ public:
     static BottomBar* Build(engine::GameObject& parent, const char* name = "BottomBar");
 };
 
-// Shows each bottom-bar button while the flag that reveals it holds, rebound at every chain change:
-// the chain onboarding's withStatisticsButton and withBoostButton, the game-wide withShopButton,
-// withInventoryButton and withWorldButton. An entry set in `flags` takes the place of its flag; a
-// button without any flag stays hidden.
-// Still lacks: the feature toggles ENABLE_SHOP, ENABLE_INVENTORY and ENABLE_WORLD_BUTTON, the clicks
-// (statistics dialog, income-boost dialog, shop, inventory, world map) and the boost button's
-// entitlement state, icon, text and highlight.
+// Shows each bottom-bar button while the flag that reveals it holds and its feature toggle allows it,
+// and wires its click, rebound at every chain change: the chain onboarding's withStatisticsButton and
+// withBoostButton, the game-wide withShopButton (with ENABLE_SHOP), withInventoryButton (with
+// ENABLE_INVENTORY) and withWorldButton (with ENABLE_WORLD_BUTTON's value at that moment). An entry
+// set in `flags` takes the place of its flag; a button without any flag stays hidden. The clicks
+// reach their dialogs through HudDialogs.
+// Still lacks: the boost button's entitlement state (permanent VIP, permanent income boost, rewarded-ad
+// availability), its icon, text and highlight.
 class BottomBarLogic {
 public:
     enum Slot : int32_t { STATISTICS = 0, BOOST = 1, SHOP = 2, INVENTORY = 3, WORLD = 4, SLOT_COUNT = 5 };
@@ -41,13 +43,30 @@ public:
     void SetBottomBar(BottomBar* bar) { bottomBar = bar; }
     void SetProductionChain(const PcId& pcId);
     SimpleButton* GetButton(Slot slot) const;
-    SimpleButton* GetShopButton() const { return GetButton(SHOP); }
+    SimpleButton* GetStatisticsButton() const { return GetButton(STATISTICS); }
     SimpleButton* GetBoostButton() const { return GetButton(BOOST); }
+    SimpleButton* GetShopButton() const { return GetButton(SHOP); }
+    SimpleButton* GetInventoryButton() const { return GetButton(INVENTORY); }
+    SimpleButton* GetWorldButton() const { return GetButton(WORLD); }
+
+    // Opens the statistics of the chain on screen.
+    void OnStatisticsButton();
+    // Asks the chain on screen to open its income-boost dialog.
+    void OnBoostButton();
+    // Opens the shop on its Home section.
+    void OnShopButton();
+    void OnInventoryButton();
+    // Opens the world map.
+    void OnWorldButton();
 
 private:
     const Bool* flagOf(Slot slot, const PcId& pcId) const;
+    // Whether the slot's feature toggle allows its button now.
+    static bool toggleAllows(Slot slot);
+    void onClick(Slot slot);
 
     engine::WeakRef<BottomBar> bottomBar;
+    std::optional<PcId> pcId;
     engine::rx::Subject<bool> onPcChange;
     engine::rx::Subscriptions chainSubscriptions;
 };

@@ -23,8 +23,10 @@ class TopBarLogic;
 
 // The root of the heads-up display in the game scene: it creates the logic of each bar once the game
 // has loaded and tells them which view and which chain are on screen.
-// Still lacks: the top bar's icons, add buttons and shop sections; the bottom bar's toggles, clicks
-// and boost button; the boost panel; the notification bar's offer entries; the settings button.
+// Still lacks: the bottom bar's boost button (entitlement state, icon, text, highlight) and the boost
+// panel with showIdleCash and lastBoostFactorPanel; the notification bar's offer entries and
+// Initialize; the settings button; the shop, inventory, statistics, income-boost and world-map
+// dialogs that the bars' clicks reach through HudDialogs.
 class UIOverlay : public engine::Component {
 public:
     enum class CurrentView : int32_t { PcContext = 0, WorldContext = 1 };
