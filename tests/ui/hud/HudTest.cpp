@@ -14,15 +14,20 @@
 #include "onboarding/steps/GenericPCOnboarding.h"
 #include "onboarding/steps/GlobalOnboarding.h"
 #include "onboarding/steps/WorldOnboarding.h"
+#include "liveops/remoteconfig/FeatureToggles.h"
 #include "ui/hud/BottomBar.h"
+#include "ui/hud/HudDialogs.h"
 #include "ui/hud/NotificationBar.h"
 #include "ui/hud/ScrollBar.h"
 #include "ui/hud/ScrollingHandler.h"
 #include "ui/hud/TopBar.h"
 #include "ui/hud/UIOverlay.h"
+#include "ui/widgets/Icons.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/localisation/GenericText.h"
 #include "ui/widgets/WidgetBuilders.h"
 #include "world/scene/Game.h"
+#include "world/scene/WorldAssetHandler.h"
 #include "world/scene/WorldControl.h"
 #include "world/startup/LoadedGameObject.h"
 #include "world/worlds/LoadingModalHandler.h"
@@ -267,6 +272,214 @@ TEST_F(ScrollBarTest, BottomBarButtonsFollowTheirFlagsAndTheWorldBarTheView) {
     EXPECT_TRUE(overlay->GetBottomBarWorldModal()->gameObject().activeSelf());
     overlay->SetCurrentView(UIOverlay::CurrentView::PcContext);
     EXPECT_FALSE(overlay->GetBottomBarWorldModal()->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(CounterButtonTest, TheTypeChoosesTheIconAndTheAddButtonItsColourAndRoom) {
+    engine::Runtime runtime;
+    engine::GameObject* parent = engine::GameObject::Create("bar");
+    using T = CounterButton::CounterButtonType;
+    using C = CounterButton::AddButtonColor;
+    CounterButton* counter = CounterButton::Build(*parent, "Counter", 0, T::TOPBAR_SUPERCASH);
+    struct Case {
+        T type;
+        bool add;
+        C color;
+        bool orange, green;
+        float right;
+    };
+    for (const Case& c : {Case{T::TOPBAR_IDLE, false, C::Orange, false, false, -30},
+                          Case{T::TOPBAR_CHIP, true, C::Orange, true, false, -170},
+                          Case{T::TOPBAR_CASH, true, C::Green, false, true, -170},
+                          Case{T::TOPBAR_SUPERCASH, false, C::Green, false, false, -30}}) {
+        counter->SetAddButtonColor(c.color);
+        counter->ShowAddButton(c.add);
+        counter->SetCounterButtonType(c.type);
+        for (size_t i = 0; i < counter->icons.size(); ++i) {
+            EXPECT_EQ(counter->icons[i]->activeSelf(), i == static_cast<size_t>(c.type)) << EnumToString(c.type);
+        }
+        EXPECT_EQ(counter->orangeButton->activeSelf(), c.orange);
+        EXPECT_EQ(counter->orangeButtonShadow->activeSelf(), c.orange);
+        EXPECT_EQ(counter->greenButton->activeSelf(), c.green);
+        EXPECT_EQ(counter->greenButtonShadow->activeSelf(), c.green);
+        EXPECT_EQ(engine::RectTransform::Of(*counter->textContainer.get()).offsetMax().x, c.right);
+    }
+    // A picture from code is shown only while one is given.
+    counter->SetIcon(engine::SpritePtr());
+    EXPECT_FALSE(counter->contentImage->activeSelf());
+    auto* icons = engine::GameObject::Instantiate(Icons::Template())->GetComponent<Icons>();
+    counter->SetIcon(icons->cashIcon);
+    EXPECT_TRUE(counter->contentImage->activeSelf());
+    EXPECT_EQ(counter->image->sprite, icons->cashIcon);
+}
+
+// The shop sections the add buttons asked for, in order.
+std::vector<ShopManager::ShopSection>& ShopRequests() {
+    static std::vector<ShopManager::ShopSection> requests;
+    return requests;
+}
+
+TEST_F(ScrollBarTest, AddButtonsFollowTheirFlagsAndTogglesAndOpenTheirShopSection) {
+    using Section = ShopManager::ShopSection;
+    using Color = CounterButton::AddButtonColor;
+    using View = UIOverlay::CurrentView;
+    ShopRequests().clear();
+    HudDialogs::Instance().OpenShopInstantly = [](Section section) { ShopRequests().push_back(section); };
+    TopBar* top = overlay->GetTopBar();
+    GenericWorld* world = GameState::Instance()->worldsHandler->GetCurrentWorld();
+    WorldOnboarding& onboarding = *world->worldOnboarding;
+    onboarding.SetShowSupercash(true);
+    onboarding.SetShowIdleCash(true);
+    using Flag = std::unique_ptr<BoolFromSavegame> WorldOnboarding::*;
+    const Flag supercash = &WorldOnboarding::showSupercashAddButton;
+    const Flag cash = &WorldOnboarding::showCashAddButton;
+    const Flag idle = &WorldOnboarding::showIdleCashAddButton;
+    FeatureToggles& toggles = FeatureToggles::Instance();
+    struct Case {
+        View view;
+        Flag flag;
+        bool FeatureToggles::*off;  // null: every toggle on
+        engine::WeakRef<CounterButton> TopBar::*counter;
+        bool shown;
+        Color color;
+    };
+    const Case cases[] = {
+        {View::PcContext, supercash, nullptr, &TopBar::centerButton, true, Color::Green},
+        {View::PcContext, cash, nullptr, &TopBar::rightButton, true, Color::Orange},
+        {View::PcContext, idle, nullptr, &TopBar::leftButton, true, Color::Orange},
+        {View::PcContext, cash, &FeatureToggles::ENABLE_COIN_SHOP, &TopBar::rightButton, false, Color::Orange},
+        {View::PcContext, supercash, &FeatureToggles::ENABLE_SUPERCASH_SHOP, &TopBar::centerButton, false,
+         Color::Green},
+        {View::PcContext, idle, &FeatureToggles::ENABLE_BOOST_ITEM_SHOP, &TopBar::leftButton, false, Color::Orange},
+        {View::PcContext, cash, &FeatureToggles::ENABLE_SHOP, &TopBar::rightButton, false, Color::Orange},
+        {View::WorldContext, supercash, nullptr, &TopBar::leftButton, true, Color::Green},
+        {View::WorldContext, cash, nullptr, &TopBar::centerButton, true, Color::Orange},
+        {View::WorldContext, cash, &FeatureToggles::ENABLE_COIN_SHOP, &TopBar::centerButton, false, Color::Orange},
+    };
+    for (const Case& c : cases) {
+        const std::string name = "case " + std::to_string(&c - cases);
+        for (Flag f : {supercash, cash, idle}) (onboarding.*f)->SetValue(false);
+        for (bool FeatureToggles::*t : {&FeatureToggles::ENABLE_SHOP, &FeatureToggles::ENABLE_SUPERCASH_SHOP,
+                                        &FeatureToggles::ENABLE_COIN_SHOP, &FeatureToggles::ENABLE_BOOST_ITEM_SHOP}) {
+            toggles.*t = c.off != t;
+        }
+        overlay->SetCurrentView(c.view);
+        CounterButton* counter = (top->*c.counter).get();
+        ASSERT_TRUE(counter->IsShown()) << name;
+        EXPECT_FALSE(counter->IsAddButtonShown()) << name;
+        ShopRequests().clear();
+        counter->button->Click();
+        EXPECT_TRUE(ShopRequests().empty()) << name;
+
+        (onboarding.*c.flag)->SetValue(true);
+        EXPECT_EQ(counter->IsAddButtonShown(), c.shown) << name;
+        if (c.shown) {
+            EXPECT_EQ(counter->addButtonColor, c.color) << name;
+            EXPECT_EQ((c.color == Color::Orange ? counter->orangeButton : counter->greenButton)->activeSelf(), true)
+                << name;
+        }
+        counter->button->Click();
+        const Section expected = c.flag == supercash ? Section::BottleCaps
+                                 : c.flag == cash    ? Section::InstantCash
+                                                     : Section::BoostItems;
+        EXPECT_EQ(ShopRequests(), c.shown ? std::vector<Section>{expected} : std::vector<Section>{}) << name;
+        // Taking the flag back hides the button and ends its clicks.
+        (onboarding.*c.flag)->SetValue(false);
+        EXPECT_FALSE(counter->IsAddButtonShown()) << name;
+        counter->button->Click();
+        EXPECT_EQ(ShopRequests().size(), c.shown ? 1u : 0u) << name;
+    }
+    overlay->SetCurrentView(View::PcContext);
+}
+
+TEST_F(ScrollBarTest, AfterThreeTripsToTheWorldMapTheAddButtonOpensTheShopOnce) {
+    ShopRequests().clear();
+    HudDialogs::Instance().OpenShopInstantly = [](ShopManager::ShopSection s) { ShopRequests().push_back(s); };
+    GenericWorld* world = GameState::Instance()->worldsHandler->GetCurrentWorld();
+    world->worldOnboarding->SetShowSupercash(true);
+    world->worldOnboarding->SetShowSupercashAddButton(true);
+    for (int trip = 0; trip < 3; ++trip) {
+        overlay->SetCurrentView(UIOverlay::CurrentView::PcContext);
+        overlay->SetCurrentView(UIOverlay::CurrentView::WorldContext);
+    }
+    overlay->SetCurrentView(UIOverlay::CurrentView::PcContext);
+    overlay->GetTopBar()->centerButton->button->Click();
+    EXPECT_EQ(ShopRequests(), std::vector<ShopManager::ShopSection>{ShopManager::ShopSection::BottleCaps});
+}
+
+TEST_F(ScrollBarTest, TheCountersShowTheirViewsIcons) {
+    GenericWorld* world = GameState::Instance()->worldsHandler->GetCurrentWorld();
+    WorldAssetHandler::WorldAssetsCollection* assets = WorldAssetHandler::Instance()->GetWorldAssetsCollection(GLIMBERRY);
+    ASSERT_NE(assets, nullptr);
+    auto* icons = engine::GameObject::Instantiate(Icons::Template())->GetComponent<Icons>();
+    LoadedGameObject::Instance()->icons = icons;
+    TopBar* top = overlay->GetTopBar();
+    world->worldOnboarding->SetShowSupercash(true);
+    overlay->SetCurrentView(UIOverlay::CurrentView::PcContext);
+    EXPECT_EQ(top->rightButton->image->sprite, assets->cashIcon);
+    EXPECT_EQ(top->leftButton->image->sprite, assets->idleIncomeIcon);
+    EXPECT_EQ(top->centerButton->image->sprite, icons->bottleCapsIcon);
+    EXPECT_EQ(top->centerButton->ShownLabel(), "bottle caps");
+    overlay->SetCurrentView(UIOverlay::CurrentView::WorldContext);
+    EXPECT_EQ(top->centerButton->image->sprite, assets->cashIcon);
+    EXPECT_EQ(top->centerButton->ShownLabel(), "Cash");
+    EXPECT_EQ(top->leftButton->ShownLabel(), "bottle caps");
+    EXPECT_EQ(top->leftButton->image->sprite, icons->bottleCapsIcon);
+}
+
+TEST_F(ScrollBarTest, BottomBarTogglesHideTheirButtonsAndClicksReachTheirDialogs) {
+    BottomBarLogic* logic = overlay->GetBottomBarLogic();
+    using Slot = BottomBarLogic::Slot;
+    std::vector<std::string> opened;
+    HudDialogs& dialogs = HudDialogs::Instance();
+    dialogs.OpenStatisticsModal = [&](const PcId& id) { opened.push_back("statistics " + id.GetShortId()); };
+    dialogs.OnAdBoostButtonClick = [&](const PcId& id) { opened.push_back("boost " + id.GetShortId()); };
+    dialogs.OpenShop = [&](ShopManager::ShopSection s) { opened.push_back("shop " + std::to_string(static_cast<int32_t>(s))); };
+    dialogs.OpenInventoryModal = [&] { opened.push_back("inventory"); };
+    dialogs.OpenWorldSwitchModal = [&] { opened.push_back("world map"); };
+    Bool revealed{true};
+    for (int32_t slot = 0; slot < BottomBarLogic::SLOT_COUNT; ++slot) logic->flags[static_cast<size_t>(slot)] = &revealed;
+    FeatureToggles& toggles = FeatureToggles::Instance();
+    struct Case {
+        Slot slot;
+        std::function<void(bool)> toggle;  // null: no toggle of its own
+        std::string opens;
+    };
+    const std::string chain = GLIMBERRY.GetShortId();
+    const Case cases[] = {
+        {BottomBarLogic::STATISTICS, nullptr, "statistics " + chain},
+        {BottomBarLogic::BOOST, nullptr, "boost " + chain},
+        {BottomBarLogic::SHOP, [&](bool on) { toggles.ENABLE_SHOP = on; }, "shop 0"},
+        {BottomBarLogic::INVENTORY, [&](bool on) { toggles.ENABLE_INVENTORY = on; }, "inventory"},
+        {BottomBarLogic::WORLD, [&](bool on) { toggles.ENABLE_WORLD_BUTTON.SetValue(on); }, "world map"},
+    };
+    for (const Case& c : cases) {
+        SimpleButton* button = logic->GetButton(c.slot);
+        if (c.toggle) {
+            c.toggle(false);
+            overlay->SetProductionChain(GLIMBERRY);
+            EXPECT_FALSE(button->gameObject().activeSelf()) << c.opens;
+            // The toggle is read when the flag's value arrives.
+            c.toggle(true);
+            EXPECT_FALSE(button->gameObject().activeSelf()) << c.opens;
+            revealed.SetValue(true);
+            EXPECT_TRUE(button->gameObject().activeSelf()) << c.opens;
+        }
+        // Rebound twice: one click still opens its dialog once.
+        overlay->SetProductionChain(GLIMBERRY);
+        overlay->SetProductionChain(GLIMBERRY);
+        ASSERT_TRUE(button->gameObject().activeSelf()) << c.opens;
+        opened.clear();
+        button->button->Click();
+        EXPECT_EQ(opened, std::vector<std::string>{c.opens});
+    }
+    for (int32_t slot = 0; slot < BottomBarLogic::SLOT_COUNT; ++slot) logic->flags[static_cast<size_t>(slot)] = nullptr;
+    overlay->SetProductionChain(GLIMBERRY);
 }
 
 }  // namespace
