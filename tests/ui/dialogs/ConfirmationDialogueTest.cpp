@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdManager.h"
+#include "core/savegame/TestGame.h"
+#include "core/state/GameState.h"
+#include "economy/shop/VIPManager.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Text.h"
 #include "ui/dialogs/ConfirmationDialogueManager.h"
@@ -111,6 +115,69 @@ TEST_F(ConfirmationDialogueTest, ASaleShowsItsPricesAndAnswersOnceAfterClosing) 
     EXPECT_EQ(resets, 0);
     EXPECT_EQ(answers.back(), "no");
     EXPECT_FALSE(Registered());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The same dialog with a game-state root, whose ad mediator and entitlements the sale dialog reads.
+class ConfirmationAdTest : public testing::TestGame {
+protected:
+    ConfirmationAdTest() {
+        Store();
+        root = GameState::Instance();
+        EXPECT_TRUE(root->VipManager->OnLoaded().IsCompleted());
+        root->AdManager = std::make_unique<AdManager>();
+        engine::GameObject* modals = engine::GameObject::Instantiate(ModalCollection::Template());
+        LoadedGameObject::Instance()->modalCollection = modals->GetComponent<ModalCollection>();
+        manager.OnLoaded();
+        modal = manager.GetModal();
+        runtime->Loop().RunFrame();
+    }
+    void Sell() {
+        manager.RequestUserConfirmation(
+            ConfirmationDialogueManager::ConfirmationContext::SellManager, [](bool, const std::any&) {},
+            std::any(), std::nullopt);
+    }
+    void AdAvailable(bool available) { root->AdManager->SetIsAdMobAdAvailable(available); }
+    bool ConfirmInteractable() { return modal->GetConfirmationTemplateButton()->button->interactable; }
+
+    GameState* root = nullptr;
+    ConfirmationDialogueManager manager;
+    ConfirmationDialogueModal* modal = nullptr;
+};
+
+TEST_F(ConfirmationAdTest, TheSaleConfirmButtonFollowsAdAvailabilityUntilTheDialogCloses) {
+    ASSERT_NE(modal, nullptr);
+    // No ad at the request: the opening still makes the button pressable; later changes set it.
+    Sell();
+    EXPECT_TRUE(ConfirmInteractable());
+    struct Step {
+        bool available, interactable;
+    };
+    for (const Step& step : {Step{true, true}, Step{false, false}, Step{true, true}, Step{false, false}}) {
+        AdAvailable(step.available);
+        EXPECT_EQ(ConfirmInteractable(), step.interactable) << step.available;
+    }
+    // Closed: availability no longer reaches the button.
+    modal->closeButton->button->Click();
+    AdAvailable(true);
+    EXPECT_FALSE(ConfirmInteractable());
+
+    // The reset dialog and a sale by a permanent VIP do not follow ads at all.
+    manager.RequestUserConfirmation(ConfirmationDialogueManager::ConfirmationContext::DeleteSavegame,
+                                    [](bool) {});
+    AdAvailable(false);
+    EXPECT_TRUE(ConfirmInteractable());
+    modal->closeButton->button->Click();
+    root->VipManager->hasPermanentVIP->SetValue(true);
+    Sell();
+    AdAvailable(false);
+    EXPECT_TRUE(ConfirmInteractable());
+    EXPECT_FALSE(modal->GetDismissTemplateButton()->gameObject().activeSelf());
 }
 
 }  // namespace
