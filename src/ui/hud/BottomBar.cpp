@@ -1,13 +1,19 @@
 #include "ui/hud/BottomBar.h"
 
+#include "ads/AdManager.h"
 #include "chain/GenericProductionChain.h"
 #include "core/state/GameState.h"
+#include "economy/shop/VIPManager.h"
 #include "engine/ui/RectTransform.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
 #include "onboarding/steps/GenericPCOnboarding.h"
 #include "onboarding/steps/GlobalOnboarding.h"
 #include "ui/hud/HudDialogs.h"
+#include "ui/widgets/IconTextButton.h"
+#include "ui/widgets/Icons.h"
+#include "ui/widgets/TemplateButton.h"
 #include "ui/widgets/WidgetBuilders.h"
+#include "world/startup/LoadedGameObject.h"
 #include "world/worlds/WorldHandler.h"
 
 namespace game {
@@ -24,16 +30,47 @@ constexpr GenericButton::ButtonType TYPES[BottomBarLogic::SLOT_COUNT] = {
     GenericButton::ButtonType::ShopButtonBottomBar, GenericButton::ButtonType::InventoryButtonBottomBar,
     GenericButton::ButtonType::WorldButtonBottomBar};
 
+void Place(engine::GameObject& object, const char* name, int32_t slot) {
+    object.SetName(name);
+    engine::RectTransform& rect = engine::RectTransform::Of(object);
+    rect.SetSizeDelta(BUTTON_SIZE);
+    rect.SetAnchoredPosition({BUTTON_STEP * static_cast<float>(slot - 2), 0});
+}
+
 SimpleButton* AddButton(engine::GameObject& bar, const char* name, GenericButton::ButtonType type,
                         int32_t slot) {
     engine::GameObject* object = engine::GameObject::Instantiate(widgets::SimpleButtonTemplate(type), &bar);
-    object->SetName(name);
-    engine::RectTransform& rect = engine::RectTransform::Of(*object);
-    rect.SetSizeDelta(BUTTON_SIZE);
-    rect.SetAnchoredPosition({BUTTON_STEP * static_cast<float>(slot - 2), 0});
+    Place(*object, name, slot);
     auto* button = object->GetComponent<SimpleButton>();
     button->SetActive(false);
     return button;
+}
+
+IconTextButton* AddBoostButton(engine::GameObject& bar) {
+    engine::GameObject* object =
+        engine::GameObject::Instantiate(widgets::TemplateButtonTemplate(widgets::TemplateContent::IconText), &bar);
+    Place(*object, "BoostButton", BottomBarLogic::BOOST);
+    auto* button = object->GetComponent<TemplateButton>();
+    button->SetButtonType(GenericButton::ButtonType::BoostButtonBottomBar);
+    button->SetActive(false);
+    return object->GetComponent<IconTextButton>();
+}
+
+Icons* IconRegistry() {
+    LoadedGameObject* registry = LoadedGameObject::Instance();
+    return registry ? registry->icons.get() : nullptr;
+}
+
+engine::SpritePtr VipIcon(IAPManager::VipPackage package) {
+    Icons* icons = IconRegistry();
+    if (!icons) return nullptr;
+    auto found = icons->vipIconsDict.find(package);
+    return found != icons->vipIconsDict.end() ? found->second : nullptr;
+}
+
+bool Holds(const std::unique_ptr<BoolFromSavegame> VIPManager::*flag) {
+    GameState* root = GameState::InstanceIfExists();
+    return root && root->VipManager && (*root->VipManager.*flag) && (*root->VipManager.*flag)->Value();
 }
 
 }  // namespace
@@ -44,7 +81,7 @@ BottomBar* BottomBar::Build(engine::GameObject& parent, const char* name) {
     auto* bar = object.AddComponent<BottomBar>();
     using T = GenericButton::ButtonType;
     bar->statisticsButton = AddButton(object, "StatisticsButton", T::StatisticsButtonBottomBar, 0);
-    bar->boostButton = AddButton(object, "BoostButton", T::BoostButtonBottomBar, 1);
+    bar->boostButton = AddBoostButton(object);
     bar->shopButton = AddButton(object, "ShopButton", T::ShopButtonBottomBar, 2);
     bar->inventoryButton = AddButton(object, "InventoryButton", T::InventoryButtonBottomBar, 3);
     bar->worldButton = AddButton(object, "WorldButton", T::WorldButtonBottomBar, 4);
@@ -58,7 +95,7 @@ SimpleButton* BottomBarLogic::GetButton(Slot slot) const {
         case STATISTICS:
             return bar->statisticsButton.get();
         case BOOST:
-            return bar->boostButton.get();
+            return bar->boostButton ? bar->boostButton->GetTemplateButton() : nullptr;
         case SHOP:
             return bar->shopButton.get();
         case INVENTORY:
@@ -106,10 +143,59 @@ bool BottomBarLogic::toggleAllows(Slot slot) {
     }
 }
 
+IconTextButton* BottomBarLogic::GetBoostButton() const {
+    BottomBar* bar = bottomBar.get();
+    return bar ? bar->boostButton.get() : nullptr;
+}
+
+void BottomBarLogic::SetBoostButton(bool enabled) {
+    if (SimpleButton* button = GetButton(BOOST)) button->SetButtonInteractable(enabled);
+}
+
+void BottomBarLogic::evaluatePermanentBoost() {
+    onPermanentBoostChangeSubject.OnNext(true);
+    IconTextButton* boost = GetBoostButton();
+    if (Holds(&VIPManager::hasPermanentVIP)) {
+        SetBoostButton(true);
+        if (boost) boost->SetIcon(VipIcon(IAPManager::VipPackage::PermanentVip));
+        return;
+    }
+    if (Holds(&VIPManager::hasPermanentIncomeBoost)) {
+        SetBoostButton(true);
+        if (boost) boost->SetIcon(VipIcon(IAPManager::VipPackage::PermanentIncomeBoost));
+        return;
+    }
+    Icons* icons = IconRegistry();
+    if (boost && icons) boost->SetIcon(icons->adIcon);
+    GameState* root = GameState::InstanceIfExists();
+    if (!root || !root->AdManager) {
+        SetBoostButton(false);
+        return;
+    }
+    chainSubscriptions.Add(root->AdManager->AdAvailableChangeAsObservable(true)
+                               .TakeUntil(onPcChange.AsObservable())
+                               .TakeUntil(onPermanentBoostChangeSubject.AsObservable())
+                               .Subscribe([this](const bool& available) { SetBoostButton(available); }));
+}
+
 void BottomBarLogic::SetProductionChain(const PcId& id) {
     onPcChange.OnNext(true);
     chainSubscriptions.Clear();
     pcId = id;
+    GameState* root = GameState::InstanceIfExists();
+    VIPManager* vip = root ? root->VipManager.get() : nullptr;
+    if (vip && vip->hasPermanentVIP) {
+        chainSubscriptions.Add(vip->hasPermanentVIP->ChangeAsObservable(false)
+                                   .TakeUntil(onPcChange.AsObservable())
+                                   .Subscribe([this](const bool&) { evaluatePermanentBoost(); }));
+    }
+    if (vip && vip->hasPermanentIncomeBoost) {
+        chainSubscriptions.Add(vip->hasPermanentIncomeBoost->ChangeAsObservable(true)
+                                   .TakeUntil(onPcChange.AsObservable())
+                                   .Subscribe([this](const bool&) { evaluatePermanentBoost(); }));
+    } else {
+        evaluatePermanentBoost();
+    }
     for (int32_t index = 0; index < SLOT_COUNT; ++index) {
         const auto slot = static_cast<Slot>(index);
         SimpleButton* button = GetButton(slot);
@@ -122,9 +208,13 @@ void BottomBarLogic::SetProductionChain(const PcId& id) {
         // The toggle is read whenever the flag's value arrives.
         chainSubscriptions.Add(flag->ChangeAsObservable(true)
                                    .TakeUntil(onPcChange.AsObservable())
-                                   .Subscribe([button, slot](const bool& revealed) {
+                                   .Subscribe([this, button, slot](const bool& revealed) {
                                        const bool shown = revealed && toggleAllows(slot);
                                        if (shown) button->SetButtonType(TYPES[slot]);
+                                       if (shown && slot == BOOST) {
+                                           button->SetHighlightAnimation(GenericButton::HighlightType::SWIPE_AND_JUMP);
+                                           if (IconTextButton* boost = GetBoostButton()) boost->SetText("Boost your income");
+                                       }
                                        button->SetActive(shown);
                                    }));
         chainSubscriptions.Add(button->ButtonClickAsObservable()

@@ -13,11 +13,13 @@
 
 namespace game {
 
+class IconTextButton;
+
 // The bottom bar's five buttons.
 class BottomBar : public engine::Component {
 public:
     engine::WeakRef<SimpleButton> statisticsButton;
-    engine::WeakRef<SimpleButton> boostButton;
+    engine::WeakRef<IconTextButton> boostButton;
     engine::WeakRef<SimpleButton> shopButton;
     engine::WeakRef<SimpleButton> inventoryButton;
     engine::WeakRef<SimpleButton> worldButton;
@@ -31,9 +33,8 @@ public:
 // withBoostButton, the game-wide withShopButton (with ENABLE_SHOP), withInventoryButton (with
 // ENABLE_INVENTORY) and withWorldButton (with ENABLE_WORLD_BUTTON's value at that moment). An entry
 // set in `flags` takes the place of its flag; a button without any flag stays hidden. The clicks
-// reach their dialogs through HudDialogs.
-// Still lacks: the boost button's entitlement state (permanent VIP, permanent income boost, rewarded-ad
-// availability), its icon, text and highlight.
+// reach their dialogs through HudDialogs. The boost button's icon and whether it can be pressed follow
+// the permanent entitlements and, without them, rewarded-ad availability.
 class BottomBarLogic {
 public:
     enum Slot : int32_t { STATISTICS = 0, BOOST = 1, SHOP = 2, INVENTORY = 3, WORLD = 4, SLOT_COUNT = 5 };
@@ -44,7 +45,7 @@ public:
     void SetProductionChain(const PcId& pcId);
     SimpleButton* GetButton(Slot slot) const;
     SimpleButton* GetStatisticsButton() const { return GetButton(STATISTICS); }
-    SimpleButton* GetBoostButton() const { return GetButton(BOOST); }
+    IconTextButton* GetBoostButton() const;
     SimpleButton* GetShopButton() const { return GetButton(SHOP); }
     SimpleButton* GetInventoryButton() const { return GetButton(INVENTORY); }
     SimpleButton* GetWorldButton() const { return GetButton(WORLD); }
@@ -58,16 +59,22 @@ public:
     void OnInventoryButton();
     // Opens the world map.
     void OnWorldButton();
+    // Whether the boost button can be pressed.
+    void SetBoostButton(bool enabled);
 
 private:
     const Bool* flagOf(Slot slot, const PcId& pcId) const;
     // Whether the slot's feature toggle allows its button now.
     static bool toggleAllows(Slot slot);
     void onClick(Slot slot);
+    // The boost button's entitlement state: VIP, else the permanent income boost, else ads.
+    void evaluatePermanentBoost();
 
     engine::WeakRef<BottomBar> bottomBar;
     std::optional<PcId> pcId;
     engine::rx::Subject<bool> onPcChange;
+    // Ends the ad-availability subscription of the previous evaluation.
+    engine::rx::Subject<bool> onPermanentBoostChangeSubject;
     engine::rx::Subscriptions chainSubscriptions;
 };
 

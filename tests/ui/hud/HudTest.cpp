@@ -22,7 +22,11 @@
 #include "ui/hud/ScrollingHandler.h"
 #include "ui/hud/TopBar.h"
 #include "ui/hud/UIOverlay.h"
+#include "ui/widgets/IconTextButton.h"
 #include "ui/widgets/Icons.h"
+#include "ui/widgets/TemplateButton.h"
+#include "ads/AdManager.h"
+#include "economy/shop/VIPManager.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/localisation/GenericText.h"
 #include "ui/widgets/WidgetBuilders.h"
@@ -442,6 +446,8 @@ TEST_F(ScrollBarTest, BottomBarTogglesHideTheirButtonsAndClicksReachTheirDialogs
     dialogs.OpenShop = [&](ShopManager::ShopSection s) { opened.push_back("shop " + std::to_string(static_cast<int32_t>(s))); };
     dialogs.OpenInventoryModal = [&] { opened.push_back("inventory"); };
     dialogs.OpenWorldSwitchModal = [&] { opened.push_back("world map"); };
+    // The boost button is pressable only with an ad to watch.
+    GameState::Instance()->AdManager->SetIsAdMobAdAvailable(true);
     Bool revealed{true};
     for (int32_t slot = 0; slot < BottomBarLogic::SLOT_COUNT; ++slot) logic->flags[static_cast<size_t>(slot)] = &revealed;
     FeatureToggles& toggles = FeatureToggles::Instance();
@@ -480,6 +486,67 @@ TEST_F(ScrollBarTest, BottomBarTogglesHideTheirButtonsAndClicksReachTheirDialogs
     }
     for (int32_t slot = 0; slot < BottomBarLogic::SLOT_COUNT; ++slot) logic->flags[static_cast<size_t>(slot)] = nullptr;
     overlay->SetProductionChain(GLIMBERRY);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ScrollBarTest, TheBoostButtonFollowsTheEntitlementsAndWithoutThemTheAds) {
+    auto* icons = engine::GameObject::Instantiate(Icons::Template())->GetComponent<Icons>();
+    LoadedGameObject::Instance()->icons = icons;
+    GameState* root = GameState::Instance();
+    VIPManager& vip = *root->VipManager;
+    BottomBarLogic* logic = overlay->GetBottomBarLogic();
+    Bool revealed{true};
+    logic->flags[BottomBarLogic::BOOST] = &revealed;
+    auto ad = [&](bool available) { root->AdManager->SetIsAdMobAdAvailable(available); };
+    IconTextButton* boost = logic->GetBoostButton();
+    auto pressable = [&] { return boost->GetTemplateButton()->button->interactable; };
+    using V = IAPManager::VipPackage;
+    struct Case {
+        bool vip, incomeBoost, ad;
+        engine::SpritePtr icon;
+        bool pressable;
+    };
+    const Case cases[] = {
+        {false, false, false, icons->adIcon, false},
+        {false, false, true, icons->adIcon, true},
+        {false, true, false, icons->vipIconsDict[V::PermanentIncomeBoost], true},
+        {true, true, false, icons->vipIconsDict[V::PermanentVip], true},
+        {true, false, false, icons->vipIconsDict[V::PermanentVip], true},
+    };
+    for (const Case& c : cases) {
+        const std::string name = "case " + std::to_string(&c - cases);
+        vip.hasPermanentVIP->SetValue(c.vip);
+        vip.hasPermanentIncomeBoost->SetValue(c.incomeBoost);
+        ad(c.ad);
+        overlay->SetProductionChain(GLIMBERRY);
+        ASSERT_TRUE(boost->gameObject().activeSelf()) << name;
+        EXPECT_EQ(boost->image, c.icon) << name;
+        EXPECT_EQ(pressable(), c.pressable) << name;
+        EXPECT_EQ(boost->text, "Boost your income") << name;
+        EXPECT_EQ(boost->GetTemplateButton()->buttonHighlightType, GenericButton::HighlightType::SWIPE_AND_JUMP);
+    }
+
+    // Without entitlements an ad arriving makes it pressable; gaining VIP switches it at once, and
+    // later ad changes no longer reach it.
+    vip.hasPermanentVIP->SetValue(false);
+    vip.hasPermanentIncomeBoost->SetValue(false);
+    ad(false);
+    overlay->SetProductionChain(GLIMBERRY);
+    EXPECT_FALSE(pressable());
+    ad(true);
+    EXPECT_TRUE(pressable());
+    ad(false);
+    vip.hasPermanentVIP->SetValue(true);
+    EXPECT_TRUE(pressable());
+    EXPECT_EQ(boost->image, icons->vipIconsDict[V::PermanentVip]);
+    ad(false);
+    EXPECT_TRUE(pressable());
+    logic->flags[BottomBarLogic::BOOST] = nullptr;
 }
 
 }  // namespace
