@@ -11,7 +11,8 @@ namespace game {
 // its entry when it loads. A click whose entry is empty logs a warning and opens nothing.
 // Still lacks: the services that fill it: the shop (OpenShop, OpenShopInstantly), the inventory
 // dialog (OpenInventoryModal), the chain's statistics dialog and income-boost dialog
-// (OnAdBoostButtonClick) and the world map (OpenWorldSwitchModal).
+// (OnAdBoostButtonClick), the world map (OpenWorldSwitchModal) and the settings dialog
+// (OpenSettingsModal).
 class HudDialogs {
 public:
     using ShopSection = ShopManager::ShopSection;
@@ -22,6 +23,7 @@ public:
     std::function<void(const PcId&)> OpenStatisticsModal;
     std::function<void(const PcId&)> OnAdBoostButtonClick;
     std::function<void()> OpenWorldSwitchModal;
+    std::function<void()> OpenSettingsModal;
 
     // One for the game; a fresh game starts with every entry empty.
     static HudDialogs& Instance();

@@ -2,7 +2,22 @@
 
 #include "core/state/GameState.h"
 #include "core/state/ServiceCalls.h"
+#include "engine/Log.h"
+#include <charconv>
+#include <stdexcept>
+
+#include "chain/GenericProductionChain.h"
+#include "core/values/Calculations.h"
+#include "economy/boosts/BoostItemGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "onboarding/steps/WorldOnboarding.h"
+#include "ui/hud/BoostPanel.h"
 #include "ui/hud/BottomBar.h"
+#include "ui/hud/HudDialogs.h"
+#include "ui/localisation/Translator.h"
+#include "ui/widgets/IconTextButton.h"
+#include "ui/widgets/TemplateButton.h"
+#include "ui/widgets/WidgetBuilders.h"
 #include "ui/hud/NotificationBar.h"
 #include "ui/hud/ScrollBar.h"
 #include "ui/hud/ScrollingHandler.h"
@@ -10,6 +25,21 @@
 #include "world/worlds/WorldHandler.h"
 
 namespace game {
+
+namespace {
+
+// The settings button in the top-left corner, in canvas pixels.
+constexpr engine::Vector2 SETTINGS_SIZE{100, 100};
+constexpr engine::Vector2 SETTINGS_POSITION{70, -210};
+
+// The shortest text that reads back as the same factor: 3 gives "3", 2.5 gives "2.5".
+std::string FactorText(float factor) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, factor);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
 
 UIOverlay::UIOverlay() = default;
 
@@ -54,6 +84,77 @@ void UIOverlay::BuildBars() {
         bottomBarWorldModal->gameObject().SetActive(false);
     }
     if (!scrollBar) scrollBar = ScrollBar::Build(gameObject());
+    if (!settingsButton) {
+        engine::GameObject* object =
+            engine::GameObject::Instantiate(widgets::SimpleButtonTemplate(ButtonType::SettingsModal), &gameObject());
+        object->SetName("SettingsButton");
+        engine::RectTransform& rect = engine::RectTransform::Of(*object);
+        rect.SetAnchorMin({0, 1});
+        rect.SetAnchorMax({0, 1});
+        rect.SetSizeDelta(SETTINGS_SIZE);
+        rect.SetAnchoredPosition(SETTINGS_POSITION);
+        settingsButton = object->GetComponent<SimpleButton>();
+        settingsButton->SetButtonType(ButtonType::SettingsModal);
+        overlaySubscriptions.Add(settingsButton->ButtonClickAsObservable().Subscribe([](const ButtonType&) {
+            HudDialogs::Call(HudDialogs::Instance().OpenSettingsModal, "the settings");
+        }));
+    }
+    if (!boostPanel) {
+        boostPanel = BoostPanel::Build(gameObject());
+        boostPanel->Show(false);
+        if (TemplateButton* button = boostPanel->GetButton()) {
+            button->SetButtonType(ButtonType::InventoryButtonTopBar);
+            overlaySubscriptions.Add(button->ButtonClickAsObservable().Subscribe([](const ButtonType&) {
+                HudDialogs::Call(HudDialogs::Instance().OpenInventoryModal, "the inventory");
+            }));
+        }
+    }
+}
+
+void UIOverlay::setShowIdleCash(bool value) {
+    showIdleCash = value;
+    handleBoostPanelVisibility(lastBoostFactorPanel, showIdleCash);
+}
+
+void UIOverlay::handleBoostPanelVisibility(float factor, bool shown) {
+    if (BoostPanel* panel = boostPanel.get()) panel->Show(factor > 0 && shown);
+}
+
+void UIOverlay::setBoostFactorPanel(float factor, int64_t seconds, bool /*isIncomeBoosted*/,
+                                    bool isOnlyIncomeBoosted) {
+    lastBoostFactorPanel = factor;
+    handleBoostFactorPanel(factor, seconds, isOnlyIncomeBoosted);
+}
+
+void UIOverlay::handleBoostFactorPanel(float factor, int64_t seconds, bool isOnlyIncomeBoosted) {
+    handleBoostPanelVisibility(factor, showIdleCash);
+    BoostPanel* panel = boostPanel.get();
+    if (!panel) return;
+    const std::string rest =
+        isOnlyIncomeBoosted ? Translator::Instance().T("forever") : Calculations::ToTimeString(seconds);
+    panel->SetText("x" + FactorText(factor) + " " + rest);
+}
+
+void UIOverlay::setBoostFactorBottomBar(int64_t seconds, bool isIncomeBoosted, bool /*isOnlyIncomeBoosted*/) {
+    handleBoostFactorButton(seconds, isIncomeBoosted);
+}
+
+void UIOverlay::handleBoostFactorButton(int64_t seconds, bool infiniteIncomeBoostActive) {
+    IconTextButton* boost = bottomBarLogic ? bottomBarLogic->GetBoostButton() : nullptr;
+    TemplateButton* button = boost ? boost->GetTemplateButton() : nullptr;
+    if (!boost || !button) return;
+    using Highlight = GenericButton::HighlightType;
+    Translator& tr = Translator::Instance();
+    if (infiniteIncomeBoostActive) {
+        boost->SetText(tr.T("Boosted {0} forever", {2}));
+        button->SetHighlightAnimation(Highlight::NO_HIGHLIGHT);
+    } else if (seconds <= 0) {
+        boost->SetText(tr.T("Boost your income"));
+        button->SetHighlightAnimation(Highlight::SWIPE_AND_JUMP);
+    } else {
+        boost->SetText(tr.T("Boost for") + " " + Calculations::ToTimeString(seconds));
+        button->SetHighlightAnimation(Highlight::JUMP);
+    }
 }
 
 engine::Task<void> UIOverlay::OnLoaded() {
@@ -77,6 +178,41 @@ void UIOverlay::SetProductionChain(const PcId& id) {
     pcId = id;
     if (bottomBarLogic) bottomBarLogic->SetProductionChain(id);
     if (scrollBarLogic) scrollBarLogic->SetProductionChain(id);
+    chainSubscriptions.Clear();
+    GameState* root = GameState::InstanceIfExists();
+    if (!root || !root->worldsHandler) return;
+    GenericWorld* world = nullptr;
+    GenericProductionChain* chain = nullptr;
+    try {
+        world = &root->worldsHandler->GetWorld(id);
+        chain = root->worldsHandler->GetPc(id);
+    } catch (const std::out_of_range&) {
+        engine::Log::Warning("[UIOverlay] the chain shown has no world; its boosts are not shown");
+        return;
+    }
+    const engine::rx::Observable<bool> pcChange = onPcChange.AsObservable();
+    if (world && world->worldOnboarding && world->worldOnboarding->showIdleCash) {
+        chainSubscriptions.Add(world->worldOnboarding->showIdleCash->ChangeAsObservable(true)
+                                   .Where([](const bool& shown) { return shown; })
+                                   .First()
+                                   .TakeUntil(pcChange)
+                                   .Subscribe([this](const bool&) { setShowIdleCash(true); }));
+    }
+    BoostItemGroup* boosts = chain && chain->metrics ? chain->metrics->boosts.get() : nullptr;
+    if (!boosts) return;
+    using Overview = BoostItemGroup::BoostFactorOverview;
+    chainSubscriptions.Add(boosts->CumulatedBoostOverviewAsObservable(1)
+                               .TakeUntil(pcChange)
+                               .Subscribe([this](const Overview& overview) {
+                                   lastBoostFactorPanel = overview.BoostFactor;
+                                   handleBoostFactorPanel(overview.BoostFactor, overview.Seconds,
+                                                          overview.IsInfiniteIncomeBoostOnlyActive);
+                               }));
+    chainSubscriptions.Add(boosts->CumulatedBoostOverviewAsObservable(1, {BoostItemGroup::BoostItemType::IncomeBoost})
+                               .TakeUntil(pcChange)
+                               .Subscribe([this](const Overview& overview) {
+                                   handleBoostFactorButton(overview.Seconds, overview.IsInfiniteIncomeBoostActive);
+                               }));
 }
 
 void UIOverlay::OnScrolling() {
@@ -89,6 +225,8 @@ void UIOverlay::OnDestroy() {
     // The camera outlives nothing here, but the gate does: it must not call a destroyed overlay.
     if (ScrollingHandler* gate = ScrollingHandler::InstanceIfExists())
         gate->UnsubscribeOnScrolling(scrollingListenerId);
+    overlaySubscriptions.Clear();
+    chainSubscriptions.Clear();
     scrollBarLogic.reset();
     topBarLogic.reset();
     bottomBarLogic.reset();

@@ -12,7 +12,9 @@
 
 namespace game {
 
+class BoostPanel;
 class ScrollBar;
+class SimpleButton;
 class ScrollBarLogic;
 class BottomBar;
 class BottomBarLogic;
@@ -23,10 +25,9 @@ class TopBarLogic;
 
 // The root of the heads-up display in the game scene: it creates the logic of each bar once the game
 // has loaded and tells them which view and which chain are on screen.
-// Still lacks: the bottom bar's boost button (entitlement state, icon, text, highlight) and the boost
-// panel with showIdleCash and lastBoostFactorPanel; the notification bar's offer entries and
-// Initialize; the settings button; the shop, inventory, statistics, income-boost and world-map
-// dialogs that the bars' clicks reach through HudDialogs.
+// The boost panel and the bottom bar's boost button text follow the chain's boosts.
+// Still lacks: the notification bar's offer entries and its Initialize; the shop, inventory,
+// statistics, income-boost, world-map and settings dialogs that the clicks reach through HudDialogs.
 class UIOverlay : public engine::Component {
 public:
     enum class CurrentView : int32_t { PcContext = 0, WorldContext = 1 };
@@ -43,6 +44,12 @@ public:
     engine::WeakRef<BottomBar> bottomBar;
     // Shown only in the world view; the world map fills it.
     engine::WeakRef<BottomBar> bottomBarWorldModal;
+    engine::WeakRef<SimpleButton> settingsButton;
+    engine::WeakRef<BoostPanel> boostPanel;
+    // Set once the world reveals its idle cash; nothing sets it back.
+    bool showIdleCash = false;
+    // The boost factor the panel showed last.
+    float lastBoostFactorPanel = 0;
 
     // Complete when returned.
     engine::Task<void> OnLoaded();
@@ -67,8 +74,19 @@ public:
     BottomBar* GetBottomBar() const;
     BottomBar* GetBottomBarWorldModal() const;
 
-    // The overlay's bars built under its object (the game scene's builder calls it).
+    // The overlay's bars built under its object (the game scene's builder calls it); the settings
+    // button and the boost panel's button are wired for as long as the overlay exists.
     void BuildBars();
+
+    void setShowIdleCash(bool value);
+    // The panel is shown exactly when some boost runs and the world shows idle cash.
+    void handleBoostPanelVisibility(float factor, bool showIdleCash);
+    void setBoostFactorPanel(float factor, int64_t seconds, bool isIncomeBoosted, bool isOnlyIncomeBoosted);
+    // "x<factor> " followed by "forever" or by the time left.
+    void handleBoostFactorPanel(float factor, int64_t seconds, bool isOnlyIncomeBoosted);
+    void setBoostFactorBottomBar(int64_t seconds, bool isIncomeBoosted, bool isOnlyIncomeBoosted);
+    // The bottom-bar boost button's text and highlight from the income boost's state.
+    void handleBoostFactorButton(int64_t seconds, bool infiniteIncomeBoostActive);
 
 protected:
     void OnDestroy() override;
@@ -82,6 +100,10 @@ private:
     std::unique_ptr<NotificationBarLogic> notificationBarLogic;
     std::unique_ptr<BottomBarLogic> bottomBarLogic;
     uint64_t scrollingListenerId = 0;
+    // For as long as the overlay exists.
+    engine::rx::Subscriptions overlaySubscriptions;
+    // Until the next chain change.
+    engine::rx::Subscriptions chainSubscriptions;
 };
 
 }  // namespace game

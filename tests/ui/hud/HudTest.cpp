@@ -15,7 +15,10 @@
 #include "onboarding/steps/GlobalOnboarding.h"
 #include "onboarding/steps/WorldOnboarding.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
+#include "ui/hud/BoostPanel.h"
 #include "ui/hud/BottomBar.h"
+#include "economy/boosts/BoostItemGroup.h"
+#include "core/values/Calculations.h"
 #include "ui/hud/HudDialogs.h"
 #include "ui/hud/NotificationBar.h"
 #include "ui/hud/ScrollBar.h"
@@ -547,6 +550,73 @@ TEST_F(ScrollBarTest, TheBoostButtonFollowsTheEntitlementsAndWithoutThemTheAds) 
     ad(false);
     EXPECT_TRUE(pressable());
     logic->flags[BottomBarLogic::BOOST] = nullptr;
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ScrollBarTest, ThePanelAndTheBoostButtonFollowTheChainsBoosts) {
+    using Type = BoostItem::BoostItemType;
+    using Highlight = GenericButton::HighlightType;
+    BoostItemGroup& boosts = *chain->metrics->boosts;
+    WorldOnboarding& onboarding = *GameState::Instance()->worldsHandler->GetCurrentWorld()->worldOnboarding;
+    BoostPanel* panel = overlay->boostPanel.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->IsShown());
+    overlay->SetProductionChain(GLIMBERRY);
+    IconTextButton* button = overlay->GetBottomBarLogic()->GetBoostButton();
+    struct Case {
+        std::vector<std::pair<float, int64_t>> boosts;  // factor, seconds (-1: infinite)
+        Type type;
+        bool showIdleCash, panelShown;
+        std::string panelText, buttonText;
+        Highlight highlight;
+    };
+    const Case cases[] = {
+        // A boost with the idle cash still hidden: the text is ready, the panel waits.
+        {{{3, 5430}}, Type::FreeItem, false, false, "x3 " + Calculations::ToTimeString(5400), "Boost your income",
+         Highlight::SWIPE_AND_JUMP},
+        {{{3, 5430}}, Type::FreeItem, true, true, "x3 " + Calculations::ToTimeString(5400), "Boost your income",
+         Highlight::SWIPE_AND_JUMP},
+        {{{2, 9030}}, Type::IncomeBoost, true, true, "x2 " + Calculations::ToTimeString(9000),
+         "Boost for " + Calculations::ToTimeString(9000), Highlight::JUMP},
+        {{{2, -1}}, Type::IncomeBoost, true, true, "x2 forever", "Boosted 2 forever", Highlight::NO_HIGHLIGHT},
+        // Once revealed the idle cash stays, but without a boost there is no panel.
+        {{}, Type::FreeItem, false, false, "", "Boost your income", Highlight::SWIPE_AND_JUMP},
+    };
+    for (const Case& c : cases) {
+        const std::string name = "case " + std::to_string(&c - cases);
+        while (!boosts.Entries().empty()) boosts.DeleteBoostItem(*boosts.Entries().front());
+        for (const auto& [factor, seconds] : c.boosts) {
+            boosts.AddBoostItem(seconds < 0 ? std::make_unique<BoostItem>(factor, true, c.type)
+                                            : std::make_unique<BoostItem>(factor, seconds, c.type));
+        }
+        if (c.showIdleCash) onboarding.SetShowIdleCash(true);
+        runtime->Loop().Advance(1.5);
+        EXPECT_EQ(panel->IsShown(), c.panelShown) << name;
+        if (!c.boosts.empty()) {
+            EXPECT_EQ(panel->GetText(), c.panelText) << name;
+        }
+        EXPECT_EQ(button->text, c.buttonText) << name;
+        EXPECT_EQ(button->GetTemplateButton()->buttonHighlightType, c.highlight) << name;
+    }
+    EXPECT_TRUE(overlay->showIdleCash);
+}
+
+TEST_F(ScrollBarTest, TheSettingsButtonAndThePanelButtonOpenTheirDialogs) {
+    std::vector<std::string> opened;
+    HudDialogs::Instance().OpenSettingsModal = [&] { opened.push_back("settings"); };
+    HudDialogs::Instance().OpenInventoryModal = [&] { opened.push_back("inventory"); };
+    ASSERT_NE(overlay->settingsButton.get(), nullptr);
+    EXPECT_EQ(overlay->settingsButton->GetButtonType(), ButtonType::SettingsModal);
+    overlay->settingsButton->button->Click();
+    overlay->boostPanel->Show(true);
+    EXPECT_EQ(overlay->boostPanel->GetButton()->GetButtonType(), ButtonType::InventoryButtonTopBar);
+    overlay->boostPanel->GetButton()->button->Click();
+    EXPECT_EQ(opened, (std::vector<std::string>{"settings", "inventory"}));
 }
 
 }  // namespace
