@@ -46,15 +46,19 @@ protected:
         root->SuperCashCounter->SetValue(1234);
         root->numberOfWatchedAds->SetValue(7);
         root->numberOfSlotmachineSpins->SetValue(3);
-        supervisor.applicationField.SetValue(SupervisorModel::ApplicationField::Pump);
-        supervisor.managerLevel.SetValue(4);
-        supervisor.boostFunctions = {SupervisorModel::BoostFunction::HarvestSpeed,
-                                     SupervisorModel::BoostFunction::MoneyDiscount};
     }
 
     static GameEvent Plain(T type, GameEvent::Params params = {}) { return GameEvent(type, params, C::GameEvent); }
 
-    SupervisorModel supervisor;
+    SupervisorModel supervisor{SupervisorModel::HIRED_KEY,
+                               0,
+                               true,
+                               "Ann",
+                               SupervisorModel::Gender::Female,
+                               SupervisorModel::ApplicationField::Pump,
+                               {SupervisorModel::BoostFunction::HarvestSpeed, SupervisorModel::BoostFunction::MoneyDiscount},
+                               CHERRY,
+                               4};
     ProductiveEntityControl thirdFarm{ProductiveEntityModel::ProductiveType::StandardFarm, 2};
 };
 

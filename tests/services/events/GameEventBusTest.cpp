@@ -163,7 +163,7 @@ TEST_F(GameEventBusTest, BottleCapKindsAreReportedByTheirNamePrefix) {
 }
 
 TEST_F(GameEventBusTest, EachClassHandlerCallsTheReportsOfItsKinds) {
-    SupervisorModel supervisor;
+    SupervisorModel supervisor{SupervisorModel::HIRED_KEY, PcId()};
     ProductiveEntityControl pump(ProductiveEntityModel::ProductiveType::StandardPump, 0);
     struct Case {
         const char* what;
