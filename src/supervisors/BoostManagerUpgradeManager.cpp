@@ -22,7 +22,9 @@ size_t Bracket(int32_t level) {
     return 3;
 }
 
-GigaNumber Growth(int32_t exponent) { return GigaNumber(30000.0 * std::pow(100.0, static_cast<double>(exponent))); }
+GigaNumber Growth(int32_t exponent) {
+    return GigaNumber(30000.0 * std::pow(100.0, static_cast<double>(exponent)));
+}
 
 }  // namespace
 
@@ -58,7 +60,9 @@ float BoostManagerUpgradeManager::ClampDiscount(float discount) {
     return std::min(discount, maxBoostValue);
 }
 
-int64_t BoostManagerUpgradeManager::GetCurrentBoostDuration(int32_t level) { return boostDurations[Bracket(level)]; }
+int64_t BoostManagerUpgradeManager::GetCurrentBoostDuration(int32_t level) {
+    return boostDurations[Bracket(level)];
+}
 
 int64_t BoostManagerUpgradeManager::GetCurrentCooldownDuration(int32_t level) {
     return cooldownDurations[Bracket(level)];
@@ -66,7 +70,8 @@ int64_t BoostManagerUpgradeManager::GetCurrentCooldownDuration(int32_t level) {
 
 // --- prices ---
 
-GigaNumber BoostManagerUpgradeManager::CashHirePrice(ApplicationField applicationField, int32_t numberOfCashHires) {
+GigaNumber BoostManagerUpgradeManager::CashHirePrice(ApplicationField applicationField,
+                                                     int32_t numberOfCashHires) {
     const int32_t n = std::max(0, numberOfCashHires);
     switch (applicationField) {
         case ApplicationField::Farm: {
@@ -107,8 +112,8 @@ std::unique_ptr<LongNumber> BoostManagerUpgradeManager::GetManagerSupercashPurch
     return std::make_unique<LongNumber>(SUPERCASH_HIRE_PRICE);
 }
 
-GigaNumber BoostManagerUpgradeManager::GetManagerSalesPrice(int32_t managerLevel, int32_t numberOfBoostFunctions,
-                                                            const PcId& pcId,
+GigaNumber BoostManagerUpgradeManager::GetManagerSalesPrice(int32_t managerLevel,
+                                                            int32_t numberOfBoostFunctions, const PcId& pcId,
                                                             ApplicationField applicationField) const {
     if (!cashHireCounter) return GigaNumber();
     const std::optional<int32_t> hires = cashHireCounter(pcId, applicationField);
@@ -141,11 +146,12 @@ int32_t BoostManagerUpgradeManager::DrawFrom(const Distribution& distribution, e
     return distribution.empty() ? 0 : distribution.back().Variable();
 }
 
-const BoostManagerUpgradeManager::Distribution& BoostManagerUpgradeManager::distributionFunctionManagerCashLevels() {
+const BoostManagerUpgradeManager::Distribution&
+BoostManagerUpgradeManager::distributionFunctionManagerCashLevels() {
     static const Distribution table = InitializeDistributionFunctions({
-        {1, 0.047}, {2, 0.14},   {3, 0.15},   {4, 0.154},  {5, 0.095},  {6, 0.082},  {7, 0.07},
-        {8, 0.057}, {9, 0.045},  {10, 0.037}, {11, 0.031}, {12, 0.026}, {13, 0.023}, {14, 0.02},
-        {15, 0.014}, {16, 0.009}, {17, 0.0},  {18, 0.0},   {19, 0.0},   {20, 0.0},
+        {1, 0.047},  {2, 0.14},   {3, 0.15},   {4, 0.154},  {5, 0.095},  {6, 0.082},  {7, 0.07},
+        {8, 0.057},  {9, 0.045},  {10, 0.037}, {11, 0.031}, {12, 0.026}, {13, 0.023}, {14, 0.02},
+        {15, 0.014}, {16, 0.009}, {17, 0.0},   {18, 0.0},   {19, 0.0},   {20, 0.0},
     });
     return table;
 }
@@ -160,13 +166,15 @@ BoostManagerUpgradeManager::distributionFunctionManagerSupercashLevels() {
     return table;
 }
 
-const BoostManagerUpgradeManager::Distribution& BoostManagerUpgradeManager::distributionNumberOfBoostFunctions() {
+const BoostManagerUpgradeManager::Distribution&
+BoostManagerUpgradeManager::distributionNumberOfBoostFunctions() {
     static const Distribution table =
         InitializeDistributionFunctions({{1, 0.665}, {2, 0.25}, {3, 0.05}, {4, 0.005}, {5, 0.0}});
     return table;
 }
 
-SupervisorModel::Gender BoostManagerUpgradeManager::GetGender(bool femaleManagersEnabled, engine::Random& random) {
+SupervisorModel::Gender BoostManagerUpgradeManager::GetGender(bool femaleManagersEnabled,
+                                                              engine::Random& random) {
     return femaleManagersEnabled && random.Range(0, 2) == 0 ? Gender::Female : Gender::Male;
 }
 
@@ -206,12 +214,11 @@ int32_t BoostManagerUpgradeManager::PickNumberOfBoostFunctions() {
     return PickNumberOfBoostFunctions(engine::Random::Current());
 }
 
-SupervisorModel::FunctionSet BoostManagerUpgradeManager::GetInitialBoostFunctionSet(HireMode hireMode,
-                                                                                    ApplicationField applicationField,
-                                                                                    int32_t level,
-                                                                                    engine::Random& random) {
+SupervisorModel::FunctionSet BoostManagerUpgradeManager::GetInitialBoostFunctionSet(
+    HireMode hireMode, ApplicationField applicationField, int32_t level, engine::Random& random) {
     const bool single = (hireMode == HireMode::WithCash && level > 5) ||
-                        (hireMode == HireMode::WithSupercash && level > 10) || hireMode == HireMode::WithDailyReward;
+                        (hireMode == HireMode::WithSupercash && level > 10) ||
+                        hireMode == HireMode::WithDailyReward;
     const int32_t count = single ? 1 : PickNumberOfBoostFunctions(random);
 
     FunctionSet all = SupervisorModel::GetAllBoostFunctions(applicationField);
@@ -231,9 +238,8 @@ SupervisorModel::FunctionSet BoostManagerUpgradeManager::GetInitialBoostFunction
     return result;
 }
 
-SupervisorModel::FunctionSet BoostManagerUpgradeManager::GetInitialBoostFunctionSet(HireMode hireMode,
-                                                                                    ApplicationField applicationField,
-                                                                                    int32_t level) {
+SupervisorModel::FunctionSet BoostManagerUpgradeManager::GetInitialBoostFunctionSet(
+    HireMode hireMode, ApplicationField applicationField, int32_t level) {
     return GetInitialBoostFunctionSet(hireMode, applicationField, level, engine::Random::Current());
 }
 
@@ -255,25 +261,31 @@ std::pair<SupervisorModel::FunctionSet, int32_t> BoostManagerUpgradeManager::Fir
 // Common English first names, written for this game.
 const std::vector<std::string>& BoostManagerUpgradeManager::maleNames() {
     static const std::vector<std::string> names = {
-    "James", "John", "Robert", "Michael", "William", "David", "Richard", "Joseph", "Thomas", "Charles",
-    "Christopher", "Daniel", "Matthew", "Anthony", "Mark", "Donald", "Steven", "Paul", "Andrew", "Joshua",
-    "Kenneth", "Kevin", "Brian", "George", "Timothy", "Ronald", "Edward", "Jason", "Jeffrey", "Ryan",
-    "Jacob", "Gary", "Nicholas", "Eric", "Jonathan", "Stephen", "Larry", "Justin", "Scott", "Brandon",
-    "Benjamin", "Samuel", "Gregory", "Alexander", "Frank", "Patrick", "Raymond", "Jack", "Dennis", "Jerry",
-    "Tyler", "Aaron", "Jose", "Adam", "Nathan", "Henry", "Douglas", "Zachary", "Peter", "Kyle", "Ethan",
-    "Walter", "Noah", "Jeremy", "Christian", "Keith", "Roger", "Terry", "Gerald", "Harold", "Sean", "Austin",
-    "Carl", "Arthur", "Lawrence", "Dylan", "Jesse", "Jordan", "Bryan", "Billy", "Joe", "Bruce", "Gabriel",
-    "Logan", "Albert", "Willie", "Alan", "Juan", "Wayne", "Elijah", "Randy", "Roy", "Vincent", "Ralph",
-    "Eugene", "Russell", "Bobby", "Mason", "Philip", "Louis", "Harry", "Howard", "Fred", "Martin", "Oliver",
-    "Leonard", "Liam", "Lucas", "Owen", "Caleb", "Isaac", "Luke", "Hunter", "Connor", "Evan", "Ian",
-    "Adrian", "Aidan", "Colin", "Miles", "Wesley", "Victor", "Marcus", "Dean", "Neil", "Simon", "Graham",
-    "Oscar", "Leo", "Max", "Toby", "Hugo", "Felix", "Theodore", "Julian", "Sebastian", "Dominic", "Jake",
-    "Joel", "Tristan", "Spencer", "Grant", "Trevor", "Shane", "Derek", "Craig", "Curtis", "Travis", "Chad",
-    "Clarence", "Glenn", "Stanley", "Leroy", "Francis", "Earl", "Herbert", "Bernard", "Cecil", "Clifford",
-    "Calvin", "Lloyd", "Leon", "Edwin", "Marvin", "Norman", "Harvey", "Gordon", "Dale", "Allen", "Barry",
-    "Lee", "Ross", "Reginald", "Alfred", "Lewis", "Stuart", "Rodney", "Ben", "Chris", "Tom", "Tony", "Sam",
-    "Dan", "Ray", "Nick", "Ted", "Jim", "Bill", "Andy", "Phil", "Jeff", "Roland", "Morris", "Seth", "Troy",
-    "Wallace", "Milton",
+        "James",     "John",    "Robert",      "Michael",   "William",  "David",    "Richard",  "Joseph",
+        "Thomas",    "Charles", "Christopher", "Daniel",    "Matthew",  "Anthony",  "Mark",     "Donald",
+        "Steven",    "Paul",    "Andrew",      "Joshua",    "Kenneth",  "Kevin",    "Brian",    "George",
+        "Timothy",   "Ronald",  "Edward",      "Jason",     "Jeffrey",  "Ryan",     "Jacob",    "Gary",
+        "Nicholas",  "Eric",    "Jonathan",    "Stephen",   "Larry",    "Justin",   "Scott",    "Brandon",
+        "Benjamin",  "Samuel",  "Gregory",     "Alexander", "Frank",    "Patrick",  "Raymond",  "Jack",
+        "Dennis",    "Jerry",   "Tyler",       "Aaron",     "Jose",     "Adam",     "Nathan",   "Henry",
+        "Douglas",   "Zachary", "Peter",       "Kyle",      "Ethan",    "Walter",   "Noah",     "Jeremy",
+        "Christian", "Keith",   "Roger",       "Terry",     "Gerald",   "Harold",   "Sean",     "Austin",
+        "Carl",      "Arthur",  "Lawrence",    "Dylan",     "Jesse",    "Jordan",   "Bryan",    "Billy",
+        "Joe",       "Bruce",   "Gabriel",     "Logan",     "Albert",   "Willie",   "Alan",     "Juan",
+        "Wayne",     "Elijah",  "Randy",       "Roy",       "Vincent",  "Ralph",    "Eugene",   "Russell",
+        "Bobby",     "Mason",   "Philip",      "Louis",     "Harry",    "Howard",   "Fred",     "Martin",
+        "Oliver",    "Leonard", "Liam",        "Lucas",     "Owen",     "Caleb",    "Isaac",    "Luke",
+        "Hunter",    "Connor",  "Evan",        "Ian",       "Adrian",   "Aidan",    "Colin",    "Miles",
+        "Wesley",    "Victor",  "Marcus",      "Dean",      "Neil",     "Simon",    "Graham",   "Oscar",
+        "Leo",       "Max",     "Toby",        "Hugo",      "Felix",    "Theodore", "Julian",   "Sebastian",
+        "Dominic",   "Jake",    "Joel",        "Tristan",   "Spencer",  "Grant",    "Trevor",   "Shane",
+        "Derek",     "Craig",   "Curtis",      "Travis",    "Chad",     "Clarence", "Glenn",    "Stanley",
+        "Leroy",     "Francis", "Earl",        "Herbert",   "Bernard",  "Cecil",    "Clifford", "Calvin",
+        "Lloyd",     "Leon",    "Edwin",       "Marvin",    "Norman",   "Harvey",   "Gordon",   "Dale",
+        "Allen",     "Barry",   "Lee",         "Ross",      "Reginald", "Alfred",   "Lewis",    "Stuart",
+        "Rodney",    "Ben",     "Chris",       "Tom",       "Tony",     "Sam",      "Dan",      "Ray",
+        "Nick",      "Ted",     "Jim",         "Bill",      "Andy",     "Phil",     "Jeff",     "Roland",
+        "Morris",    "Seth",    "Troy",        "Wallace",   "Milton",
     };
     return names;
 }
@@ -281,24 +293,33 @@ const std::vector<std::string>& BoostManagerUpgradeManager::maleNames() {
 // "Carol", "Elizabeth" and "Mia" stand in the list twice, so they come up twice as often.
 const std::vector<std::string>& BoostManagerUpgradeManager::femaleNames() {
     static const std::vector<std::string> names = {
-    "Mary", "Patricia", "Jennifer", "Linda", "Elizabeth", "Barbara", "Susan", "Jessica", "Sarah", "Karen",
-    "Lisa", "Nancy", "Betty", "Margaret", "Sandra", "Ashley", "Kimberly", "Emily", "Donna", "Michelle",
-    "Carol", "Amanda", "Dorothy", "Melissa", "Deborah", "Stephanie", "Rebecca", "Sharon", "Laura", "Cynthia",
-    "Kathleen", "Amy", "Angela", "Shirley", "Anna", "Brenda", "Pamela", "Emma", "Nicole", "Helen",
-    "Samantha", "Katherine", "Christine", "Debra", "Rachel", "Carolyn", "Janet", "Catherine", "Maria",
-    "Heather", "Diane", "Ruth", "Julie", "Olivia", "Joyce", "Virginia", "Victoria", "Kelly", "Lauren",
-    "Christina", "Joan", "Evelyn", "Judith", "Megan", "Andrea", "Cheryl", "Hannah", "Jacqueline", "Martha",
-    "Gloria", "Teresa", "Ann", "Sara", "Madison", "Frances", "Kathryn", "Janice", "Jean", "Abigail", "Alice",
-    "Judy", "Sophia", "Grace", "Denise", "Amber", "Doris", "Marilyn", "Danielle", "Beverly", "Isabella",
-    "Theresa", "Diana", "Natalie", "Brittany", "Charlotte", "Marie", "Kayla", "Alexis", "Lori", "Mia", "Ava",
-    "Chloe", "Lily", "Ella", "Zoe", "Ruby", "Holly", "Lucy", "Sophie", "Jane", "Rose", "Claire", "Ellie",
-    "Molly", "Harriet", "Florence", "Alison", "Fiona", "Caroline", "Gemma", "Joanne", "Louise", "Paula",
-    "Wendy", "Tracy", "Vanessa", "Yvonne", "Beatrice", "Clara", "Edith", "Eleanor", "Eva", "Hazel", "Iris",
-    "Irene", "Ivy", "Josephine", "Leah", "Lillian", "Lydia", "Mabel", "Nora", "Norma", "Penelope", "Phoebe",
-    "Rita", "Rosa", "Stella", "Sylvia", "Tina", "Vera", "Violet", "Audrey", "Bella", "Connie", "Daisy",
-    "Eileen", "Esther", "Faith", "Gail", "Hope", "Joy", "Kate", "Lorraine", "Maureen", "Naomi", "Peggy",
-    "Robin", "Sally", "Tammy", "Valerie", "Vivian", "Willow", "Amelia", "Harper", "Aria", "Layla", "Nina",
-    "Elaine", "Carmen", "Sheila", "Gwen", "Agnes", "Carol", "Elizabeth", "Mia",
+        "Mary",      "Patricia", "Jennifer",  "Linda",     "Elizabeth",  "Barbara",   "Susan",
+        "Jessica",   "Sarah",    "Karen",     "Lisa",      "Nancy",      "Betty",     "Margaret",
+        "Sandra",    "Ashley",   "Kimberly",  "Emily",     "Donna",      "Michelle",  "Carol",
+        "Amanda",    "Dorothy",  "Melissa",   "Deborah",   "Stephanie",  "Rebecca",   "Sharon",
+        "Laura",     "Cynthia",  "Kathleen",  "Amy",       "Angela",     "Shirley",   "Anna",
+        "Brenda",    "Pamela",   "Emma",      "Nicole",    "Helen",      "Samantha",  "Katherine",
+        "Christine", "Debra",    "Rachel",    "Carolyn",   "Janet",      "Catherine", "Maria",
+        "Heather",   "Diane",    "Ruth",      "Julie",     "Olivia",     "Joyce",     "Virginia",
+        "Victoria",  "Kelly",    "Lauren",    "Christina", "Joan",       "Evelyn",    "Judith",
+        "Megan",     "Andrea",   "Cheryl",    "Hannah",    "Jacqueline", "Martha",    "Gloria",
+        "Teresa",    "Ann",      "Sara",      "Madison",   "Frances",    "Kathryn",   "Janice",
+        "Jean",      "Abigail",  "Alice",     "Judy",      "Sophia",     "Grace",     "Denise",
+        "Amber",     "Doris",    "Marilyn",   "Danielle",  "Beverly",    "Isabella",  "Theresa",
+        "Diana",     "Natalie",  "Brittany",  "Charlotte", "Marie",      "Kayla",     "Alexis",
+        "Lori",      "Mia",      "Ava",       "Chloe",     "Lily",       "Ella",      "Zoe",
+        "Ruby",      "Holly",    "Lucy",      "Sophie",    "Jane",       "Rose",      "Claire",
+        "Ellie",     "Molly",    "Harriet",   "Florence",  "Alison",     "Fiona",     "Caroline",
+        "Gemma",     "Joanne",   "Louise",    "Paula",     "Wendy",      "Tracy",     "Vanessa",
+        "Yvonne",    "Beatrice", "Clara",     "Edith",     "Eleanor",    "Eva",       "Hazel",
+        "Iris",      "Irene",    "Ivy",       "Josephine", "Leah",       "Lillian",   "Lydia",
+        "Mabel",     "Nora",     "Norma",     "Penelope",  "Phoebe",     "Rita",      "Rosa",
+        "Stella",    "Sylvia",   "Tina",      "Vera",      "Violet",     "Audrey",    "Bella",
+        "Connie",    "Daisy",    "Eileen",    "Esther",    "Faith",      "Gail",      "Hope",
+        "Joy",       "Kate",     "Lorraine",  "Maureen",   "Naomi",      "Peggy",     "Robin",
+        "Sally",     "Tammy",    "Valerie",   "Vivian",    "Willow",     "Amelia",    "Harper",
+        "Aria",      "Layla",    "Nina",      "Elaine",    "Carmen",     "Sheila",    "Gwen",
+        "Agnes",     "Carol",    "Elizabeth", "Mia",
     };
     return names;
 }

@@ -91,7 +91,8 @@ public:
     // 30,000 x 100^(n - 6) for Farm, ^(n - 2) for Pump, ^(n - 3) for Transport and Production. An
     // unknown area costs 0; a count below 0 counts as 0.
     static GigaNumber CashHirePrice(ApplicationField applicationField, int32_t numberOfCashHires);
-    static GigaNumber SalesPrice(int32_t managerLevel, int32_t numberOfBoostFunctions, const GigaNumber& cashHirePrice);
+    static GigaNumber SalesPrice(int32_t managerLevel, int32_t numberOfBoostFunctions,
+                                 const GigaNumber& cashHirePrice);
 
     // Still lacks: the cohorts' GetNumberOfTotalHiredSupervisorsWithCash behind the chain lookup; until
     // the cohorts set this counter, every chain answers "no cohort" and the cash prices are 0.
@@ -112,14 +113,16 @@ public:
     static int32_t PickNumberOfBoostFunctions();
     // One function for cash above level 5, bottle caps above level 10 and daily rewards; otherwise a
     // drawn count. Several functions never include MoneyDiscount, and never more than the area has.
-    static FunctionSet GetInitialBoostFunctionSet(HireMode hireMode, ApplicationField applicationField, int32_t level,
-                                                  engine::Random& random);
-    static FunctionSet GetInitialBoostFunctionSet(HireMode hireMode, ApplicationField applicationField, int32_t level);
+    static FunctionSet GetInitialBoostFunctionSet(HireMode hireMode, ApplicationField applicationField,
+                                                  int32_t level, engine::Random& random);
+    static FunctionSet GetInitialBoostFunctionSet(HireMode hireMode, ApplicationField applicationField,
+                                                  int32_t level);
     // The first cash candidate of a new cohort: its functions and level by area.
     static std::pair<FunctionSet, int32_t> FirstCashCandidate(ApplicationField applicationField);
 
     // A cumulative table from weights in order: the running sums, the last entry exactly 1.0.
-    static Distribution InitializeDistributionFunctions(const std::vector<std::pair<int32_t, double>>& weights);
+    static Distribution InitializeDistributionFunctions(
+        const std::vector<std::pair<int32_t, double>>& weights);
     // The variable of the first entry whose cumulative probability exceeds a uniform draw in [0, 1).
     static int32_t DrawFrom(const Distribution& distribution, engine::Random& random);
 

@@ -13,7 +13,12 @@ class SupervisorModel;
 // loading of the two candidate records, the rolls after a hire and the shuffle, and the dialog.
 class HireSupervisorControl {
 public:
-    enum class HireMode : int32_t { WithCash = 0, WithSupercash = 1, WithOneArmedBandit = 2, WithDailyReward = 3 };
+    enum class HireMode : int32_t {
+        WithCash = 0,
+        WithSupercash = 1,
+        WithOneArmedBandit = 2,
+        WithDailyReward = 3
+    };
 
     // Rolls the candidate in place (mode WithCash or WithSupercash): level, gender, name and
     // functions from the rule book's draws; the first cash candidate of a cohort is the fixed one of

@@ -53,7 +53,9 @@ void SupervisorBoostCycle::SellSupervisor() {
 
 void SupervisorBoostCycle::StartTick(engine::rx::Observable<bool> stopWorker) {
     tick.Dispose();
-    tick = engine::rx::Timer(0.0, 1.0).TakeUntil(stopWorker).Subscribe([this](const int64_t&) { handleStateChange(); });
+    tick = engine::rx::Timer(0.0, 1.0).TakeUntil(stopWorker).Subscribe([this](const int64_t&) {
+        handleStateChange();
+    });
 }
 
 void SupervisorBoostCycle::handleStateChange() {
@@ -63,7 +65,8 @@ void SupervisorBoostCycle::handleStateChange() {
         ticker.SetValue(ticker.Value() + supervisorModel.cooldownDuration.Value());
         SetManagerState(ManagerState::Cooldown);
     }
-    if (GetManagerState() == ManagerState::Cooldown && ticker.Value() <= 0) SetManagerState(ManagerState::ReadyToBoost);
+    if (GetManagerState() == ManagerState::Cooldown && ticker.Value() <= 0)
+        SetManagerState(ManagerState::ReadyToBoost);
 }
 
 }  // namespace game

@@ -28,7 +28,9 @@ int64_t& LastIssuedTicks() {
 }
 
 // Null while the game shuts down: prices are then 0.
-const Rules* RulesOrNull() { return Rules::IsShuttingDown() ? nullptr : Rules::Instance(); }
+const Rules* RulesOrNull() {
+    return Rules::IsShuttingDown() ? nullptr : Rules::Instance();
+}
 
 std::string KeyFor(const std::string& key, int32_t number, int64_t ticks) {
     return key + std::to_string(number) + "_" + std::to_string(ticks);
@@ -51,14 +53,14 @@ SupervisorModel::NewKey SupervisorModel::NextNewKey(const std::string& key, int3
 
 SupervisorModel::SupervisorModel(const std::string& key, int32_t number, bool /*savegameCopy*/,
                                  const std::string& name, Gender gender, ApplicationField field,
-                                 const FunctionSet& functions, PcId pcId, int32_t mgrLevel, ManagerState state,
-                                 AssignState assignState)
+                                 const FunctionSet& functions, PcId pcId, int32_t mgrLevel,
+                                 ManagerState state, AssignState assignState)
     : SupervisorModel(NextNewKey(key, number), number, name, gender, field, functions, pcId, mgrLevel, state,
                       assignState) {}
 
 SupervisorModel::SupervisorModel(NewKey newKey, int32_t number, const std::string& name, Gender gender,
-                                 ApplicationField field, const FunctionSet& functions, PcId pcId, int32_t mgrLevel,
-                                 ManagerState state, AssignState assignState)
+                                 ApplicationField field, const FunctionSet& functions, PcId pcId,
+                                 int32_t mgrLevel, ManagerState state, AssignState assignState)
     : baseKey(std::move(newKey.baseKey)),
       number(number),
       pcId(pcId),
@@ -95,8 +97,8 @@ SupervisorModel::SupervisorModel(const std::string& key, PcId pcId)
 
 std::unique_ptr<SupervisorModel> SupervisorModel::GetCopy(bool savegameCopy) const {
     return std::make_unique<SupervisorModel>(HIRED_KEY, number, savegameCopy, name.Value(), gender.Value(),
-                                             applicationField.Value(), Functions(), pcId, managerLevel.Value(),
-                                             managerState.Value(), assignState.Value());
+                                             applicationField.Value(), Functions(), pcId,
+                                             managerLevel.Value(), managerState.Value(), assignState.Value());
 }
 
 void SupervisorModel::ChangeSupervisorProperties(const std::string& managerName, Gender newGender,
@@ -118,7 +120,8 @@ void SupervisorModel::DeriveFromLevel() {
     boostDuration.SetValue(Rules::GetCurrentBoostDuration(level));
     cooldownDuration.SetValue(Rules::GetCurrentCooldownDuration(level));
     const Rules* rules = RulesOrNull();
-    purchasePrice.SetValue(rules ? rules->GetManagerPurchasePrice(pcId, applicationField.Value()) : GigaNumber());
+    purchasePrice.SetValue(rules ? rules->GetManagerPurchasePrice(pcId, applicationField.Value())
+                                 : GigaNumber());
     UpdateSalesPrice();
     supercashPurchasePrice.SetValue(Rules::GetManagerSupercashPurchsePrice()->Value());
 }
@@ -126,8 +129,9 @@ void SupervisorModel::DeriveFromLevel() {
 void SupervisorModel::UpdateSalesPrice() {
     const Rules* rules = RulesOrNull();
     const auto count = static_cast<int32_t>(functionSet.SortedSet()->size());
-    salesPrice.SetValue(rules ? rules->GetManagerSalesPrice(managerLevel.Value(), count, pcId, applicationField.Value())
-                              : GigaNumber());
+    salesPrice.SetValue(
+        rules ? rules->GetManagerSalesPrice(managerLevel.Value(), count, pcId, applicationField.Value())
+              : GigaNumber());
 }
 
 void SupervisorModel::InitializeAfterSupervisorCohortControl() {
@@ -173,7 +177,7 @@ SupervisorModel::FunctionSet SupervisorModel::GetAllBoostFunctions(ApplicationFi
 }
 
 SupervisorModel::FunctionSet SupervisorModel::GetAllBoostFunctionsForBoostValueType(ApplicationField area,
-                                                                                   BoostValueType type) {
+                                                                                    BoostValueType type) {
     if (type == BoostValueType::Money) return {BoostFunction::MoneyDiscount};
     FunctionSet functions = GetAllBoostFunctions(area);
     functions.erase(BoostFunction::MoneyDiscount);
@@ -181,18 +185,25 @@ SupervisorModel::FunctionSet SupervisorModel::GetAllBoostFunctionsForBoostValueT
 }
 
 SupervisorModel::BoostValueType SupervisorModel::BoostValueTypeOf(const FunctionSet& functions) {
-    return functions.count(BoostFunction::MoneyDiscount) ? BoostValueType::Money : BoostValueType::Performance;
+    return functions.count(BoostFunction::MoneyDiscount) ? BoostValueType::Money
+                                                         : BoostValueType::Performance;
 }
 
 const std::map<SupervisorModel::BoostFunction, std::string>& SupervisorModel::boostFunctionName() {
     using B = BoostFunction;
     static const std::map<BoostFunction, std::string> names = {
-        {B::MoneyDiscount, "Upgrade Discount"}, {B::WalkingSpeed, "Walking Speed"},
-        {B::HarvestSpeed, "Harvest Speed"},     {B::HarvestVolume, "Harvest Volume"},
-        {B::PumpRotationsSpeed, "Rotation Speed"}, {B::PumpVolume, "Pump Volume"},
-        {B::TransportSpeed, "Speed"},           {B::LoadingSpeed, "Loading Speed"},
-        {B::LoadCapacity, "Load Capacity"},     {B::MixingTime, "Mixing Speed"},
-        {B::FillingTime, "Filling Speed"},      {B::BatchSize, "Batch Size"},
+        {B::MoneyDiscount, "Upgrade Discount"},
+        {B::WalkingSpeed, "Walking Speed"},
+        {B::HarvestSpeed, "Harvest Speed"},
+        {B::HarvestVolume, "Harvest Volume"},
+        {B::PumpRotationsSpeed, "Rotation Speed"},
+        {B::PumpVolume, "Pump Volume"},
+        {B::TransportSpeed, "Speed"},
+        {B::LoadingSpeed, "Loading Speed"},
+        {B::LoadCapacity, "Load Capacity"},
+        {B::MixingTime, "Mixing Speed"},
+        {B::FillingTime, "Filling Speed"},
+        {B::BatchSize, "Batch Size"},
     };
     return names;
 }

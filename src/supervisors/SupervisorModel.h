@@ -79,9 +79,10 @@ public:
     // 1), which is also its id. Records made within one tick still get ids of their own: a repeated
     // tick, or one whose key is already taken, moves on to the next free tick. The game always passes
     // savegameCopy true; the record is saved either way.
-    SupervisorModel(const std::string& key, int32_t number, bool savegameCopy, const std::string& name, Gender gender,
-                    ApplicationField field, const FunctionSet& functions, PcId pcId, int32_t mgrLevel = 1,
-                    ManagerState state = ManagerState::ReadyToBoost, AssignState assignState = AssignState::Unassigned);
+    SupervisorModel(const std::string& key, int32_t number, bool savegameCopy, const std::string& name,
+                    Gender gender, ApplicationField field, const FunctionSet& functions, PcId pcId,
+                    int32_t mgrLevel = 1, ManagerState state = ManagerState::ReadyToBoost,
+                    AssignState assignState = AssignState::Unassigned);
     // A record saved earlier under key. Missing values load as id "", name "", Male, Farm, no
     // functions, NoShow, a timer ending now, Unassigned, level 0.
     SupervisorModel(const std::string& key, PcId pcId);
@@ -92,8 +93,8 @@ public:
 
     // A roll of a candidate: the new properties replace the old ones and everything derived is
     // recomputed. The key stays.
-    void ChangeSupervisorProperties(const std::string& managerName, Gender newGender, const FunctionSet& boostFunctionSet,
-                                    int32_t mgrLevel);
+    void ChangeSupervisorProperties(const std::string& managerName, Gender newGender,
+                                    const FunctionSet& boostFunctionSet, int32_t mgrLevel);
     // The full sale price at the cohort's current cash-hire price.
     void UpdateSalesPrice();
     // Boost value, durations and rank again from the level (the control's worker start).
@@ -152,9 +153,9 @@ private:
         std::string baseKey;
         int64_t ticks;
     };
-    SupervisorModel(NewKey newKey, int32_t number, const std::string& name, Gender gender, ApplicationField field,
-                    const FunctionSet& functions, PcId pcId, int32_t mgrLevel, ManagerState state,
-                    AssignState assignState);
+    SupervisorModel(NewKey newKey, int32_t number, const std::string& name, Gender gender,
+                    ApplicationField field, const FunctionSet& functions, PcId pcId, int32_t mgrLevel,
+                    ManagerState state, AssignState assignState);
 
     static NewKey NextNewKey(const std::string& key, int32_t number);
     void DeriveFromLevel();

@@ -55,7 +55,8 @@ TEST(BoostManagerUpgradeManager, RuleBookByLevel) {
 // A damaged record's level never makes a discount reach 1 (a cost of 0 or below) nor a factor reach 0
 // (a division by zero in the step times).
 TEST(BoostManagerUpgradeManager, DamagedLevelsKeepDiscountsBelowOneAndFactorsPositive) {
-    for (int32_t level : {-3, -1000, std::numeric_limits<int32_t>::min(), 21, std::numeric_limits<int32_t>::max()}) {
+    for (int32_t level :
+         {-3, -1000, std::numeric_limits<int32_t>::min(), 21, std::numeric_limits<int32_t>::max()}) {
         SCOPED_TRACE(level);
         const float discount = Rules::GetCurrentBoostValue(level, Type::Money);
         EXPECT_GE(discount, 0.0f);
@@ -74,13 +75,13 @@ TEST(BoostManagerUpgradeManager, CashHirePricesByAreaAndHireCount) {
         double price;
     };
     const std::vector<Case> cases = {
-        {Area::Farm, 0, 150},          {Area::Farm, 1, 400},          {Area::Farm, 2, 1000},
-        {Area::Farm, 3, 3000},         {Area::Farm, 4, 7500},         {Area::Farm, 5, 30000},
-        {Area::Farm, 6, 50000},        {Area::Farm, 7, 3e6},          {Area::Farm, 8, 3e8},
-        {Area::Pump, 0, 150},          {Area::Pump, 1, 3000},         {Area::Pump, 2, 30000},
-        {Area::Pump, 3, 3e6},          {Area::Pump, 6, 3e12},         {Area::Transport, 0, 300},
-        {Area::Transport, 3, 30000},   {Area::Transport, 4, 3e6},     {Area::Production, 1, 1000},
-        {Area::Production, 2, 3000},   {Area::Production, 6, 3e10},   {Area::Farm, -1, 150},
+        {Area::Farm, 0, 150},         {Area::Farm, 1, 400},        {Area::Farm, 2, 1000},
+        {Area::Farm, 3, 3000},        {Area::Farm, 4, 7500},       {Area::Farm, 5, 30000},
+        {Area::Farm, 6, 50000},       {Area::Farm, 7, 3e6},        {Area::Farm, 8, 3e8},
+        {Area::Pump, 0, 150},         {Area::Pump, 1, 3000},       {Area::Pump, 2, 30000},
+        {Area::Pump, 3, 3e6},         {Area::Pump, 6, 3e12},       {Area::Transport, 0, 300},
+        {Area::Transport, 3, 30000},  {Area::Transport, 4, 3e6},   {Area::Production, 1, 1000},
+        {Area::Production, 2, 3000},  {Area::Production, 6, 3e10}, {Area::Farm, -1, 150},
         {static_cast<Area>(9), 0, 0},
     };
     for (const Case& c : cases) {

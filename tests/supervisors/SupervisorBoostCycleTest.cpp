@@ -21,9 +21,9 @@ using Assign = SupervisorModel::AssignState;
 class SupervisorBoostCycleTest : public testing::TestGame {
 protected:
     void Make(State state = State::ReadyToBoost) {
-        record = std::make_unique<SupervisorModel>(SupervisorModel::HIRED_KEY, 0, true, "Ann",
-                                                   SupervisorModel::Gender::Female, Area::Farm,
-                                                   SupervisorModel::FunctionSet{F::HarvestSpeed}, PcId(), 1, state);
+        record = std::make_unique<SupervisorModel>(
+            SupervisorModel::HIRED_KEY, 0, true, "Ann", SupervisorModel::Gender::Female, Area::Farm,
+            SupervisorModel::FunctionSet{F::HarvestSpeed}, PcId(), 1, state);
         Watch();
     }
     void Load(const std::string& key) {
@@ -33,7 +33,8 @@ protected:
     void Watch() {
         published.clear();
         cycle = std::make_unique<SupervisorBoostCycle>(*record);
-        watch = record->managerState.ChangeAsObservable(false).Subscribe([this](const State& s) { published.push_back(s); });
+        watch = record->managerState.ChangeAsObservable(false).Subscribe(
+            [this](const State& s) { published.push_back(s); });
     }
     void Drop() {
         watch.Dispose();
@@ -178,7 +179,7 @@ TEST_F(SupervisorBoostCycleTest, SellingUnassignsFirstThenDeletesTheRecord) {
     cycle->Activate();
     cycle->SellSupervisor();
     EXPECT_EQ(raised, (std::vector<GameEvent::EventType>{GameEvent::EventType::UnassignManager,
-                                                          GameEvent::EventType::SellManager}));
+                                                         GameEvent::EventType::SellManager}));
     EXPECT_EQ(record->assignState.Value(), Assign::Sold);
     EXPECT_EQ(cycle->GetManagerState(), State::Cooldown);
     Store().Save();

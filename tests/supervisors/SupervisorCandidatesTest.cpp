@@ -66,13 +66,14 @@ TEST(SupervisorCandidates, FunctionSetsKeepTheSingleFunctionAndPoolRules) {
         bool alwaysSingle;
     };
     const std::vector<Case> cases = {
-        {Mode::WithCash, 5, false},           {Mode::WithCash, 6, true},
-        {Mode::WithSupercash, 10, false},     {Mode::WithSupercash, 11, true},
-        {Mode::WithDailyReward, 1, true},     {Mode::WithOneArmedBandit, 20, false},
+        {Mode::WithCash, 5, false},       {Mode::WithCash, 6, true},
+        {Mode::WithSupercash, 10, false}, {Mode::WithSupercash, 11, true},
+        {Mode::WithDailyReward, 1, true}, {Mode::WithOneArmedBandit, 20, false},
     };
     for (const Case& c : cases) {
         for (Area area : {Area::Farm, Area::Pump, Area::Transport, Area::Production}) {
-            SCOPED_TRACE(EnumToString(c.mode) + " level " + std::to_string(c.level) + " " + EnumToString(area));
+            SCOPED_TRACE(EnumToString(c.mode) + " level " + std::to_string(c.level) + " " +
+                         EnumToString(area));
             const Set pool = SupervisorModel::GetAllBoostFunctions(area);
             std::map<size_t, int> sizes;
             bool discountSeen = false;
@@ -121,12 +122,14 @@ TEST(SupervisorCandidates, GenderAndNamesFollowTheFemaleToggle) {
         EXPECT_EQ(Rules::GetGender(false, random), Gender::Male);
         if (Rules::GetGender(true, random) == Gender::Female) ++female;
         const std::string name = Rules::GetManagerName(Gender::Male, random);
-        EXPECT_NE(std::find(Rules::maleNames().begin(), Rules::maleNames().end(), name), Rules::maleNames().end());
+        EXPECT_NE(std::find(Rules::maleNames().begin(), Rules::maleNames().end(), name),
+                  Rules::maleNames().end());
         femaleNamesSeen.insert(Rules::GetManagerName(Gender::Female, random));
     }
     EXPECT_NEAR(female / 4000.0, 0.5, 0.04);
     for (const std::string& n : femaleNamesSeen) {
-        EXPECT_NE(std::find(Rules::femaleNames().begin(), Rules::femaleNames().end(), n), Rules::femaleNames().end());
+        EXPECT_NE(std::find(Rules::femaleNames().begin(), Rules::femaleNames().end(), n),
+                  Rules::femaleNames().end());
     }
 }
 
@@ -136,8 +139,8 @@ protected:
     ~SupervisorCandidateRoll() override { engine::Random::SetCurrent(nullptr); }
 
     std::unique_ptr<SupervisorModel> Candidate(Area area) {
-        return std::make_unique<SupervisorModel>("worlds.test.HireControl.cash.", 0, true, "XXX", Gender::Male, area,
-                                                 Set{}, PcId());
+        return std::make_unique<SupervisorModel>("worlds.test.HireControl.cash.", 0, true, "XXX",
+                                                 Gender::Male, area, Set{}, PcId());
     }
 };
 

@@ -24,8 +24,9 @@ using Json = nlohmann::ordered_json;
 class SupervisorModelTest : public testing::TestGame {
 protected:
     std::unique_ptr<SupervisorModel> Hire(const std::string& name, Area area, Set functions, int32_t level) {
-        return std::make_unique<SupervisorModel>(SupervisorModel::HIRED_KEY, 0, true, name, Gender::Female, area,
-                                                 functions, PcId(), level, State::Cooldown, Assign::Assigned);
+        return std::make_unique<SupervisorModel>(SupervisorModel::HIRED_KEY, 0, true, name, Gender::Female,
+                                                 area, functions, PcId(), level, State::Cooldown,
+                                                 Assign::Assigned);
     }
     Json Saved(const std::string& baseKey) {
         Store().Save();
@@ -41,8 +42,9 @@ TEST_F(SupervisorModelTest, NineKeysWithEnumerationsByName) {
     const Json saved = Saved(record->baseKey);
     std::vector<std::string> keys;
     for (auto it = saved.begin(); it != saved.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"id", "name", "gender", "applicationField", "functionSet", "managerState",
-                                              "workingTicker", "assignState", "managerLevel"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"id", "name", "gender", "applicationField", "functionSet",
+                                        "managerState", "workingTicker", "assignState", "managerLevel"}));
     EXPECT_EQ(saved["name"], "Ann");
     EXPECT_EQ(saved["gender"], "Female");
     EXPECT_EQ(saved["applicationField"], "Production");
@@ -175,9 +177,11 @@ TEST(SupervisorModelNames, DisplayNames) {
     EXPECT_EQ(SupervisorModel::boostFunctionName().size(), 12u);
     EXPECT_EQ(SupervisorModel::rankLookup().at(SupervisorModel::SupervisorRank::ExecutiveDirector),
               "Executive Director");
-    EXPECT_EQ(SupervisorModel::GetAllBoostFunctionsForBoostValueType(Area::Pump, SupervisorModel::BoostValueType::Performance),
+    EXPECT_EQ(SupervisorModel::GetAllBoostFunctionsForBoostValueType(
+                  Area::Pump, SupervisorModel::BoostValueType::Performance),
               (Set{F::PumpRotationsSpeed, F::PumpVolume}));
-    EXPECT_EQ(SupervisorModel::GetAllBoostFunctionsForBoostValueType(Area::Farm, SupervisorModel::BoostValueType::Money),
+    EXPECT_EQ(SupervisorModel::GetAllBoostFunctionsForBoostValueType(Area::Farm,
+                                                                     SupervisorModel::BoostValueType::Money),
               Set{F::MoneyDiscount});
     EXPECT_TRUE(SupervisorModel::GetAllBoostFunctions(static_cast<Area>(7)).empty());
 }
