@@ -60,13 +60,14 @@ void SupervisorBoostCycle::StartTick(engine::rx::Observable<bool> stopWorker) {
 
 void SupervisorBoostCycle::handleStateChange() {
     GameTicker& ticker = supervisorModel.workingTicker;
-    if (GetManagerState() == ManagerState::BoostIsActive && ticker.Value() <= 0) {
+    if (GetManagerState() == ManagerState::BoostIsActive) {
+        const int64_t remaining = ticker.Value();
+        if (remaining > 0) return;
         // The overshoot comes off the cooldown: it ends at the boost's end plus the cooldown length.
-        ticker.SetValue(ticker.Value() + supervisorModel.cooldownDuration.Value());
+        ticker.SetValue(remaining + supervisorModel.cooldownDuration.Value());
         SetManagerState(ManagerState::Cooldown);
     }
-    if (GetManagerState() == ManagerState::Cooldown && ticker.Value() <= 0)
-        SetManagerState(ManagerState::ReadyToBoost);
+    if (GetManagerState() == ManagerState::Cooldown && ticker.Value() <= 0) SetManagerState(ManagerState::ReadyToBoost);
 }
 
 }  // namespace game
