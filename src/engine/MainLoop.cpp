@@ -278,14 +278,18 @@ void MainLoop::Run() {
         auto now = steady_clock::now();
         double elapsed = duration<double>(now - last).count();
         last = now;
-        if (virtualTime) {
-            Advance(elapsed);
-        } else if (!paused) {
-            double target = gameTime + elapsed;
-            while (!timeline.empty() && timeline.begin()->first.first <= target && !quitting) FireNextTimer();
-            RunFrameAt(target);
-        }
+        Step(elapsed);
         std::this_thread::sleep_for(duration<double>(frameDelta));
+    }
+}
+
+void MainLoop::Step(double elapsedSeconds) {
+    if (virtualTime) {
+        Advance(elapsedSeconds);
+    } else if (!paused && !quitting) {
+        double target = gameTime + elapsedSeconds;
+        while (!timeline.empty() && timeline.begin()->first.first <= target && !quitting) FireNextTimer();
+        RunFrameAt(target);
     }
 }
 

@@ -71,6 +71,9 @@ public:
     bool AdvanceUntil(const std::function<bool()>& done, double maxSeconds);
     // Real time: runs until Quit, sleeping between frames.
     void Run();
+    // Real time, for a front end that owns the loop: the timers due and one frame after elapsed seconds
+    // of wall time (on virtual time: Advance).
+    void Step(double elapsedSeconds);
 
     void SetPaused(bool paused);
     bool IsPaused() const { return paused; }

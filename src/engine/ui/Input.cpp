@@ -14,8 +14,9 @@ namespace engine {
 namespace {
 
 constexpr int BUTTONS = 8;
+constexpr size_t KEYS = static_cast<size_t>(KeyCode::Escape) + 1;
 
-enum class Kind { Press, Release, MouseMove, Wheel, TouchBegin, TouchMove, TouchEnd, TouchCancel };
+enum class Kind { Press, Release, MouseMove, Wheel, TouchBegin, TouchMove, TouchEnd, TouchCancel, KeyPress, KeyRelease };
 
 struct Event {
     int64_t frame;
@@ -31,6 +32,9 @@ struct InputState {
     std::array<bool, BUTTONS> held{};
     std::array<bool, BUTTONS> down{};
     std::array<bool, BUTTONS> up{};
+    std::array<bool, KEYS> keyHeld{};
+    std::array<bool, KEYS> keyDown{};
+    std::array<bool, KEYS> keyUp{};
     Vector2 mouse{};
     Vector2 mouseDelta{};
     float wheel = 0;
@@ -58,6 +62,8 @@ Touch* Find(InputState& s, int fingerId) {
 void Rollover(InputState& s) {
     s.down.fill(false);
     s.up.fill(false);
+    s.keyDown.fill(false);
+    s.keyUp.fill(false);
     s.wheel = 0;
     s.mouseDelta = {};
     std::erase_if(s.touches, [](const Touch& t) {
@@ -82,6 +88,18 @@ bool Apply(InputState& s, const Event& e) {
             if (s.held[static_cast<size_t>(e.id)]) {
                 s.held[static_cast<size_t>(e.id)] = false;
                 s.up[static_cast<size_t>(e.id)] = true;
+            }
+            return false;
+        case Kind::KeyPress:
+            if (!s.keyHeld[static_cast<size_t>(e.id)]) {
+                s.keyHeld[static_cast<size_t>(e.id)] = true;
+                s.keyDown[static_cast<size_t>(e.id)] = true;
+            }
+            return false;
+        case Kind::KeyRelease:
+            if (s.keyHeld[static_cast<size_t>(e.id)]) {
+                s.keyHeld[static_cast<size_t>(e.id)] = false;
+                s.keyUp[static_cast<size_t>(e.id)] = true;
             }
             return false;
         case Kind::MouseMove:
@@ -217,6 +235,23 @@ float Input::GetAxis(std::string_view axis) {
     if (axis == "Mouse Y") return s.mouseDelta.y;
     Log::Error("Input axis '" + std::string(axis) + "' is not set up");
     return 0;
+}
+
+bool Input::GetKeyDown(KeyCode key) {
+    return Synced().keyDown[static_cast<size_t>(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return Synced().keyUp[static_cast<size_t>(key)];
+}
+bool Input::GetKey(KeyCode key) {
+    return Synced().keyHeld[static_cast<size_t>(key)];
+}
+
+void Input::PressKey(KeyCode key) {
+    Feed(Kind::KeyPress, static_cast<int>(key), {}, 0);
+}
+void Input::ReleaseKey(KeyCode key) {
+    Feed(Kind::KeyRelease, static_cast<int>(key), {}, 0);
 }
 
 void Input::PressMouseButton(int button) {

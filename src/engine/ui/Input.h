@@ -9,6 +9,9 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// Keys the game reads. Escape is also the phone's back button.
+enum class KeyCode { Escape };
+
 struct Touch {
     int fingerId = 0;
     Vector2 position{};
@@ -40,6 +43,9 @@ public:
     // "Mouse ScrollWheel" (wheel this frame), "Mouse X" and "Mouse Y" (mouse movement this frame, pixels).
     // Other names are logged and read 0.
     static float GetAxis(std::string_view axis);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    static bool GetKey(KeyCode key);
 
     // --- feeding (front end, tests) ---
     static void PressMouseButton(int button);
@@ -50,6 +56,8 @@ public:
     static void MoveTouch(int fingerId, Vector2 position);
     static void EndTouch(int fingerId);
     static void CancelTouch(int fingerId);
+    static void PressKey(KeyCode key);
+    static void ReleaseKey(KeyCode key);
 };
 
 }  // namespace engine

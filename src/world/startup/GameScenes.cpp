@@ -6,6 +6,7 @@
 #include "ads/IronSourceAdManager.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "onboarding/guidance/FocusOverlay.h"
 #include "services/player/SoundManager.h"
@@ -69,6 +70,15 @@ void GameScenes::StartGame(engine::SceneManager& scenes) {
     scenes.LoadScene(LOADING_SCENE_INDEX);
 }
 
+// The layouts are made for a 1080 x 1920 canvas: on any other screen the scaler keeps the width, so
+// every bar fits across and taller phones get more room in between.
+static void ScaleWithScreen(GameObject& canvas) {
+    auto* scaler = canvas.AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(SCREEN_SIZE);
+    scaler->SetMatchWidthOrHeight(0);
+}
+
 void GameScenes::BuildLoadingScene() {
     auto* adMob = OnOwnRoot<AdMobManager>("AdMobManager");
     auto* engineAds = OnOwnRoot<EngineAdsManager>("EngineAdsManager");
@@ -80,6 +90,7 @@ void GameScenes::BuildLoadingScene() {
     root->SetActive(false);
     root->AddComponent<engine::Canvas>();
     RectTransform::Of(*root).SetSizeDelta(SCREEN_SIZE);
+    ScaleWithScreen(*root);
 
     GameObject& privacy = widgets::AddStretched(*root, "PrivacyContainer");
     GameObject& privacyText = Placed(privacy, "PrivacyText", PAGE_TEXT_SIZE, {0.5f, 0.5f}, PRIVACY_TEXT_Y);
@@ -129,7 +140,9 @@ void GameScenes::BuildGameScene() {
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
     RectTransform::Of(*canvas).SetSizeDelta(SCREEN_SIZE);
-    auto* uiOverlay = GameObject::Create("UIOverlay", canvas)->AddComponent<UIOverlay>();
+    ScaleWithScreen(*canvas);
+    // Over the whole canvas, so the bars sit at its edges.
+    auto* uiOverlay = widgets::AddStretched(*canvas, "UIOverlay").AddComponent<UIOverlay>();
     uiOverlay->BuildBars();
     auto* focusOverlay = GameObject::Create("FocusOverlay", canvas)->AddComponent<FocusOverlay>();
     GameObject* modals = GameObject::Instantiate(ModalCollection::Template(), canvas);

@@ -58,6 +58,22 @@ TEST_F(InputTest, FlagsBelongToTheirFrameEvenWhenNobodyLooked) {
     EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
+TEST_F(InputTest, TheBackKeyIsDownForOneFrameAndHeldUntilReleased) {
+    Input::PressKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(Input::GetKey(engine::KeyCode::Escape));
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(engine::KeyCode::Escape));
+    Frame();
+    EXPECT_FALSE(Input::GetKeyDown(engine::KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(engine::KeyCode::Escape));
+    Input::ReleaseKey(engine::KeyCode::Escape);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyUp(engine::KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKey(engine::KeyCode::Escape));
+    Frame();
+    EXPECT_FALSE(Input::GetKeyUp(engine::KeyCode::Escape));
+}
+
 TEST_F(InputTest, TouchesGoThroughTheirPhases) {
     // Begun and lifted before a frame: seen beginning, then ending.
     Input::BeginTouch(7, {10, 10});

@@ -1,0 +1,104 @@
+#include "app/common/GameStartup.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "core/savegame/PersistentSavegame.h"
+#include "core/state/GameState.h"
+#include "engine/Runtime.h"
+#include "engine/Settings.h"
+#include "world/startup/GameScenes.h"
+#include "world/startup/Loading.h"
+
+namespace app {
+
+bool ParseSeconds(const char* text, double& out) {
+    const char* end = text + std::strlen(text);
+    auto [ptr, ec] = std::from_chars(text, end, out);
+    return ec == std::errc() && ptr == end && out >= 0 && out <= 1e9;
+}
+
+bool ParseSetting(const std::string& pair, StartupOptions& options) {
+    const size_t equals = pair.find('=');
+    if (equals == 0 || equals == std::string::npos) return false;
+    options.settings[pair.substr(0, equals)] = pair.substr(equals + 1);
+    return true;
+}
+
+bool PrepareDataFolder(const std::string& dir) {
+    if (dir.empty()) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return std::filesystem::is_directory(dir, ec);
+}
+
+std::string DefaultDataFolder() {
+    // The base directory specification asks for an absolute path; a relative one is ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/quenchola";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] != '\0') return std::string(home) + "/.local/share/quenchola";
+    return {};
+}
+
+void ApplySettings(const StartupOptions& options, bool autoAcceptConsent) {
+    engine::Settings& settings = engine::Settings::Current();
+    settings.persistentDataPath = options.dataDir;
+    for (const auto& [key, value] : options.settings) settings.values[key] = value;
+    if (autoAcceptConsent) settings.values.try_emplace(game::Loading::AUTO_ACCEPT_SETTING, "true");
+}
+
+void StartGame(engine::Runtime& runtime) {
+    game::GameScenes::StartGame(runtime.Scenes());
+}
+
+RunReport ReadReport(engine::Runtime& runtime, const std::string& dataDir) {
+    RunReport report;
+    report.dataDir = dataDir;
+    report.frames = runtime.Loop().FrameCount();
+    report.gameTime = runtime.Loop().Time();
+    report.scene = runtime.Scenes().ActiveScene().name();
+    if (auto* loading = runtime.Scenes().FindObjectOfType<game::Loading>(true)) {
+        report.loadingError = loading->DataError();
+    }
+    // Looked up, not created: before the game scene there is no root.
+    if (auto* root = runtime.Scenes().FindObjectOfType<game::GameState>(true)) {
+        report.startupStep = root->startupStep.Value();
+        report.loaded = root->IsLoaded();
+        report.startupFailed = root->HasStartupFailed();
+    }
+    return report;
+}
+
+void QuitAndCountSaves(engine::Runtime& runtime, RunReport& report) {
+    runtime.Loop().Quit();
+    // The quit save included; the store's last save as the scene goes comes too late to tell.
+    report.savesWritten = game::PersistentSavegame::SavesWritten();
+}
+
+void PrintReport(const char* program, const RunReport& report) {
+    std::printf("%s report\n", program);
+    std::printf("  data folder: %s\n", report.dataDir.c_str());
+    std::printf("  game time:   %.1f s\n", report.gameTime);
+    std::printf("  frames:      %lld\n", static_cast<long long>(report.frames));
+    std::printf("  scene:       %s\n", report.scene.c_str());
+    std::printf("  start-up:    reached step %d of %d (%s)\n", static_cast<int>(report.startupStep),
+                static_cast<int>(game::GameState::STARTUP_STEP_COUNT),
+                report.loaded ? "loaded" : (report.startupFailed ? "failed" : "still loading"));
+    if (!report.loadingError.empty()) std::printf("  loading:     failed: %s\n", report.loadingError.c_str());
+}
+
+void PrintSaves(const RunReport& report) {
+    std::printf("  saves:       %d written%s\n", static_cast<int>(report.savesWritten),
+                report.savesWritten == 0 ? " (no save could be written: progress of this run is lost)" : "");
+}
+
+bool Failed(const RunReport& report) {
+    return report.startupFailed || !report.loadingError.empty() || report.savesWritten == 0;
+}
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace engine {
+class Runtime;
+}
+
+namespace app {
+
+// What both front ends are started with: the data folder and device settings (--setting KEY=VALUE).
+struct StartupOptions {
+    std::string dataDir;
+    std::map<std::string, std::string> settings;
+};
+
+// A number of seconds from 0 to 1e9, the whole text.
+bool ParseSeconds(const char* text, double& out);
+// "KEY=VALUE" into the options; false for a text without a key or without '='.
+bool ParseSetting(const std::string& pair, StartupOptions& options);
+// Creates the folder when needed; false when it is no usable folder.
+bool PrepareDataFolder(const std::string& dir);
+// The user's data folder for the game: $XDG_DATA_HOME/quenchola, else ~/.local/share/quenchola; empty
+// when neither variable is set.
+std::string DefaultDataFolder();
+
+// The device settings for this run. autoAcceptConsent stands in for a player tapping "Accept" when
+// nobody is there to do it (a setting given on the command line still wins).
+void ApplySettings(const StartupOptions& options, bool autoAcceptConsent);
+// The real start: the loading scene, consent, the game scene, its bootstrap, the start-up.
+void StartGame(engine::Runtime& runtime);
+
+// How far a run got, read while the game still runs.
+struct RunReport {
+    std::string dataDir;
+    double gameTime = 0;
+    int64_t frames = 0;
+    std::string scene;
+    int32_t startupStep = 0;
+    bool loaded = false;
+    bool startupFailed = false;
+    std::string loadingError;
+    int32_t savesWritten = 0;
+};
+RunReport ReadReport(engine::Runtime& runtime, const std::string& dataDir);
+// Quits as a player would; the quit save is counted into the report.
+void QuitAndCountSaves(engine::Runtime& runtime, RunReport& report);
+// The short report on stdout, under the program's name; the saves line comes last, after what the
+// program adds.
+void PrintReport(const char* program, const RunReport& report);
+void PrintSaves(const RunReport& report);
+// Whether the run failed as the exit code tells: the start-up failed, loading failed or nothing was saved.
+bool Failed(const RunReport& report);
+
+}  // namespace app

@@ -1,0 +1,185 @@
+#include "app/desktop/DrawList.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Renderer.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMeasurer.h"
+
+namespace desktop {
+namespace {
+
+using engine::Rect;
+using engine::Vector2;
+
+struct Ranked {
+    DrawItem item;
+    int layer;  // 0 world, 1 camera canvases, 2 overlays
+    int order;
+    int depth;
+};
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.xMin(), b.xMin());
+    float y0 = std::max(a.yMin(), b.yMin());
+    float x1 = std::min(a.xMax(), b.xMax());
+    float y1 = std::min(a.yMax(), b.yMax());
+    return Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
+}
+
+Rect ScreenRect(const engine::RectTransform& rt, const engine::Camera* camera) {
+    auto corners = rt.GetWorldCorners();
+    Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+    Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
+    return Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+}
+
+struct Walk {
+    std::vector<Ranked>& out;
+    int& depth;
+    std::unordered_set<const engine::GameObject*> viewports;
+
+    void Visit(engine::GameObject& object, engine::Canvas* canvas, bool clipped, Rect clip) {
+        if (!object.activeSelf() || object.IsDestroyed()) return;
+        if (auto* own = object.GetComponent<engine::Canvas>()) {
+            if (!own->isActiveAndEnabled()) return;  // a disabled canvas hides what it holds
+            canvas = own;
+        }
+        const engine::Camera* camera = canvas->EventCamera();
+        for (auto& c : object.Components()) {
+            if (auto* scroll = dynamic_cast<engine::ScrollRect*>(c.get()); scroll && scroll->isActiveAndEnabled()) {
+                viewports.insert(&scroll->viewRect().gameObject());
+            }
+        }
+        if (viewports.count(&object)) {
+            Rect view = ScreenRect(engine::RectTransform::Of(object), camera);
+            clip = clipped ? Intersect(clip, view) : view;
+            clipped = true;
+        }
+        for (auto& c : object.Components()) {
+            auto* g = dynamic_cast<engine::Graphic*>(c.get());
+            if (g && g->isActiveAndEnabled()) Add(*g, *canvas, camera, clipped, clip);
+        }
+        for (auto& child : object.Children()) Visit(*child, canvas, clipped, clip);
+    }
+
+    void Add(const engine::Graphic& g, engine::Canvas& canvas, const engine::Camera* camera, bool clipped, Rect clip) {
+        DrawItem item;
+        item.color = g.DrawnColor();
+        if (item.color.a <= 0) return;
+        item.rect = ScreenRect(g.rectTransform(), camera);
+        if (item.rect.width <= 0 || item.rect.height <= 0) return;
+        item.clipped = clipped;
+        item.clip = clip;
+        if (auto* text = dynamic_cast<const engine::Text*>(&g)) {
+            item.kind = DrawItem::Kind::Text;
+            item.label = text->richText ? engine::StripRichTextTags(text->text) : text->text;
+            if (item.label.empty()) return;
+            // Canvas units to pixels: the rectangle's drawn height over its own.
+            float local = g.rectTransform().rect().height;
+            float scale = local > 0 ? item.rect.height / local : 1;
+            item.fontPixels = text->fontSize * scale;
+            item.alignment = text->alignment == engine::Text::Alignment::Left     ? -1
+                             : text->alignment == engine::Text::Alignment::Center ? 0
+                                                                                  : 1;
+        } else if (auto* image = dynamic_cast<const engine::Image*>(&g)) {
+            if (image->sprite) {
+                item.kind = DrawItem::Kind::Sprite;
+                item.label = image->sprite->name;
+            }
+            if (image->type == engine::Image::Type::Filled) item.fill = image->fillAmount();
+        }
+        const bool overlay = canvas.rootCanvas()->EventCamera() == nullptr;
+        out.push_back({std::move(item), overlay ? 2 : 1, canvas.EffectiveSortingOrder(), depth++});
+    }
+};
+
+void CollectSprites(engine::GameObject& object, const engine::Camera& camera, std::vector<Ranked>& out, int& depth) {
+    if (!object.activeSelf() || object.IsDestroyed()) return;
+    for (auto& c : object.Components()) {
+        auto* r = dynamic_cast<engine::SpriteRenderer*>(c.get());
+        if (!r || !r->isActiveAndEnabled() || r->color.a <= 0) continue;
+        Rect b = r->bounds();
+        Vector2 a = engine::ToVector2(camera.WorldToScreenPoint({b.xMin(), b.yMin(), 0}));
+        Vector2 z = engine::ToVector2(camera.WorldToScreenPoint({b.xMax(), b.yMax(), 0}));
+        DrawItem item;
+        item.kind = DrawItem::Kind::Sprite;
+        item.rect = Rect::MinMax(a.x, a.y, z.x, z.y);
+        if (item.rect.width <= 0 || item.rect.height <= 0) continue;
+        item.color = r->color;
+        item.label = r->sprite ? r->sprite->name : object.name();
+        out.push_back({std::move(item), 0, r->sortingOrder, depth++});
+    }
+    for (auto& child : object.Children()) CollectSprites(*child, camera, out, depth);
+}
+
+}  // namespace
+
+std::vector<DrawItem> CollectDrawList(engine::SceneManager& scenes) {
+    engine::Canvas::RefreshAll();
+    std::vector<Ranked> ranked;
+    int depth = 0;
+    if (const engine::Camera* camera = engine::Camera::main()) {
+        for (engine::Scene* scene : scenes.LoadedScenes()) {
+            auto roots = scene->Roots();
+            for (auto& root : roots) CollectSprites(*root, *camera, ranked, depth);
+        }
+    }
+    Walk walk{ranked, depth, {}};
+    auto canvases = engine::Canvas::Enabled();
+    for (engine::Canvas* canvas : canvases) {
+        if (canvas->isRootCanvas()) walk.Visit(canvas->gameObject(), canvas, false, {});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.depth < b.depth;
+    });
+    std::vector<DrawItem> items;
+    items.reserve(ranked.size());
+    for (Ranked& r : ranked) items.push_back(std::move(r.item));
+    return items;
+}
+
+uint64_t Fingerprint(const std::vector<DrawItem>& items) {
+    // FNV-1a over every field that changes the picture.
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            h ^= bytes[i];
+            h *= 1099511628211ull;
+        }
+    };
+    auto mixFloat = [&mix](float f) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        mix(&bits, sizeof bits);
+    };
+    for (const DrawItem& item : items) {
+        int kind = static_cast<int>(item.kind);
+        mix(&kind, sizeof kind);
+        for (float f : {item.rect.x, item.rect.y, item.rect.width, item.rect.height, item.color.r, item.color.g,
+                        item.color.b, item.color.a, item.clip.x, item.clip.y, item.clip.width, item.clip.height,
+                        item.fontPixels, item.fill}) {
+            mixFloat(f);
+        }
+        int flags = (item.clipped ? 1 : 0) + 2 * (item.alignment + 1);
+        mix(&flags, sizeof flags);
+        mix(item.label.data(), item.label.size());
+        mix("", 1);
+    }
+    return h;
+}
+
+}  // namespace desktop

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Color.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+class Graphic;
+class SceneManager;
+}  // namespace engine
+
+namespace desktop {
+
+// One thing to paint, in screen pixels with y going up (the engine's screen points).
+struct DrawItem {
+    enum class Kind { Fill, Sprite, Text };
+    Kind kind = Kind::Fill;
+    engine::Rect rect;
+    // The colour as drawn: canvas-group alpha included.
+    engine::Color color;
+    // Only what lies inside is painted (the viewport of a scroll view).
+    bool clipped = false;
+    engine::Rect clip;
+    // Sprite: its name; text: the visible text.
+    std::string label;
+    // Text: the font size in pixels, the alignment (-1 left, 0 centre, 1 right).
+    float fontPixels = 0;
+    int alignment = -1;
+    // Image fill (0..1), drawn from the left edge.
+    float fill = 1;
+};
+
+// What the scene shows this frame, back to front: world sprites seen by the main camera (by sorting
+// order), then the canvases' graphics as the event system ranks them for clicks, reversed: camera
+// canvases below overlays, lower sorting orders below higher, earlier in the hierarchy below later.
+// Invisible graphics (alpha 0, empty rectangles, texts without text) are left out.
+std::vector<DrawItem> CollectDrawList(engine::SceneManager& scenes);
+
+// A fingerprint of a draw list: equal lists give equal values, so an unchanged frame need not be
+// painted again.
+uint64_t Fingerprint(const std::vector<DrawItem>& items);
+
+}  // namespace desktop

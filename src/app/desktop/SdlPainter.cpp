@@ -1,0 +1,190 @@
+#include "app/desktop/SdlPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+
+namespace desktop {
+namespace {
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(const engine::Color& c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+
+// A stable pastel per sprite name, so that placeholders of different sprites tell apart.
+SDL_Color PlaceholderHue(const std::string& name) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    return {static_cast<Uint8>(110 + (h & 0x7F)), static_cast<Uint8>(110 + ((h >> 8) & 0x7F)),
+            static_cast<Uint8>(110 + ((h >> 16) & 0x7F)), 255};
+}
+
+SDL_Color Tint(SDL_Color a, SDL_Color b) {
+    return {static_cast<Uint8>(a.r * b.r / 255), static_cast<Uint8>(a.g * b.g / 255),
+            static_cast<Uint8>(a.b * b.b / 255), static_cast<Uint8>(a.a * b.a / 255)};
+}
+
+}  // namespace
+
+FontCache::FontCache(std::string fontPath) : path(std::move(fontPath)) {}
+
+FontCache::~FontCache() {
+    for (auto& [size, font] : fonts) TTF_CloseFont(font);
+}
+
+TTF_Font* FontCache::At(int pixels) {
+    if (!usable) return nullptr;
+    pixels = std::clamp(pixels, 4, 512);
+    auto it = fonts.find(pixels);
+    if (it != fonts.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixels);
+    if (!font) {
+        engine::Log::Error("Font " + path + " cannot be opened (" + TTF_GetError() + "); texts are not drawn");
+        usable = false;
+        return nullptr;
+    }
+    fonts.emplace(pixels, font);
+    return font;
+}
+
+engine::Vector2 TtfTextMeasurer::Measure(std::string_view text, float fontSize, bool richText) const {
+    std::string visible = richText ? engine::StripRichTextTags(text) : std::string(text);
+    if (visible.empty()) return {0, 0};
+    TTF_Font* font = fonts->At(REFERENCE_PIXELS);
+    if (!font) return engine::HeadlessTextMeasurer().Measure(visible, fontSize, false);
+    int widest = 0;
+    int lines = 0;
+    size_t start = 0;
+    while (start <= visible.size()) {
+        size_t end = visible.find('\n', start);
+        if (end == std::string::npos) end = visible.size();
+        std::string line = visible.substr(start, end - start);
+        int w = 0, h = 0;
+        if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+        ++lines;
+        start = end + 1;
+    }
+    const float scale = fontSize / static_cast<float>(REFERENCE_PIXELS);
+    return {static_cast<float>(widest) * scale, static_cast<float>(lines * TTF_FontLineSkip(font)) * scale};
+}
+
+SdlPainter::SdlPainter(SDL_Renderer* r, std::shared_ptr<FontCache> f) : renderer(r), fonts(std::move(f)) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlPainter::~SdlPainter() {
+    for (auto& [key, text] : texts) SDL_DestroyTexture(text.texture);
+}
+
+void SdlPainter::Paint(const std::vector<DrawItem>& items, int screenHeight) {
+    ++paintCount;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
+    SDL_RenderClear(renderer);
+    const float h = static_cast<float>(screenHeight);
+    for (const DrawItem& item : items) {
+        if (item.clipped) {
+            SDL_Rect clip{static_cast<int>(std::floor(item.clip.xMin())), static_cast<int>(std::floor(h - item.clip.yMax())),
+                          static_cast<int>(std::ceil(item.clip.width)), static_cast<int>(std::ceil(item.clip.height))};
+            if (clip.w <= 0 || clip.h <= 0) continue;
+            SDL_RenderSetClipRect(renderer, &clip);
+        } else {
+            SDL_RenderSetClipRect(renderer, nullptr);
+        }
+        SDL_FRect rect{item.rect.xMin(), h - item.rect.yMax(), item.rect.width, item.rect.height};
+        switch (item.kind) {
+            case DrawItem::Kind::Fill:
+                Fill(item, rect, ToSdl(item.color));
+                break;
+            case DrawItem::Kind::Sprite:
+                Sprite(item, rect);
+                break;
+            case DrawItem::Kind::Text:
+                // Still lacks: text outlines (outlineColor, outlineWidth) and rich-text colours and styles.
+                Text(item.label, rect, static_cast<int>(std::lround(item.fontPixels)), item.alignment,
+                     ToSdl(item.color), true);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    DropUnusedTexts();
+}
+
+void SdlPainter::Fill(const DrawItem& item, SDL_FRect rect, SDL_Color color) {
+    rect.w *= std::clamp(item.fill, 0.0f, 1.0f);
+    if (rect.w <= 0) return;
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer, &rect);
+}
+
+void SdlPainter::Sprite(const DrawItem& item, SDL_FRect rect) {
+    // Still lacks: the sprites' pictures; until art exists each is a placeholder in its own hue.
+    SDL_Color color = Tint(ToSdl(item.color), PlaceholderHue(item.label));
+    Fill(item, rect, color);
+    SDL_Color edge{static_cast<Uint8>(color.r / 2), static_cast<Uint8>(color.g / 2), static_cast<Uint8>(color.b / 2),
+                   color.a};
+    SDL_SetRenderDrawColor(renderer, edge.r, edge.g, edge.b, edge.a);
+    SDL_RenderDrawRectF(renderer, &rect);
+    if (rect.w < 24 || rect.h < 10) return;
+    const int pixels = static_cast<int>(std::clamp(rect.h * 0.3f, 9.0f, 14.0f));
+    const bool light = color.r + color.g + color.b > 3 * 140;
+    SDL_Color ink = light ? SDL_Color{20, 20, 20, color.a} : SDL_Color{240, 240, 240, color.a};
+    Text(item.label, rect, pixels, 0, ink, false);
+}
+
+SdlPainter::CachedText* SdlPainter::TextTexture(const std::string& text, int pixels, int wrapWidth) {
+    std::string key = std::to_string(pixels) + "/" + std::to_string(wrapWidth) + "/" + text;
+    auto it = texts.find(key);
+    if (it != texts.end()) {
+        it->second.lastUsed = paintCount;
+        return &it->second;
+    }
+    TTF_Font* font = fonts->At(pixels);
+    if (!font) return nullptr;
+    // White, so that one texture serves every colour through the colour and alpha modulation.
+    SDL_Surface* surface = wrapWidth > 0
+                               ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                                static_cast<Uint32>(wrapWidth))
+                               : TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    CachedText cached{texture, surface->w, surface->h, paintCount};
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    return &texts.emplace(std::move(key), cached).first->second;
+}
+
+void SdlPainter::Text(const std::string& text, SDL_FRect rect, int pixels, int alignment, SDL_Color color, bool wrap) {
+    if (pixels < 4 || color.a == 0) return;
+    const int wrapWidth = wrap ? std::max(1, static_cast<int>(std::ceil(rect.w))) : 0;
+    CachedText* cached = TextTexture(text, pixels, wrapWidth);
+    if (!cached) return;
+    SDL_SetTextureColorMod(cached->texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(cached->texture, color.a);
+    SDL_SetTextureBlendMode(cached->texture, SDL_BLENDMODE_BLEND);
+    const float w = static_cast<float>(cached->width);
+    const float th = static_cast<float>(cached->height);
+    float x = alignment < 0 ? rect.x : alignment == 0 ? rect.x + (rect.w - w) / 2 : rect.x + rect.w - w;
+    SDL_FRect at{x, rect.y + (rect.h - th) / 2, w, th};
+    SDL_RenderCopyF(renderer, cached->texture, nullptr, &at);
+}
+
+void SdlPainter::DropUnusedTexts() {
+    // Texts not drawn in the last frames go, so counters that change every second do not pile up.
+    constexpr uint64_t KEEP_FRAMES = 120;
+    for (auto it = texts.begin(); it != texts.end();) {
+        if (paintCount - it->second.lastUsed > KEEP_FRAMES) {
+            SDL_DestroyTexture(it->second.texture);
+            it = texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "app/desktop/DrawList.h"
+#include "engine/ui/TextMeasurer.h"
+
+namespace desktop {
+
+// DejaVu Sans from Debian's fonts-dejavu-core.
+inline constexpr const char* DEFAULT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// The font at each pixel size it was asked for. Without the font file texts are not drawn (logged once).
+class FontCache {
+public:
+    explicit FontCache(std::string path);
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    bool Usable() const { return usable; }
+    // Null when the font cannot be opened.
+    TTF_Font* At(int pixels);
+
+private:
+    std::string path;
+    bool usable = true;
+    std::map<int, TTF_Font*> fonts;
+};
+
+// Text sizes from the real font, for layout (installed as the engine's TextMeasurer).
+class TtfTextMeasurer : public engine::TextMeasurer {
+public:
+    explicit TtfTextMeasurer(std::shared_ptr<FontCache> fonts) : fonts(std::move(fonts)) {}
+    engine::Vector2 Measure(std::string_view text, float fontSize, bool richText) const override;
+
+private:
+    static constexpr int REFERENCE_PIXELS = 64;
+    std::shared_ptr<FontCache> fonts;
+};
+
+// Paints a draw list with an SDL renderer: images as filled rectangles in their colours, sprites as
+// coloured placeholders with their names, texts in the font, each clipped to its scroll view.
+class SdlPainter {
+public:
+    SdlPainter(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts);
+    ~SdlPainter();
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
+
+    static constexpr SDL_Color BACKGROUND{28, 32, 44, 255};
+
+    // Clears to the background and paints the items; screenHeight turns y-up points into rows.
+    void Paint(const std::vector<DrawItem>& items, int screenHeight);
+
+private:
+    struct CachedText {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        uint64_t lastUsed = 0;
+    };
+    void Fill(const DrawItem& item, SDL_FRect rect, SDL_Color color);
+    void Sprite(const DrawItem& item, SDL_FRect rect);
+    void Text(const std::string& text, SDL_FRect rect, int pixels, int alignment, SDL_Color color, bool wrap);
+    CachedText* TextTexture(const std::string& text, int pixels, int wrapWidth);
+    void DropUnusedTexts();
+
+    SDL_Renderer* renderer;
+    std::shared_ptr<FontCache> fonts;
+    std::map<std::string, CachedText> texts;
+    uint64_t paintCount = 0;
+};
+
+}  // namespace desktop

@@ -1,0 +1,260 @@
+// Desktop front end: the game in a window on the real clock, or one frame rendered to a PNG.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/common/GameStartup.h"
+#include "app/desktop/DrawList.h"
+#include "app/desktop/SdlInput.h"
+#include "app/desktop/SdlPainter.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/TextMeasurer.h"
+
+namespace {
+
+// Phone proportions.
+constexpr int WINDOW_WIDTH = 540;
+constexpr int WINDOW_HEIGHT = 1200;
+
+struct Options {
+    app::StartupOptions startup;
+    std::string screenshot;
+    double seconds = -1;
+};
+
+int Usage(const char* message) {
+    std::fprintf(stderr,
+                 "quenchola: %s\nusage: quenchola [--data-dir DIR] [--setting KEY=VALUE]... [--screenshot FILE.png "
+                 "--seconds N]\n",
+                 message);
+    return 2;
+}
+
+// SDL and its font library for the length of the program.
+struct SdlSession {
+    bool ok = false;
+    explicit SdlSession(Uint32 subsystems) {
+        if (SDL_Init(subsystems) != 0) {
+            std::fprintf(stderr, "quenchola: SDL cannot start: %s\n", SDL_GetError());
+            return;
+        }
+        if (TTF_Init() != 0) {
+            std::fprintf(stderr, "quenchola: SDL_ttf cannot start: %s\n", TTF_GetError());
+            SDL_Quit();
+            return;
+        }
+        ok = true;
+    }
+    ~SdlSession() {
+        if (!ok) return;
+        TTF_Quit();
+        SDL_Quit();
+    }
+};
+
+// N seconds of game time on virtual time, the last frame painted into a surface and saved as PNG. No
+// window is needed, so this runs under SDL's offscreen or dummy video driver, or none at all.
+int Screenshot(const Options& options) {
+    SdlSession sdl(0);
+    if (!sdl.ok) return 1;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, WINDOW_WIDTH, WINDOW_HEIGHT, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        std::fprintf(stderr, "quenchola: no software renderer: %s\n", SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return 1;
+    }
+    // Nobody is there to tap "Accept".
+    app::ApplySettings(options.startup, true);
+    auto fonts = std::make_shared<desktop::FontCache>(desktop::DEFAULT_FONT);
+    app::RunReport report;
+    bool saved = false;
+    {
+        engine::RealClock real;
+        engine::Runtime runtime(std::make_unique<engine::VirtualClock>(real.UtcNow(), real.LocalOffsetSeconds()), true);
+        engine::Screen::SetResolution(WINDOW_WIDTH, WINDOW_HEIGHT);
+        engine::TextMeasurer::Set(std::make_shared<desktop::TtfTextMeasurer>(fonts));
+        app::StartGame(runtime);
+        double left = options.seconds;
+        while (left > 0 && !runtime.Loop().IsQuitting()) {
+            double step = std::min(left, 1.0);
+            runtime.Loop().Advance(step);
+            left -= step;
+        }
+        {
+            desktop::SdlPainter painter(renderer, fonts);
+            painter.Paint(desktop::CollectDrawList(runtime.Scenes()), engine::Screen::height());
+            SDL_RenderPresent(renderer);
+        }
+        saved = IMG_SavePNG(surface, options.screenshot.c_str()) == 0;
+        if (!saved) std::fprintf(stderr, "quenchola: %s not written: %s\n", options.screenshot.c_str(), IMG_GetError());
+        report = app::ReadReport(runtime, options.startup.dataDir);
+        app::QuitAndCountSaves(runtime, report);
+        engine::TextMeasurer::Set(nullptr);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    app::PrintReport("quenchola", report);
+    app::PrintSaves(report);
+    if (saved) std::printf("  screenshot:  %s\n", options.screenshot.c_str());
+    return saved && !app::Failed(report) ? 0 : 1;
+}
+
+// The window's first size: phone proportions, shrunk to fit the display.
+void FittedWindowSize(int& width, int& height) {
+    width = WINDOW_WIDTH;
+    height = WINDOW_HEIGHT;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
+    const int room = usable.h * 9 / 10;
+    if (height > room) {
+        width = std::max(1, width * room / height);
+        height = room;
+    }
+}
+
+int Window(const Options& options) {
+    SdlSession sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!sdl.ok) {
+        std::fprintf(stderr, "quenchola: without a display, quenchola-headless runs the game\n");
+        return 1;
+    }
+    int width = 0, height = 0;
+    FittedWindowSize(width, height);
+    SDL_Window* window = SDL_CreateWindow("Quenchola", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::fprintf(stderr, "quenchola: no window: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        std::fprintf(stderr, "quenchola: no renderer: %s\n", SDL_GetError());
+        SDL_DestroyWindow(window);
+        return 1;
+    }
+    // Frames at the display's rate; 60 when it does not tell.
+    int refresh = 60;
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0) {
+        refresh = std::clamp(mode.refresh_rate, 24, 240);
+    }
+    const double frameSeconds = 1.0 / refresh;
+
+    // A player taps "Accept" here.
+    app::ApplySettings(options.startup, false);
+    auto fonts = std::make_shared<desktop::FontCache>(desktop::DEFAULT_FONT);
+    app::RunReport report;
+    {
+        engine::Runtime runtime(std::make_unique<engine::RealClock>(), false, frameSeconds);
+        desktop::SdlPainter painter(renderer, fonts);
+        desktop::SdlInput input;
+        auto resized = [&] {
+            int ww = 0, wh = 0, pw = 0, ph = 0;
+            SDL_GetWindowSize(window, &ww, &wh);
+            SDL_GetRendererOutputSize(renderer, &pw, &ph);
+            input.SetWindowSize(ww, wh, pw, ph);
+            if (pw != engine::Screen::width() || ph != engine::Screen::height()) engine::Screen::SetResolution(pw, ph);
+        };
+        resized();
+        engine::TextMeasurer::Set(std::make_shared<desktop::TtfTextMeasurer>(fonts));
+        engine::Log::Info("Desktop window " + std::to_string(width) + "x" + std::to_string(height) + " at " +
+                          std::to_string(refresh) + " frames per second");
+        app::StartGame(runtime);
+
+        auto& loop = runtime.Loop();
+        const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+        const Uint64 frameTicks = std::max<Uint64>(1, static_cast<Uint64>(static_cast<double>(ticksPerSecond) * frameSeconds));
+        Uint64 last = SDL_GetPerformanceCounter();
+        Uint64 next = last;
+        uint64_t painted = 0;
+        bool repaint = true;
+        while (!loop.IsQuitting()) {
+            // Sleeps in the event queue until the next frame is due or something happens: idle frames
+            // cost one update and one look at the scene, not a busy core.
+            Uint64 now = SDL_GetPerformanceCounter();
+            // Rounded up, so a wait never ends just before the frame and spins.
+            int waitMs = now >= next ? 0 : static_cast<int>((next - now) * 1000 / ticksPerSecond) + 1;
+            SDL_Event event;
+            bool got = waitMs > 0 ? SDL_WaitEventTimeout(&event, waitMs) != 0 : SDL_PollEvent(&event) != 0;
+            while (got) {
+                if (event.type == SDL_QUIT) {
+                    loop.Quit();
+                } else if (event.type == SDL_WINDOWEVENT) {
+                    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized();
+                    repaint = true;
+                } else {
+                    input.Handle(event);
+                }
+                got = SDL_PollEvent(&event) != 0;
+            }
+            if (loop.IsQuitting()) break;
+            now = SDL_GetPerformanceCounter();
+            if (now < next) continue;
+            loop.Step(static_cast<double>(now - last) / static_cast<double>(ticksPerSecond));
+            last = now;
+            // Behind by more than a frame (a stall, a dragged window): start the rhythm again.
+            next = next + frameTicks > now ? next + frameTicks : now + frameTicks;
+            if (loop.IsQuitting()) break;
+            auto items = desktop::CollectDrawList(runtime.Scenes());
+            uint64_t fingerprint = desktop::Fingerprint(items);
+            if (repaint || fingerprint != painted) {
+                painter.Paint(items, engine::Screen::height());
+                SDL_RenderPresent(renderer);
+                painted = fingerprint;
+                repaint = false;
+            }
+        }
+        report = app::ReadReport(runtime, options.startup.dataDir);
+        app::QuitAndCountSaves(runtime, report);
+        engine::TextMeasurer::Set(nullptr);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    app::PrintReport("quenchola", report);
+    app::PrintSaves(report);
+    return app::Failed(report) ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if ((arg == "--data-dir" || arg == "--seconds" || arg == "--setting" || arg == "--screenshot") && i + 1 >= argc) {
+            return Usage(("missing value for " + arg).c_str());
+        }
+        if (arg == "--data-dir") {
+            options.startup.dataDir = argv[++i];
+            if (options.startup.dataDir.empty()) return Usage("--data-dir needs a folder");
+        } else if (arg == "--seconds") {
+            if (!app::ParseSeconds(argv[++i], options.seconds)) return Usage("--seconds needs a number from 0 to 1e9");
+        } else if (arg == "--setting") {
+            if (!app::ParseSetting(argv[++i], options.startup)) return Usage("--setting needs KEY=VALUE");
+        } else if (arg == "--screenshot") {
+            options.screenshot = argv[++i];
+            if (options.screenshot.empty()) return Usage("--screenshot needs a file");
+        } else if (arg == "--help" || arg == "-h") {
+            Usage("plays the game in a window");
+            return 0;
+        } else {
+            return Usage(("unknown argument " + arg).c_str());
+        }
+    }
+    if (!options.screenshot.empty() && options.seconds < 0) return Usage("--screenshot needs --seconds");
+    if (options.screenshot.empty() && options.seconds >= 0) return Usage("--seconds goes with --screenshot");
+    if (options.startup.dataDir.empty()) options.startup.dataDir = app::DefaultDataFolder();
+    if (options.startup.dataDir.empty()) return Usage("no data folder: set XDG_DATA_HOME or HOME, or give --data-dir");
+    if (!app::PrepareDataFolder(options.startup.dataDir)) return Usage("the data folder is not a usable folder");
+    return options.screenshot.empty() ? Window(options) : Screenshot(options);
+}
