@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "app/desktop/SdlPainter.h"
+
+namespace {
+
+// The first playable frame, rendered by the desktop front end without a display.
+TEST(DesktopScreenshotTest, TheFirstPlayableFrameShowsTheHeadsUpDisplay) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quenchola-desktop-screenshot";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path png = dir / "frame.png";
+    const std::string command = "SDL_VIDEODRIVER=offscreen '" + std::string(QUENCHOLA_DESKTOP_BINARY) +
+                                "' --data-dir '" + (dir / "data").string() + "' --screenshot '" + png.string() +
+                                "' --seconds 3 > '" + (dir / "out.txt").string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (dir / "out.txt");
+
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* frame = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->w, 540);
+    EXPECT_EQ(frame->h, 1200);
+    auto pixel = [frame](int x, int y) {
+        const auto* row = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch;
+        const Uint8* p = row + x * 4;
+        return (Uint32{p[0]} << 16) | (Uint32{p[1]} << 8) | Uint32{p[2]};
+    };
+    const SDL_Color bg = desktop::SdlPainter::BACKGROUND;
+    const Uint32 background = (Uint32{bg.r} << 16) | (Uint32{bg.g} << 8) | Uint32{bg.b};
+    // Pixels unlike the background within the rows [top, bottom).
+    auto drawnIn = [&](int top, int bottom) {
+        int drawn = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < frame->w; ++x) drawn += pixel(x, y) != background ? 1 : 0;
+        }
+        return drawn;
+    };
+    std::set<Uint32> colours;
+    for (int y = 0; y < frame->h; y += 7) {
+        for (int x = 0; x < frame->w; x += 7) colours.insert(pixel(x, y));
+    }
+    EXPECT_GT(colours.size(), 1u) << "a blank frame";
+    // The top bar takes the upper 140 of 1920 canvas units; its cash counter is drawn there.
+    EXPECT_GT(drawnIn(0, frame->h * 140 / 1920), 50) << "no top bar";
+    SDL_FreeSurface(frame);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
