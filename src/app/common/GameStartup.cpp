@@ -56,7 +56,7 @@ void StartGame(engine::Runtime& runtime) {
     game::GameScenes::StartGame(runtime.Scenes());
 }
 
-RunReport ReadReport(engine::Runtime& runtime, const std::string& dataDir) {
+RunReport EndRun(engine::Runtime& runtime, const std::string& dataDir) {
     RunReport report;
     report.dataDir = dataDir;
     report.frames = runtime.Loop().FrameCount();
@@ -71,13 +71,10 @@ RunReport ReadReport(engine::Runtime& runtime, const std::string& dataDir) {
         report.loaded = root->IsLoaded();
         report.startupFailed = root->HasStartupFailed();
     }
-    return report;
-}
-
-void QuitAndCountSaves(engine::Runtime& runtime, RunReport& report) {
     runtime.Loop().Quit();
     // The quit save included; the store's last save as the scene goes comes too late to tell.
     report.savesWritten = game::PersistentSavegame::SavesWritten();
+    return report;
 }
 
 void PrintReport(const char* program, const RunReport& report) {

@@ -44,9 +44,8 @@ struct RunReport {
     std::string loadingError;
     int32_t savesWritten = 0;
 };
-RunReport ReadReport(engine::Runtime& runtime, const std::string& dataDir);
-// Quits as a player would; the quit save is counted into the report.
-void QuitAndCountSaves(engine::Runtime& runtime, RunReport& report);
+// Reads the report, then quits as a player would; the quit save is counted in.
+RunReport EndRun(engine::Runtime& runtime, const std::string& dataDir);
 // The short report on stdout, under the program's name; the saves line comes last, after what the
 // program adds.
 void PrintReport(const char* program, const RunReport& report);

@@ -37,6 +37,7 @@ struct DrawItem {
 // order), then the canvases' graphics as the event system ranks them for clicks, reversed: camera
 // canvases below overlays, lower sorting orders below higher, earlier in the hierarchy below later.
 // Invisible graphics (alpha 0, empty rectangles, texts without text) are left out.
+// Still lacks: the animators' and skeletal figures' pictures (their objects' images are drawn).
 std::vector<DrawItem> CollectDrawList(engine::SceneManager& scenes);
 
 // A fingerprint of a draw list: equal lists give equal values, so an unchanged frame need not be

@@ -96,8 +96,7 @@ int Screenshot(const Options& options) {
         }
         saved = IMG_SavePNG(surface, options.screenshot.c_str()) == 0;
         if (!saved) std::fprintf(stderr, "quenchola: %s not written: %s\n", options.screenshot.c_str(), IMG_GetError());
-        report = app::ReadReport(runtime, options.startup.dataDir);
-        app::QuitAndCountSaves(runtime, report);
+        report = app::EndRun(runtime, options.startup.dataDir);
         engine::TextMeasurer::Set(nullptr);
     }
     SDL_DestroyRenderer(renderer);
@@ -214,8 +213,7 @@ int Window(const Options& options) {
                 repaint = false;
             }
         }
-        report = app::ReadReport(runtime, options.startup.dataDir);
-        app::QuitAndCountSaves(runtime, report);
+        report = app::EndRun(runtime, options.startup.dataDir);
         engine::TextMeasurer::Set(nullptr);
     }
     SDL_DestroyRenderer(renderer);

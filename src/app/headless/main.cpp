@@ -86,11 +86,10 @@ int main(int argc, char** argv) {
                 }
             }
         }
-        report = app::ReadReport(runtime, options.startup.dataDir);
         if (auto* root = runtime.Scenes().FindObjectOfType<game::GameState>(true)) {
             if (root->numberOfWatchedAds) watchedAds = root->numberOfWatchedAds->Value();
         }
-        app::QuitAndCountSaves(runtime, report);
+        report = app::EndRun(runtime, options.startup.dataDir);
     }
     app::PrintReport("quenchola-headless", report);
     if (options.watchAd) {
