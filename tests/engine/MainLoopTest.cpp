@@ -94,3 +94,22 @@ TEST(MainLoopTest, PostedWorkRunsAtTheNextFrameAndQuitRunsListenersOnce) {
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(loop.IsQuitting());
 }
+
+// A front end that owns the loop steps it by the wall time that passed: the due timers, then one frame.
+TEST(MainLoopTest, ARealTimeStepRunsTheDueTimersAndOneFrame) {
+    MainLoop loop(std::make_unique<engine::RealClock>(), false);
+    Recorder r{{}, &loop};
+    loop.After(0.3, [&] { r.Add("timer"); });
+    loop.After(0.7, [&] { r.Add("late"); });
+    loop.AddFrameCallback(MainLoop::Phase::Update, [&] { r.Add("frame"); });
+    loop.Step(0.5);
+    EXPECT_EQ(r.events, (std::vector<std::string>{"timer@0.300000", "frame@0.500000"}));
+    EXPECT_EQ(loop.FrameCount(), 1);
+    loop.SetPaused(true);
+    loop.Step(1);
+    EXPECT_EQ(loop.Time(), 0.5);
+    loop.SetPaused(false);
+    loop.Quit();
+    loop.Step(1);
+    EXPECT_EQ(loop.FrameCount(), 1);
+}

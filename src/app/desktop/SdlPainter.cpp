@@ -130,11 +130,14 @@ void SdlPainter::Sprite(const DrawItem& item, SDL_FRect rect) {
                    color.a};
     SDL_SetRenderDrawColor(renderer, edge.r, edge.g, edge.b, edge.a);
     SDL_RenderDrawRectF(renderer, &rect);
-    if (rect.w < 24 || rect.h < 10) return;
-    const int pixels = static_cast<int>(std::clamp(rect.h * 0.3f, 9.0f, 14.0f));
+    if (rect.w < 24 || rect.h < 12) return;
+    // The name small in the upper left corner, out of the way of a label centred on the sprite.
+    const int pixels = static_cast<int>(std::clamp(rect.h * 0.25f, 9.0f, 12.0f));
     const bool light = color.r + color.g + color.b > 3 * 140;
-    SDL_Color ink = light ? SDL_Color{20, 20, 20, color.a} : SDL_Color{240, 240, 240, color.a};
-    Text(item.label, rect, pixels, 0, ink, false);
+    SDL_Color ink = light ? SDL_Color{20, 20, 20, static_cast<Uint8>(color.a * 3 / 4)}
+                          : SDL_Color{240, 240, 240, static_cast<Uint8>(color.a * 3 / 4)};
+    SDL_FRect corner{rect.x + 3, rect.y + 2, rect.w - 6, static_cast<float>(pixels) * 1.3f};
+    Text(item.label, corner, pixels, -1, ink, false);
 }
 
 SdlPainter::CachedText* SdlPainter::TextTexture(const std::string& text, int pixels, int wrapWidth) {
