@@ -37,7 +37,7 @@ bool PrepareDataFolder(const std::string& dir) {
 }
 
 std::string DefaultDataFolder() {
-    // The base directory specification asks for an absolute path; a relative one is ignored.
+    // XDG wants an absolute path there; a relative one is ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && xdg[0] == '/') return std::string(xdg) + "/quenchola";
     const char* home = std::getenv("HOME");
