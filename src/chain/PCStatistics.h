@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "chain/PerformanceStatisticRecord.h"
 #include "chain/ProductiveEntityModel.h"
 #include "chain/StatisticsModalTypes.h"
 #include "core/values/LargeNumber.h"
@@ -22,29 +23,7 @@ public:
     using Placement = StatisticsModalTypes::Placement;
 
     // A record of shared totals: every copy reads and writes the same three values.
-    class PerformanceStatistic {
-    public:
-        PerformanceStatistic(std::shared_ptr<LargeNumber> currentPerformance,
-                             std::shared_ptr<LargeNumber> stablePerformance, std::shared_ptr<Bool> isBoosted,
-                             std::string name, Placement placement)
-            : currentPerformance(std::move(currentPerformance)),
-              stablePerformance(std::move(stablePerformance)),
-              isBoosted(std::move(isBoosted)),
-              placement(placement),
-              name(std::move(name)) {}
-
-        // Changes the name of this copy only.
-        void SetName(std::string newName) { name = std::move(newName); }
-
-        // Boosted performance of the kind's automated entities.
-        std::shared_ptr<LargeNumber> currentPerformance;
-        // Their unboosted table performance.
-        std::shared_ptr<LargeNumber> stablePerformance;
-        // The current total lies above the stable one.
-        std::shared_ptr<Bool> isBoosted;
-        Placement placement;
-        std::string name;
-    };
+    using PerformanceStatistic = PerformanceStatisticRecord;
 
     explicit PCStatistics(const PcId& pcId);
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "chain/GenericProductionChain.h"
+#include "chain/UpgradeModalHandler.h"
 #include "core/state/ServiceCalls.h"
 #include "engine/Log.h"
 #include "ui/hud/UIOverlay.h"
@@ -56,6 +57,8 @@ engine::Task<void> WorldHandler::initialize() {
     co_await engine::NextFrame();
     WorldConfigHandler* configs = WorldConfigHandler::Instance();
     co_await configs->Populate();
+    // The one upgrade dialog exists before any entity can open it.
+    co_await UpgradeModalHandler::Instance()->OnLoaded();
 
     const GenericWorld::WorldTheme startingWorld = configs->GetStartingWorldTheme();
     const GenericProductionChain::PcTheme startingPc = configs->GetStartingPcTheme();

@@ -1,0 +1,366 @@
+#include "chain/ProductiveEntityControl.h"
+
+#include <algorithm>
+
+#include "chain/BalancingHandler.h"
+#include "chain/EntityEnvironment.h"
+#include "chain/GenericParameter.h"
+#include "chain/ScheduledSubjectTrigger.h"
+#include "chain/UpgradeModalHandler.h"
+#include "economy/wallets/ChipsCounter.h"
+#include "economy/wallets/MoneyCounter.h"
+#include "economy/wallets/SupercashCounter.h"
+#include "engine/Log.h"
+#include "services/analytics/StatisticsTracking.h"
+#include "supervisors/SupervisorBoostControl.h"
+#include "supervisors/SupervisorCohortControl.h"
+#include "ui/widgets/PillButton.h"
+#include "world/scene/WorldControl.h"
+
+namespace game {
+
+namespace {
+
+const BalancingHandler& Tables() {
+    const BalancingHandler* tables = BalancingHandler::Instance();
+    if (!tables) throw std::runtime_error("no balancing tables");
+    return *tables;
+}
+
+engine::Task<void> Done() { return engine::Task<void>::CompletedTask(); }
+
+}  // namespace
+
+ProductiveEntityControl::ProductiveEntityControl(ProductiveType type, int32_t entityNumber)
+    : type(type), entityNumber(entityNumber) {}
+
+ProductiveEntityControl::ProductiveEntityControl(ProductiveType type, int32_t entityNumber, const PcId& pcId,
+                                                 std::string baseKey)
+    : baseKey(std::move(baseKey)), pcId(pcId), type(type), entityNumber(entityNumber) {}
+
+ProductiveEntityControl::~ProductiveEntityControl() {
+    // A dialog still showing this entity must not call back into it.
+    if (UpgradeModalHandler* handler = UpgradeModalHandler::InstanceIfExists()) {
+        if (handler->relatedProductiveEntity == this) handler->relatedProductiveEntity = nullptr;
+    }
+}
+
+engine::Task<void> ProductiveEntityControl::load() { return Done(); }
+engine::Task<void> ProductiveEntityControl::unLoad() { return Done(); }
+engine::Task<void> ProductiveEntityControl::startWorker() { return Done(); }
+engine::Task<void> ProductiveEntityControl::stopWorker() { return Done(); }
+engine::Task<void> ProductiveEntityControl::stopRendering() { return Done(); }
+engine::Task<void> ProductiveEntityControl::show() { return Done(); }
+engine::Task<void> ProductiveEntityControl::hide() { return Done(); }
+
+// --- work-step machine ---
+
+engine::Task<void> ProductiveEntityControl::startRendering(WorldControl*) {
+    nextWorkStepObservable = std::make_shared<engine::rx::BehaviorSubject<int32_t>>(RESET);
+    workStepSubscription = nextWorkStepObservable->AsObservable()
+                               .Pairwise()
+                               .TakeUntil(onStopRendering.AsObservable())
+                               .Subscribe([this](const std::pair<int32_t, int32_t>& step) {
+                                   handleWorkStateMachineStep(step.first, step.second);
+                               });
+    nextWorkStepObservable->OnNext(IDLE);
+    return Done();
+}
+
+engine::rx::Observable<int32_t> ProductiveEntityControl::NextWorkStepAsObservable() const {
+    if (!nextWorkStepObservable) return engine::rx::Observable<int32_t>::Never();
+    return nextWorkStepObservable->AsObservable();
+}
+
+void ProductiveEntityControl::handleWorkStateMachineStep(int32_t previousStep, int32_t currentStep) {
+    switch (currentStep) {
+        case START: {
+            std::lock_guard<std::recursive_mutex> lock(automateLock);
+            workerIsIdle = false;
+            isOperatingSingle = !(entityModel && entityModel->isAutomated);
+            break;
+        }
+        case MANUAL_START:
+            // Anything else means a cycle is already running or starting.
+            if (previousStep == WAIT_FOR_MANUAL_START) triggerNextWorkStep(START, 0);
+            break;
+        case IDLE: {
+            bool automated = false;
+            {
+                std::lock_guard<std::recursive_mutex> lock(automateLock);
+                isOperatingSingle = false;
+                workerIsIdle = true;
+                automated = entityModel && entityModel->isAutomated;
+            }
+            triggerNextWorkStep(automated ? START : WAIT_FOR_MANUAL_START, 0);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void ProductiveEntityControl::triggerNextWorkStep(int32_t step, double delaySeconds) {
+    if (!nextWorkStepObservable) return;
+    ScheduledSubjectTrigger::TriggerAfter(nextWorkStepObservable, step,
+                                          std::optional<engine::rx::Observable<bool>>(onStopRendering.AsObservable()),
+                                          delaySeconds);
+}
+
+void ProductiveEntityControl::triggerStartOperation() {
+    if (HasLifeTimeStateReached(LifeTimeState::IsRendered)) triggerNextWorkStep(MANUAL_START, 0);
+}
+
+void ProductiveEntityControl::SetAutomation(bool automated) {
+    {
+        std::lock_guard<std::recursive_mutex> lock(automateLock);
+        if (entityModel) entityModel->isAutomated = automated;
+    }
+    if (automated) triggerStartOperation();
+}
+
+void ProductiveEntityControl::onWorkerClick() {
+    engine::Log::Info("ON WORKER CLICK");
+    const bool automated = entityModel && entityModel->isAutomated;
+    if (StatisticsTracking* tracking = StatisticsTracking::Instance()) {
+        tracking->LogOnWorkerClick(GetEntityType(), automated, isOperatingSingle);
+    }
+    if (automated || isOperatingSingle) return;
+    isOperatingSingle = true;
+    triggerStartOperation();
+    workerClickSubject.OnNext(ButtonType::NotDefined);
+}
+
+// --- levels and build mode ---
+
+BuildControl::BuildMode ProductiveEntityControl::GetBuildMode() const {
+    return entityModel ? entityModel->buildMode.Value() : buildModeWithoutModel;
+}
+
+void ProductiveEntityControl::SetBuildMode(BuildControl::BuildMode mode) {
+    handleOnBuildModeChangeSubscriptions(mode);
+    if (entityModel) {
+        entityModel->buildMode.SetValue(mode);
+    } else {
+        buildModeWithoutModel = mode;
+    }
+    SetBuildModeInRelatedObject(mode);
+}
+
+void ProductiveEntityControl::SetEntityLevel(int32_t level) {
+    if (entityModel) entityModel->SetEntityLevel(level);
+}
+
+void ProductiveEntityControl::UpdateParameters(bool) {
+    if (entityModel) entityModel->UpdateUpgradableParameters();
+}
+
+void ProductiveEntityControl::UpdateParameters(int32_t) { UpdateParameters(true); }
+
+Bool& ProductiveEntityControl::GetIsPerformanceBoosted() const { return entityModel->performance->isBoosted; }
+
+GigaNumber ProductiveEntityControl::GetCurrentEntityPerformance() const {
+    return entityModel && entityModel->performance ? entityModel->performance->currentValue : GigaNumber();
+}
+
+SupervisorPersonControl* ProductiveEntityControl::GetSupervisorPerson() const {
+    return supervisorBoostControl ? supervisorBoostControl->supervisorPersonControl : nullptr;
+}
+
+UpgradeModalHandler* ProductiveEntityControl::GetUpgradeModalManager() const { return UpgradeModalHandler::Instance(); }
+
+// --- performance ---
+
+GigaNumber ProductiveEntityControl::GetPerformance() const {
+    return entityModel ? Tables().GetPerformance(*entityModel) : GigaNumber();
+}
+
+GigaNumber ProductiveEntityControl::GetUpgradeCostsToTargetPerformance(const GigaNumber& targetPerformance) const {
+    if (!entityModel || targetPerformance < GigaNumber()) return GigaNumber();
+    return Tables().GetUpgradeCostsToTargetPerformance(*entityModel, targetPerformance);
+}
+
+std::string ProductiveEntityControl::AdaptPerformance(const GigaNumber& performanceGap, float, bool allowDecrement) {
+    if (!entityModel) return "";
+    const BalancingHandler& tables = Tables();
+    const ProductiveEntityModel& model = *entityModel;
+    const float multiplicator = tables.GetPeformanceMultiplicator(model.pcId);
+    const auto performanceAt = [&](int32_t level) {
+        return tables.GetGigaValue(ParameterLookup::ParameterType::TotalPerformance, model.productiveType,
+                                   model.entityNumber, level, multiplicator);
+    };
+    const GigaNumber base = GetPerformance();
+    const int32_t level = model.entityLevel.Value();
+    const int32_t maxLevel = tables.GetMaxLevel(model);
+    int32_t e = 0;
+    if (performanceGap > GigaNumber()) {
+        // Never up to the maximum level itself.
+        for (int32_t k = 1; level + k < maxLevel; ++k) {
+            e = k;
+            if (performanceAt(level + k) - base >= performanceGap) break;
+        }
+    } else if (allowDecrement && performanceGap < GigaNumber()) {
+        for (int32_t k = -1; level + k >= 1; --k) {
+            e = k;
+            if (performanceAt(level + k) - base <= performanceGap) break;
+        }
+    }
+    const std::string kind = EnumToString(model.productiveType);
+    const std::string number = std::to_string(model.entityNumber);
+    std::string text = "LEVEL of " + kind + " " + number + " adapted from " + std::to_string(level) + " to " +
+                       std::to_string(level + e);
+    SetEntityLevel(level + e);
+    text += "\nPERFORMANCE of " + kind + " " + number + " adapted from " + base.ToString() + " to " +
+            GetPerformance().ToString();
+    engine::Log::Info(text);
+    return text;
+}
+
+// --- upgrades ---
+
+void ProductiveEntityControl::onChangeUpgradeMode(UpgradeFactor mode) {
+    if (!entityModel || mode == entityModel->upgradeMode) return;
+    entityModel->upgradeMode = mode;
+    int32_t step = 1;
+    switch (mode) {
+        case UpgradeFactor::Upgrade1x: step = 1; break;
+        case UpgradeFactor::Upgrade10x: step = 10; break;
+        case UpgradeFactor::Upgrade50x: step = 50; break;
+        case UpgradeFactor::UpgradeMax: step = std::max(entityModel->maxPossibleUpgradeStep.Value(), 1); break;
+    }
+    // A fixed step is not cut to the levels left: the upgrade then stays impossible.
+    entityModel->selectedUpgradeStep.SetValue(step);
+}
+
+void ProductiveEntityControl::onEntityUpgradeButton() {
+    if (!entityModel || !entityModel->upgradeCosts) return;
+    ProductiveEntityModel& model = *entityModel;
+    const int32_t step = model.selectedUpgradeStep.Value();
+    EntityEnvironment& environment = EntityEnvironments::Current();
+    MoneyCounter* cash = environment.WorldCash(pcId);
+    if (!cash) {
+        engine::Log::Error("ProductiveEntityControl: no cash wallet for the chain " + pcId.GetShortId());
+        return;
+    }
+    if (!cash->SpendMoneyForProducingEntity(GameEvent::EventType::MoneySpendingUpgradeProducingEntity,
+                                            model.upgradeCosts->currentValue, pcId, this)) {
+        return;
+    }
+    const BalancingHandler& tables = Tables();
+    const int32_t maxLevel = tables.GetMaxLevel(model);
+    const int32_t previous = model.entityLevel.Value();
+    // Published at once: the model's own level subscription and the dialog follow before the rewards.
+    model.entityLevel.SetValue(previous + std::max(0, std::min(step, maxLevel - previous)));
+    const int64_t bottleCaps = tables.GetBottleCapsReward(model, previous);
+    const int64_t chips = tables.GetChipsReward(model, previous);
+    if (SupercashCounter* supercash = environment.Supercash()) {
+        supercash->ObtainSupercashReward(GameEvent::EventType::ObtainSupercashRewardBoostLevel, bottleCaps, this);
+    }
+    if (ChipsCounter* chipsCounter = environment.Chips()) {
+        chipsCounter->ObtainChips(GameEvent::EventType::ObtainChipsRewardBoostLevel, chips, pcId);
+    }
+    model.maxLevelReached.SetValue(model.entityLevel.Value() >= maxLevel);
+    model.UpdateUpgradableParameters();
+}
+
+// --- the upgrade dialog ---
+
+void ProductiveEntityControl::onEntityStatusButton() {
+    if (!entityModel) return;
+    UpgradeModalHandler* handler = UpgradeModalHandler::Instance();
+    onChangeUpgradeMode(handler->upgradeFactor);
+    handleSubscriptionsOnUpgradeModalOpen();
+    entityModel->modalIsOpen.SetValue(true);
+    entityModel->UpdateUpgradableParameters();
+    handler->ShowModal(this);
+}
+
+void ProductiveEntityControl::OnModalIsClosed(ModalControl::CloseType) {
+    if (entityModel) entityModel->modalIsOpen.SetValue(false);
+    onUpgradeModalClose.OnNext(true);
+}
+
+void ProductiveEntityControl::CloseUpgradeModal(ModalControl::CloseType closeType) {
+    UpgradeModalHandler::Instance()->OnClose(closeType);
+}
+
+void ProductiveEntityControl::ForceCloseModal() { CloseUpgradeModal(ModalControl::CloseType::NOT_DEFINED); }
+
+void ProductiveEntityControl::onBoostRewardChange(int64_t) { onBoostRewardChange(); }
+void ProductiveEntityControl::onBoostRewardChange(float) { onBoostRewardChange(); }
+void ProductiveEntityControl::onBoostRewardChange() {
+    if (!entityModel) return;
+    UpgradeModalHandler::Instance()->OnNextBoostLevelItemsChange(
+        {entityModel->nextBoostSupercashReward.Value(), entityModel->nextBoostChipsReward.Value(),
+         entityModel->nextBoostPerformanceIncrease.Value()});
+}
+
+void ProductiveEntityControl::onLeftButton() {
+    if (WorldControl* scene = EntityEnvironments::Current().SceneOf(pcId)) {
+        scene->ScrollEntitiesUpDown(WorldControl::Direction::UP, this);
+    }
+}
+
+void ProductiveEntityControl::onRightButton() {
+    if (WorldControl* scene = EntityEnvironments::Current().SceneOf(pcId)) {
+        scene->ScrollEntitiesUpDown(WorldControl::Direction::DOWN, this);
+    }
+}
+
+void ProductiveEntityControl::bindUpgradeModal() {
+    if (!entityModel) return;
+    ProductiveEntityModel& model = *entityModel;
+    UpgradeModalHandler* handler = UpgradeModalHandler::Instance();
+    onUpgradeModalClose.OnNext(true);
+    modalSubscriptions.Clear();
+    handler->SetRelatedEntity(this);
+    const ProductiveType kind = GetEntityType();
+    if (kind == ProductiveType::StandardFarm || kind == ProductiveType::StandardPump) {
+        handler->entityNumber = GetEntityNumber() + 1;
+    }
+    const auto until = onUpgradeModalClose.AsObservable();
+    engine::rx::Subscriptions& bag = modalSubscriptions;
+    const auto follow = [&](auto stream, auto reaction) { stream.TakeUntil(until).Subscribe(reaction).AddTo(bag); };
+
+    follow(model.entityLevel.ChangeAsObservable(true), [handler](const int32_t& level) { handler->OnLevelChange(level); });
+    if (model.upgradeCosts) {
+        follow(model.upgradeCosts->ChangeAsObservable(true),
+               [handler](const GenericParameter<GigaNumber>::ValuePair& pair) { handler->OnUpgradeCostsChange(pair); });
+        follow(model.upgradeCosts->isBoosted.ChangeAsObservable(true),
+               [handler](const bool& boosted) { handler->SetIsCostHighlighted(boosted); });
+    }
+    follow(model.selectedUpgradeStep.ChangeAsObservable(true),
+           [handler](const int32_t& step) { handler->OnSelectedUpgradeStepChange(step); });
+    follow(model.selectedUpgradeStep.ChangeAsObservable(true), [this](const int32_t& step) { UpdateParameters(step); });
+    follow(model.selectedUpgradeStep.ChangeAsObservable(true),
+           [this](const int32_t&) { entityModel->CheckIfUpgradePossible(); });
+    follow(model.nextBoostLevel.ChangeAsObservable(true),
+           [handler](const int32_t& level) { handler->OnNextBoostLevelChange(level); });
+    follow(model.nextBoostSupercashReward.ChangeAsObservable(true), [this](const int64_t& v) { onBoostRewardChange(v); });
+    follow(model.nextBoostChipsReward.ChangeAsObservable(true), [this](const int64_t& v) { onBoostRewardChange(v); });
+    follow(model.nextBoostPerformanceIncrease.ChangeAsObservable(true), [this](const float& v) { onBoostRewardChange(v); });
+    follow(model.maxLevelReached.ChangeAsObservable(true), [handler](const bool& reached) { handler->OnMaxLevelReached(reached); });
+    follow(model.upgradePossible.ChangeAsObservable(true),
+           [handler](const bool& possible) { handler->OnUpgradePossibleChange(possible); });
+    for (size_t i = 0; i < model.modalParameters.size() && i < handler->horizontalDetails.size(); ++i) {
+        ParameterFunctions* parameter = model.modalParameters[i];
+        follow(parameter->ChangeAsObservableGeneric(true), [handler, i](const std::shared_ptr<const GenericValuePair>& pair) {
+            if (pair && i < handler->horizontalDetails.size()) handler->horizontalDetails[i].SetParameter(*pair);
+        });
+        follow(parameter->GetIsBoosted().ChangeAsObservable(true), [handler, i](const bool& boosted) {
+            if (i < handler->horizontalDetails.size()) handler->horizontalDetails[i].HighlightDetail(boosted);
+        });
+    }
+    if (PillButton* upgrade = handler->GetUpgradeButton()) {
+        follow(upgrade->ButtonClickAsObservable(), [this](const ButtonType&) { onEntityUpgradeButton(); });
+    }
+    follow(handler->ToggleClickAsObservable(false), [this](const UpgradeFactor& factor) { onChangeUpgradeMode(factor); });
+    if (SimpleButton* left = handler->GetLeftButton()) {
+        follow(left->ButtonClickAsObservable(), [this](const ButtonType&) { onLeftButton(); });
+    }
+    if (SimpleButton* right = handler->GetRightButton()) {
+        follow(right->ButtonClickAsObservable(), [this](const ButtonType&) { onRightButton(); });
+    }
+}
+
+}  // namespace game
