@@ -208,6 +208,9 @@ void UpgradeModalHandler::OnNextBoostLevelChange(int32_t value) {
     const BalancingHandler* tables = BalancingHandler::Instance();
     const int32_t lastBoostLevel = tables ? tables->CalculateLastBoostLevel(relatedProducingEntityType, value - 1) : 0;
     if (value == previous || previous < 0) {
+        // The entity republishes its boost level right after the dialog opened: a range still
+        // waiting for the star keeps waiting, so the move stays visible.
+        if (value == previous && pendingBoostLevel == value) return;
         setBoostLevelRange(lastBoostLevel, value);
         return;
     }
@@ -216,9 +219,13 @@ void UpgradeModalHandler::OnNextBoostLevelChange(int32_t value) {
     if (ProgressbarControl* bar = modal ? modal->GetProgressbar() : nullptr) {
         engine::Forget(bar->TriggerTargetReachedAnimation(), "UpgradeModalHandler target reached");
     }
+    pendingBoostLevel = value;
     engine::rx::Timer(BOOST_RANGE_DELAY_SECONDS)
         .TakeUntil(onModalChange.AsObservable())
-        .Subscribe([this, lastBoostLevel, value](const int64_t&) { setBoostLevelRange(lastBoostLevel, value); })
+        .Subscribe([this, lastBoostLevel, value](const int64_t&) {
+            if (pendingBoostLevel == value) pendingBoostLevel = -1;
+            setBoostLevelRange(lastBoostLevel, value);
+        })
         .AddTo(delayedRangeUpdates);
 }
 
@@ -261,6 +268,7 @@ engine::rx::Observable<UpgradeModalHandler::UpgradeFactor> UpgradeModalHandler::
 void UpgradeModalHandler::ChangeModalContent() {
     onModalChange.OnNext(true);
     currentBoostLevel = -1;
+    pendingBoostLevel = -1;
 }
 
 PillButton* UpgradeModalHandler::GetUpgradeButton() const {

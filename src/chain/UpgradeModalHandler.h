@@ -110,6 +110,8 @@ private:
     void setBoostLevelRange(int32_t lastBoostLevel, int32_t boostLevel);
 
     bool closing = false;
+    // The boost level whose range waits for the target-reached star; -1 for none.
+    int32_t pendingBoostLevel = -1;
     engine::rx::Subscriptions delayedRangeUpdates;
 };
 
