@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "EntityTestKind.h"
+#include "chain/StepSlider.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/dialogs/ModalHandler.h"
 #include "ui/localisation/GenericText.h"
@@ -318,6 +320,23 @@ TEST_F(UpgradeModalHandlerTest, RewardItemsOfTheNextBoostLevel) {
         handler->OnNextBoostLevelItemsChange(c.items);
         EXPECT_EQ(view->items, c.shown);
     }
+}
+
+TEST_F(UpgradeModalHandlerTest, TheStepSliderCutsItsValueAndCallsItsListeners) {
+    GameObject* object = GameObject::Create("Slider");
+    auto* engineSlider = object->AddComponent<engine::Slider>();
+    engineSlider->SetMaxValue(3);
+    auto* steps = object->AddComponent<StepSlider>();
+    steps->slider = engineSlider;
+    std::vector<Factor> seen;
+    const auto id = steps->Subscribe([&](Factor f) { seen.push_back(f); }, true);
+    engineSlider->SetValue(2.7f);
+    steps->OnSlide();
+    steps->SetStepFactor(Factor::UpgradeMax);
+    steps->OnSlide();
+    steps->Unsubscribe(id);
+    steps->OnSlide();
+    EXPECT_EQ(seen, (std::vector{Factor::Upgrade1x, Factor::Upgrade50x, Factor::UpgradeMax}));
 }
 
 }  // namespace
