@@ -4,8 +4,8 @@
 
 #include "chain/GenericPCMetrics.h"
 #include "chain/StandardProductionChain.h"
-#include "core/state/GameState.h"
 #include "core/savegame/ObservableFromSavegame.h"
+#include "core/state/GameState.h"
 #include "economy/wallets/ChipsCounter.h"
 #include "economy/wallets/MoneyCounter.h"
 #include "economy/wallets/SupercashCounter.h"
@@ -63,9 +63,15 @@ bool GameEntityEnvironment::IsRevealed(const PcId& pcId, RevealFlag flag) {
     if (!onboarding) return false;
     const std::unique_ptr<BoolFromSavegame>* value = nullptr;
     switch (flag) {
-        case RevealFlag::withCaves: value = &onboarding->withCaves; break;
-        case RevealFlag::withFarmUpgradeModalParams: value = &onboarding->withFarmUpgradeModalParams; break;
-        case RevealFlag::withPumpUpgradeModalParams: value = &onboarding->withPumpUpgradeModalParams; break;
+        case RevealFlag::withCaves:
+            value = &onboarding->withCaves;
+            break;
+        case RevealFlag::withFarmUpgradeModalParams:
+            value = &onboarding->withFarmUpgradeModalParams;
+            break;
+        case RevealFlag::withPumpUpgradeModalParams:
+            value = &onboarding->withPumpUpgradeModalParams;
+            break;
         case RevealFlag::withProductionUpgradeModalParams:
             value = &onboarding->withProductionUpgradeModalParams;
             break;
@@ -76,7 +82,8 @@ bool GameEntityEnvironment::IsRevealed(const PcId& pcId, RevealFlag flag) {
     return value && *value && (*value)->Value();
 }
 
-std::string GameEntityEnvironment::LongEntityName(const PcId& pcId, ProductiveType type, int32_t shownNumber) {
+std::string GameEntityEnvironment::LongEntityName(const PcId& pcId, ProductiveType type,
+                                                  int32_t shownNumber) {
     return WorldConfigHandler::Instance()->GetLongEntityName(pcId, type, shownNumber);
 }
 

@@ -18,8 +18,8 @@ public:
     using Placement = StatisticsModalTypes::Placement;
 
     PerformanceStatisticRecord(std::shared_ptr<LargeNumber> currentPerformance,
-                               std::shared_ptr<LargeNumber> stablePerformance, std::shared_ptr<Bool> isBoosted,
-                               std::string name, Placement placement)
+                               std::shared_ptr<LargeNumber> stablePerformance,
+                               std::shared_ptr<Bool> isBoosted, std::string name, Placement placement)
         : currentPerformance(std::move(currentPerformance)),
           stablePerformance(std::move(stablePerformance)),
           isBoosted(std::move(isBoosted)),

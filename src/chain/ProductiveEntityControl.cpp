@@ -27,7 +27,9 @@ const BalancingHandler& Tables() {
     return *tables;
 }
 
-engine::Task<void> Done() { return engine::Task<void>::CompletedTask(); }
+engine::Task<void> Done() {
+    return engine::Task<void>::CompletedTask();
+}
 
 }  // namespace
 
@@ -45,13 +47,27 @@ ProductiveEntityControl::~ProductiveEntityControl() {
     }
 }
 
-engine::Task<void> ProductiveEntityControl::load() { return Done(); }
-engine::Task<void> ProductiveEntityControl::unLoad() { return Done(); }
-engine::Task<void> ProductiveEntityControl::startWorker() { return Done(); }
-engine::Task<void> ProductiveEntityControl::stopWorker() { return Done(); }
-engine::Task<void> ProductiveEntityControl::stopRendering() { return Done(); }
-engine::Task<void> ProductiveEntityControl::show() { return Done(); }
-engine::Task<void> ProductiveEntityControl::hide() { return Done(); }
+engine::Task<void> ProductiveEntityControl::load() {
+    return Done();
+}
+engine::Task<void> ProductiveEntityControl::unLoad() {
+    return Done();
+}
+engine::Task<void> ProductiveEntityControl::startWorker() {
+    return Done();
+}
+engine::Task<void> ProductiveEntityControl::stopWorker() {
+    return Done();
+}
+engine::Task<void> ProductiveEntityControl::stopRendering() {
+    return Done();
+}
+engine::Task<void> ProductiveEntityControl::show() {
+    return Done();
+}
+engine::Task<void> ProductiveEntityControl::hide() {
+    return Done();
+}
 
 // --- work-step machine ---
 
@@ -102,9 +118,9 @@ void ProductiveEntityControl::handleWorkStateMachineStep(int32_t previousStep, i
 
 void ProductiveEntityControl::triggerNextWorkStep(int32_t step, double delaySeconds) {
     if (!nextWorkStepObservable) return;
-    ScheduledSubjectTrigger::TriggerAfter(nextWorkStepObservable, step,
-                                          std::optional<engine::rx::Observable<bool>>(onStopRendering.AsObservable()),
-                                          delaySeconds);
+    ScheduledSubjectTrigger::TriggerAfter(
+        nextWorkStepObservable, step,
+        std::optional<engine::rx::Observable<bool>>(onStopRendering.AsObservable()), delaySeconds);
 }
 
 void ProductiveEntityControl::triggerStartOperation() {
@@ -155,9 +171,13 @@ void ProductiveEntityControl::UpdateParameters(bool) {
     if (entityModel) entityModel->UpdateUpgradableParameters();
 }
 
-void ProductiveEntityControl::UpdateParameters(int32_t) { UpdateParameters(true); }
+void ProductiveEntityControl::UpdateParameters(int32_t) {
+    UpdateParameters(true);
+}
 
-Bool& ProductiveEntityControl::GetIsPerformanceBoosted() const { return entityModel->performance->isBoosted; }
+Bool& ProductiveEntityControl::GetIsPerformanceBoosted() const {
+    return entityModel->performance->isBoosted;
+}
 
 GigaNumber ProductiveEntityControl::GetCurrentEntityPerformance() const {
     return entityModel && entityModel->performance ? entityModel->performance->currentValue : GigaNumber();
@@ -167,7 +187,9 @@ SupervisorPersonControl* ProductiveEntityControl::GetSupervisorPerson() const {
     return supervisorBoostControl ? supervisorBoostControl->supervisorPersonControl : nullptr;
 }
 
-UpgradeModalHandler* ProductiveEntityControl::GetUpgradeModalManager() const { return UpgradeModalHandler::Instance(); }
+UpgradeModalHandler* ProductiveEntityControl::GetUpgradeModalManager() const {
+    return UpgradeModalHandler::Instance();
+}
 
 // --- performance ---
 
@@ -175,12 +197,14 @@ GigaNumber ProductiveEntityControl::GetPerformance() const {
     return entityModel ? Tables().GetPerformance(*entityModel) : GigaNumber();
 }
 
-GigaNumber ProductiveEntityControl::GetUpgradeCostsToTargetPerformance(const GigaNumber& targetPerformance) const {
+GigaNumber ProductiveEntityControl::GetUpgradeCostsToTargetPerformance(
+    const GigaNumber& targetPerformance) const {
     if (!entityModel || targetPerformance < GigaNumber()) return GigaNumber();
     return Tables().GetUpgradeCostsToTargetPerformance(*entityModel, targetPerformance);
 }
 
-std::string ProductiveEntityControl::AdaptPerformance(const GigaNumber& performanceGap, float, bool allowDecrement) {
+std::string ProductiveEntityControl::AdaptPerformance(const GigaNumber& performanceGap, float,
+                                                      bool allowDecrement) {
     if (!entityModel) return "";
     const BalancingHandler& tables = Tables();
     const ProductiveEntityModel& model = *entityModel;
@@ -223,10 +247,18 @@ void ProductiveEntityControl::onChangeUpgradeMode(UpgradeFactor mode) {
     entityModel->upgradeMode = mode;
     int32_t step = 1;
     switch (mode) {
-        case UpgradeFactor::Upgrade1x: step = 1; break;
-        case UpgradeFactor::Upgrade10x: step = 10; break;
-        case UpgradeFactor::Upgrade50x: step = 50; break;
-        case UpgradeFactor::UpgradeMax: step = std::max(entityModel->maxPossibleUpgradeStep.Value(), 1); break;
+        case UpgradeFactor::Upgrade1x:
+            step = 1;
+            break;
+        case UpgradeFactor::Upgrade10x:
+            step = 10;
+            break;
+        case UpgradeFactor::Upgrade50x:
+            step = 50;
+            break;
+        case UpgradeFactor::UpgradeMax:
+            step = std::max(entityModel->maxPossibleUpgradeStep.Value(), 1);
+            break;
     }
     // A fixed step is not cut to the levels left: the upgrade then stays impossible.
     entityModel->selectedUpgradeStep.SetValue(step);
@@ -254,7 +286,8 @@ void ProductiveEntityControl::onEntityUpgradeButton() {
     const int64_t bottleCaps = tables.GetBottleCapsReward(model, previous);
     const int64_t chips = tables.GetChipsReward(model, previous);
     if (SupercashCounter* supercash = environment.Supercash()) {
-        supercash->ObtainSupercashReward(GameEvent::EventType::ObtainSupercashRewardBoostLevel, bottleCaps, this);
+        supercash->ObtainSupercashReward(GameEvent::EventType::ObtainSupercashRewardBoostLevel, bottleCaps,
+                                         this);
     }
     if (ChipsCounter* chipsCounter = environment.Chips()) {
         chipsCounter->ObtainChips(GameEvent::EventType::ObtainChipsRewardBoostLevel, chips, pcId);
@@ -284,10 +317,16 @@ void ProductiveEntityControl::CloseUpgradeModal(ModalControl::CloseType closeTyp
     UpgradeModalHandler::Instance()->OnClose(closeType);
 }
 
-void ProductiveEntityControl::ForceCloseModal() { CloseUpgradeModal(ModalControl::CloseType::NOT_DEFINED); }
+void ProductiveEntityControl::ForceCloseModal() {
+    CloseUpgradeModal(ModalControl::CloseType::NOT_DEFINED);
+}
 
-void ProductiveEntityControl::onBoostRewardChange(int64_t) { onBoostRewardChange(); }
-void ProductiveEntityControl::onBoostRewardChange(float) { onBoostRewardChange(); }
+void ProductiveEntityControl::onBoostRewardChange(int64_t) {
+    onBoostRewardChange();
+}
+void ProductiveEntityControl::onBoostRewardChange(float) {
+    onBoostRewardChange();
+}
 void ProductiveEntityControl::onBoostRewardChange() {
     if (!entityModel) return;
     UpgradeModalHandler::Instance()->OnNextBoostLevelItemsChange(
@@ -320,33 +359,45 @@ void ProductiveEntityControl::bindUpgradeModal() {
     }
     const auto until = onUpgradeModalClose.AsObservable();
     engine::rx::Subscriptions& bag = modalSubscriptions;
-    const auto follow = [&](auto stream, auto reaction) { stream.TakeUntil(until).Subscribe(reaction).AddTo(bag); };
+    const auto follow = [&](auto stream, auto reaction) {
+        stream.TakeUntil(until).Subscribe(reaction).AddTo(bag);
+    };
 
-    follow(model.entityLevel.ChangeAsObservable(true), [handler](const int32_t& level) { handler->OnLevelChange(level); });
+    follow(model.entityLevel.ChangeAsObservable(true),
+           [handler](const int32_t& level) { handler->OnLevelChange(level); });
     if (model.upgradeCosts) {
         follow(model.upgradeCosts->ChangeAsObservable(true),
-               [handler](const GenericParameter<GigaNumber>::ValuePair& pair) { handler->OnUpgradeCostsChange(pair); });
+               [handler](const GenericParameter<GigaNumber>::ValuePair& pair) {
+                   handler->OnUpgradeCostsChange(pair);
+               });
         follow(model.upgradeCosts->isBoosted.ChangeAsObservable(true),
                [handler](const bool& boosted) { handler->SetIsCostHighlighted(boosted); });
     }
     follow(model.selectedUpgradeStep.ChangeAsObservable(true),
            [handler](const int32_t& step) { handler->OnSelectedUpgradeStepChange(step); });
-    follow(model.selectedUpgradeStep.ChangeAsObservable(true), [this](const int32_t& step) { UpdateParameters(step); });
+    follow(model.selectedUpgradeStep.ChangeAsObservable(true),
+           [this](const int32_t& step) { UpdateParameters(step); });
     follow(model.selectedUpgradeStep.ChangeAsObservable(true),
            [this](const int32_t&) { entityModel->CheckIfUpgradePossible(); });
     follow(model.nextBoostLevel.ChangeAsObservable(true),
            [handler](const int32_t& level) { handler->OnNextBoostLevelChange(level); });
-    follow(model.nextBoostSupercashReward.ChangeAsObservable(true), [this](const int64_t& v) { onBoostRewardChange(v); });
-    follow(model.nextBoostChipsReward.ChangeAsObservable(true), [this](const int64_t& v) { onBoostRewardChange(v); });
-    follow(model.nextBoostPerformanceIncrease.ChangeAsObservable(true), [this](const float& v) { onBoostRewardChange(v); });
-    follow(model.maxLevelReached.ChangeAsObservable(true), [handler](const bool& reached) { handler->OnMaxLevelReached(reached); });
+    follow(model.nextBoostSupercashReward.ChangeAsObservable(true),
+           [this](const int64_t& v) { onBoostRewardChange(v); });
+    follow(model.nextBoostChipsReward.ChangeAsObservable(true),
+           [this](const int64_t& v) { onBoostRewardChange(v); });
+    follow(model.nextBoostPerformanceIncrease.ChangeAsObservable(true),
+           [this](const float& v) { onBoostRewardChange(v); });
+    follow(model.maxLevelReached.ChangeAsObservable(true),
+           [handler](const bool& reached) { handler->OnMaxLevelReached(reached); });
     follow(model.upgradePossible.ChangeAsObservable(true),
            [handler](const bool& possible) { handler->OnUpgradePossibleChange(possible); });
     for (size_t i = 0; i < model.modalParameters.size() && i < handler->horizontalDetails.size(); ++i) {
         ParameterFunctions* parameter = model.modalParameters[i];
-        follow(parameter->ChangeAsObservableGeneric(true), [handler, i](const std::shared_ptr<const GenericValuePair>& pair) {
-            if (pair && i < handler->horizontalDetails.size()) handler->horizontalDetails[i].SetParameter(*pair);
-        });
+        follow(parameter->ChangeAsObservableGeneric(true),
+               [handler, i](const std::shared_ptr<const GenericValuePair>& pair) {
+                   if (pair && i < handler->horizontalDetails.size())
+                       handler->horizontalDetails[i].SetParameter(*pair);
+               });
         follow(parameter->GetIsBoosted().ChangeAsObservable(true), [handler, i](const bool& boosted) {
             if (i < handler->horizontalDetails.size()) handler->horizontalDetails[i].HighlightDetail(boosted);
         });
@@ -354,7 +405,8 @@ void ProductiveEntityControl::bindUpgradeModal() {
     if (PillButton* upgrade = handler->GetUpgradeButton()) {
         follow(upgrade->ButtonClickAsObservable(), [this](const ButtonType&) { onEntityUpgradeButton(); });
     }
-    follow(handler->ToggleClickAsObservable(false), [this](const UpgradeFactor& factor) { onChangeUpgradeMode(factor); });
+    follow(handler->ToggleClickAsObservable(false),
+           [this](const UpgradeFactor& factor) { onChangeUpgradeMode(factor); });
     if (SimpleButton* left = handler->GetLeftButton()) {
         follow(left->ButtonClickAsObservable(), [this](const ButtonType&) { onLeftButton(); });
     }

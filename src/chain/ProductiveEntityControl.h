@@ -105,7 +105,9 @@ public:
     Bool& IsUpgradeModalOpen() const { return entityModel->modalIsOpen; }
     Bool& GetIsPerformanceBoosted() const;
     GigaNumber GetCurrentEntityPerformance() const;
-    LargeNumber& GetCurrentOperatingEntityPerformance() const { return entityModel->currentOperatingEntityPerformance; }
+    LargeNumber& GetCurrentOperatingEntityPerformance() const {
+        return entityModel->currentOperatingEntityPerformance;
+    }
     // NotExisting while the entity has no model.
     BuildControl::BuildMode GetBuildMode() const;
     EnumType<BuildControl::BuildMode>& GetBuildModeEnumType() const { return entityModel->buildMode; }
@@ -115,7 +117,9 @@ public:
     UpgradeModalHandler* GetUpgradeModalManager() const;
     bool IsWorkerIdle() const { return workerIsIdle; }
     engine::rx::Observable<int32_t> NextWorkStepAsObservable() const;
-    engine::rx::Observable<ButtonType> WorkerClickAsObservable() const { return workerClickSubject.AsObservable(); }
+    engine::rx::Observable<ButtonType> WorkerClickAsObservable() const {
+        return workerClickSubject.AsObservable();
+    }
 
     // --- operations ---
     void SetEntityLevel(int32_t level);

@@ -12,7 +12,8 @@ namespace game {
 
 ProductiveEntityModel::ProductiveEntityModel(const std::string& key, BuildControl::BuildMode mode,
                                              int32_t entityNumber)
-    : buildModeHolder(std::make_unique<EnumFromSavegame<BuildControl::BuildMode>>(key + ".buildMode", mode, false)),
+    : buildModeHolder(
+          std::make_unique<EnumFromSavegame<BuildControl::BuildMode>>(key + ".buildMode", mode, false)),
       // A level below 1 would read rows before the table; the store logs and takes the bound.
       entityLevelHolder(std::make_unique<IntNumberFromSavegame>(key + ".level", 1, false, 1, INT32_MAX)),
       buildMode(*buildModeHolder),
@@ -20,7 +21,8 @@ ProductiveEntityModel::ProductiveEntityModel(const std::string& key, BuildContro
       entityNumber(entityNumber) {}
 
 ProductiveEntityModel::ProductiveEntityModel(ProductiveType productiveType, int32_t entityNumber, PcId pcId)
-    : buildModeHolder(std::make_unique<EnumType<BuildControl::BuildMode>>(BuildControl::BuildMode::NotExisting)),
+    : buildModeHolder(
+          std::make_unique<EnumType<BuildControl::BuildMode>>(BuildControl::BuildMode::NotExisting)),
       entityLevelHolder(std::make_unique<IntNumber>(1)),
       buildMode(*buildModeHolder),
       entityLevel(*entityLevelHolder),
@@ -30,7 +32,9 @@ ProductiveEntityModel::ProductiveEntityModel(ProductiveType productiveType, int3
 
 ProductiveEntityModel::~ProductiveEntityModel() = default;
 
-float ProductiveEntityModel::CostMultiplier() const { return upgradeCosts ? upgradeCosts->boostValue : 1.0f; }
+float ProductiveEntityModel::CostMultiplier() const {
+    return upgradeCosts ? upgradeCosts->boostValue : 1.0f;
+}
 
 const BalancingHandler& ProductiveEntityModel::Tables() const {
     const BalancingHandler* tables = BalancingHandler::Instance();
@@ -55,13 +59,15 @@ void ProductiveEntityModel::startUpgradeStepCalculation() {
     upgradeStepSubscriptions.Clear();
     const auto until = cancelSubscriptionsSubject.AsObservable();
     if (MoneyCounter* cash = EntityEnvironments::Current().WorldCash(pcId)) {
-        cash->ChangeAsObservable(false).TakeUntil(until).Subscribe([this](const GigaNumber&) {
-            SetMaxUpgradeStep();
-        }).AddTo(upgradeStepSubscriptions);
+        cash->ChangeAsObservable(false)
+            .TakeUntil(until)
+            .Subscribe([this](const GigaNumber&) { SetMaxUpgradeStep(); })
+            .AddTo(upgradeStepSubscriptions);
     }
-    entityLevel.ChangeAsObservable(true).TakeUntil(until).Subscribe([this](const int32_t&) {
-        SetMaxUpgradeStep();
-    }).AddTo(upgradeStepSubscriptions);
+    entityLevel.ChangeAsObservable(true)
+        .TakeUntil(until)
+        .Subscribe([this](const int32_t&) { SetMaxUpgradeStep(); })
+        .AddTo(upgradeStepSubscriptions);
     upgradePossible.SetValue(maxPossibleUpgradeStep.Value() >= selectedUpgradeStep.Value());
     maxPossibleUpgradeStep.SetValue(Tables().GetMaxUpgradeStep(*this));
     nextBoostLevel.SetValue(Tables().GetNextBoostLevel(*this));
@@ -108,7 +114,8 @@ void ProductiveEntityModel::UpdatePerformance() {
     }
     if (!performanceStatistic) return;
     PerformanceStatisticRecord& totals = *performanceStatistic;
-    totals.stablePerformance->SetValue(totals.stablePerformance->Value() + (stableEntityPerformance.Value() - s0));
+    totals.stablePerformance->SetValue(totals.stablePerformance->Value() +
+                                       (stableEntityPerformance.Value() - s0));
     totals.currentPerformance->SetValue(totals.currentPerformance->Value() +
                                         (currentOperatingEntityPerformance.Value() - c0));
     totals.isBoosted->SetValue(totals.currentPerformance->Value() > totals.stablePerformance->Value());

@@ -42,7 +42,8 @@ public:
         if (delaySeconds <= 0) {
             loop.NextFrame(fire);
         } else {
-            pending->timer = loop.After(delaySeconds, [fire] { engine::MainLoop::Current().NextFrame(fire); });
+            pending->timer =
+                loop.After(delaySeconds, [fire] { engine::MainLoop::Current().NextFrame(fire); });
         }
     }
 };

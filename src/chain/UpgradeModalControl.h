@@ -101,7 +101,8 @@ public:
     virtual void SetHighlight(bool highlight) = 0;
     virtual void SetIcon(HorizontalItemIcon icon) = 0;
     virtual void SetIcon(engine::SpritePtr sprite) = 0;
-    virtual void SetNotificationText(const std::string& text, const std::string& unitText, bool isPositive) = 0;
+    virtual void SetNotificationText(const std::string& text, const std::string& unitText,
+                                     bool isPositive) = 0;
     virtual void ShowNotification(bool show) = 0;
     virtual void ShowItem(bool show) = 0;
 };

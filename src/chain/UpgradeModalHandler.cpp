@@ -27,10 +27,14 @@ EntityEnvironment::RevealFlag RowsFlagOf(ProductiveEntityModel::ProductiveType t
     using Type = ProductiveEntityModel::ProductiveType;
     using Flag = EntityEnvironment::RevealFlag;
     switch (type) {
-        case Type::StandardFarm: return Flag::withFarmUpgradeModalParams;
-        case Type::StandardPump: return Flag::withPumpUpgradeModalParams;
-        case Type::StandardFactory: return Flag::withProductionUpgradeModalParams;
-        case Type::StandardTransport: return Flag::withTransportUpgradeModalParams;
+        case Type::StandardFarm:
+            return Flag::withFarmUpgradeModalParams;
+        case Type::StandardPump:
+            return Flag::withPumpUpgradeModalParams;
+        case Type::StandardFactory:
+            return Flag::withProductionUpgradeModalParams;
+        case Type::StandardTransport:
+            return Flag::withTransportUpgradeModalParams;
     }
     return Flag::withFarmUpgradeModalParams;
 }
@@ -39,8 +43,9 @@ EntityEnvironment::RevealFlag RowsFlagOf(ProductiveEntityModel::ProductiveType t
 
 // --- rows ---
 
-UpgradeModalHandler::HorizontalDetail::HorizontalDetail(HorizontalItemControl* itemControl, const std::string& label,
-                                                        engine::SpritePtr icon, std::string unit, bool show)
+UpgradeModalHandler::HorizontalDetail::HorizontalDetail(HorizontalItemControl* itemControl,
+                                                        const std::string& label, engine::SpritePtr icon,
+                                                        std::string unit, bool show)
     : itemControl(itemControl), unit(std::move(unit)) {
     SetLabel(label);
     SetIcon(std::move(icon));
@@ -79,7 +84,8 @@ UpgradeModalHandler::~UpgradeModalHandler() = default;
 engine::Task<void> UpgradeModalHandler::OnLoaded() {
     LoadedGameObject* registry = LoadedGameObject::Instance();
     ModalCollection* collection = registry ? registry->modalCollection.get() : nullptr;
-    auto* dialogTemplate = collection ? dynamic_cast<UpgradeModalControl*>(collection->upgradeModal.get()) : nullptr;
+    auto* dialogTemplate =
+        collection ? dynamic_cast<UpgradeModalControl*>(collection->upgradeModal.get()) : nullptr;
     if (dialogTemplate) {
         SetModal(dynamic_cast<UpgradeModalControl*>(dialogTemplate->NewInstance()));
     } else {
@@ -135,12 +141,14 @@ void UpgradeModalHandler::initializeHorizontalItems(const ProductiveEntityModel&
             detail.SetIcon(parameter.GetIcon());
             detail.SetUnit(parameter.GetUnit());
         } else {
-            horizontalDetails.emplace_back(row, parameter.GetName(), parameter.GetIcon(), parameter.GetUnit(), false);
+            horizontalDetails.emplace_back(row, parameter.GetName(), parameter.GetIcon(), parameter.GetUnit(),
+                                           false);
         }
     }
     if (n > 0) horizontalDetails[0].ShowItem(true);
     // Before the reveal flag of the kind only the performance row shows.
-    const bool details = EntityEnvironments::Current().IsRevealed(pcId, RowsFlagOf(relatedProducingEntityType));
+    const bool details =
+        EntityEnvironments::Current().IsRevealed(pcId, RowsFlagOf(relatedProducingEntityType));
     for (int32_t i = 1; i < n; ++i) horizontalDetails[i].ShowItem(details);
 }
 
@@ -206,7 +214,8 @@ void UpgradeModalHandler::OnNextBoostLevelChange(int32_t value) {
     const int32_t previous = currentBoostLevel;
     currentBoostLevel = value;
     const BalancingHandler* tables = BalancingHandler::Instance();
-    const int32_t lastBoostLevel = tables ? tables->CalculateLastBoostLevel(relatedProducingEntityType, value - 1) : 0;
+    const int32_t lastBoostLevel =
+        tables ? tables->CalculateLastBoostLevel(relatedProducingEntityType, value - 1) : 0;
     if (value == previous || previous < 0) {
         // The entity republishes its boost level right after the dialog opened: a range still
         // waiting for the star keeps waiting, so the move stays visible.
@@ -242,7 +251,8 @@ void UpgradeModalHandler::OnNextBoostLevelItemsChange(const BoostLevelItems& ite
     if (!modal) return;
     modal->ClearBoostLevelItems();
     if (items.chipsValue > 0) {
-        modal->AddBoostLevelItem("+" + std::to_string(items.chipsValue), UpgradeModalControl::BoostLevelItem::Chips);
+        modal->AddBoostLevelItem("+" + std::to_string(items.chipsValue),
+                                 UpgradeModalControl::BoostLevelItem::Chips);
     }
     if (items.supercashValue > 0) {
         modal->AddBoostLevelItem("+" + std::to_string(items.supercashValue),

@@ -20,8 +20,11 @@ class ProductiveEntityControl;
 // steps complete at once.
 class SupervisorCohortControl : public PcLifetimeHook {
 public:
-    SupervisorCohortControl(std::string key, ProductiveEntityModel::ProductiveType relatedEntityType, const PcId& pcId)
-        : baseKey(std::move(key) + ".SupervisorCohortControl"), relatedEntityType(relatedEntityType), pcId(pcId) {}
+    SupervisorCohortControl(std::string key, ProductiveEntityModel::ProductiveType relatedEntityType,
+                            const PcId& pcId)
+        : baseKey(std::move(key) + ".SupervisorCohortControl"),
+          relatedEntityType(relatedEntityType),
+          pcId(pcId) {}
 
     // A boost control registers its entity's number here.
     void RegisterEntity(int32_t entityNumber) { registeredEntities.insert(entityNumber); }

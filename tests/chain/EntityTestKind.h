@@ -69,8 +69,11 @@ class TestKind : public ProductiveEntityControl {
 public:
     static constexpr int32_t WORK = 5;
 
-    TestKind(std::string key, int32_t rows = 2, std::optional<PerformanceStatisticRecord> totals = std::nullopt)
-        : ProductiveEntityControl(Type::StandardFactory, 0, PcId(), std::move(key)), rows(rows), totals(totals) {}
+    TestKind(std::string key, int32_t rows = 2,
+             std::optional<PerformanceStatisticRecord> totals = std::nullopt)
+        : ProductiveEntityControl(Type::StandardFactory, 0, PcId(), std::move(key)),
+          rows(rows),
+          totals(totals) {}
 
     TestKindModel& Model() { return static_cast<TestKindModel&>(*entityModel); }
     bool Bring(LifeTimeState state) {
@@ -115,7 +118,8 @@ public:
     MoneyCounter* WorldCash(const PcId&) override { return cash; }
     SupercashCounter* Supercash() override { return caps; }
     ChipsCounter* Chips() override { return chips; }
-    std::optional<PCStatistics::PerformanceStatistic> PerformanceStatisticOf(const PcId&, ProductiveType) override {
+    std::optional<PCStatistics::PerformanceStatistic> PerformanceStatisticOf(const PcId&,
+                                                                             ProductiveType) override {
         return std::nullopt;
     }
     bool IsRevealed(const PcId&, RevealFlag flag) override { return revealed.count(flag) > 0; }
@@ -126,7 +130,8 @@ public:
     std::optional<PcId> ChainOnScreen() const override { return PcId(); }
     void RaiseEvent(const GameEvent& e) override {
         std::string amount;
-        if (const auto* s = dynamic_cast<const SupercashEvent*>(&e)) amount = std::to_string(s->supercashValue);
+        if (const auto* s = dynamic_cast<const SupercashEvent*>(&e))
+            amount = std::to_string(s->supercashValue);
         if (const auto* c = dynamic_cast<const ChipsEvent*>(&e)) amount = std::to_string(c->chipsValue);
         if (const auto* m = dynamic_cast<const MoneyEvent*>(&e)) amount = m->moneyValue.ToString();
         journal->push_back(EnumToString(e.eventType) + " " + amount);
@@ -147,7 +152,8 @@ protected:
 
     void SetUp() override {
         engine::Settings::Current().persistentDataPath = (dir / "save").string();
-        Write("farminputdata", "farm", "h\n0;0;0;0;0;0;0;0;0;1;1;2;3;10;0\n1;100;0;10;0;0;0;1;1;10;3;2;3;10;0\n");
+        Write("farminputdata", "farm",
+              "h\n0;0;0;0;0;0;0;0;0;1;1;2;3;10;0\n1;100;0;10;0;0;0;1;1;10;3;2;3;10;0\n");
         Write("farminputdata", "farm_number", "h\n0;1;0;1;0;0;0;0;;0;0;0;0;0\n");
         Write("pumpinputdata", "pump", "h\n0;5;0;0;0;0;0;0;0;2;4;20;0\n1;5;0;0;0;0;0;0;0;2;4;20;0\n");
         Write("pumpinputdata", "cave_number", "h\n0;1;0;1;0;0;0;0;;0;0;0;0;0\n");
@@ -157,9 +163,9 @@ protected:
         for (int32_t level = 0; level <= MAX_LEVEL; ++level) {
             const int32_t nextBoost = std::min((level / 5 + 1) * 5, MAX_LEVEL);
             const std::string l = std::to_string(level);
-            production += l + ";" + std::to_string(10 * level) + ";0;10;0;" + std::to_string(10 * level) + ";0;" + l +
-                          ";" + (level % 5 == 0 ? "3" : "0") + ";" + std::to_string(nextBoost) + ";1;0;1;0;" +
-                          std::to_string(2 + level) + ";3;100;0\n";
+            production += l + ";" + std::to_string(10 * level) + ";0;10;0;" + std::to_string(10 * level) +
+                          ";0;" + l + ";" + (level % 5 == 0 ? "3" : "0") + ";" + std::to_string(nextBoost) +
+                          ";1;0;1;0;" + std::to_string(2 + level) + ";3;100;0\n";
         }
         Write("productioninputdata", "production", production);
         ASSERT_TRUE(Start());

@@ -59,8 +59,13 @@ TEST_F(WorkStepMachineTest, WithoutASupervisorOneTapRunsOneCycleAndZeroDelaysWai
     entity.onWorkerClick();
     EXPECT_EQ(clickCount, 1) << "a tap during the cycle starts nothing";
     Advance(3.1);
-    EXPECT_EQ(entity.steps, (Steps{{0, IDLE}, {IDLE, WAIT}, {WAIT, MANUAL}, {MANUAL, START}, {START, WORK},
-                                   {WORK, IDLE}, {IDLE, WAIT}}));
+    EXPECT_EQ(entity.steps, (Steps{{0, IDLE},
+                                   {IDLE, WAIT},
+                                   {WAIT, MANUAL},
+                                   {MANUAL, START},
+                                   {START, WORK},
+                                   {WORK, IDLE},
+                                   {IDLE, WAIT}}));
     EXPECT_TRUE(entity.IsWorkerIdle());
     EXPECT_FALSE(entity.isOperatingSingle);
     int taps = 0;
@@ -110,7 +115,8 @@ TEST_F(WorkStepMachineTest, AutomationDuringAManualCycleIsIgnoredUntilTheCycleEn
     EXPECT_EQ(entity.steps.back(), std::make_pair(START, MANUAL)) << "the request reaches the machine";
     Advance(3.05);
     EXPECT_EQ(entity.steps.back(), std::make_pair(IDLE, START));
-    EXPECT_EQ(std::count_if(entity.steps.begin(), entity.steps.end(), [](const auto& s) { return s.second == WORK; }),
+    EXPECT_EQ(std::count_if(entity.steps.begin(), entity.steps.end(),
+                            [](const auto& s) { return s.second == WORK; }),
               1)
         << "the ignored request did not disturb the running cycle";
 }
@@ -215,23 +221,31 @@ TEST_F(UpgradeTest, PassedLevelsPayTheirRewardsOnceAfterTheLevelIsPublished) {
         std::vector<std::string> seen;
         journal.clear();
         engine::rx::Subscriptions watch;
-        e.GetEntityLevel().ChangeAsObservable(false).Subscribe([&](const int32_t& l) {
-            seen.push_back("level " + std::to_string(l) + " after " + std::to_string(journal.size()) + " events");
-        }).AddTo(watch);
-        e.Model().maxLevelReached.ChangeAsObservable(false).Subscribe([&](const bool& m) {
-            seen.push_back(std::string("max ") + (m ? "true" : "false") + " after " + std::to_string(journal.size()) +
-                           " events");
-        }).AddTo(watch);
+        e.GetEntityLevel()
+            .ChangeAsObservable(false)
+            .Subscribe([&](const int32_t& l) {
+                seen.push_back("level " + std::to_string(l) + " after " + std::to_string(journal.size()) +
+                               " events");
+            })
+            .AddTo(watch);
+        e.Model()
+            .maxLevelReached.ChangeAsObservable(false)
+            .Subscribe([&](const bool& m) {
+                seen.push_back(std::string("max ") + (m ? "true" : "false") + " after " +
+                               std::to_string(journal.size()) + " events");
+            })
+            .AddTo(watch);
         const int64_t capsBefore = capsCounter->Value(), chipsBefore = chipsCounter->Value();
         e.onEntityUpgradeButton();
         const int32_t target = std::min(c.level + 10, MAX_LEVEL);
-        EXPECT_EQ(seen, (std::vector<std::string>{"level " + std::to_string(target) + " after 1 events",
-                                                  std::string("max ") + (c.max ? "true" : "false") +
-                                                      " after 3 events"}));
-        EXPECT_EQ(journal, (std::vector<std::string>{"MoneySpendingUpgradeProducingEntity " +
-                                                         std::to_string(10 * (target - c.level)),
-                                                     "ObtainSupercashRewardBoostLevel " + std::to_string(c.caps),
-                                                     "ObtainChipsRewardBoostLevel " + std::to_string(c.chips)}));
+        EXPECT_EQ(seen, (std::vector<std::string>{
+                            "level " + std::to_string(target) + " after 1 events",
+                            std::string("max ") + (c.max ? "true" : "false") + " after 3 events"}));
+        EXPECT_EQ(journal,
+                  (std::vector<std::string>{
+                      "MoneySpendingUpgradeProducingEntity " + std::to_string(10 * (target - c.level)),
+                      "ObtainSupercashRewardBoostLevel " + std::to_string(c.caps),
+                      "ObtainChipsRewardBoostLevel " + std::to_string(c.chips)}));
         EXPECT_EQ(capsCounter->Value() - capsBefore, c.caps);
         EXPECT_EQ(chipsCounter->Value() - chipsBefore, c.chips);
     }
@@ -266,19 +280,21 @@ TEST_F(UpgradeTest, SetPerformanceAdaptsTheLevelButNeverToTheMaximum) {
         int32_t levelAfter;
     };
     const Case cases[] = {
-        {5, 25, true, 8},   {5, 30, true, 8},   {5, 1e6, true, 24}, {24, 5, true, 24},
-        {5, 0, true, 5},    {5, -25, true, 2},  {5, -25, false, 5}, {5, -900, true, 1},
+        {5, 25, true, 8}, {5, 30, true, 8},  {5, 1e6, true, 24}, {24, 5, true, 24},
+        {5, 0, true, 5},  {5, -25, true, 2}, {5, -25, false, 5}, {5, -900, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + " by " + std::to_string(c.gap));
         TestKind& e = Entity(c.level, 0, "test.adapt");
         int published = 0;
-        auto watch = e.GetEntityLevel().ChangeAsObservable(false).Subscribe([&](const int32_t&) { ++published; });
+        auto watch =
+            e.GetEntityLevel().ChangeAsObservable(false).Subscribe([&](const int32_t&) { ++published; });
         const std::string text = e.AdaptPerformance(GigaNumber(c.gap), 0.1f, c.allowDecrement);
         EXPECT_EQ(e.GetEntityLevel().Value(), c.levelAfter);
         EXPECT_EQ(published, 1) << "the level is set even when it stays";
         EXPECT_EQ(text, "LEVEL of StandardFactory 0 adapted from " + std::to_string(c.level) + " to " +
-                            std::to_string(c.levelAfter) + "\nPERFORMANCE of StandardFactory 0 adapted from " +
+                            std::to_string(c.levelAfter) +
+                            "\nPERFORMANCE of StandardFactory 0 adapted from " +
                             GigaNumber(10 * c.level).ToString() + " to " +
                             GigaNumber(10 * c.levelAfter).ToString());
     }
@@ -288,7 +304,8 @@ TEST_F(UpgradeTest, SetPerformanceAdaptsTheLevelButNeverToTheMaximum) {
 TEST_F(UpgradeTest, OnlyAutomatedEntitiesCountInTheKindTotals) {
     auto current = std::make_shared<LargeNumber>(), stable = std::make_shared<LargeNumber>();
     auto boosted = std::make_shared<Bool>(false);
-    const PerformanceStatisticRecord totals(current, stable, boosted, "factory", StatisticsModalTypes::Placement::UpperLeft);
+    const PerformanceStatisticRecord totals(current, stable, boosted, "factory",
+                                            StatisticsModalTypes::Placement::UpperLeft);
     TestKind a("test.totals.a", 2, totals), b("test.totals.b", 2, totals);
     ASSERT_TRUE(a.Bring(State::WorkerIsStarted));
     ASSERT_TRUE(b.Bring(State::WorkerIsStarted));

@@ -116,7 +116,8 @@ protected:
         GameObject* root = GameObject::Create("UpgradeModal");
         view = root->AddComponent<FakeUpgradeModal>();
         view->bar = GameObject::Create("Bar", root)->AddComponent<FakeProgressbar>();
-        view->upgradeButton = GameObject::Instantiate(widgets::PillButtonTemplate(), root)->GetComponent<PillButton>();
+        view->upgradeButton =
+            GameObject::Instantiate(widgets::PillButtonTemplate(), root)->GetComponent<PillButton>();
         handler = UpgradeModalHandler::Instance();
         handler->SetModal(view);
         Frame();
@@ -154,12 +155,18 @@ TEST_F(UpgradeModalHandlerTest, TheDialogShowsEachEntityState) {
         float rangeMin, rangeMax;
     };
     const Case cases[] = {
-        {"first level", 3, 1000, Factor::Upgrade1x, "Bottling Plant\nLevel 3", "Upgrade Level 1x", "10", true, 1, 0, 5},
-        {"ten levels", 12, 1000, Factor::Upgrade10x, "Bottling Plant\nLevel 12", "Upgrade Level 10x", "100", true, 10, 10, 15},
-        {"too few left", 20, 1000, Factor::Upgrade10x, "Bottling Plant\nLevel 20", "Upgrade Level 10x", "50", false, 10, 20, 25},
-        {"short of cash", 3, 5, Factor::Upgrade1x, "Bottling Plant\nLevel 3", "Upgrade Level 1x", "10", false, 1, 0, 5},
-        {"largest step", 1, 35, Factor::UpgradeMax, "Bottling Plant\nLevel 1", "Upgrade Level 3x", "30", true, 3, 0, 5},
-        {"none payable", 1, 0, Factor::UpgradeMax, "Bottling Plant\nLevel 1", "Upgrade Level 1x", "10", false, 1, 0, 5},
+        {"first level", 3, 1000, Factor::Upgrade1x, "Bottling Plant\nLevel 3", "Upgrade Level 1x", "10", true,
+         1, 0, 5},
+        {"ten levels", 12, 1000, Factor::Upgrade10x, "Bottling Plant\nLevel 12", "Upgrade Level 10x", "100",
+         true, 10, 10, 15},
+        {"too few left", 20, 1000, Factor::Upgrade10x, "Bottling Plant\nLevel 20", "Upgrade Level 10x", "50",
+         false, 10, 20, 25},
+        {"short of cash", 3, 5, Factor::Upgrade1x, "Bottling Plant\nLevel 3", "Upgrade Level 1x", "10", false,
+         1, 0, 5},
+        {"largest step", 1, 35, Factor::UpgradeMax, "Bottling Plant\nLevel 1", "Upgrade Level 3x", "30", true,
+         3, 0, 5},
+        {"none payable", 1, 0, Factor::UpgradeMax, "Bottling Plant\nLevel 1", "Upgrade Level 1x", "10", false,
+         1, 0, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
