@@ -2,6 +2,7 @@
 
 #include "chain/ProductiveEntityControl.h"
 #include "supervisors/SupervisorCohortControl.h"
+#include "supervisors/SupervisorControl.h"
 
 namespace game {
 
@@ -18,14 +19,26 @@ SupervisorBoostControl::SupervisorBoostControl(ProductiveEntityControl& producin
 
 SupervisorBoostControl::~SupervisorBoostControl() = default;
 
-void SupervisorBoostControl::AssignSupervisor(SupervisorControl* supervisor, ManagerState state) {
+void SupervisorBoostControl::AssignSupervisor(SupervisorControl* supervisor) {
+    subscriptions.Clear();
     supervisorControl = supervisor;
     producingEntity.SetAutomation(true);
-    SupervisorState.SetValue(state);
-    CheckAndGetBoost(state);
+    SupervisorModel* model = supervisor ? supervisor->supervisorModel.get() : nullptr;
+    if (!model) {
+        SupervisorState.SetValue(ManagerState::Placeholder);
+        CheckAndGetBoost(ManagerState::Placeholder);
+        return;
+    }
+    model->managerState.ChangeAsObservable(true)
+        .Subscribe([this](const ManagerState& state) {
+            SupervisorState.SetValue(state);
+            CheckAndGetBoost(state);
+        })
+        .AddTo(subscriptions);
 }
 
 void SupervisorBoostControl::UnassignSupervisor() {
+    subscriptions.Clear();
     producingEntity.SetAutomation(false);
     supervisorControl = nullptr;
     SupervisorState.SetValue(ManagerState::Placeholder);

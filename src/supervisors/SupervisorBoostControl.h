@@ -14,9 +14,9 @@ class SupervisorPersonControl;
 // Base of the per-kind boost controls, one per producing entity, created by the entity when it
 // starts rendering. An assigned supervisor automates the entity and its state sets the kind's
 // boosts through CheckAndGetBoost; unassigning ends the automation and the boosts (Placeholder).
-// Still lacks: the figure view's supervisor and boost buttons, following the cohort's assignments
-// and the assigned supervisor's later state changes, and ShowSupervisor re-applying the figure's
-// state; until the supervisor issues bring them, an assignment arrives through AssignSupervisor.
+// Still lacks: the figure view's supervisor and boost buttons, following the cohort's assignments,
+// and ShowSupervisor re-applying the figure's state; until the supervisor issues bring them, an
+// assignment arrives through AssignSupervisor.
 class SupervisorBoostControl {
 public:
     using ManagerState = SupervisorModel::ManagerState;
@@ -33,8 +33,9 @@ public:
     // capacity or speed-as-amount function b).
     virtual void CheckAndGetBoost(ManagerState state) = 0;
 
-    // Keeps the supervisor, automates the entity and applies the supervisor's state.
-    void AssignSupervisor(SupervisorControl* supervisor, ManagerState state);
+    // Keeps the supervisor, automates the entity and applies the supervisor's state, then every
+    // later state change until unassigned.
+    void AssignSupervisor(SupervisorControl* supervisor);
     // Ends the automation, forgets the supervisor and applies Placeholder.
     void UnassignSupervisor();
     void CancelSubscriptions() { subscriptions.Clear(); }

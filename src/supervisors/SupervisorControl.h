@@ -11,7 +11,6 @@ namespace game {
 // bindings, its boost and cooldown tickers), which the supervisor issues build.
 class SupervisorControl {
 public:
-    SupervisorControl() : supervisorModel(std::make_unique<SupervisorModel>()) {}
     explicit SupervisorControl(std::unique_ptr<SupervisorModel> model) : supervisorModel(std::move(model)) {}
 
     std::unique_ptr<SupervisorModel> supervisorModel;

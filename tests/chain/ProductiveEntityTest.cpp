@@ -79,9 +79,12 @@ TEST_F(WorkStepMachineTest, WithASupervisorTheCycleRepeatsAndTapsChangeNothing) 
     EXPECT_EQ(cohort.GetRegisteredEntities(), (std::set<int32_t>{0}));
     ASSERT_TRUE(entity.Bring(State::IsRendered));
     Frame();
-    SupervisorControl supervisor;
-    boost.AssignSupervisor(&supervisor, SupervisorModel::ManagerState::ReadyToBoost);
-    EXPECT_EQ(boost.states, (std::vector{SupervisorModel::ManagerState::ReadyToBoost}));
+    SupervisorControl supervisor(std::make_unique<SupervisorModel>("test.supervisor", PcId()));
+    supervisor.supervisorModel->managerState.SetValue(SupervisorModel::ManagerState::ReadyToBoost);
+    boost.AssignSupervisor(&supervisor);
+    supervisor.supervisorModel->managerState.SetValue(SupervisorModel::ManagerState::BoostIsActive);
+    EXPECT_EQ(boost.states, (std::vector{SupervisorModel::ManagerState::ReadyToBoost,
+                                         SupervisorModel::ManagerState::BoostIsActive}));
     // Waiting when the supervisor came: the entity starts at once.
     Frame();
     Frame();
@@ -99,6 +102,8 @@ TEST_F(WorkStepMachineTest, WithASupervisorTheCycleRepeatsAndTapsChangeNothing) 
     // Unassigned during a cycle: the cycle ends and the entity waits.
     boost.UnassignSupervisor();
     EXPECT_EQ(boost.states.back(), SupervisorModel::ManagerState::Placeholder);
+    supervisor.supervisorModel->managerState.SetValue(SupervisorModel::ManagerState::Cooldown);
+    EXPECT_EQ(boost.states.back(), SupervisorModel::ManagerState::Placeholder) << "no longer followed";
     EXPECT_EQ(boost.supervisorControl, nullptr);
     Advance(10);
     EXPECT_EQ(entity.steps.back(), std::make_pair(IDLE, WAIT));
