@@ -46,7 +46,7 @@ for i in "${!targets[@]}"; do
         failed=1
         echo "=== fuzz $target FAILED (exit $status) after ${runs:-?} executions; last lines of $log:"
         tail -n 60 "$log"
-        ls "$build/findings" | sed -n "s/^$target-/  kept input: $build\/findings\/$target-/p"
+        ls "$build/findings" | sed -n "s|^$target-|  kept input: $build/findings/$target-|p"
     else
         printf '=== fuzz %-18s %8s executions in %s s\n' "$target" "${runs:-?}" "$seconds"
     fi

@@ -7,8 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "chain/BalancingDataLoaders.h"
@@ -80,22 +83,38 @@ void ReadEverything(const BalancingHandler& t) {
     (void)t.GetMaxWorkers(game::ProductiveEntityControl(Type::StandardFarm, 0));
 }
 
+// The shipped tables, read once: copying files on every input can fail on a signal
+// (EINTR from the fuzzer's timers), and the bytes never change.
+const std::vector<std::string>& ShippedTables() {
+    static const std::vector<std::string> tables = [] {
+        const auto shipped = std::filesystem::path(engine::Settings::Current().assetsPath);
+        std::vector<std::string> bytes;
+        for (const Asset& asset : ASSETS) {
+            std::ifstream in(shipped / asset.bundle / asset.name, std::ios::binary);
+            bytes.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (!in.good() && !in.eof()) std::abort();
+        }
+        return bytes;
+    }();
+    return tables;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
+    (void)ShippedTables();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const Asset& fuzzed = ASSETS[data[0] % std::size(ASSETS)];
-    const auto shipped = std::filesystem::path(engine::Settings::Current().assetsPath);
     const auto assets = fuzz::FreshDir("assets");
-    for (const Asset& asset : ASSETS) {
+    for (std::size_t i = 0; i < std::size(ASSETS); ++i) {
+        const Asset& asset = ASSETS[i];
         if (&asset == &fuzzed) continue;
-        std::filesystem::create_directories(assets / asset.bundle);
-        std::filesystem::copy_file(shipped / asset.bundle / asset.name, assets / asset.bundle / asset.name);
+        fuzz::WriteFile(assets / asset.bundle / asset.name, ShippedTables()[i]);
     }
     fuzz::WriteFile(assets / fuzzed.bundle / fuzzed.name, fuzz::Text(data + 1, size - 1));
     engine::Settings::Current().assetsPath = assets.string();
