@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Rx.h"
+#include "supervisors/SupervisorModel.h"
+
+namespace game {
+
+class SimpleButton;
+
+// Still lacks: the supervisor record's own gender type; until it exists the figure keeps its own,
+// with the same values (Male 0, Female 1).
+enum class SupervisorFigureGender : int32_t { Male = 0, Female = 1 };
+
+// The little manager drawn on a producing entity's view, on the supervisor cards and on the
+// statistics cards. The entity's boost control binds its two buttons and hands it the state.
+class SupervisorPersonControl : public engine::Component {
+public:
+    using ManagerState = SupervisorModel::ManagerState;
+    using SupervisorRank = SupervisorModel::SupervisorRank;
+    using BoostFunction = SupervisorModel::BoostFunction;
+    using Gender = SupervisorFigureGender;
+    using FunctionSet = std::set<BoostFunction>;
+
+    // The figure's own button: opens the supervisor screen.
+    virtual SimpleButton* GetSupervisorButton() = 0;
+    // Starts the boost.
+    virtual SimpleButton* GetBoostButton() = 0;
+    // One icon per boost function.
+    virtual void SetBoosts(const FunctionSet& functions) = 0;
+    virtual void ClearBoosts() = 0;
+    // The countdown of the running boost or cooldown.
+    virtual void SetTimeText(const std::string& text) = 0;
+    virtual void SetManagerState(ManagerState state) = 0;
+    // The shown state, current value first (the onboarding steps wait on it).
+    virtual engine::rx::Observable<ManagerState> GetManagerState() = 0;
+    // Rank and gender choose the body skin; the rank also the flame colour.
+    virtual void SetRank(SupervisorRank rank) = 0;
+    virtual void SetGender(Gender gender) = 0;
+};
+
+}  // namespace game
