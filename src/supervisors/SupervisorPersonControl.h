@@ -12,10 +12,6 @@ namespace game {
 
 class SimpleButton;
 
-// Still lacks: the supervisor record's own gender type; until it exists the figure keeps its own,
-// with the same values (Male 0, Female 1).
-enum class SupervisorFigureGender : int32_t { Male = 0, Female = 1 };
-
 // The little manager drawn on a producing entity's view, on the supervisor cards and on the
 // statistics cards. The entity's boost control binds its two buttons and hands it the state.
 class SupervisorPersonControl : public engine::Component {
@@ -23,7 +19,7 @@ public:
     using ManagerState = SupervisorModel::ManagerState;
     using SupervisorRank = SupervisorModel::SupervisorRank;
     using BoostFunction = SupervisorModel::BoostFunction;
-    using Gender = SupervisorFigureGender;
+    using Gender = SupervisorModel::Gender;
     using FunctionSet = std::set<BoostFunction>;
 
     // The figure's own button: opens the supervisor screen.
