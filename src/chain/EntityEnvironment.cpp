@@ -78,6 +78,8 @@ bool GameEntityEnvironment::IsRevealed(const PcId& pcId, RevealFlag flag) {
         case RevealFlag::withTransportUpgradeModalParams:
             value = &onboarding->withTransportUpgradeModalParams;
             break;
+        case RevealFlag::withFarmSupervisor: value = &onboarding->withFarmSupervisor; break;
+        case RevealFlag::withSupervisors: value = &onboarding->withSupervisors; break;
     }
     return value && *value && (*value)->Value();
 }

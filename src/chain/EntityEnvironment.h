@@ -29,6 +29,8 @@ public:
         withPumpUpgradeModalParams = 2,
         withProductionUpgradeModalParams = 3,
         withTransportUpgradeModalParams = 4,
+        withFarmSupervisor = 5,
+        withSupervisors = 6,
     };
 
     virtual ~EntityEnvironment() = default;

@@ -14,6 +14,7 @@
 #include "services/analytics/StatisticsTracking.h"
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorCohortControl.h"
+#include "supervisors/SupervisorPersonControl.h"
 #include "ui/widgets/PillButton.h"
 #include "world/scene/WorldControl.h"
 
@@ -184,7 +185,7 @@ GigaNumber ProductiveEntityControl::GetCurrentEntityPerformance() const {
 }
 
 SupervisorPersonControl* ProductiveEntityControl::GetSupervisorPerson() const {
-    return supervisorBoostControl ? supervisorBoostControl->supervisorPersonControl : nullptr;
+    return supervisorBoostControl ? supervisorBoostControl->supervisorPersonControl.get() : nullptr;
 }
 
 UpgradeModalHandler* ProductiveEntityControl::GetUpgradeModalManager() const {

@@ -1,48 +1,138 @@
 #include "supervisors/SupervisorBoostControl.h"
 
+#include <cstdint>
+
+#include "chain/EntityEnvironment.h"
 #include "chain/ProductiveEntityControl.h"
+#include "core/values/Calculations.h"
 #include "supervisors/SupervisorCohortControl.h"
 #include "supervisors/SupervisorControl.h"
+#include "supervisors/SupervisorPersonControl.h"
+#include "ui/widgets/GenericButton.h"
 
 namespace game {
 
 SupervisorBoostControl::SupervisorBoostControl(ProductiveEntityControl& producingEntity,
-                                               SupervisorCohortControl* cohort,
-                                               SupervisorPersonControl* supervisorPersonControl,
-                                               bool showSupervisor)
-    : supervisorPersonControl(supervisorPersonControl),
-      producingEntity(producingEntity),
-      cohort(cohort),
+                                               SupervisorCohortControl* supervisorCohortControl,
+                                               SupervisorPersonControl* supervisorPersonControl, bool showSupervisor)
+    : producingEntity(producingEntity),
+      supervisorCohortControl(supervisorCohortControl),
+      supervisorPersonControl(supervisorPersonControl),
       showSupervisor(showSupervisor) {
-    if (cohort) cohort->RegisterEntity(producingEntity.GetEntityNumber());
+    initialize();
 }
 
 SupervisorBoostControl::~SupervisorBoostControl() = default;
 
-void SupervisorBoostControl::AssignSupervisor(SupervisorControl* supervisor) {
-    subscriptions.Clear();
-    supervisorControl = supervisor;
-    producingEntity.SetAutomation(true);
-    SupervisorModel* model = supervisor ? supervisor->supervisorModel.get() : nullptr;
-    if (!model) {
-        SupervisorState.SetValue(ManagerState::Placeholder);
-        CheckAndGetBoost(ManagerState::Placeholder);
-        return;
+void SupervisorBoostControl::initialize() {
+    const int32_t number = producingEntity.GetEntityNumber();
+    if (supervisorCohortControl) supervisorCohortControl->AddEntity(number);
+    onCancelSubscriptions.OnNext(true);
+    if (SupervisorPersonControl* figure = supervisorPersonControl.get()) {
+        if (SimpleButton* button = figure->GetSupervisorButton()) {
+            buttonSubscriptions.Add(button->ButtonClickAsObservable()
+                                        .TakeUntil(onCancelSubscriptions.AsObservable())
+                                        .Subscribe([this](const ButtonType&) { OnSupervisorPersonClick(); }));
+        }
+        if (SimpleButton* button = figure->GetBoostButton()) {
+            buttonSubscriptions.Add(button->ButtonClickAsObservable()
+                                        .TakeUntil(onCancelSubscriptions.AsObservable())
+                                        .Subscribe([this](const ButtonType&) { OnActivateBoost(); }));
+        }
     }
-    model->managerState.ChangeAsObservable(true)
-        .Subscribe([this](const ManagerState& state) {
-            SupervisorState.SetValue(state);
-            CheckAndGetBoost(state);
-        })
-        .AddTo(subscriptions);
+
+    using Flag = EntityEnvironment::RevealFlag;
+    EntityEnvironment& environment = EntityEnvironments::Current();
+    const PcId& pcId = producingEntity.pcId;
+    if (environment.IsRevealed(pcId, Flag::withSupervisors) ||
+        (producingEntity.GetEntityType() == ProductiveEntityModel::ProductiveType::StandardFarm &&
+         environment.IsRevealed(pcId, Flag::withFarmSupervisor))) {
+        SetSupervisorState(ManagerState::Placeholder);
+    }
+}
+
+void SupervisorBoostControl::SetSupervisorState(ManagerState state) {
+    SupervisorState.SetValue(state);
+    if (SupervisorPersonControl* figure = supervisorPersonControl.get()) {
+        figure->SetManagerState(showSupervisor ? state : ManagerState::NoShow);
+    }
+}
+
+void SupervisorBoostControl::ShowSupervisor(bool show) {
+    showSupervisor = show;
+    if (SupervisorPersonControl* figure = supervisorPersonControl.get()) {
+        figure->SetManagerState(showSupervisor ? SupervisorState.Value() : ManagerState::NoShow);
+    }
+}
+
+void SupervisorBoostControl::AssignSupervisor(SupervisorControl* supervisor) {
+    onAssignStateChange.OnNext(true);
+    supervisorSubscriptions.Clear();
+    supervisorControl = supervisor;
+    if (!supervisor || !supervisor->supervisorModel) return;
+    SupervisorModel& model = *supervisor->supervisorModel;
+    const auto until = onAssignStateChange.AsObservable();
+
+    // The countdown every second, and at once whenever the state changes.
+    GameTicker& ticker = model.workingTicker;
+    auto readings = ticker.ValueAsObservable(1).Merge(
+        model.managerState.ChangeAsObservable(true).Select([&ticker](const ManagerState&) { return ticker.Value(); }));
+    supervisorSubscriptions.Add(readings.TakeUntil(until).Subscribe([this](const int64_t& seconds) {
+        if (SupervisorPersonControl* figure = supervisorPersonControl.get()) {
+            figure->SetTimeText(Calculations::ToTimeString(seconds));
+        }
+    }));
+    supervisorSubscriptions.Add(model.managerState.ChangeAsObservable(true).TakeUntil(until).Subscribe(
+        [this](const ManagerState& state) { SetSupervisorState(state); }));
+    supervisorSubscriptions.Add(model.managerState.ChangeAsObservable(false).TakeUntil(until).Subscribe(
+        [this](const ManagerState& state) { CheckAndGetBoost(state); }));
+
+    if (SupervisorPersonControl* figure = supervisorPersonControl.get()) {
+        figure->SetBoosts(model.Functions());
+        figure->SetGender(model.gender.Value());
+        figure->SetRank(model.supervisorRank.Value());
+    }
+    producingEntity.SetAutomation(true);
+    CheckAndGetBoost(model.managerState.Value());
 }
 
 void SupervisorBoostControl::UnassignSupervisor() {
-    subscriptions.Clear();
+    onAssignStateChange.OnNext(true);
+    supervisorSubscriptions.Clear();
     producingEntity.SetAutomation(false);
+    SetSupervisorState(ManagerState::Placeholder);
     supervisorControl = nullptr;
-    SupervisorState.SetValue(ManagerState::Placeholder);
     CheckAndGetBoost(ManagerState::Placeholder);
+}
+
+void SupervisorBoostControl::OnActivateBoost() {
+    if (supervisorCohortControl) supervisorCohortControl->ActivateBoost(producingEntity.GetEntityNumber());
+}
+
+void SupervisorBoostControl::OnSupervisorPersonClick() {
+    if (supervisorCohortControl) supervisorCohortControl->OpenSupervisorModal(&producingEntity);
+}
+
+void SupervisorBoostControl::CancelSubscriptions() {
+    onCancelSubscriptions.OnNext(true);
+    onAssignStateChange.OnNext(true);
+    buttonSubscriptions.Clear();
+    supervisorSubscriptions.Clear();
+    onCancelSubscriptions.OnCompleted();
+    onAssignStateChange.OnCompleted();
+}
+
+void SupervisorBoostControl::ApplyBoostTable(ProductiveEntityModel::ProductiveType kind, ManagerState state) {
+    ProductiveEntityModel* model = producingEntity.entityModel.get();
+    if (!model) return;
+    SupervisorBoostParameters parameters = SupervisorBoostParameters::Of(*model);
+    const SupervisorModel* supervisor = supervisorControl ? supervisorControl->supervisorModel.get() : nullptr;
+    if (!supervisor) {
+        parameters.Apply(SupervisorBoostTable::BoostSettings(kind, state, nullptr, 1.0f));
+        return;
+    }
+    const SupervisorModel::FunctionSet functions = supervisor->Functions();
+    parameters.Apply(SupervisorBoostTable::BoostSettings(kind, state, &functions, supervisor->boostValue.Value()));
 }
 
 }  // namespace game

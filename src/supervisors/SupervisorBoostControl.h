@@ -2,6 +2,8 @@
 
 #include "core/values/EnumType.h"
 #include "engine/Rx.h"
+#include "engine/ui/WeakRef.h"
+#include "supervisors/SupervisorBoostTable.h"
 #include "supervisors/SupervisorModel.h"
 
 namespace game {
@@ -11,45 +13,65 @@ class SupervisorCohortControl;
 class SupervisorControl;
 class SupervisorPersonControl;
 
-// Base of the per-kind boost controls, one per producing entity, created by the entity when it
-// starts rendering. An assigned supervisor automates the entity and its state sets the kind's
-// boosts through CheckAndGetBoost; unassigning ends the automation and the boosts (Placeholder).
-// Still lacks: the figure view's supervisor and boost buttons, following the cohort's assignments,
-// and ShowSupervisor re-applying the figure's state; until the supervisor issues bring them, an
-// assignment arrives through AssignSupervisor.
+// Links one producing entity with the supervisor assigned to it and with the supervisor figure on
+// the entity's view. Assignment alone automates the entity; the boost functions act only while the
+// supervisor boosts. Each entity makes a new one of its kind whenever it starts rendering and
+// cancels it when it stops; the cohort then binds the assigned supervisor.
 class SupervisorBoostControl {
 public:
     using ManagerState = SupervisorModel::ManagerState;
 
-    // Registers the entity's number with the cohort (when there is one).
-    SupervisorBoostControl(ProductiveEntityControl& producingEntity, SupervisorCohortControl* cohort,
+    // Runs initialize: registers the entity's number with the cohort, binds the figure's two
+    // buttons and takes the first state from the chain's onboarding.
+    SupervisorBoostControl(ProductiveEntityControl& producingEntity, SupervisorCohortControl* supervisorCohortControl,
                            SupervisorPersonControl* supervisorPersonControl, bool showSupervisor);
     virtual ~SupervisorBoostControl();
     SupervisorBoostControl(const SupervisorBoostControl&) = delete;
     SupervisorBoostControl& operator=(const SupervisorBoostControl&) = delete;
 
-    // The kind's boosts for the supervisor's state: each parameter's SetBoostValue with
-    // triggerUpdate true (a money discount b gives the cost 1 − b, a time function 1 / b, a volume,
-    // capacity or speed-as-amount function b).
+    // The kind's boosts for the supervisor's state: with a bound supervisor in BoostIsActive its
+    // functions set their parameters' multipliers, in every other case every multiplier of the kind
+    // goes back to 1.
     virtual void CheckAndGetBoost(ManagerState state) = 0;
 
-    // Keeps the supervisor, automates the entity and applies the supervisor's state, then every
-    // later state change until unassigned.
+    // Stores the state and shows it on the figure (NoShow while the figure may not be shown).
+    void SetSupervisorState(ManagerState state);
+    // Re-applies the current state to the figure.
+    void ShowSupervisor(bool show);
+    // Binds the supervisor: countdown, state and boost follow it, the figure wears it, the entity
+    // works by itself. A new binding replaces the previous one.
     void AssignSupervisor(SupervisorControl* supervisor);
-    // Ends the automation, forgets the supervisor and applies Placeholder.
+    // Lets the bound supervisor go: no automation, the placeholder figure, every multiplier 1.
     void UnassignSupervisor();
-    void CancelSubscriptions() { subscriptions.Clear(); }
-    void ShowSupervisor(bool show) { showSupervisor = show; }
+    void OnActivateBoost();
+    void OnSupervisorPersonClick();
+    // Ends every binding and closes both signals; the control is not used afterwards.
+    void CancelSubscriptions();
 
     SupervisorControl* supervisorControl = nullptr;
-    SupervisorPersonControl* supervisorPersonControl;
-    EnumType<ManagerState> SupervisorState{ManagerState::Placeholder};
+    ProductiveEntityControl& producingEntity;
+    SupervisorCohortControl* supervisorCohortControl;
+    // Null once the figure's view is gone.
+    engine::WeakRef<SupervisorPersonControl> supervisorPersonControl;
+    bool showSupervisor;
+    // What the entity shows; the statistics rows treat NoShow and Placeholder as no supervisor.
+    EnumType<ManagerState> SupervisorState{ManagerState::NoShow};
+    // End the button bindings and the supervisor bindings.
+    engine::rx::Subject<bool> onCancelSubscriptions;
+    engine::rx::Subject<bool> onAssignStateChange;
 
 protected:
-    ProductiveEntityControl& producingEntity;
-    SupervisorCohortControl* cohort;
-    bool showSupervisor;
-    engine::rx::Subscriptions subscriptions;
+    // The kind's table applied to the entity's parameters found by type (the money discount on the
+    // upgrade costs, the others among the dialog's parameters); a parameter the entity lacks is
+    // passed over.
+    void ApplyBoostTable(ProductiveEntityModel::ProductiveType kind, ManagerState state);
+
+private:
+    void initialize();
+
+    // The two button bindings, and the three bindings of the bound supervisor.
+    engine::rx::Subscriptions buttonSubscriptions;
+    engine::rx::Subscriptions supervisorSubscriptions;
 };
 
 }  // namespace game

@@ -78,6 +78,17 @@ std::vector<SupervisorBoostTable::Setting> SupervisorBoostTable::BoostSettings(P
     return settings;
 }
 
+SupervisorBoostParameters SupervisorBoostParameters::Of(ProductiveEntityModel& model) {
+    SupervisorBoostParameters parameters;
+    for (ParameterFunctions* parameter : model.modalParameters) {
+        if (auto* p = dynamic_cast<GenericParameter<float>*>(parameter)) parameters.Add(p->type, p);
+        if (auto* p = dynamic_cast<GenericParameter<GigaNumber>*>(parameter)) parameters.Add(p->type, p);
+        if (auto* p = dynamic_cast<GenericParameter<int32_t>*>(parameter)) parameters.Add(p->type, p);
+    }
+    if (model.upgradeCosts) parameters.Add<GigaNumber>(ParameterType::UpgradeCosts, model.upgradeCosts.get());
+    return parameters;
+}
+
 void SupervisorBoostParameters::Set(ParameterType type, float multiplier) const {
     auto found = setters.find(type);
     if (found != setters.end()) found->second(multiplier);

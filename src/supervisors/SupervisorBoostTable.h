@@ -61,6 +61,9 @@ public:
         if (!parameter) return;
         setters[type] = [parameter](float multiplier) { parameter->SetBoostValue(multiplier, true); };
     }
+    // The entity's upgrade costs and its dialog parameters, by their types.
+    static SupervisorBoostParameters Of(ProductiveEntityModel& model);
+
     // Sets the multiplier with recomputation; a type the entity lacks is passed over.
     void Set(ParameterType type, float multiplier) const;
     bool Has(ParameterType type) const { return setters.count(type) != 0; }

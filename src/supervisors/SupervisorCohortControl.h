@@ -1,51 +1,116 @@
 #pragma once
 
-#include <set>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "chain/PcLifetimeHook.h"
 #include "chain/ProductiveEntityModel.h"
+#include "supervisors/HireSupervisorControl.h"
+#include "supervisors/SupervisorModel.h"
 #include "world/worlds/PcIdCore.h"
 
 namespace game {
 
+class IntNumberFromSavegame;
 class ProductiveEntityControl;
+class SupervisorControl;
+template <class K, class V>
+class DictionaryFromSavegame;
+template <class T>
+class ListFromSavegame;
 
-// The supervisors of one area of a chain, a lifecycle part whose saved state lies under
-// key + ".SupervisorCohortControl".
-// Still lacks: the supervisors it holds and carries each step to, its saved keys and assignments
-// (attached at render start through the floor and cave containers), its supervisor dialog control,
-// UpdateSalesPrices (with its int overload), ActivateAllBoost, ActivateBoost and
-// OpenSupervisorModal; until then it only records the entity numbers registered with it and its
-// steps complete at once.
+// The supervisors of one area of one chain: every hired supervisor, which entity each works on,
+// the count of cash hires (which drives the hire price), and the operations hire, assign, unassign
+// and boost. It walks the chain's lifecycle through its owner and carries every step to each of its
+// supervisors, one after another.
+//
+// Saved under C = key + ".SupervisorCohortControl": C + ".totalHiredSupervisors" (number),
+// ".supervisorSavegameReferences" (id -> record key), ".assignedSupervisors" (entity number as text
+// -> id, "" for none), ".availableSupervisors" (ids unassigned since their last assignment).
+// Still lacks: the manager dialog's control of the cohort (built at every start of rendering, shown
+// the hires, assignments and unassignments), the hire dialog's control under C + ".HireControl"
+// that rolls the next candidate after a hire, and the sale (SellSupervisor, with its confirmation,
+// ad and payment).
 class SupervisorCohortControl : public PcLifetimeHook {
 public:
-    SupervisorCohortControl(std::string key, ProductiveEntityModel::ProductiveType relatedEntityType,
-                            const PcId& pcId)
-        : baseKey(std::move(key) + ".SupervisorCohortControl"),
-          relatedEntityType(relatedEntityType),
-          pcId(pcId) {}
+    using ProductiveType = ProductiveEntityModel::ProductiveType;
+    using HireMode = HireSupervisorControl::HireMode;
+    // The entity of a number in the cohort's area (the farm container's GetFarm, the cave
+    // container's GetCave, the factory or transport itself for number 0); null when there is none.
+    using EntityLookup = std::function<ProductiveEntityControl*(int32_t entityNumber)>;
 
-    // A boost control registers its entity's number here.
-    void RegisterEntity(int32_t entityNumber) { registeredEntities.insert(entityNumber); }
-    const std::set<int32_t>& GetRegisteredEntities() const { return registeredEntities; }
+    static constexpr int32_t SUPERVISOR_AD_SALE_MULTIPLICATOR = 20;
+
+    SupervisorCohortControl(const std::string& key, ProductiveType relatedEntityType, const PcId& pcId);
+    ~SupervisorCohortControl() override;
+
+    // Set by the owner before the cohort first renders.
+    void SetEntityLookup(EntityLookup lookup) { entityLookup = std::move(lookup); }
+
+    // The entity gets an empty assignment unless it has one.
+    void AddEntity(int32_t number);
+    // Remembers the entity as the one the manager dialog was opened for.
+    void OpenSupervisorModal(ProductiveEntityControl* producingEntity);
+    // Joins a fresh record at the cohort's stage; a cash hire is counted, and the supervisor starts
+    // working on the last dialog's entity when that has none.
+    engine::Task<void> HireSupervisor(std::unique_ptr<SupervisorModel> model, HireMode hireMode);
+    // Both about the entity the manager dialog was opened for last.
+    void AssignSupervisor(const std::string& supervisorId);
+    void UnassignSupervisor(const std::string& supervisorId);
+    // The boost of the supervisor working on that entity, if the cohort holds one.
+    void ActivateBoost(int32_t entityNumber);
+    // ActivateBoost for every assigned entity, in number order.
+    void ActivateAllBoost();
+    void UpdateSalesPrices();
+    // The argument is ignored (a change-stream handler).
+    void UpdateSalesPrices(int32_t) { UpdateSalesPrices(); }
+    SupervisorModel::ApplicationField GetApplicationField() const;
+    int32_t GetNumberOfTotalHiredSupervisorsWithCash() const;
+    // -1 before the manager dialog was first opened.
+    int32_t GetRelatedEntityNumber() const;
+    // Takes a supervisor out of the cohort: out of the supervisors, the saved references, the
+    // available list and any assignment, whose entity lets it go. Returns its control, for the sale
+    // to take it down; null when the cohort does not hold it.
+    std::unique_ptr<SupervisorControl> RemoveSupervisor(const std::string& supervisorId);
+
+    // The control of a held supervisor; null otherwise.
+    SupervisorControl* GetSupervisor(const std::string& supervisorId) const;
 
     std::string baseKey;
-    ProductiveEntityModel::ProductiveType relatedEntityType;
     PcId pcId;
+    std::map<std::string, std::unique_ptr<SupervisorControl>> supervisorsDict;
+    // Bound in the load step; null before.
+    std::unique_ptr<DictionaryFromSavegame<std::string, std::string>> supervisorSavegameReferences;
+    std::unique_ptr<DictionaryFromSavegame<int32_t, std::string>> assignedSupervisors;
+    std::unique_ptr<ListFromSavegame<std::string>> availableSupervisors;
+    std::unique_ptr<IntNumberFromSavegame> totalHiredSupervisorsWithCash;
+    ProductiveEntityControl* relatedProducingEntity = nullptr;
+    ProductiveType relatedEntityType;
 
 protected:
-    engine::Task<void> load() override { return engine::Task<void>::CompletedTask(); }
-    engine::Task<void> unLoad() override { return engine::Task<void>::CompletedTask(); }
-    engine::Task<void> startWorker() override { return engine::Task<void>::CompletedTask(); }
-    engine::Task<void> stopWorker() override { return engine::Task<void>::CompletedTask(); }
-    engine::Task<void> startRendering(WorldControl*) override { return engine::Task<void>::CompletedTask(); }
-    engine::Task<void> stopRendering() override { return engine::Task<void>::CompletedTask(); }
-    engine::Task<void> show() override { return engine::Task<void>::CompletedTask(); }
-    engine::Task<void> hide() override { return engine::Task<void>::CompletedTask(); }
+    engine::Task<void> load() override;
+    engine::Task<void> unLoad() override;
+    engine::Task<void> startWorker() override;
+    engine::Task<void> stopWorker() override;
+    // Re-binds every saved assignment to its entity (silently), then renders every supervisor.
+    engine::Task<void> startRendering(WorldControl* control) override;
+    engine::Task<void> stopRendering() override;
+    engine::Task<void> show() override;
+    engine::Task<void> hide() override;
 
 private:
-    std::set<int32_t> registeredEntities;
+    void initializeAfterRelatedEntity();
+    ProductiveEntityControl* EntityOf(int32_t entityNumber) const;
+    // The held supervisors' ids now, so that a step may await each while hires join.
+    std::vector<std::string> HeldIds() const;
+    engine::Task<void> EachSupervisor(std::function<engine::Task<void>(SupervisorControl&)> step);
+
+    EntityLookup entityLookup;
+    WorldControl* worldControl = nullptr;
 };
 
 }  // namespace game

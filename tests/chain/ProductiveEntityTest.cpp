@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,8 +76,9 @@ TEST_F(WorkStepMachineTest, WithoutASupervisorOneTapRunsOneCycleAndZeroDelaysWai
 
 TEST_F(WorkStepMachineTest, WithASupervisorTheCycleRepeatsAndTapsChangeNothing) {
     SupervisorCohortControl cohort("test.cohort", Type::StandardFactory, PcId());
+    ASSERT_TRUE(cohort.BringToLifeTimeState(State::IsLoaded, nullptr).IsCompleted());
     RecordingBoostControl boost(entity, &cohort, nullptr, true);
-    EXPECT_EQ(cohort.GetRegisteredEntities(), (std::set<int32_t>{0}));
+    EXPECT_EQ(cohort.assignedSupervisors->Dictionary(), (std::map<int32_t, std::string>{{0, ""}}));
     ASSERT_TRUE(entity.Bring(State::IsRendered));
     Frame();
     SupervisorControl supervisor(std::make_unique<SupervisorModel>("test.supervisor", PcId()));
