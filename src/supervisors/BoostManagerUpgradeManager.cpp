@@ -6,6 +6,7 @@
 #include "core/values/ObservableType.h"
 #include "engine/Random.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
+#include "supervisors/SupervisorCohortControl.h"
 
 namespace game {
 namespace {
@@ -101,10 +102,17 @@ GigaNumber BoostManagerUpgradeManager::SalesPrice(int32_t managerLevel, int32_t 
     return price;
 }
 
+std::optional<int32_t> BoostManagerUpgradeManager::CashHiresOf(const PcId& pcId,
+                                                               ApplicationField applicationField) const {
+    if (cashHireCounter) return cashHireCounter(pcId, applicationField);
+    const SupervisorCohortControl* cohort = SupervisorCohortControl::Of(pcId, applicationField);
+    if (!cohort) return std::nullopt;
+    return cohort->GetNumberOfTotalHiredSupervisorsWithCash();
+}
+
 GigaNumber BoostManagerUpgradeManager::GetManagerPurchasePrice(const PcId& pcId,
                                                                ApplicationField applicationField) const {
-    if (!cashHireCounter) return GigaNumber();
-    const std::optional<int32_t> hires = cashHireCounter(pcId, applicationField);
+    const std::optional<int32_t> hires = CashHiresOf(pcId, applicationField);
     return hires ? CashHirePrice(applicationField, *hires) : GigaNumber();
 }
 
@@ -115,8 +123,7 @@ std::unique_ptr<LongNumber> BoostManagerUpgradeManager::GetManagerSupercashPurch
 GigaNumber BoostManagerUpgradeManager::GetManagerSalesPrice(int32_t managerLevel,
                                                             int32_t numberOfBoostFunctions, const PcId& pcId,
                                                             ApplicationField applicationField) const {
-    if (!cashHireCounter) return GigaNumber();
-    const std::optional<int32_t> hires = cashHireCounter(pcId, applicationField);
+    const std::optional<int32_t> hires = CashHiresOf(pcId, applicationField);
     if (!hires) return GigaNumber();
     return SalesPrice(managerLevel, numberOfBoostFunctions, CashHirePrice(applicationField, *hires));
 }

@@ -94,8 +94,7 @@ public:
     static GigaNumber SalesPrice(int32_t managerLevel, int32_t numberOfBoostFunctions,
                                  const GigaNumber& cashHirePrice);
 
-    // Still lacks: the cohorts' GetNumberOfTotalHiredSupervisorsWithCash behind the chain lookup; until
-    // the cohorts set this counter, every chain answers "no cohort" and the cash prices are 0.
+    // Replaces the cash-hire count of the chain's cohort of the area (tests); none set: the cohort's.
     void SetCashHireCounter(CashHireCounter counter) { cashHireCounter = std::move(counter); }
 
     // --- candidate draws ---
@@ -135,6 +134,9 @@ public:
     static const std::vector<std::string>& femaleNames();
 
 private:
+    // Nothing when the chain has no cohort for the area.
+    std::optional<int32_t> CashHiresOf(const PcId& pcId, ApplicationField applicationField) const;
+
     CashHireCounter cashHireCounter;
 };
 

@@ -66,19 +66,26 @@ float QuencholaSupervisor::BoostButtonWidth(size_t functionCount) {
 void QuencholaSupervisor::OnObjectCreated() {
     using B = BoostFunction;
     const std::pair<B, engine::SpritePtr> sprites[] = {
-        {B::MoneyDiscount, moneyDiscount},   {B::WalkingSpeed, walkingSpeed},
-        {B::HarvestSpeed, harvestSpeed},     {B::HarvestVolume, harvestVolume},
-        {B::PumpRotationsSpeed, pumpRotationsSpeed}, {B::PumpVolume, pumpVolume},
-        {B::TransportSpeed, transportSpeed}, {B::LoadingSpeed, loadingSpeed},
-        {B::LoadCapacity, loadCapacity},     {B::MixingTime, mixingTime},
-        {B::FillingTime, fillingTime},       {B::BatchSize, batchSize},
+        {B::MoneyDiscount, moneyDiscount},
+        {B::WalkingSpeed, walkingSpeed},
+        {B::HarvestSpeed, harvestSpeed},
+        {B::HarvestVolume, harvestVolume},
+        {B::PumpRotationsSpeed, pumpRotationsSpeed},
+        {B::PumpVolume, pumpVolume},
+        {B::TransportSpeed, transportSpeed},
+        {B::LoadingSpeed, loadingSpeed},
+        {B::LoadCapacity, loadCapacity},
+        {B::MixingTime, mixingTime},
+        {B::FillingTime, fillingTime},
+        {B::BatchSize, batchSize},
     };
     boostFunctionLookup.clear();
     // A function whose sprite the scene left empty gets no icon.
     for (const auto& [function, sprite] : sprites) {
         if (sprite) boostFunctionLookup[function] = sprite;
     }
-    if (TemplateButton* button = boostButton.get()) button->SetButtonType(ButtonType::ManagerItemActivateBoost);
+    if (TemplateButton* button = boostButton.get())
+        button->SetButtonType(ButtonType::ManagerItemActivateBoost);
     ShowBoostButton(false);
     ShowStatus(false);
 }
@@ -104,13 +111,15 @@ SimpleButton* QuencholaSupervisor::GetBoostButton() {
 
 void QuencholaSupervisor::SetGender(Gender newGender) {
     gender = newGender;
-    if (PrincipalSkinner* skinner = newSupervisorSkinner.get()) skinner->ShowSkin(SkinIndex(supervisorRank, gender));
+    if (PrincipalSkinner* skinner = newSupervisorSkinner.get())
+        skinner->ShowSkin(SkinIndex(supervisorRank, gender));
     RedrawState();
 }
 
 void QuencholaSupervisor::SetRank(SupervisorRank rank) {
     supervisorRank = rank;
-    if (PrincipalSkinner* skinner = newSupervisorSkinner.get()) skinner->ShowSkin(SkinIndex(supervisorRank, gender));
+    if (PrincipalSkinner* skinner = newSupervisorSkinner.get())
+        skinner->ShowSkin(SkinIndex(supervisorRank, gender));
     RedrawState();
 }
 
@@ -142,7 +151,8 @@ void QuencholaSupervisor::RedrawState() {
     switch (state) {
         case ManagerState::Placeholder:
             ShowFlame(FLAME_OFF);
-            if (engine::Animator* animator = newSupervisorAnimator.get()) animator->gameObject().SetActive(true);
+            if (engine::Animator* animator = newSupervisorAnimator.get())
+                animator->gameObject().SetActive(true);
             SetAnimatorState(ANIMATION_READY);
             ShowBoostButton(false);
             ShowStatus(false);
@@ -278,14 +288,17 @@ engine::Prefab QuencholaSupervisor::Template(ButtonType supervisorButtonType) {
         auto* flameSkins = flame->AddComponent<PrincipalSkinner>();
         flameSkins->spriteSlots = {flame1};
         flameSkins->skinList = {"off", "burning"};
-        flameSkins->skinAssignments = {{0, {load("Supervisors/flame_off")}}, {1, {load("Supervisors/flame_on")}}};
+        flameSkins->skinAssignments = {{0, {load("Supervisors/flame_off")}},
+                                       {1, {load("Supervisors/flame_on")}}};
 
         GameObject& supervisorButtonObject = widgets::AddSized(root, "SupervisorButton", {120, 160});
-        SimpleButton* supervisorButton = widgets::BuildSimpleButton(supervisorButtonObject, supervisorButtonType);
+        SimpleButton* supervisorButton =
+            widgets::BuildSimpleButton(supervisorButtonObject, supervisorButtonType);
 
-        GameObject& boostButtonObject = widgets::AddSized(root, "BoostButton", {BoostButtonWidth(0), BOOST_BUTTON_HEIGHT},
-                                                          {0.5f, 1});
-        TemplateButton* boostButton = widgets::BuildTemplateButton(boostButtonObject, widgets::TemplateContent::None);
+        GameObject& boostButtonObject =
+            widgets::AddSized(root, "BoostButton", {BoostButtonWidth(0), BOOST_BUTTON_HEIGHT}, {0.5f, 1});
+        TemplateButton* boostButton =
+            widgets::BuildTemplateButton(boostButtonObject, widgets::TemplateContent::None);
         GameObject& buttonIcons = widgets::AddStretched(boostButtonObject, "IconList");
         auto* buttonList = buttonIcons.AddComponent<IconList>();
         buttonList->content = &buttonIcons;
@@ -300,7 +313,8 @@ engine::Prefab QuencholaSupervisor::Template(ButtonType supervisorButtonType) {
         // Template holders stay inactive, so the icon template never starts.
         GameObject* templates = GameObject::Create("Templates", &root);
         templates->SetActive(false);
-        auto* item = PrefabSource::BuildTemplate<QuencholaBoostItem>(QuencholaBoostItem::Template(), templates);
+        auto* item =
+            PrefabSource::BuildTemplate<QuencholaBoostItem>(QuencholaBoostItem::Template(), templates);
 
         auto* figure = root.AddComponent<QuencholaSupervisor>();
         figure->supervisorUnassigned = unassigned;

@@ -61,8 +61,8 @@ public:
     engine::WeakRef<PrincipalSkinner> newSupervisorSkinner, flameSkinner;
     engine::WeakRef<BaseSortingOrder> newSupervisorOrder;
     engine::WeakRef<engine::SpriteRenderer> flameColor1, flameColor2, flameColor3;
-    engine::SpritePtr moneyDiscount, walkingSpeed, harvestSpeed, harvestVolume, pumpRotationsSpeed, pumpVolume,
-        transportSpeed, loadingSpeed, loadCapacity, mixingTime, fillingTime, batchSize;
+    engine::SpritePtr moneyDiscount, walkingSpeed, harvestSpeed, harvestVolume, pumpRotationsSpeed,
+        pumpVolume, transportSpeed, loadingSpeed, loadCapacity, mixingTime, fillingTime, batchSize;
     bool enableCanvasMode = false;
     int canvasModeLayerNumber = 400;
     bool flipX = false;
@@ -83,7 +83,9 @@ public:
     void ClearBoosts() override;
     void SetTimeText(const std::string& text) override;
     void SetManagerState(ManagerState state) override;
-    engine::rx::Observable<ManagerState> GetManagerState() override { return managerState.ChangeAsObservable(true); }
+    engine::rx::Observable<ManagerState> GetManagerState() override {
+        return managerState.ChangeAsObservable(true);
+    }
     void SetRank(SupervisorRank rank) override;
     void SetGender(Gender newGender) override;
 

@@ -27,7 +27,8 @@ SkeletonManagerHandler* SkeletonManagerHandler::NewInstance(const engine::Prefab
     return handler;
 }
 
-void SkeletonManagerHandler::setConfig(Gender newGender, SupervisorRank newRank, bool newFlipX, bool newFlipY) {
+void SkeletonManagerHandler::setConfig(Gender newGender, SupervisorRank newRank, bool newFlipX,
+                                       bool newFlipY) {
     gender = newGender;
     rank = newRank;
     flipX = newFlipX;

@@ -37,8 +37,9 @@ public:
     static std::string SkinName(Gender gender, SupervisorRank rank);
 
     // A copy of the template object, configured and dressed; null when it has no handler.
-    static SkeletonManagerHandler* NewInstance(const engine::Prefab& templ, Gender gender, SupervisorRank rank,
-                                               bool flipX, bool flipY, engine::GameObject* parent = nullptr);
+    static SkeletonManagerHandler* NewInstance(const engine::Prefab& templ, Gender gender,
+                                               SupervisorRank rank, bool flipX, bool flipY,
+                                               engine::GameObject* parent = nullptr);
     void setConfig(Gender newGender, SupervisorRank newRank, bool newFlipX, bool newFlipY);
 
     engine::SkeletonAnimation* GetSkeleton() const;

@@ -14,7 +14,8 @@ namespace game {
 
 SupervisorBoostControl::SupervisorBoostControl(ProductiveEntityControl& producingEntity,
                                                SupervisorCohortControl* supervisorCohortControl,
-                                               SupervisorPersonControl* supervisorPersonControl, bool showSupervisor)
+                                               SupervisorPersonControl* supervisorPersonControl,
+                                               bool showSupervisor)
     : producingEntity(producingEntity),
       supervisorCohortControl(supervisorCohortControl),
       supervisorPersonControl(supervisorPersonControl),
@@ -75,8 +76,8 @@ void SupervisorBoostControl::AssignSupervisor(SupervisorControl* supervisor) {
 
     // The countdown every second, and at once whenever the state changes.
     GameTicker& ticker = model.workingTicker;
-    auto readings = ticker.ValueAsObservable(1).Merge(
-        model.managerState.ChangeAsObservable(true).Select([&ticker](const ManagerState&) { return ticker.Value(); }));
+    auto readings = ticker.ValueAsObservable(1).Merge(model.managerState.ChangeAsObservable(true).Select(
+        [&ticker](const ManagerState&) { return ticker.Value(); }));
     supervisorSubscriptions.Add(readings.TakeUntil(until).Subscribe([this](const int64_t& seconds) {
         if (SupervisorPersonControl* figure = supervisorPersonControl.get()) {
             figure->SetTimeText(Calculations::ToTimeString(seconds));
@@ -126,13 +127,15 @@ void SupervisorBoostControl::ApplyBoostTable(ProductiveEntityModel::ProductiveTy
     ProductiveEntityModel* model = producingEntity.entityModel.get();
     if (!model) return;
     SupervisorBoostParameters parameters = SupervisorBoostParameters::Of(*model);
-    const SupervisorModel* supervisor = supervisorControl ? supervisorControl->supervisorModel.get() : nullptr;
+    const SupervisorModel* supervisor =
+        supervisorControl ? supervisorControl->supervisorModel.get() : nullptr;
     if (!supervisor) {
         parameters.Apply(SupervisorBoostTable::BoostSettings(kind, state, nullptr, 1.0f));
         return;
     }
     const SupervisorModel::FunctionSet functions = supervisor->Functions();
-    parameters.Apply(SupervisorBoostTable::BoostSettings(kind, state, &functions, supervisor->boostValue.Value()));
+    parameters.Apply(
+        SupervisorBoostTable::BoostSettings(kind, state, &functions, supervisor->boostValue.Value()));
 }
 
 }  // namespace game

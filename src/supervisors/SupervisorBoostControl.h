@@ -23,7 +23,8 @@ public:
 
     // Runs initialize: registers the entity's number with the cohort, binds the figure's two
     // buttons and takes the first state from the chain's onboarding.
-    SupervisorBoostControl(ProductiveEntityControl& producingEntity, SupervisorCohortControl* supervisorCohortControl,
+    SupervisorBoostControl(ProductiveEntityControl& producingEntity,
+                           SupervisorCohortControl* supervisorCohortControl,
                            SupervisorPersonControl* supervisorPersonControl, bool showSupervisor);
     virtual ~SupervisorBoostControl();
     SupervisorBoostControl(const SupervisorBoostControl&) = delete;

@@ -63,7 +63,8 @@ std::optional<float> SupervisorBoostTable::MultiplierFor(ProductiveType kind, Bo
     return std::nullopt;
 }
 
-std::vector<SupervisorBoostTable::Setting> SupervisorBoostTable::BoostSettings(ProductiveType kind, ManagerState state,
+std::vector<SupervisorBoostTable::Setting> SupervisorBoostTable::BoostSettings(ProductiveType kind,
+                                                                               ManagerState state,
                                                                                const FunctionSet* functions,
                                                                                float boostValue) {
     std::vector<Setting> settings;

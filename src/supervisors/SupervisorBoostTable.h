@@ -47,8 +47,8 @@ public:
     // What a boost check sets, in row order. While a bound supervisor boosts, each of its functions
     // sets its parameter and the others are left as they are; in every other case every parameter of
     // the kind goes back to 1.
-    static std::vector<Setting> BoostSettings(ProductiveType kind, ManagerState state, const FunctionSet* functions,
-                                              float boostValue);
+    static std::vector<Setting> BoostSettings(ProductiveType kind, ManagerState state,
+                                              const FunctionSet* functions, float boostValue);
 };
 
 // The boostable parameters of one entity, by type, as its boost check reaches them.

@@ -4,11 +4,18 @@
 #include <utility>
 
 #include "chain/ProductiveEntityControl.h"
+#include "chain/StandardProductionChain.h"
 #include "core/savegame/CollectionFromSavegame.h"
 #include "core/savegame/ObservableFromSavegame.h"
+#include "core/state/GameState.h"
 #include "engine/Log.h"
+#include "entities/factory/StandardFactoryHandler.h"
+#include "entities/farm/FloorManager.h"
+#include "entities/pump/CaveManager.h"
+#include "entities/transport/StandardTransportHandler.h"
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorControl.h"
+#include "world/worlds/WorldHandler.h"
 
 namespace game {
 
@@ -19,7 +26,9 @@ SupervisorCohortControl::SupervisorCohortControl(const std::string& key, Product
     : baseKey(key + ".SupervisorCohortControl"), pcId(pcId), relatedEntityType(relatedEntityType) {}
 
 // The supervisors' ticks and bindings refer to their records: they go first.
-SupervisorCohortControl::~SupervisorCohortControl() { supervisorsDict.clear(); }
+SupervisorCohortControl::~SupervisorCohortControl() {
+    supervisorsDict.clear();
+}
 
 void SupervisorCohortControl::AddEntity(int32_t number) {
     if (!assignedSupervisors) return;
@@ -31,6 +40,34 @@ void SupervisorCohortControl::OpenSupervisorModal(ProductiveEntityControl* produ
     // Still lacks: opening the manager dialog on the entity's assigned supervisor ("" for none).
 }
 
+SupervisorCohortControl* SupervisorCohortControl::Of(const PcId& pcId,
+                                                     SupervisorModel::ApplicationField area) {
+    GameState* state = GameState::InstanceIfExists();
+    if (!state || !state->worldsHandler) return nullptr;
+    const auto& worlds = state->worldsHandler->GetAllWorlds();
+    auto world = worlds.find(pcId.worldTheme);
+    if (world == worlds.end() || !world->second) return nullptr;
+    auto* chain = dynamic_cast<StandardProductionChain*>(world->second->GetPC(pcId.pcTheme));
+    if (!chain) return nullptr;
+    using Area = SupervisorModel::ApplicationField;
+    const SupervisedChainPart* part = nullptr;
+    switch (area) {
+        case Area::Farm:
+            part = chain->farmHandler.get();
+            break;
+        case Area::Pump:
+            part = chain->pumpHandler.get();
+            break;
+        case Area::Transport:
+            part = chain->transportHandler.get();
+            break;
+        case Area::Production:
+            part = chain->factoryHandler.get();
+            break;
+    }
+    return part ? part->GetSupervisorCohortControl() : nullptr;
+}
+
 SupervisorControl* SupervisorCohortControl::GetSupervisor(const std::string& supervisorId) const {
     auto found = supervisorsDict.find(supervisorId);
     return found == supervisorsDict.end() ? nullptr : found->second.get();
@@ -40,7 +77,8 @@ ProductiveEntityControl* SupervisorCohortControl::EntityOf(int32_t entityNumber)
     return entityLookup ? entityLookup(entityNumber) : nullptr;
 }
 
-engine::Task<void> SupervisorCohortControl::HireSupervisor(std::unique_ptr<SupervisorModel> model, HireMode hireMode) {
+engine::Task<void> SupervisorCohortControl::HireSupervisor(std::unique_ptr<SupervisorModel> model,
+                                                           HireMode hireMode) {
     if (!model) co_return;
     auto created = std::make_unique<SupervisorControl>(std::move(model));
     SupervisorControl* control = created.get();
@@ -135,7 +173,8 @@ SupervisorModel::ApplicationField SupervisorCohortControl::GetApplicationField()
         case ProductiveType::StandardFactory:
             return Area::Production;
     }
-    engine::Log::Error("POTENTIAL ERROR: no area for producing type " + std::to_string(static_cast<int>(relatedEntityType)));
+    engine::Log::Error("POTENTIAL ERROR: no area for producing type " +
+                       std::to_string(static_cast<int>(relatedEntityType)));
     return Area::Farm;
 }
 
@@ -147,7 +186,8 @@ int32_t SupervisorCohortControl::GetRelatedEntityNumber() const {
     return relatedProducingEntity ? relatedProducingEntity->GetEntityNumber() : -1;
 }
 
-std::unique_ptr<SupervisorControl> SupervisorCohortControl::RemoveSupervisor(const std::string& supervisorId) {
+std::unique_ptr<SupervisorControl> SupervisorCohortControl::RemoveSupervisor(
+    const std::string& supervisorId) {
     auto found = supervisorsDict.find(supervisorId);
     if (found == supervisorsDict.end()) return nullptr;
     std::unique_ptr<SupervisorControl> control = std::move(found->second);
@@ -180,7 +220,8 @@ std::vector<std::string> SupervisorCohortControl::HeldIds() const {
     return ids;
 }
 
-engine::Task<void> SupervisorCohortControl::EachSupervisor(std::function<engine::Task<void>(SupervisorControl&)> step) {
+engine::Task<void> SupervisorCohortControl::EachSupervisor(
+    std::function<engine::Task<void>(SupervisorControl&)> step) {
     for (const std::string& id : HeldIds()) {
         // A supervisor removed while an earlier one stepped is passed over.
         if (SupervisorControl* control = GetSupervisor(id)) co_await step(*control);
@@ -189,12 +230,14 @@ engine::Task<void> SupervisorCohortControl::EachSupervisor(std::function<engine:
 
 engine::Task<void> SupervisorCohortControl::load() {
     if (!assignedSupervisors) {
-        totalHiredSupervisorsWithCash = std::make_unique<IntNumberFromSavegame>(baseKey + ".totalHiredSupervisors", 0, false);
+        totalHiredSupervisorsWithCash =
+            std::make_unique<IntNumberFromSavegame>(baseKey + ".totalHiredSupervisors", 0, false);
         supervisorSavegameReferences = std::make_unique<DictionaryFromSavegame<std::string, std::string>>(
             baseKey + ".supervisorSavegameReferences", false);
-        assignedSupervisors =
-            std::make_unique<DictionaryFromSavegame<int32_t, std::string>>(baseKey + ".assignedSupervisors", false);
-        availableSupervisors = std::make_unique<ListFromSavegame<std::string>>(baseKey + ".availableSupervisors", false);
+        assignedSupervisors = std::make_unique<DictionaryFromSavegame<int32_t, std::string>>(
+            baseKey + ".assignedSupervisors", false);
+        availableSupervisors =
+            std::make_unique<ListFromSavegame<std::string>>(baseKey + ".availableSupervisors", false);
     }
     const auto references = supervisorSavegameReferences->Dictionary();
     for (const auto& [id, recordKey] : references) {

@@ -77,6 +77,9 @@ public:
     // to take it down; null when the cohort does not hold it.
     std::unique_ptr<SupervisorControl> RemoveSupervisor(const std::string& supervisorId);
 
+    // The cohort of the area in the chain; null when the chain or its area's part does not exist.
+    static SupervisorCohortControl* Of(const PcId& pcId, SupervisorModel::ApplicationField area);
+
     // The control of a held supervisor; null otherwise.
     SupervisorControl* GetSupervisor(const std::string& supervisorId) const;
 

@@ -7,7 +7,8 @@ namespace game {
 SupervisorControl::SupervisorControl(std::string savegameKey, const PcId& pcId)
     : savegameKey(std::move(savegameKey)), pcId(pcId) {}
 
-SupervisorControl::SupervisorControl(std::unique_ptr<SupervisorModel> model) : supervisorModel(std::move(model)) {
+SupervisorControl::SupervisorControl(std::unique_ptr<SupervisorModel> model)
+    : supervisorModel(std::move(model)) {
     if (supervisorModel) {
         pcId = supervisorModel->pcId;
         cycle = std::make_unique<SupervisorBoostCycle>(*supervisorModel);
@@ -15,7 +16,9 @@ SupervisorControl::SupervisorControl(std::unique_ptr<SupervisorModel> model) : s
 }
 
 // The tick refers to the record: it ends before the record goes.
-SupervisorControl::~SupervisorControl() { cycle.reset(); }
+SupervisorControl::~SupervisorControl() {
+    cycle.reset();
+}
 
 void SupervisorControl::Activate() {
     if (cycle) cycle->Activate();
@@ -59,7 +62,8 @@ void SupervisorControl::Delete() {
 }
 
 void SupervisorControl::ChangeSupervisorProperties(const std::string& name, SupervisorModel::Gender gender,
-                                                   const SupervisorModel::FunctionSet& functions, int32_t level) {
+                                                   const SupervisorModel::FunctionSet& functions,
+                                                   int32_t level) {
     if (supervisorModel) supervisorModel->ChangeSupervisorProperties(name, gender, functions, level);
 }
 
@@ -82,11 +86,23 @@ engine::Task<void> SupervisorControl::initialize() {
 }
 
 // The base's stop-worker signal ends the tick.
-engine::Task<void> SupervisorControl::stopWorker() { return engine::Task<void>::CompletedTask(); }
-engine::Task<void> SupervisorControl::unLoad() { return engine::Task<void>::CompletedTask(); }
-engine::Task<void> SupervisorControl::startRendering(WorldControl*) { return engine::Task<void>::CompletedTask(); }
-engine::Task<void> SupervisorControl::stopRendering() { return engine::Task<void>::CompletedTask(); }
-engine::Task<void> SupervisorControl::show() { return engine::Task<void>::CompletedTask(); }
-engine::Task<void> SupervisorControl::hide() { return engine::Task<void>::CompletedTask(); }
+engine::Task<void> SupervisorControl::stopWorker() {
+    return engine::Task<void>::CompletedTask();
+}
+engine::Task<void> SupervisorControl::unLoad() {
+    return engine::Task<void>::CompletedTask();
+}
+engine::Task<void> SupervisorControl::startRendering(WorldControl*) {
+    return engine::Task<void>::CompletedTask();
+}
+engine::Task<void> SupervisorControl::stopRendering() {
+    return engine::Task<void>::CompletedTask();
+}
+engine::Task<void> SupervisorControl::show() {
+    return engine::Task<void>::CompletedTask();
+}
+engine::Task<void> SupervisorControl::hide() {
+    return engine::Task<void>::CompletedTask();
+}
 
 }  // namespace game

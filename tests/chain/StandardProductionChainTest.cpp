@@ -12,6 +12,7 @@
 
 #include "chain/BalancingHandler.h"
 #include "chain/StandardProductionChain.h"
+#include "chain/SupervisedChainPart.h"
 #include "core/savegame/ObservableFromSavegame.h"
 #include "core/savegame/PersistentSavegame.h"
 #include "core/state/ServiceCalls.h"
@@ -29,6 +30,7 @@
 #include "services/analytics/StatisticsTracking.h"
 #include "services/events/EventHandler.h"
 #include "services/testmode/DebugModalHandler.h"
+#include "supervisors/SupervisorCohortControl.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldConfigHandler.h"
 #include "world/worlds/WorldDataLoader.h"
@@ -425,6 +427,31 @@ TEST_F(StandardProductionChainTest, BuyingALandPaysItOrChangesNothing) {
     // A bought land stays bought.
     raspberry->OnReadyToBuy();
     EXPECT_EQ(raspberry->GetPcBuildMode().Value(), BuildMode::Bought);
+}
+
+TEST_F(StandardProductionChainTest, EachAreaLoadsItsSupervisorCohortUnderTheAreasKey) {
+    StandardWorld& loaded = LoadWorld();
+    auto& chain = dynamic_cast<StandardProductionChain&>(*loaded.GetPC(PcTheme::GlimberryQuenchola));
+    const std::string k = "worlds.WORLD_Quenchola.PC_GlimberryQuenchola";
+    const std::pair<SupervisedChainPart*, std::string> parts[] = {
+        {chain.farmHandler.get(), k + ".farmHandler.FloorManager.0.SupervisorCohortControl"},
+        {chain.pumpHandler.get(), k + ".pumpHandler.CaveManager.0.SupervisorCohortControl"},
+        {chain.factoryHandler.get(), k + ".factoryHandler.StandardFactoryHandler.SupervisorCohortControl"},
+        {chain.transportHandler.get(),
+         k + ".transportHandler.StandardTransportHandler.SupervisorCohortControl"},
+    };
+    for (const auto& [part, key] : parts) {
+        SupervisorCohortControl* cohort = part->GetSupervisorCohortControl();
+        ASSERT_NE(cohort, nullptr);
+        EXPECT_EQ(cohort->baseKey, key);
+        EXPECT_EQ(cohort->GetLifeTimeState(), part->GetLifeTimeState());
+        ASSERT_TRUE(cohort->totalHiredSupervisorsWithCash);
+    }
+    chain.farmHandler->GetSupervisorCohortControl()->totalHiredSupervisorsWithCash->SetValue(3);
+    PersistentSavegame::Instance()->Save();
+    EXPECT_EQ(PersistentSavegame::Instance()->GetValueOrDefault(parts[0].second + ".totalHiredSupervisors",
+                                                                SavegameNode::Json()),
+              SavegameNode::Json(3.0));
 }
 
 }  // namespace

@@ -38,27 +38,27 @@ TEST_P(SupervisorMultiplierTest, EachFunctionActsOnItsParameter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, SupervisorMultiplierTest,
-    ::testing::Values(
-        MultiplierCase{Kind::StandardFarm, B::MoneyDiscount, 0.25f, P::UpgradeCosts, 0.75f},
-        MultiplierCase{Kind::StandardPump, B::MoneyDiscount, 0.9f, P::UpgradeCosts, 0.1f},
-        MultiplierCase{Kind::StandardTransport, B::MoneyDiscount, 0.15f, P::UpgradeCosts, 0.85f},
-        MultiplierCase{Kind::StandardFactory, B::MoneyDiscount, 0.5f, P::UpgradeCosts, 0.5f},
-        MultiplierCase{Kind::StandardFarm, B::HarvestSpeed, 2.0f, P::HarvestSpeed, 0.5f},
-        MultiplierCase{Kind::StandardFarm, B::WalkingSpeed, 4.0f, P::WalkingSpeed, 0.25f},
-        MultiplierCase{Kind::StandardFarm, B::HarvestVolume, 2.5f, P::HarvestVolume, 2.5f},
-        MultiplierCase{Kind::StandardPump, B::PumpRotationsSpeed, 2.0f, P::RotationSpeed, 0.5f},
-        MultiplierCase{Kind::StandardPump, B::PumpVolume, 3.0f, P::PumpVolume, 3.0f},
-        MultiplierCase{Kind::StandardTransport, B::TransportSpeed, 5.0f, P::Speed, 0.2f},
-        MultiplierCase{Kind::StandardTransport, B::LoadingSpeed, 1.5f, P::LoadingSpeed, 1.5f},
-        MultiplierCase{Kind::StandardTransport, B::LoadCapacity, 11.0f, P::LoadCapacity, 11.0f},
-        MultiplierCase{Kind::StandardFactory, B::MixingTime, 2.0f, P::MixingSpeed, 0.5f},
-        MultiplierCase{Kind::StandardFactory, B::FillingTime, 8.0f, P::FillingSpeed, 0.125f},
-        MultiplierCase{Kind::StandardFactory, B::BatchSize, 2.0f, P::BatchSize, 2.0f},
-        // Functions of another area do nothing here.
-        MultiplierCase{Kind::StandardFarm, B::PumpVolume, 2.0f, std::nullopt, 0},
-        MultiplierCase{Kind::StandardPump, B::HarvestSpeed, 2.0f, std::nullopt, 0},
-        MultiplierCase{Kind::StandardFactory, B::TransportSpeed, 2.0f, std::nullopt, 0},
-        MultiplierCase{Kind::StandardTransport, B::TotalPerformance, 2.0f, std::nullopt, 0}));
+    ::testing::Values(MultiplierCase{Kind::StandardFarm, B::MoneyDiscount, 0.25f, P::UpgradeCosts, 0.75f},
+                      MultiplierCase{Kind::StandardPump, B::MoneyDiscount, 0.9f, P::UpgradeCosts, 0.1f},
+                      MultiplierCase{Kind::StandardTransport, B::MoneyDiscount, 0.15f, P::UpgradeCosts,
+                                     0.85f},
+                      MultiplierCase{Kind::StandardFactory, B::MoneyDiscount, 0.5f, P::UpgradeCosts, 0.5f},
+                      MultiplierCase{Kind::StandardFarm, B::HarvestSpeed, 2.0f, P::HarvestSpeed, 0.5f},
+                      MultiplierCase{Kind::StandardFarm, B::WalkingSpeed, 4.0f, P::WalkingSpeed, 0.25f},
+                      MultiplierCase{Kind::StandardFarm, B::HarvestVolume, 2.5f, P::HarvestVolume, 2.5f},
+                      MultiplierCase{Kind::StandardPump, B::PumpRotationsSpeed, 2.0f, P::RotationSpeed, 0.5f},
+                      MultiplierCase{Kind::StandardPump, B::PumpVolume, 3.0f, P::PumpVolume, 3.0f},
+                      MultiplierCase{Kind::StandardTransport, B::TransportSpeed, 5.0f, P::Speed, 0.2f},
+                      MultiplierCase{Kind::StandardTransport, B::LoadingSpeed, 1.5f, P::LoadingSpeed, 1.5f},
+                      MultiplierCase{Kind::StandardTransport, B::LoadCapacity, 11.0f, P::LoadCapacity, 11.0f},
+                      MultiplierCase{Kind::StandardFactory, B::MixingTime, 2.0f, P::MixingSpeed, 0.5f},
+                      MultiplierCase{Kind::StandardFactory, B::FillingTime, 8.0f, P::FillingSpeed, 0.125f},
+                      MultiplierCase{Kind::StandardFactory, B::BatchSize, 2.0f, P::BatchSize, 2.0f},
+                      // Functions of another area do nothing here.
+                      MultiplierCase{Kind::StandardFarm, B::PumpVolume, 2.0f, std::nullopt, 0},
+                      MultiplierCase{Kind::StandardPump, B::HarvestSpeed, 2.0f, std::nullopt, 0},
+                      MultiplierCase{Kind::StandardFactory, B::TransportSpeed, 2.0f, std::nullopt, 0},
+                      MultiplierCase{Kind::StandardTransport, B::TotalPerformance, 2.0f, std::nullopt, 0}));
 
 struct SettingsCase {
     ManagerState state;
@@ -71,8 +71,9 @@ class SupervisorBoostSettingsTest : public ::testing::TestWithParam<SettingsCase
 TEST_P(SupervisorBoostSettingsTest, OnlyARunningBoostLeavesMultipliersOtherThanOne) {
     const SettingsCase& c = GetParam();
     const Table::FunctionSet functions{B::HarvestVolume, B::HarvestSpeed};
-    EXPECT_EQ(Table::BoostSettings(Kind::StandardFarm, c.state, c.withSupervisor ? &functions : nullptr, 2.0f),
-              c.expected);
+    EXPECT_EQ(
+        Table::BoostSettings(Kind::StandardFarm, c.state, c.withSupervisor ? &functions : nullptr, 2.0f),
+        c.expected);
 }
 
 const std::vector<Table::Setting> ALL_ONE = {

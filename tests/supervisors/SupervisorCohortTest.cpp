@@ -65,23 +65,28 @@ public:
 class FixtureEntity final : public ProductiveEntityControl {
 public:
     FixtureEntity(Type type, int32_t number)
-        : ProductiveEntityControl(type, number, PcId(), "test.entity" + std::to_string(static_cast<int>(type)) +
-                                                            "_" + std::to_string(number)) {
+        : ProductiveEntityControl(
+              type, number, PcId(),
+              "test.entity" + std::to_string(static_cast<int>(type)) + "_" + std::to_string(number)) {
         entityModel = std::make_unique<FixtureModel>(baseKey, type, number);
-        figure = engine::GameObject::Instantiate(QuencholaSupervisor::Template())->GetComponent<QuencholaSupervisor>();
+        figure = engine::GameObject::Instantiate(QuencholaSupervisor::Template())
+                     ->GetComponent<QuencholaSupervisor>();
     }
     // What the entity handler does when the entity starts rendering.
     void StartRendering(SupervisorCohortControl& cohort) {
         if (supervisorBoostControl) supervisorBoostControl->CancelSubscriptions();
         switch (GetEntityType()) {
             case Type::StandardFarm:
-                supervisorBoostControl = std::make_unique<FarmSupervisorBoostControl>(*this, &cohort, figure, true);
+                supervisorBoostControl =
+                    std::make_unique<FarmSupervisorBoostControl>(*this, &cohort, figure, true);
                 break;
             case Type::StandardPump:
-                supervisorBoostControl = std::make_unique<PumpSupervisorBoostControl>(*this, &cohort, figure, true);
+                supervisorBoostControl =
+                    std::make_unique<PumpSupervisorBoostControl>(*this, &cohort, figure, true);
                 break;
             default:
-                supervisorBoostControl = std::make_unique<TransportSupervisorBoostControl>(*this, &cohort, figure, true);
+                supervisorBoostControl =
+                    std::make_unique<TransportSupervisorBoostControl>(*this, &cohort, figure, true);
         }
     }
     FixtureModel& Model() { return static_cast<FixtureModel&>(*entityModel); }
@@ -96,7 +101,8 @@ public:
     MoneyCounter* WorldCash(const PcId&) override { return nullptr; }
     SupercashCounter* Supercash() override { return nullptr; }
     ChipsCounter* Chips() override { return nullptr; }
-    std::optional<PCStatistics::PerformanceStatistic> PerformanceStatisticOf(const PcId&, ProductiveType) override {
+    std::optional<PCStatistics::PerformanceStatistic> PerformanceStatisticOf(const PcId&,
+                                                                             ProductiveType) override {
         return std::nullopt;
     }
     bool IsRevealed(const PcId&, RevealFlag flag) override { return revealed.count(flag) > 0; }
@@ -115,9 +121,10 @@ protected:
         env->revealed = {EntityEnvironment::RevealFlag::withSupervisors};
         EntityEnvironments::SetCurrent(env);
         for (auto type : {EventType::AssignManager, EventType::UnassignManager}) {
-            listening.push_back(EventHandler::Instance()->ObserveEvent(type).Subscribe([this](const GameEvent& e) {
-                events.push_back(EnumToString(e.eventType) + " " + NameOf(e));
-            }));
+            listening.push_back(
+                EventHandler::Instance()->ObserveEvent(type).Subscribe([this](const GameEvent& e) {
+                    events.push_back(EnumToString(e.eventType) + " " + NameOf(e));
+                }));
         }
     }
     void TearDown() override {
@@ -134,23 +141,28 @@ protected:
 
     // The farm cohort with two floors, rendered and shown as its owner does it.
     void BuildFarm() {
-        cohort = std::make_unique<SupervisorCohortControl>(CHAIN_KEY + ".farmHandler.FloorManager.0", Type::StandardFarm,
-                                                           PcId());
+        cohort = std::make_unique<SupervisorCohortControl>(CHAIN_KEY + ".farmHandler.FloorManager.0",
+                                                           Type::StandardFarm, PcId());
         floors.clear();
-        for (int32_t n = 0; n < 2; ++n) floors.push_back(std::make_unique<FixtureEntity>(Type::StandardFarm, n));
+        for (int32_t n = 0; n < 2; ++n)
+            floors.push_back(std::make_unique<FixtureEntity>(Type::StandardFarm, n));
         cohort->SetEntityLookup([this](int32_t n) -> ProductiveEntityControl* {
-            return n >= 0 && n < static_cast<int32_t>(floors.size()) ? floors[static_cast<size_t>(n)].get() : nullptr;
+            return n >= 0 && n < static_cast<int32_t>(floors.size()) ? floors[static_cast<size_t>(n)].get()
+                                                                     : nullptr;
         });
         ASSERT_TRUE(cohort->BringToLifeTimeState(Stage::WorkerIsStarted, nullptr).IsCompleted());
         for (auto& floor : floors) floor->StartRendering(*cohort);
         ASSERT_TRUE(cohort->BringToLifeTimeState(Stage::IsShown, nullptr).IsCompleted());
     }
 
-    std::unique_ptr<SupervisorModel> Candidate(const std::string& name, SupervisorModel::FunctionSet functions) {
-        return std::make_unique<SupervisorModel>(SupervisorModel::HIRED_KEY, 0, true, name, SupervisorModel::Gender::Male,
+    std::unique_ptr<SupervisorModel> Candidate(const std::string& name,
+                                               SupervisorModel::FunctionSet functions) {
+        return std::make_unique<SupervisorModel>(SupervisorModel::HIRED_KEY, 0, true, name,
+                                                 SupervisorModel::Gender::Male,
                                                  SupervisorModel::ApplicationField::Farm, functions, PcId());
     }
-    std::string Hire(const std::string& name, Mode mode, SupervisorModel::FunctionSet functions = {F::HarvestVolume}) {
+    std::string Hire(const std::string& name, Mode mode,
+                     SupervisorModel::FunctionSet functions = {F::HarvestVolume}) {
         auto model = Candidate(name, functions);
         const std::string id = model->id.Value();
         EXPECT_TRUE(cohort->HireSupervisor(std::move(model), mode).IsCompleted());
@@ -223,7 +235,8 @@ TEST_F(SupervisorCohortTest, HireAssignReassignUnassignAndBoostWithTheirEventsAn
     // The boost ends at its tick: every multiplier of the floor back to 1, the figure cooling down.
     Advance(static_cast<double>(Supervisor(bob).supervisorModel->boostDuration.Value()) + 1.5);
     EXPECT_EQ(Supervisor(bob).GetManagerState(), ManagerState::Cooldown);
-    for (const auto& [type, parameter] : floors[1]->Model().parameters) EXPECT_FLOAT_EQ(parameter->boostValue, 1.0f);
+    for (const auto& [type, parameter] : floors[1]->Model().parameters)
+        EXPECT_FLOAT_EQ(parameter->boostValue, 1.0f);
     EXPECT_EQ(floors[1]->Shown(), ManagerState::Cooldown);
     cohort->ActivateAllBoost();
     EXPECT_EQ(Supervisor(bob).GetManagerState(), ManagerState::Cooldown) << "a cooldown is not skipped";
@@ -273,7 +286,8 @@ TEST_F(SupervisorCohortTest, ARestartPutsAssignedSupervisorsBackSilentlyWithThei
     ASSERT_EQ(cohort->supervisorsDict.size(), 2u);
     SupervisorControl& restored = Supervisor(ann);
     EXPECT_EQ(restored.GetManagerState(), ManagerState::BoostIsActive);
-    EXPECT_NEAR(static_cast<double>(restored.supervisorModel->workingTicker.Value()), static_cast<double>(boostLeft - 10), 1);
+    EXPECT_NEAR(static_cast<double>(restored.supervisorModel->workingTicker.Value()),
+                static_cast<double>(boostLeft - 10), 1);
     EXPECT_EQ(restored.supervisorModel->assignState.Value(), SupervisorModel::AssignState::Assigned);
     EXPECT_EQ(floors[1]->GetSupervisorBoostControl()->supervisorControl, &restored);
     EXPECT_TRUE(floors[1]->Automated());
@@ -350,7 +364,8 @@ struct FirstStateCase {
     ManagerState expected;
 };
 
-class FirstFigureStateTest : public SupervisorCohortTest, public ::testing::WithParamInterface<FirstStateCase> {};
+class FirstFigureStateTest : public SupervisorCohortTest,
+                             public ::testing::WithParamInterface<FirstStateCase> {};
 
 TEST_P(FirstFigureStateTest, TheOnboardingFlagsChooseTheFirstState) {
     const FirstStateCase& c = GetParam();
@@ -377,16 +392,15 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstStateCase{Type::StandardFarm, false, true, ManagerState::Placeholder}));
 
 TEST_F(SupervisorCohortTest, TheTransportRecomputesItsParametersAfterEveryBoostCheck) {
-    SupervisorCohortControl transport(CHAIN_KEY + ".transportHandler.StandardTransportHandler", Type::StandardTransport,
-                                      PcId());
+    SupervisorCohortControl transport(CHAIN_KEY + ".transportHandler.StandardTransportHandler",
+                                      Type::StandardTransport, PcId());
     ASSERT_TRUE(transport.BringToLifeTimeState(Stage::IsShown, nullptr).IsCompleted());
     FixtureEntity truck(Type::StandardTransport, 0);
     truck.StartRendering(transport);
     transport.OpenSupervisorModal(&truck);
-    auto model = std::make_unique<SupervisorModel>(SupervisorModel::HIRED_KEY, 0, true, "Dee",
-                                                   SupervisorModel::Gender::Female,
-                                                   SupervisorModel::ApplicationField::Transport,
-                                                   SupervisorModel::FunctionSet{F::LoadCapacity}, PcId());
+    auto model = std::make_unique<SupervisorModel>(
+        SupervisorModel::HIRED_KEY, 0, true, "Dee", SupervisorModel::Gender::Female,
+        SupervisorModel::ApplicationField::Transport, SupervisorModel::FunctionSet{F::LoadCapacity}, PcId());
     ASSERT_TRUE(transport.HireSupervisor(std::move(model), Mode::WithCash).IsCompleted());
     EXPECT_EQ(truck.Model().recomputations, 1);
     transport.ActivateBoost(0);

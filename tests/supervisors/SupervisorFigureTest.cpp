@@ -36,7 +36,9 @@ protected:
     static bool BoostButtonShown(const QuencholaSupervisor& figure) {
         return figure.boostButton.get()->gameObject().activeSelf();
     }
-    static size_t Icons(const engine::WeakRef<IconList>& list) { return list.get()->content.get()->ChildCount(); }
+    static size_t Icons(const engine::WeakRef<IconList>& list) {
+        return list.get()->content.get()->ChildCount();
+    }
 
     engine::Runtime runtime;
 };
@@ -73,8 +75,9 @@ TEST_P(FigureLookTest, TheStateChoosesLooksAnimationAndFlame) {
     if (c.animatorState < 0) {
         EXPECT_TRUE(animator.Calls().empty());
     } else {
-        EXPECT_EQ(animator.Calls(), (std::vector<std::string>{"SetBool male true",
-                                                             "SetInteger state " + std::to_string(c.animatorState)}));
+        EXPECT_EQ(animator.Calls(),
+                  (std::vector<std::string>{"SetBool male true",
+                                            "SetInteger state " + std::to_string(c.animatorState)}));
     }
 }
 
@@ -175,7 +178,8 @@ TEST_F(SupervisorFigureTest, TheBoostButtonGrowsWithItsFunctionsAndBothListsGetA
     // In ascending order of the functions.
     GameObject& list = *figure.iconList.get()->content.get();
     EXPECT_EQ(list.GetChild(0)->GetComponent<QuencholaBoostItem>()->image.get()->sprite, figure.walkingSpeed);
-    EXPECT_EQ(list.GetChild(2)->GetComponent<QuencholaBoostItem>()->image.get()->sprite, figure.harvestVolume);
+    EXPECT_EQ(list.GetChild(2)->GetComponent<QuencholaBoostItem>()->image.get()->sprite,
+              figure.harvestVolume);
 
     figure.SetBoosts({B::PumpVolume});
     EXPECT_EQ(size().x, 100);
@@ -268,7 +272,8 @@ TEST_F(SkeletonHandlerTest, AConfiguredHandlerDressesItsSkeletonOnceStarted) {
     EXPECT_TRUE(skeleton.Calls().empty());
 
     Frame();
-    EXPECT_EQ(skeleton.Calls(), (std::vector<std::string>{"SetSkin female_3", "SetSlotsToSetupPose", "ForceUpdate"}));
+    EXPECT_EQ(skeleton.Calls(),
+              (std::vector<std::string>{"SetSkin female_3", "SetSlotsToSetupPose", "ForceUpdate"}));
     EXPECT_EQ(skeleton.scaleX, -1);
     EXPECT_EQ(skeleton.scaleY, 1);
     EXPECT_TRUE(handler->skeletonGraphic.get()->Calls().empty());

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "chain/ChainPart.h"
 #include "chain/PerformanceRegulation.h"
+#include "chain/SupervisedChainPart.h"
 #include "world/worlds/PcIdCore.h"
 
 namespace game {
@@ -12,10 +12,13 @@ namespace game {
 // The chain's factory: it follows the chain's lifecycle as the third part.
 // Still lacks: the factory's model, counters, batch machine, parameters, performance and view binding
 // (until then it performs nothing and its steps have no work).
-class StandardFactoryHandler : public ChainPart, public PerformanceRegulation {
+class StandardFactoryHandler : public SupervisedChainPart, public PerformanceRegulation {
 public:
     StandardFactoryHandler(std::string baseKey, const PcId& pcId)
-        : ChainPart("factory"), baseKey(std::move(baseKey)), pcId(pcId) {}
+        : SupervisedChainPart("factory", baseKey + ".StandardFactoryHandler",
+                              ProductiveEntityModel::ProductiveType::StandardFactory, pcId),
+          baseKey(std::move(baseKey)),
+          pcId(pcId) {}
 
     // Re-reads the upgradable parameters.
     void UpdateParameters(bool) {}

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "chain/ChainPart.h"
 #include "chain/PerformanceRegulation.h"
+#include "chain/SupervisedChainPart.h"
 #include "core/values/ObservableType.h"
 #include "world/worlds/PcIdCore.h"
 
@@ -15,10 +15,14 @@ namespace game {
 // Still lacks: the floors themselves (rebuild from the saved count, placeholders, activation,
 // transport registration), their performance sum and adaptation, and the view binding (until then
 // it performs nothing and its steps have no work).
-class FloorManager : public ChainPart, public PerformanceRegulation {
+class FloorManager : public SupervisedChainPart, public PerformanceRegulation {
 public:
     FloorManager(std::string baseKey, const PcId& pcId, int32_t containerNumber)
-        : ChainPart("farms"), baseKey(std::move(baseKey)), pcId(pcId), containerNumber(containerNumber) {}
+        : SupervisedChainPart("farms", baseKey + ".FloorManager." + std::to_string(containerNumber),
+                              ProductiveEntityModel::ProductiveType::StandardFarm, pcId),
+          baseKey(std::move(baseKey)),
+          pcId(pcId),
+          containerNumber(containerNumber) {}
 
     // Re-reads the upgradable parameters of every floor.
     void UpdateParameters() {}

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "chain/ChainPart.h"
 #include "chain/PerformanceRegulation.h"
+#include "chain/SupervisedChainPart.h"
 #include "world/worlds/PcIdCore.h"
 
 namespace game {
@@ -14,10 +14,14 @@ namespace game {
 // Still lacks: the caves themselves (rebuild capped at the maximum, first cave, adding caves), their
 // performance sum and adaptation, and the view binding (until then it performs nothing and its steps
 // have no work).
-class CaveManager : public ChainPart, public PerformanceRegulation {
+class CaveManager : public SupervisedChainPart, public PerformanceRegulation {
 public:
     CaveManager(std::string baseKey, const PcId& pcId, int32_t containerNumber)
-        : ChainPart("pumps"), baseKey(std::move(baseKey)), pcId(pcId), containerNumber(containerNumber) {}
+        : SupervisedChainPart("pumps", baseKey + ".CaveManager." + std::to_string(containerNumber),
+                              ProductiveEntityModel::ProductiveType::StandardPump, pcId),
+          baseKey(std::move(baseKey)),
+          pcId(pcId),
+          containerNumber(containerNumber) {}
 
     // Re-reads the upgradable parameters of every cave.
     void UpdateParameters() {}

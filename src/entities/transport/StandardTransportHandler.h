@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "chain/ChainPart.h"
 #include "chain/PerformanceRegulation.h"
+#include "chain/SupervisedChainPart.h"
 #include "world/worlds/PcIdCore.h"
 
 namespace game {
@@ -13,10 +13,13 @@ namespace game {
 // factory whose fruit counter it fills.
 // Still lacks: the transport's model, trip machine, cabin load, parameters, performance and view
 // binding (until then it performs nothing and its steps have no work).
-class StandardTransportHandler : public ChainPart, public PerformanceRegulation {
+class StandardTransportHandler : public SupervisedChainPart, public PerformanceRegulation {
 public:
     StandardTransportHandler(std::string baseKey, const PcId& pcId)
-        : ChainPart("transport"), baseKey(std::move(baseKey)), pcId(pcId) {}
+        : SupervisedChainPart("transport", baseKey + ".StandardTransportHandler",
+                              ProductiveEntityModel::ProductiveType::StandardTransport, pcId),
+          baseKey(std::move(baseKey)),
+          pcId(pcId) {}
 
     // Re-reads the upgradable parameters.
     void UpdateParameters(bool) {}
