@@ -155,7 +155,10 @@ BuildControl::BuildMode ProductiveEntityControl::GetBuildMode() const {
 }
 
 void ProductiveEntityControl::SetBuildMode(BuildControl::BuildMode mode) {
+    const int64_t call = ++buildModeCalls;
     handleOnBuildModeChangeSubscriptions(mode);
+    // The wiring moved the entity on by itself: that mode stays.
+    if (call != buildModeCalls) return;
     if (entityModel) {
         entityModel->buildMode.SetValue(mode);
     } else {

@@ -171,6 +171,7 @@ private:
     int32_t entityNumber;
     BuildControl::BuildMode buildModeWithoutModel = BuildControl::BuildMode::NotExisting;
     int32_t producingSubEntityCount = 1;
+    int64_t buildModeCalls = 0;
     engine::rx::Subscription workStepSubscription;
     engine::rx::Subscriptions modalSubscriptions;
 };

@@ -1,0 +1,439 @@
+#include "chain/GenericFarm.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "chain/BalancingHandler.h"
+#include "chain/EntityEnvironment.h"
+#include "chain/ParameterLookup.h"
+#include "chain/UpgradeModalHandler.h"
+#include "core/state/GameState.h"
+#include "core/values/Calculations.h"
+#include "economy/shop/VIPManager.h"
+#include "economy/wallets/MoneyCounter.h"
+#include "economy/wallets/SupercashCounter.h"
+#include "services/events/GameEvent.h"
+#include "ui/localisation/Translator.h"
+#include "ui/widgets/GenericButton.h"
+#include "ui/widgets/IconTextButton.h"
+#include "ui/widgets/TemplateButton.h"
+#include "world/worlds/GenericWorld.h"
+#include "world/worlds/WorldHandler.h"
+#include "world/worlds/WorldMetrics.h"
+
+namespace game {
+
+using Mode = BuildControl::BuildMode;
+using P = ParameterLookup::ParameterType;
+using EventType = GameEvent::EventType;
+
+// --- the game's services ---
+
+LargeNumber* GameBuildSlotEnvironment::WorldIdleIncome(const PcId& pcId) {
+    GameState* state = GameState::InstanceIfExists();
+    if (!state || !state->worldsHandler) return nullptr;
+    try {
+        GenericWorld& world = state->worldsHandler->GetWorld(pcId);
+        return world.worldMetrics ? &world.worldMetrics->idleIncome : nullptr;
+    } catch (const std::out_of_range&) {
+        return nullptr;
+    }
+}
+
+Bool* GameBuildSlotEnvironment::PermanentVip() {
+    GameState* state = GameState::InstanceIfExists();
+    return state && state->VipManager ? state->VipManager->hasPermanentVIP.get() : nullptr;
+}
+
+Bool* GameBuildSlotEnvironment::PermanentNoWaitingTimes() {
+    GameState* state = GameState::InstanceIfExists();
+    return state && state->VipManager ? state->VipManager->hasPermanentNoWaitingTimes.get() : nullptr;
+}
+
+std::optional<engine::rx::Observable<BuildSlotEnvironment::AdInformation>> GameBuildSlotEnvironment::AdInfo(
+    AdContext context) {
+    GameState* state = GameState::InstanceIfExists();
+    if (!state || !state->AdManager || !state->AdManager->GetAdLimitHandler()) return std::nullopt;
+    return state->AdManager->GetAdLimitHandler()->GetAdIsAllowedCheck(context).AdInfoAsObservable(true);
+}
+
+void GameBuildSlotEnvironment::WatchAd(AdManager::AdIsFinishedEvent callback, AdContext context) {
+    GameState* state = GameState::InstanceIfExists();
+    if (state && state->AdManager) state->AdManager->UserChoseToWatchAd(std::move(callback), context);
+}
+
+// --- the model ---
+
+GenericFarmModel::GenericFarmModel(const std::string& key, Mode mode, int32_t entityNumber)
+    : ProductiveEntityModel(key, mode, entityNumber) {
+    baseKey = key;
+}
+
+void GenericFarmModel::initializeSuper() {
+    const BalancingHandler& tables = Tables();
+    nextEntityCosts.SetValue(tables.GetEntityCosts(*this));
+    tableEntityCostsSuperCash = tables.GetEntityCostsBottleCaps(*this);
+    nextEntityCostsSuperCash.SetValue(tableEntityCostsSuperCash);
+    originalBarrierTime = tables.GetLongValue(P::BarrierTime, *this);
+    barrierTimeTicker = std::make_unique<GameTickerFromSaveGame>(baseKey + ".barrierTime", originalBarrierTime, false);
+    barrierCosts.SetValue(tables.GetGigaValue(P::BarrierCosts, *this));
+    barrierCostsSuperCash.SetValue(tables.GetLongValue(P::BarrierCostsBottleCaps, *this));
+    barrierSuperCashForTimeReduction.SetValue(tables.GetLongValue(P::BarrierBottleCapsCostsTimeReduction, *this));
+    spendingIsPossibleRightBuildControl.SetValue(false);
+    spendingIsPossibleMiddleBuildControl.SetValue(false);
+}
+
+// --- the slot ---
+
+namespace {
+
+IconTextButton* Icon(const engine::WeakRef<IconTextButton>& ref) { return ref.get(); }
+
+void ShowButton(IconTextButton* button, bool shown) {
+    if (button) button->gameObject().SetActive(shown);
+}
+
+}  // namespace
+
+AdManager::AdContext GenericFarm::BarrierAdContext() const {
+    return GetEntityType() == ProductiveType::StandardPump ? AdManager::AdContext::AdBoostBarrierRemovementPump
+                                                           : AdManager::AdContext::AdBoostBarrierRemovementFarm;
+}
+
+std::string GenericFarm::KindAndNumber() const {
+    return EnumToString(GetEntityType()) + std::to_string(GetEntityNumber());
+}
+
+bool GenericFarm::IsOperating() const {
+    const LifeTimeState state = GetLifeTimeState();
+    return state > LifeTimeState::IsCreated && state != LifeTimeState::InProgress && entityModel &&
+           GetBuildMode() == Mode::BuildupBasic;
+}
+
+void GenericFarm::endWiring() {
+    onBuildModeChangeSubject.OnNext(true);
+    wiring.Clear();
+    adButtonClick.Dispose();
+}
+
+void GenericFarm::handleOnBuildModeChangeSubscriptions(Mode mode) {
+    endWiring();
+    ++wiringCount;
+    if (!buildControl || !entityModel) return;
+    buildControl->SetBuildMode(mode);
+    buildControl->SetLeftButtonInteractable(true);
+    buildControl->SetMiddleButtonInteractable(true);
+    buildControl->SetRightButtonInteractable(true);
+    onStopRendering.AsObservable().Subscribe([this](const bool&) { endWiring(); }).AddTo(wiring);
+
+    switch (mode) {
+        case Mode::Barrier:
+            wireBarrier();
+            break;
+        case Mode::BarrierInRemovement:
+            wireBarrierInRemovement();
+            break;
+        case Mode::BarrierCompleted:
+            initializeAddNewEntity(mode);
+            buildControl->GetMiddleButton()->ButtonClickAsObservable()
+                .Subscribe([this](const ButtonType&) { onUnlockBarrier(); })
+                .AddTo(wiring);
+            buildControl->SetMiddleButtonText(Translator::Instance().T("Unlock"));
+            break;
+        case Mode::ReadyToBuild:
+            wireReadyToBuild();
+            break;
+        case Mode::ReadyToBuildForFree:
+            buildControl->GetMiddleButton()->ButtonClickAsObservable()
+                .Subscribe([this](const ButtonType&) { AddFreeEntity(); })
+                .AddTo(wiring);
+            buildControl->SetMiddleButtonText(Translator::Instance().T(
+                GetEntityType() == ProductiveType::StandardPump ? "Add pump" : "Add farm"));
+            break;
+        case Mode::BuildupBasic:
+            // Still lacks: registering the built entity with the chain's statistics presenter
+            // (StatisticsModalHandler.RegisterNewProducingEntity), which comes with the statistics screen.
+            break;
+        default:
+            break;
+    }
+}
+
+void GenericFarm::wireBarrier() {
+    GenericFarmModel& m = genericFarmModel();
+    m.barrierTimeTicker->SetValue(m.originalBarrierTime);
+    const int64_t call = wiringCount;
+    if (initializeAddNewEntity(Mode::Barrier) || call != wiringCount) return;
+    buildControl->GetRightButton()->ButtonClickAsObservable()
+        .Subscribe([this](const ButtonType&) { onRemoveBarrier(); })
+        .AddTo(wiring);
+    buildControl->GetLeftButton()->ButtonClickAsObservable()
+        .Subscribe([this](const ButtonType&) { onRemoveBarrierWithSuperCash(); })
+        .AddTo(wiring);
+    m.barrierCosts.ChangeAsObservable(true)
+        .Subscribe([this](const GigaNumber& v) { buildControl->SetRightButtonText(v); })
+        .AddTo(wiring);
+    m.cashSpendingBuildControl.SetValue(m.barrierCosts.Value());
+    if (MoneyCounter* cash = EntityEnvironments::Current().WorldCash(pcId)) {
+        cash->ChangeAsObservable(true)
+            .Subscribe([this](const GigaNumber& v) { checkIfSpendingRightIsPossible(v); })
+            .AddTo(wiring);
+    }
+    m.spendingIsPossibleRightBuildControl.ChangeAsObservable(true)
+        .Subscribe([this](const bool& v) { buildControl->SetRightButtonInteractable(v); })
+        .AddTo(wiring);
+    m.barrierCostsSuperCash.ChangeAsObservable(true)
+        .Subscribe([this](const int64_t& v) { buildControl->SetLeftButtonText(v); })
+        .AddTo(wiring);
+}
+
+void GenericFarm::wireBarrierInRemovement() {
+    GenericFarmModel& m = genericFarmModel();
+    const int64_t call = wiringCount;
+    if (initializeAddNewEntity(Mode::BarrierInRemovement) || call != wiringCount) return;
+    m.barrierSuperCashForTimeReduction.ChangeAsObservable(true)
+        .Subscribe([this](const int64_t& v) { buildControl->SetLeftButtonText(v); })
+        .AddTo(wiring);
+    BuildSlotEnvironment& env = BuildSlotEnvironments::Current();
+    const Bool* vip = env.PermanentVip();
+    const Bool* noWaiting = env.PermanentNoWaitingTimes();
+    const bool hasVip = vip && vip->Value();
+    const bool hasNoWaiting = noWaiting && noWaiting->Value();
+    if (hasVip || hasNoWaiting) {
+        buildControl->SetRightButtonText(Translator::Instance().T("Unlock"));
+        // Still lacks: the entitlement's icon on the "Unlock" button (permanent VIP, then no waiting
+        // times, so with both the latter shows), which needs the icon catalogue's entitlement sprites.
+        buildControl->GetRightButton()->ButtonClickAsObservable()
+            .Subscribe([this](const ButtonType&) { onRemoveBarrierInstantly(); })
+            .AddTo(wiring);
+    } else if (auto info = env.AdInfo(BarrierAdContext())) {
+        info->Subscribe([this](const AdLimitHandler::AdInformation& i) { UpdateAdButton(i); }).AddTo(wiring);
+    }
+    GameTickerFromSaveGame& ticker = *m.barrierTimeTicker;
+    ticker.ValueAsObservable(1)
+        .Subscribe([this](const int64_t& remaining) {
+            buildControl->SetDurationText(Calculations::ToTimeString(remaining));
+        })
+        .AddTo(wiring);
+    if (call != wiringCount) return;
+    ticker.OnZeroAsObservable().Subscribe([this](const int64_t&) { onBarrierRemoved(); }).AddTo(wiring);
+    if (call != wiringCount) return;
+    ticker.ValueAsObservable(1)
+        .Subscribe([this](const int64_t& remaining) { updateBarrierProgress(remaining); })
+        .AddTo(wiring);
+    m.barrierProgress.ChangeAsObservable(true)
+        .Subscribe([this](const float& progress) { setTimeProgressSlider(progress); })
+        .AddTo(wiring);
+    buildControl->GetLeftButton()->ButtonClickAsObservable()
+        .Subscribe([this](const ButtonType&) { onSpeedUpBarrierRemovementBySuperCash(); })
+        .AddTo(wiring);
+}
+
+void GenericFarm::wireReadyToBuild() {
+    GenericFarmModel& m = genericFarmModel();
+    LargeNumber* income = BuildSlotEnvironments::Current().WorldIdleIncome(pcId);
+    updateNextEntityCostsSuperCash(income ? income->Value() : GigaNumber());
+    MoneyCounter* cash = EntityEnvironments::Current().WorldCash(pcId);
+    m.cashSpendingBuildControl.SetValue(m.nextEntityCosts.Value());
+    if (GetEntityType() == ProductiveType::StandardFarm && GetEntityNumber() == 1) {
+        // The second floor offers cash only, on the blue, animated middle button.
+        ShowButton(Icon(buildControl->leftButton), false);
+        ShowButton(Icon(buildControl->rightButton), false);
+        ShowButton(Icon(buildControl->middleButton), true);
+        if (IconTextButton* middle = Icon(buildControl->middleButton)) {
+            if (TemplateButton* t = middle->GetTemplateButton()) {
+                t->SetColor(TemplateButton::ButtonColor::COLOR_BLUE);
+                t->SetHighlightAnimation(GenericButton::HighlightType::SWIPE_AND_JUMP);
+            }
+        }
+        buildControl->GetMiddleButton()->ButtonClickAsObservable()
+            .Subscribe([this](const ButtonType&) { onBuildButton(); })
+            .AddTo(wiring);
+        m.nextEntityCosts.ChangeAsObservable(true)
+            .Subscribe([this](const GigaNumber& v) { buildControl->SetMiddleButtonText(v); })
+            .AddTo(wiring);
+        if (cash) {
+            cash->ChangeAsObservable(true)
+                .Subscribe([this](const GigaNumber& v) { checkIfSpendingMiddleIsPossible(v); })
+                .AddTo(wiring);
+        }
+        m.spendingIsPossibleMiddleBuildControl.ChangeAsObservable(true)
+            .Subscribe([this](const bool& v) { buildControl->SetMiddleButtonInteractable(v); })
+            .AddTo(wiring);
+        return;
+    }
+    buildControl->GetRightButton()->ButtonClickAsObservable()
+        .Subscribe([this](const ButtonType&) { onBuildButton(); })
+        .AddTo(wiring);
+    m.nextEntityCosts.ChangeAsObservable(true)
+        .Subscribe([this](const GigaNumber& v) { buildControl->SetRightButtonText(v); })
+        .AddTo(wiring);
+    if (cash) {
+        cash->ChangeAsObservable(true)
+            .Subscribe([this](const GigaNumber& v) { checkIfSpendingRightIsPossible(v); })
+            .AddTo(wiring);
+    }
+    if (income) {
+        income->ChangeAsObservable(true)
+            .Subscribe([this](const GigaNumber& v) { updateNextEntityCostsSuperCash(v); })
+            .AddTo(wiring);
+    }
+    m.enableSuperCashBuild.ChangeAsObservable(true)
+        .Subscribe([this](const bool& shown) { ShowButton(Icon(buildControl->leftButton), shown); })
+        .AddTo(wiring);
+    m.spendingIsPossibleRightBuildControl.ChangeAsObservable(true)
+        .Subscribe([this](const bool& v) { buildControl->SetRightButtonInteractable(v); })
+        .AddTo(wiring);
+    buildControl->GetLeftButton()->ButtonClickAsObservable()
+        .Subscribe([this](const ButtonType&) { onBuildButtonWithSuperCash(); })
+        .AddTo(wiring);
+    m.nextEntityCostsSuperCash.ChangeAsObservable(true)
+        .Subscribe([this](const int64_t& v) { buildControl->SetLeftButtonText(v); })
+        .AddTo(wiring);
+}
+
+bool GenericFarm::initializeAddNewEntity(Mode mode) {
+    if (mode != Mode::Barrier && mode != Mode::BarrierInRemovement) return false;
+    if (genericFarmModel().barrierTimeTicker->Value() > 0) return false;
+    SetBuildMode(Mode::BarrierCompleted);
+    return true;
+}
+
+void GenericFarm::onVipChange(bool) {
+    if (entityModel) handleOnBuildModeChangeSubscriptions(GetBuildMode());
+}
+
+void GenericFarm::TriggerModalLevelUpdate(int32_t level) {
+    if (UpgradeModalHandler* modal = GetUpgradeModalManager()) modal->OnLevelChange(level);
+}
+
+void GenericFarm::onRemoveBarrier() {
+    MoneyCounter* cash = EntityEnvironments::Current().WorldCash(pcId);
+    if (!cash || !cash->SpendMoneyForProducingEntity(EventType::MoneySpendingRemoveBarrier,
+                                                     genericFarmModel().barrierCosts.Value(), pcId, this))
+        return;
+    genericFarmModel().barrierTimeTicker->SetValue(genericFarmModel().originalBarrierTime);
+    SetBuildMode(Mode::BarrierInRemovement);
+}
+
+void GenericFarm::onRemoveBarrierWithSuperCash() {
+    SupercashCounter* caps = EntityEnvironments::Current().Supercash();
+    if (!caps || !caps->SpendSupercash(EventType::SupercashSpendingRemoveBarrier,
+                                       genericFarmModel().barrierCostsSuperCash,
+                                       std::string("RemoveBarrierWithSuperCash") + KindAndNumber()))
+        return;
+    genericFarmModel().barrierTimeTicker->SetValue(genericFarmModel().originalBarrierTime);
+    SetBuildMode(Mode::BarrierInRemovement);
+}
+
+void GenericFarm::onSpeedUpBarrierRemovementBySuperCash() {
+    SupercashCounter* caps = EntityEnvironments::Current().Supercash();
+    if (!caps || !caps->SpendSupercash(EventType::SupercashSpendingReduceBarrierTime,
+                                       genericFarmModel().barrierSuperCashForTimeReduction,
+                                       std::string("BarrierSuperCashForTimeReduction") + KindAndNumber()))
+        return;
+    SetBuildMode(Mode::BarrierCompleted);
+}
+
+void GenericFarm::onSpeedUpBarrierRemovementByAd() {
+    BuildSlotEnvironments::Current().WatchAd([this](bool ok) { onBarrierAdIsFinished(ok); }, BarrierAdContext());
+}
+
+void GenericFarm::onBarrierAdIsFinished(bool wasSuccessful) {
+    if (!wasSuccessful || !entityModel) return;
+    GameTickerFromSaveGame& ticker = *genericFarmModel().barrierTimeTicker;
+    ticker.SetValue(ticker.Value() - AD_TIME_REDUCTION_SECONDS);
+}
+
+void GenericFarm::onRemoveBarrierInstantly() { genericFarmModel().barrierTimeTicker->SetValue(0); }
+
+void GenericFarm::onBarrierRemoved() { SetBuildMode(Mode::BarrierCompleted); }
+
+void GenericFarm::onUnlockBarrier() { SetBuildMode(Mode::ReadyToBuild); }
+
+void GenericFarm::onBuildButton() {
+    if (GetEntityNumber() != 0) {
+        MoneyCounter* cash = EntityEnvironments::Current().WorldCash(pcId);
+        if (!cash || !cash->SpendMoneyForProducingEntity(EventType::MoneySpendingCreateNewProducingEntity,
+                                                         genericFarmModel().nextEntityCosts.Value(), pcId, this))
+            return;
+    }
+    SetBuildMode(Mode::BuildupBasic);
+    TriggerAddNextEntity();
+}
+
+void GenericFarm::onBuildButtonWithSuperCash() {
+    SupercashCounter* caps = EntityEnvironments::Current().Supercash();
+    if (!caps || !caps->SpendSupercash(EventType::SupercashSpendingNextEntity,
+                                       genericFarmModel().nextEntityCostsSuperCash, KindAndNumber()))
+        return;
+    SetBuildMode(Mode::BuildupBasic);
+    TriggerAddNextEntity();
+}
+
+void GenericFarm::AddFreeEntity() {
+    // The money event of amount 0 is what counts; the wallet's answer does not.
+    if (MoneyCounter* cash = EntityEnvironments::Current().WorldCash(pcId))
+        (void)cash->SpendMoneyForProducingEntity(EventType::MoneySpendingCreateNewProducingEntity, GigaNumber(), pcId,
+                                                 this);
+    SetBuildMode(Mode::BuildupBasic);
+    TriggerAddNextEntity();
+}
+
+void GenericFarm::updateNextEntityCostsSuperCash(const GigaNumber& idleIncome) {
+    GenericFarmModel& m = genericFarmModel();
+    if (idleIncome > GigaNumber()) {
+        const double q = (m.nextEntityCosts.Value() / idleIncome).GetValue();
+        const double price = std::min(static_cast<double>(m.tableEntityCostsSuperCash) + q / 36000.0 * COST_PER_HOUR,
+                                      static_cast<double>(MAX_SUPERCASH_COSTS));
+        m.nextEntityCostsSuperCash.SetValue(static_cast<int64_t>(price));
+        m.enableSuperCashBuild.SetValue(true);
+    } else {
+        m.enableSuperCashBuild.SetValue(false);
+    }
+}
+
+void GenericFarm::checkIfSpendingRightIsPossible(const GigaNumber& cash) {
+    genericFarmModel().spendingIsPossibleRightBuildControl.SetValue(cash >= genericFarmModel().cashSpendingBuildControl.Value());
+}
+
+void GenericFarm::checkIfSpendingMiddleIsPossible(const GigaNumber& cash) {
+    genericFarmModel().spendingIsPossibleMiddleBuildControl.SetValue(cash >= genericFarmModel().cashSpendingBuildControl.Value());
+}
+
+void GenericFarm::updateBarrierProgress(int64_t remaining) {
+    const GenericFarmModel& m = genericFarmModel();
+    // A slot without a barrier time has nothing to show.
+    if (m.originalBarrierTime <= 0) return;
+    genericFarmModel().barrierProgress.SetValue(1.0f - static_cast<float>(remaining) /
+                                                           static_cast<float>(m.originalBarrierTime));
+}
+
+void GenericFarm::setTimeProgressSlider(float progress) {
+    if (buildControl) buildControl->SetTimeProgressSlider(progress);
+}
+
+void GenericFarm::UpdateAdButton(const AdLimitHandler::AdInformation& information) {
+    onUpdateAdButtonAsync.OnNext(true);
+    adButtonClick.Dispose();
+    if (!buildControl) return;
+    using S = AdLimitHandler::AdState;
+    switch (information.adState) {
+        case S::AdCanShow:
+            buildControl->SetRightButtonText(Translator::Instance().T("Watch Ad"));
+            buildControl->SetRightButtonInteractable(true);
+            adButtonClick = buildControl->GetRightButton()->ButtonClickAsObservable().Subscribe(
+                [this](const ButtonType&) { onSpeedUpBarrierRemovementByAd(); });
+            break;
+        case S::NoAdAvailable:
+            buildControl->SetRightButtonText(Translator::Instance().T("Watch Ad"));
+            buildControl->SetRightButtonInteractable(false);
+            break;
+        case S::AdLimitReached:
+            buildControl->SetRightButtonText(Translator::Instance().T("Next ad in") + ": " +
+                                             Calculations::ToTimeString(information.timeToNextAd));
+            break;
+    }
+}
+
+}  // namespace game
