@@ -61,6 +61,8 @@ public:
     void Fill(const FarmDataLoader& farm, const PumpDataLoader& pump, const TransportDataLoader& transport,
               const ProductionDataLoader& factory);
 
+    // Whether the kind's tables were filled in.
+    bool HasKind(ProductiveType type) const { return maxLevelLookup.count(type) > 0; }
     int32_t GetMaxEntityNumber(ProductiveType type) const;
     int32_t GetMaxLevel(ProductiveType type) const;
     int32_t GetMaxLevel(const ProductiveEntityModel& model) const { return GetMaxLevel(model.productiveType); }

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chain/EntityTestKind.h"
+#include "entities/factory/StandardFactoryHandler.h"
+
+namespace game::testing {
+namespace {
+
+using State = PcLifetimeHook::LifeTimeState;
+using F = StandardFactoryEntity;
+
+// Level 1 of the fixture's production table: 3 s mixing, 3 s filling, batches of 100.
+class FactoryTest : public EntityTest {
+protected:
+    void SetUp() override {
+        EntityTest::SetUp();
+        factory = std::make_unique<F>("test.pc.factoryHandler.StandardFactoryHandler", PcId(), nullptr);
+        factory->boostFactorOf = [this] { return boostFactor; };
+        ASSERT_TRUE(factory->BringToLifeTimeState(State::WorkerIsStarted, nullptr).IsCompleted());
+    }
+    // Rendered and automated, with the counters given; returns at the first START.
+    void Run(double water, double fruit) {
+        factory->GetWaterCounter().SetValue(GigaNumber(water));
+        factory->GetFruitCounter().SetValue(GigaNumber(fruit));
+        ASSERT_TRUE(factory->BringToLifeTimeState(State::IsRendered, nullptr).IsCompleted());
+        steps = factory->NextWorkStepAsObservable().Subscribe([this](const int32_t& s) { seen.push_back(s); });
+        factory->SetAutomation(true);
+        Frame();
+        Frame();
+    }
+    int Count(int32_t step) const { return static_cast<int>(std::count(seen.begin(), seen.end(), step)); }
+
+    std::unique_ptr<F> factory;
+    float boostFactor = 0.0f;
+    std::vector<int32_t> seen;
+    engine::rx::Subscription steps;
+};
+
+TEST_F(FactoryTest, ANewFactoryStartsWithTenThousandWaterAndNothingElse) {
+    EXPECT_EQ(factory->GetWaterCounter().Value(), GigaNumber(10000));
+    EXPECT_EQ(factory->GetFruitCounter().Value(), GigaNumber());
+    EXPECT_EQ(factory->factoryModel().outputCounter->Value(), GigaNumber());
+    EXPECT_FALSE(factory->IsWorkAvailable());
+    EXPECT_EQ(factory->GetProducingSubEntityCount(), 1);
+}
+
+TEST_F(FactoryTest, ABatchTakesEqualWaterAndFruitUpToTheBatchSizeAndShowsItsProgress) {
+    Run(30, 500);
+    ASSERT_EQ(seen.back(), ProductiveEntityControl::START);
+    EXPECT_EQ(factory->GetWaterCounter().Value(), GigaNumber());
+    EXPECT_EQ(factory->GetFruitCounter().Value(), GigaNumber(470));
+    EXPECT_EQ(factory->progressingQuencholaAmount, GigaNumber(30));
+    EXPECT_EQ(factory->shown.barText, "30");
+    EXPECT_FLOAT_EQ(factory->shown.barMax, 24.0f);  // quarter seconds of mixing and filling
+    Advance(0.25);
+    EXPECT_FLOAT_EQ(factory->shown.barValue, 3.0f);
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(factory->shown.barValue, 5.0f);
+    Advance(5.3);
+    EXPECT_EQ(Count(F::SHIP), 1);
+    EXPECT_EQ(cashCounter->Value(), GigaNumber(30));
+    EXPECT_EQ(factory->factoryModel().outputCounter->Value(), GigaNumber());
+    EXPECT_FLOAT_EQ(factory->shown.truckSeconds, 1.9f);
+    EXPECT_EQ(factory->shown.collectingText, "+30");
+    EXPECT_EQ(Count(F::FILL), 0) << "FILL is never entered";
+}
+
+TEST_F(FactoryTest, ASoldBatchCreditsTheOutputTimesTheChainsBoostFactorAtLeastOnce) {
+    struct Case {
+        float factor;
+        double credited;
+    };
+    for (const Case& c : {Case{3.0f, 150}, Case{0.5f, 50}, Case{0.0f, 50}}) {
+        SCOPED_TRACE(c.factor);
+        boostFactor = c.factor;
+        SetCash(0);
+        factory->factoryModel().outputCounter->SetValue(GigaNumber(50));
+        factory->CollectMoney();
+        EXPECT_EQ(cashCounter->Value(), GigaNumber(c.credited));
+        EXPECT_EQ(factory->factoryModel().outputCounter->Value(), GigaNumber());
+    }
+}
+
+TEST_F(FactoryTest, AFailedSaleIsLoggedAndTheOutputWaitsForTheNextBatch) {
+    env->cash = nullptr;
+    factory->factoryModel().outputCounter->SetValue(GigaNumber(50));
+    factory->CollectMoney();
+    EXPECT_EQ(factory->factoryModel().outputCounter->Value(), GigaNumber(50));
+    bool logged = false;
+    for (const auto& line : log.Lines()) logged |= line.text.find("POTENTIAL ERROR") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(FactoryTest, AnEmptyInputRetriesEveryQuarterSecondAndChangesNothing) {
+    for (auto [water, fruit] : {std::pair{0.0, 500.0}, std::pair{500.0, 0.0}}) {
+        SCOPED_TRACE(water);
+        seen.clear();
+        Run(water, fruit);
+        // A quarter second and the frame that takes the zero-delay START.
+        const int starts = Count(ProductiveEntityControl::START);
+        Advance(2.0);
+        const int retries = Count(ProductiveEntityControl::START) - starts;
+        EXPECT_GE(retries, 6);
+        EXPECT_LE(retries, 8);
+        EXPECT_EQ(Count(F::BLEND), 0);
+        EXPECT_EQ(factory->GetWaterCounter().Value(), GigaNumber(water));
+        EXPECT_EQ(factory->GetFruitCounter().Value(), GigaNumber(fruit));
+        ASSERT_TRUE(factory->BringToLifeTimeState(State::WorkerIsStarted, nullptr).IsCompleted());
+    }
+}
+
+TEST_F(FactoryTest, PerformanceIsTheTableValueUnlessAParameterIsBoosted) {
+    StandardFactoryModel& m = factory->factoryModel();
+    const GigaNumber table = m.performance->currentValue;
+    EXPECT_FALSE(m.performance->isBoosted.Value());
+    m.mixingTime->SetBoostValue(2.0f / 3.0f, true);  // 3 s → 2 s
+    EXPECT_TRUE(m.performance->isBoosted.Value());
+    EXPECT_NEAR(m.performance->currentValue.GetValue(), 20.0, 1e-3);  // 100 / (2 + 3)
+    m.mixingTime->SetBoostValue(1.0f, true);
+    EXPECT_FALSE(m.performance->isBoosted.Value());
+    EXPECT_EQ(m.performance->currentValue, table);
+}
+
+TEST_F(FactoryTest, StoppingTheRenderingLosesTheBatchInProgressButKeepsTheCounters) {
+    Run(100, 100);
+    Advance(1);
+    ASSERT_TRUE(factory->BringToLifeTimeState(State::WorkerIsStarted, nullptr).IsCompleted());
+    Advance(10);
+    EXPECT_EQ(Count(F::SHIP), 0);
+    EXPECT_EQ(cashCounter->Value(), GigaNumber());
+    EXPECT_EQ(factory->GetWaterCounter().Value(), GigaNumber());
+    const float bar = factory->shown.barValue;
+    Advance(1);
+    EXPECT_EQ(factory->shown.barValue, bar) << "the ticks stopped with the rendering";
+}
+
+}  // namespace
+}  // namespace game::testing
