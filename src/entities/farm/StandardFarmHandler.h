@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "chain/GenericFarm.h"
+#include "chain/GenericParameter.h"
+#include "core/savegame/ObservableFromSavegame.h"
+#include "entities/farm/TreeHandler.h"
+#include "world/worlds/PcIdCore.h"
+
+namespace game {
+
+class SupervisorCohortControl;
+
+// One floor's state: its fruit stock and its harvest parameters.
+class StandardFarmModel : public GenericFarmModel {
+public:
+    static constexpr int32_t MAX_TREE_NUMBER = 3;
+
+    StandardFarmModel(const std::string& key, BuildControl::BuildMode mode, int32_t entityNumber, const PcId& pcId,
+                      const TreeHandler& trees);
+
+    void Load() override;
+    void StartWorker() override;
+    void UpdateBoostedPerformance() override;
+    void UpdateUpgradableParameters() override;
+    void updatePerformance(bool) { UpdatePerformance(); }
+    void updateWalkingSpeed();
+    void updateHarvestSpeed();
+    static int32_t GetMaxTreeNumber() { return MAX_TREE_NUMBER; }
+
+    // Saved; the transport takes from it.
+    LargeNumberFromSavegame stock;
+    std::unique_ptr<IntUpgradableParameter> numberOfWorkers;
+    std::unique_ptr<FloatUpgradableParameter> timePerHarvest;
+    std::unique_ptr<GigaUpgradableParameter> harvestSpeed;
+    std::unique_ptr<FloatUpgradableParameter> walkingTime;
+    std::unique_ptr<FloatUpgradableParameter> walkingSpeed;
+    std::unique_ptr<GigaUpgradableParameter> harvestVolume;
+    float distance;
+
+private:
+    const TreeHandler& trees;
+    engine::rx::Subscriptions workerSubscriptions;
+};
+
+// One storey of a chain above ground: its workers harvest the trees, walk back and fill the stock.
+class StandardFarmHandler : public GenericFarm {
+public:
+    enum FarmStateMachineStep : int32_t { START_WORK = 4, GO_BACK = 5, COLLECT = 6 };
+
+    StandardFarmHandler(const std::string& containerKey, int32_t entityNumber, const PcId& pcId,
+                        SupervisorCohortControl* cohort, BuildControl::BuildMode initialMode);
+    ~StandardFarmHandler() override;
+
+    StandardFarmModel& farmModel() const { return static_cast<StandardFarmModel&>(*entityModel); }
+    LargeNumberFromSavegame& GetStock() const { return farmModel().stock; }
+    // The stock loses the amount, not below zero.
+    void TakeFood(const GigaNumber& amount);
+    TreeHandler& GetTreeHandler() { return treehandler; }
+
+    void handleWorkStateMachineStep(int32_t previousStep, int32_t currentStep) override;
+    bool IsWorkAvailable() override { return true; }
+    int32_t GetProducingSubEntityCount() const override { return treehandler.GetTreeCount(); }
+    void handleSubscriptionsOnUpgradeModalOpen() override;
+    void TriggerAddNextEntity() override;
+
+    // What the floor's view is told.
+    // Still lacks: the floor's view (FarmControl: farmer and tree animations, counters, stock text,
+    // layer number, buttons, supervisor figure), which the chain scene does not offer yet.
+    struct Shown {
+        bool farmerHarvesting = false;
+        float harvestSeconds = 0;
+        float walkingSeconds = 0;
+    } shown;
+
+protected:
+    engine::Task<void> load() override;
+    engine::Task<void> unLoad() override;
+    engine::Task<void> startWorker() override;
+    engine::Task<void> stopWorker() override;
+    engine::Task<void> startRendering(WorldControl* control) override;
+    engine::Task<void> stopRendering() override;
+    engine::Task<void> show() override;
+    engine::Task<void> hide() override;
+
+private:
+    TreeHandler treehandler;
+    BuildControl::BuildMode tempMode;
+    int32_t tempEntityNumber;
+};
+
+}  // namespace game

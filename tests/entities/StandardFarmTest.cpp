@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "chain/EntityTestKind.h"
+#include "entities/farm/StandardFarmHandler.h"
+#include "supervisors/SupervisorBoostControl.h"
+#include "supervisors/SupervisorControl.h"
+
+namespace game::testing {
+namespace {
+
+using State = PcLifetimeHook::LifeTimeState;
+using Mode = BuildControl::BuildMode;
+
+// Level 1 of the fixture's farm table: 3 workers, 2 s harvest, 3 s walk, volume 10; every floor
+// has depth factor 1 and no barrier.
+class FarmFloorTest : public EntityTest {
+protected:
+    FarmFloorTest() {
+        farmDepths = "h\n0;1;0;1;0;0;0;0;;0;0;0;0;0\n1;1;0;1;0;0;0;0;;0;0;0;0;0\n2;1;0;1;0;0;0;0;;0;0;0;0;0\n"
+                     "3;1;0;1;0;0;0;0;;0;0;0;0;0\n";
+    }
+    StandardFarmHandler& Floor(int32_t number, int32_t trees) {
+        floor = std::make_unique<StandardFarmHandler>("test.pc" + std::to_string(floors++), number, PcId(), nullptr,
+                                                      Mode::BuildupBasic);
+        floor->GetTreeHandler().treeNumber.SetValue(trees);
+        EXPECT_TRUE(floor->BringToLifeTimeState(State::IsRendered, nullptr).IsCompleted());
+        Frame();
+        return *floor;
+    }
+    double Stock() const { return floor->GetStock().Value().GetValue(); }
+    std::unique_ptr<StandardFarmHandler> floor;
+    int floors = 0;
+};
+
+TEST_F(FarmFloorTest, AnAutomatedFloorAddsItsHarvestEveryCycleAndReportsItsPerformance) {
+    struct Case {
+        int32_t number, trees;
+        double perCycle, performance;
+    };
+    const Case cases[] = {
+        {3, 3, 10, 6},  // tree factor 1: the plain table values
+        {0, 0, 5, 3},   // (1.5 + 0) / 3
+        {3, 0, 0, 0},   // no base above the third floor, no tree: nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("floor " + std::to_string(c.number) + " trees " + std::to_string(c.trees));
+        StandardFarmHandler& f = Floor(c.number, c.trees);
+        EXPECT_NEAR(f.farmModel().performance->currentValue.GetValue(), c.performance, 1e-3);
+        EXPECT_EQ(f.GetProducingSubEntityCount(), c.trees);
+        f.SetAutomation(true);
+        Advance(0.1);
+        EXPECT_EQ(Stock(), 0);
+        Advance(5.0);
+        EXPECT_NEAR(Stock(), c.perCycle, 1e-6) << "one cycle of 2 s + 3 s";
+        Advance(10.5);  // each cycle also waits for the frames of its zero-delay steps
+        EXPECT_NEAR(Stock(), 3 * c.perCycle, 1e-6);
+    }
+}
+
+TEST_F(FarmFloorTest, WithoutASupervisorEachTapHarvestsOnceAndWithOneTheFloorKeepsGoing) {
+    StandardFarmHandler& f = Floor(3, 3);
+    Advance(20);
+    EXPECT_EQ(Stock(), 0) << "nobody taps";
+    f.onWorkerClick();
+    Advance(6);
+    EXPECT_EQ(Stock(), 10);
+    Advance(20);
+    EXPECT_EQ(Stock(), 10);
+
+    SupervisorControl supervisor(std::make_unique<SupervisorModel>("test.supervisor", PcId()));
+    supervisor.supervisorModel->managerState.SetValue(SupervisorModel::ManagerState::ReadyToBoost);
+    ASSERT_NE(f.GetSupervisorBoostControl(), nullptr) << "created at the rendering start";
+    f.GetSupervisorBoostControl()->AssignSupervisor(&supervisor);
+    Advance(5.5);
+    EXPECT_EQ(Stock(), 20);
+    Advance(5);
+    EXPECT_EQ(Stock(), 30);
+}
+
+TEST_F(FarmFloorTest, StoppingTheRenderingMidHarvestKeepsTheStockAndTheNextRenderingStartsAtIdle) {
+    StandardFarmHandler& f = Floor(3, 3);
+    f.SetAutomation(true);
+    Advance(7.5);
+    ASSERT_EQ(Stock(), 10);
+    ASSERT_TRUE(f.BringToLifeTimeState(State::WorkerIsStarted, nullptr).IsCompleted());
+    Advance(20);
+    EXPECT_EQ(Stock(), 10) << "a hidden floor does not harvest";
+    ASSERT_TRUE(f.BringToLifeTimeState(State::IsRendered, nullptr).IsCompleted());
+    f.SetAutomation(true);
+    Advance(5.2);
+    EXPECT_EQ(Stock(), 20);
+}
+
+TEST_F(FarmFloorTest, TakingFoodStopsAtZero) {
+    StandardFarmHandler& f = Floor(0, 0);
+    f.GetStock().SetValue(GigaNumber(7));
+    f.TakeFood(GigaNumber(5));
+    EXPECT_EQ(Stock(), 2);
+    f.TakeFood(GigaNumber(5));
+    EXPECT_EQ(Stock(), 0);
+}
+
+}  // namespace
+}  // namespace game::testing
