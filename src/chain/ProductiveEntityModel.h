@@ -23,6 +23,7 @@ class BalancingHandler;
 class GigaCostParameter;
 class GigaUpgradableParameter;
 class ParameterFunctions;
+class SupervisorBoostParameters;
 
 // The state of one producing entity (farm floor, pump cave, factory or transport): its saved level
 // and build mode, its parameters, the bookkeeping of its next upgrade and its share of the chain's
@@ -97,6 +98,9 @@ public:
     virtual void StartWorker() {}
     virtual void UpdateBoostedPerformance() {}
     virtual void UpdateUpgradableParameters() {}
+    // The supervisor's boosts reach the dialog rows by type; a kind whose boosted parameters are
+    // not its rows (a farm floor's times, its tree-scaled volume) adds or replaces them here.
+    virtual void AddBoostParameters(SupervisorBoostParameters& /*parameters*/) {}
 
     // Above the kind's maximum level nothing happens.
     void SetEntityLevel(int32_t level);

@@ -87,6 +87,7 @@ SupervisorBoostParameters SupervisorBoostParameters::Of(ProductiveEntityModel& m
         if (auto* p = dynamic_cast<GenericParameter<int32_t>*>(parameter)) parameters.Add(p->type, p);
     }
     if (model.upgradeCosts) parameters.Add<GigaNumber>(ParameterType::UpgradeCosts, model.upgradeCosts.get());
+    model.AddBoostParameters(parameters);
     return parameters;
 }
 

@@ -61,7 +61,10 @@ public:
         if (!parameter) return;
         setters[type] = [parameter](float multiplier) { parameter->SetBoostValue(multiplier, true); };
     }
-    // The entity's upgrade costs and its dialog parameters, by their types.
+    // A setter of the entity's own, for a parameter that is not simply recomputed with factor 1.
+    void SetSetter(ParameterType type, std::function<void(float)> setter) { setters[type] = std::move(setter); }
+    // The entity's upgrade costs and its dialog parameters, by their types, then what the model
+    // adds or replaces (AddBoostParameters).
     static SupervisorBoostParameters Of(ProductiveEntityModel& model);
 
     // Sets the multiplier with recomputation; a type the entity lacks is passed over.

@@ -5,6 +5,8 @@
 
 #include "chain/EntityTestKind.h"
 #include "entities/factory/StandardFactoryHandler.h"
+#include "supervisors/SupervisorBoostControl.h"
+#include "supervisors/SupervisorControl.h"
 
 namespace game::testing {
 namespace {
@@ -122,6 +124,24 @@ TEST_F(FactoryTest, PerformanceIsTheTableValueUnlessAParameterIsBoosted) {
     m.mixingTime->SetBoostValue(1.0f, true);
     EXPECT_FALSE(m.performance->isBoosted.Value());
     EXPECT_EQ(m.performance->currentValue, table);
+}
+
+TEST_F(FactoryTest, AnActiveSupervisorShortensTheMixingTime) {
+    using S = SupervisorModel::ManagerState;
+    ASSERT_TRUE(factory->BringToLifeTimeState(State::IsRendered, nullptr).IsCompleted());
+    SupervisorControl supervisor(std::make_unique<SupervisorModel>("test.supervisor", PcId()));
+    supervisor.supervisorModel->functionSet.SortedSet()->insert(SupervisorModel::BoostFunction::MixingTime);
+    supervisor.supervisorModel->boostValue.SetValue(1.5f);
+    supervisor.supervisorModel->managerState.SetValue(S::BoostIsActive);
+    ASSERT_NE(factory->GetSupervisorBoostControl(), nullptr);
+    factory->GetSupervisorBoostControl()->AssignSupervisor(&supervisor);
+    StandardFactoryModel& m = factory->factoryModel();
+    EXPECT_FLOAT_EQ(m.mixingTime->currentValue, 2.0f);
+    EXPECT_NEAR(m.performance->currentValue.GetValue(), 20.0, 1e-3);  // 100 / (2 + 3)
+    EXPECT_TRUE(m.mixingSpeed->isBoosted.Value());
+    factory->GetSupervisorBoostControl()->UnassignSupervisor();
+    EXPECT_FLOAT_EQ(m.mixingTime->currentValue, 3.0f);
+    EXPECT_FALSE(m.performance->isBoosted.Value());
 }
 
 TEST_F(FactoryTest, StoppingTheRenderingLosesTheBatchInProgressButKeepsTheCounters) {

@@ -94,6 +94,31 @@ TEST_F(FarmFloorTest, StoppingTheRenderingMidHarvestKeepsTheStockAndTheNextRende
     EXPECT_EQ(Stock(), 20);
 }
 
+TEST_F(FarmFloorTest, ActiveSupervisorBoostsActOnTheTimesAndKeepTheTreeFactor) {
+    using F = SupervisorModel::BoostFunction;
+    using S = SupervisorModel::ManagerState;
+    StandardFarmHandler& f = Floor(0, 0);  // tree factor 0.5: volume 5
+    StandardFarmModel& m = f.farmModel();
+    SupervisorControl supervisor(std::make_unique<SupervisorModel>("test.supervisor", PcId()));
+    supervisor.supervisorModel->functionSet.SortedSet()->insert(F::HarvestSpeed);
+    supervisor.supervisorModel->functionSet.SortedSet()->insert(F::HarvestVolume);
+    supervisor.supervisorModel->boostValue.SetValue(2.0f);
+    supervisor.supervisorModel->managerState.SetValue(S::ReadyToBoost);
+    f.GetSupervisorBoostControl()->AssignSupervisor(&supervisor);
+    EXPECT_FLOAT_EQ(m.timePerHarvest->currentValue, 2.0f) << "no boost before it is active";
+    supervisor.supervisorModel->managerState.SetValue(S::BoostIsActive);
+    EXPECT_FLOAT_EQ(m.timePerHarvest->currentValue, 1.0f);
+    EXPECT_FLOAT_EQ(m.walkingTime->currentValue, 3.0f) << "a function the supervisor lacks";
+    EXPECT_NEAR(m.harvestVolume->currentValue.GetValue(), 10.0, 1e-6) << "2 × 10 × 0.5";
+    EXPECT_NEAR(m.harvestSpeed->currentValue.GetValue(), 5.0, 1e-4) << "the row leaves out the volume boost";
+    EXPECT_TRUE(m.performance->isBoosted.Value());
+    EXPECT_NEAR(m.performance->currentValue.GetValue(), 10.0 / 4.0 * 3.0, 1e-3);
+    supervisor.supervisorModel->managerState.SetValue(S::Cooldown);
+    EXPECT_FLOAT_EQ(m.timePerHarvest->currentValue, 2.0f);
+    EXPECT_NEAR(m.harvestVolume->currentValue.GetValue(), 5.0, 1e-6) << "table value × tree factor again";
+    EXPECT_FALSE(m.performance->isBoosted.Value());
+}
+
 TEST_F(FarmFloorTest, TakingFoodStopsAtZero) {
     StandardFarmHandler& f = Floor(0, 0);
     f.GetStock().SetValue(GigaNumber(7));

@@ -16,6 +16,7 @@
 #include "services/events/GameEvent.h"
 #include "entities/factory/FactorySupervisorBoostControl.h"
 #include "supervisors/SupervisorBoostControl.h"
+#include "supervisors/SupervisorBoostTable.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
 
@@ -85,6 +86,11 @@ void StandardFactoryModel::UpdateUpgradableParameters() {
     fillingTime->UpdateParameter(1.0f);
     UpdatePerformance();
     updateNextBoostParameters();
+}
+
+void StandardFactoryModel::AddBoostParameters(SupervisorBoostParameters& parameters) {
+    parameters.Add(P::MixingSpeed, mixingTime.get());
+    parameters.Add(P::FillingSpeed, fillingTime.get());
 }
 
 void StandardFactoryModel::UpdateBoostedPerformance() {

@@ -23,6 +23,8 @@ public:
     void StartWorker() override;
     void UpdateBoostedPerformance() override;
     void UpdateUpgradableParameters() override;
+    // The time boosts act on the mixing and filling times, not on their speed rows.
+    void AddBoostParameters(SupervisorBoostParameters& parameters) override;
 
     void updateMixingSpeed();
     void updateFillingSpeed();

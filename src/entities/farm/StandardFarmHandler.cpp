@@ -8,6 +8,7 @@
 #include "core/values/Calculations.h"
 #include "entities/farm/FarmSupervisorBoostControl.h"
 #include "supervisors/SupervisorBoostControl.h"
+#include "supervisors/SupervisorBoostTable.h"
 
 namespace game {
 
@@ -65,6 +66,19 @@ void StandardFarmModel::UpdateUpgradableParameters() {
     walkingTime->UpdateParameter(1.0f);
     UpdatePerformance();
     updateNextBoostParameters();
+}
+
+void StandardFarmModel::AddBoostParameters(SupervisorBoostParameters& parameters) {
+    parameters.Add(P::HarvestSpeed, timePerHarvest.get());
+    parameters.Add(P::WalkingSpeed, walkingTime.get());
+    parameters.SetSetter(P::HarvestVolume, [this](float multiplier) {
+        const float old = harvestVolume->boostValue;
+        harvestVolume->SetBoostValue(multiplier, false);
+        if (multiplier == old) return;
+        harvestVolume->UpdateParameter(trees.GetTreeFactor());
+        // The flag changed before the volume did: the performance follows the new volume.
+        UpdatePerformance();
+    });
 }
 
 void StandardFarmModel::UpdateBoostedPerformance() {
@@ -176,9 +190,7 @@ engine::Task<void> StandardFarmHandler::stopWorker() {
 engine::Task<void> StandardFarmHandler::startRendering(WorldControl* control) {
     // Still lacks: WorldControl.AddFarm (the floor's view and its build panel) and the view
     // bindings; until then the panel is whatever buildControl was given.
-    // Still lacks: the view's supervisor figure for the boost control. The shared boost table sets
-    // the harvest volume with factor 1 and reaches the dialog rows of the harvest and walking speed
-    // rather than the harvest and walking times, so the floor's boosts do not yet keep its tree factor.
+    // Still lacks: the view's supervisor figure for the boost control.
     supervisorBoostControl = std::make_unique<FarmSupervisorBoostControl>(*this, supervisorCohortControl, nullptr, true);
     SetBuildMode(GetBuildMode());
     co_await treehandler.StartRendering(control);

@@ -26,6 +26,8 @@ public:
     void StartWorker() override;
     void UpdateBoostedPerformance() override;
     void UpdateUpgradableParameters() override;
+    // The harvest and walking times take the time boosts; the volume boost keeps the tree factor.
+    void AddBoostParameters(SupervisorBoostParameters& parameters) override;
     void updatePerformance(bool) { UpdatePerformance(); }
     void updateWalkingSpeed();
     void updateHarvestSpeed();
