@@ -4,7 +4,13 @@
 #include <vector>
 
 #include "chain/EntityTestKind.h"
+#include "engine/ui/Text.h"
+#include "entities/factory/QuencholaFactoryControl.h"
 #include "entities/factory/StandardFactoryHandler.h"
+#include "ui/localisation/GenericText.h"
+#include "ui/widgets/GenericButton.h"
+#include "world/scene/ChainScene.h"
+#include "world/scene/StandardPcControl.h"
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorControl.h"
 
@@ -155,6 +161,62 @@ TEST_F(FactoryTest, StoppingTheRenderingLosesTheBatchInProgressButKeepsTheCounte
     const float bar = factory->shown.barValue;
     Advance(1);
     EXPECT_EQ(factory->shown.barValue, bar) << "the ticks stopped with the rendering";
+}
+
+
+// The chain scene's own factory view, as the desktop front end draws it.
+class FactoryViewTest : public FactoryTest {
+protected:
+    void SetUp() override {
+        FactoryTest::SetUp();
+        scene = engine::GameObject::Instantiate(ChainScene::Template())->GetComponent<StandardPcControl>();
+        ASSERT_NE(scene, nullptr);
+        view = dynamic_cast<QuencholaFactoryControl*>(scene->GetFactoryControl());
+        ASSERT_NE(view, nullptr);
+        factory->GetWaterCounter().SetValue(GigaNumber(30));
+        factory->GetFruitCounter().SetValue(GigaNumber(500));
+        ASSERT_TRUE(factory->BringToLifeTimeState(State::IsRendered, scene).IsCompleted());
+        steps = factory->NextWorkStepAsObservable().Subscribe([this](const int32_t& s) { seen.push_back(s); });
+    }
+    static std::string TextOf(const engine::WeakRef<GenericText>& t) { return t->TextElement()->text; }
+
+    StandardPcControl* scene = nullptr;
+    QuencholaFactoryControl* view = nullptr;
+};
+
+TEST_F(FactoryViewTest, TheViewsTextsFollowTheCountersAndTheLevelUntilRenderingStops) {
+    EXPECT_EQ(factory->GetFactoryControl(), view);
+    EXPECT_EQ(TextOf(view->waterStorageText), "30");
+    EXPECT_EQ(TextOf(view->fruitStorageText), "500");
+    EXPECT_EQ(TextOf(view->levelCountText), std::to_string(factory->GetEntityLevel().Value()));
+    factory->GetFruitCounter().SetValue(GigaNumber(120));
+    EXPECT_EQ(TextOf(view->fruitStorageText), "120");
+    ASSERT_TRUE(factory->BringToLifeTimeState(State::WorkerIsStarted, nullptr).IsCompleted());
+    factory->GetFruitCounter().SetValue(GigaNumber(7));
+    EXPECT_EQ(TextOf(view->fruitStorageText), "120") << "a view no longer rendered hears nothing";
+    EXPECT_EQ(factory->GetFactoryControl(), nullptr);
+}
+
+TEST_F(FactoryViewTest, AClickOnTheOperationButtonRunsOneBatchThroughTheViewsAnimators) {
+    view->operationButton->OnButtonClick();
+    Frame();
+    Frame();
+    ASSERT_EQ(seen.back(), ProductiveEntityControl::START);
+    EXPECT_EQ(TextOf(view->waterStorageText), "0");
+    EXPECT_EQ(TextOf(view->fruitStorageText), "470");
+    engine::Animator& blender = *view->blenderAnimator.get();
+    EXPECT_TRUE(blender.IsTriggerSet("startMixing"));
+    EXPECT_NEAR(blender.GetFloat("speed"), 4.6667f / 3.0f, 1e-4);
+    EXPECT_EQ(blender.GetInteger("glimberryFruitId"), 0);
+    EXPECT_EQ(view->conveyorAnimator->CurrentStateName(), "ConveyorAnimation");  // its first state
+    EXPECT_TRUE(view->conveyorAnimator->Calls().empty()) << "filling starts after the mixing";
+    Advance(3.1);
+    EXPECT_EQ(view->conveyorAnimator->Calls(), (std::vector<std::string>{"speed 2.4444444", "Play ConveyorAnimation"}));
+    Advance(3.1);
+    EXPECT_EQ(Count(F::SHIP), 1);
+    EXPECT_EQ(view->truckAnimator->Calls().back(), "Play truck_driving");
+    EXPECT_NEAR(view->truckAnimator->speed(), 3.0f / 1.9f, 1e-4);
+    EXPECT_EQ(view->collectingText, "+30");
 }
 
 }  // namespace

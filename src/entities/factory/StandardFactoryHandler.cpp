@@ -17,6 +17,8 @@
 #include "entities/factory/FactorySupervisorBoostControl.h"
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorBoostTable.h"
+#include "ui/widgets/GenericButton.h"
+#include "world/scene/WorldControl.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
 
@@ -151,6 +153,10 @@ void StandardFactoryEntity::CollectMoney() {
         if (money > GigaNumber()) {
             shown.truckSeconds = std::min(1.9f, (m.mixingTime->currentValue + m.fillingTime->currentValue) * 0.9f);
             shown.collectingText = "+" + money.ToString(true);
+            if (FactoryControl* view = factoryControl.get()) {
+                view->DoTruckAnimation(shown.truckSeconds);
+                view->DoCollectingAnimation(shown.collectingText);
+            }
         }
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("POTENTIAL ERROR ") + e.what());
@@ -187,6 +193,7 @@ void StandardFactoryEntity::handleWorkStateMachineStep(int32_t previousStep, int
                 shown.barValue = 0;
                 startProgressTicks();
                 shown.mixingSeconds = mix;
+                if (FactoryControl* view = factoryControl.get()) view->DoMixingAnimation(mix);
                 triggerNextWorkStep(BLEND, mix);
             } else {
                 triggerNextWorkStep(IDLE, RETRY_SECONDS);
@@ -195,6 +202,7 @@ void StandardFactoryEntity::handleWorkStateMachineStep(int32_t previousStep, int
         }
         case BLEND:
             shown.fillingSeconds = m.fillingTime->currentValue;
+            if (FactoryControl* view = factoryControl.get()) view->DoFillingAnimation(shown.fillingSeconds);
             triggerNextWorkStep(SHIP, m.fillingTime->currentValue);
             break;
         case SHIP:
@@ -244,6 +252,8 @@ engine::Task<void> StandardFactoryEntity::startRendering(WorldControl* control) 
         isOperatingSingle = false;
         if (entityModel) entityModel->isAutomated = false;
     }
+    factoryControl = control ? control->GetFactoryControl() : nullptr;
+    if (FactoryControl* view = factoryControl.get()) bindView(*view);
     // Still lacks: the view's supervisor figure (FactoryControl.GetSupervisorPerson) for the boost control.
     supervisorBoostControl =
         std::make_unique<FactorySupervisorBoostControl>(*this, supervisorCohortControl, nullptr, true);
@@ -255,7 +265,32 @@ engine::Task<void> StandardFactoryEntity::stopRendering() {
     onUpgradeModalClose.OnNext(true);
     if (supervisorBoostControl) supervisorBoostControl->CancelSubscriptions();
     progressTicks.Dispose();
+    viewSubscriptions.Clear();
+    factoryControl = nullptr;
     co_await GenericFactory::stopRendering();
+}
+
+void StandardFactoryEntity::bindView(FactoryControl& view) {
+    viewSubscriptions.Clear();
+    engine::WeakRef<FactoryControl> ref = &view;
+    if (GenericButton* b = view.GetOperationButton()) {
+        b->ButtonClickAsObservable().Subscribe([this](const ButtonType&) { onWorkerClick(); }).AddTo(viewSubscriptions);
+    }
+    if (GenericButton* b = view.GetStatusButton()) {
+        b->ButtonClickAsObservable().Subscribe([this](const ButtonType&) { onEntityStatusButton(); }).AddTo(viewSubscriptions);
+    }
+    GetFruitCounter().ChangeAsObservable(true).Subscribe([ref](const GigaNumber& v) {
+        if (FactoryControl* f = ref.get()) f->SetFruitStorageText(v);
+    }).AddTo(viewSubscriptions);
+    GetWaterCounter().ChangeAsObservable(true).Subscribe([ref](const GigaNumber& v) {
+        if (FactoryControl* f = ref.get()) f->SetWaterStorageText(v);
+    }).AddTo(viewSubscriptions);
+    entityModel->maxPossibleUpgradeStep.ChangeAsObservable(true).Subscribe([ref](const int32_t& n) {
+        if (FactoryControl* f = ref.get()) f->SetNotificationCounter(n);
+    }).AddTo(viewSubscriptions);
+    entityModel->entityLevel.ChangeAsObservable(true).Subscribe([ref](const int32_t& n) {
+        if (FactoryControl* f = ref.get()) f->SetLevelCounter(n);
+    }).AddTo(viewSubscriptions);
 }
 
 engine::Task<void> StandardFactoryEntity::show() { co_return; }

@@ -10,6 +10,8 @@
 #include "chain/PerformanceRegulation.h"
 #include "chain/SupervisedChainPart.h"
 #include "core/savegame/ObservableFromSavegame.h"
+#include "engine/ui/WeakRef.h"
+#include "world/scene/ChainPartViews.h"
 #include "world/worlds/PcIdCore.h"
 
 namespace game {
@@ -75,10 +77,13 @@ public:
     // The chain's summed boost factor (0 while none runs); the game's chain metrics unless replaced.
     std::function<float()> boostFactorOf;
 
-    // What the factory's progress bar and animations are told.
-    // Still lacks: the factory view itself (mixer, feeders, filling machine, truck, storage texts,
-    // progress bar, counters, supervisor figure and buttons), which the chain scene's FactoryControl
-    // does not offer yet; until then the handler keeps what it would show here.
+    // The chain scene's factory view while rendering; null without a scene.
+    FactoryControl* GetFactoryControl() const { return factoryControl.get(); }
+
+    // What the factory's progress bar and animations are told; kept here as well, so the batch can
+    // be followed without a scene.
+    // Still lacks: the view's progress bar (FactoryControl.GetProgressBar), which comes with the
+    // factory's themed shipping parts.
     struct Shown {
         std::string barText;
         float barMax = 0;
@@ -101,6 +106,9 @@ protected:
 
 private:
     void startProgressTicks();
+    void bindView(FactoryControl& view);
+    engine::WeakRef<FactoryControl> factoryControl;
+    engine::rx::Subscriptions viewSubscriptions;
     engine::rx::Subscription progressTicks;
     engine::rx::Subscription stepWatch;
 };

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include <string>
+
+#include "core/values/GigaNumber.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "world/scene/WorldControlTypes.h"
@@ -35,8 +38,28 @@ public:
     virtual PumpControl* NewInstance(const engine::Vector3& position) = 0;
 };
 
+class GenericButton;
+
+// The factory of the chain scene: what the factory entity pushes into it and the buttons it reads.
+// The plain scene view ignores every push; the themed view shows them.
+class FactoryControl : public Skinnable {
+public:
+    virtual void SetLevelCounter(int32_t /*level*/) {}
+    virtual void SetNotificationCounter(int32_t /*count*/) {}
+    virtual void SetFruitStorageText(const GigaNumber& /*amount*/) {}
+    virtual void SetWaterStorageText(const GigaNumber& /*amount*/) {}
+    virtual void SetQuencholaStorageText(const GigaNumber& /*amount*/) {}
+    // Null on a view without buttons.
+    virtual GenericButton* GetStatusButton() const { return nullptr; }
+    virtual GenericButton* GetOperationButton() const { return nullptr; }
+    virtual void DoMixingAnimation(float /*seconds*/) {}
+    virtual void DoFillingAnimation(float /*seconds*/) {}
+    virtual void DoTruckAnimation(float /*seconds*/) {}
+    virtual void DoCollectingAnimation(const std::string& /*text*/) {}
+    virtual void DoPumpAnimation() {}
+};
+
 // Still lack their operations; only the skin is taken.
-class FactoryControl : public Skinnable {};
 class FarmTransportControl : public Skinnable {};
 class BeachControl : public Skinnable {};
 

@@ -1,6 +1,7 @@
 #include "world/scene/ChainScene.h"
 
 #include "engine/Log.h"
+#include "entities/factory/QuencholaFactoryControl.h"
 #include "engine/ui/WeakRef.h"
 #include "ui/widgets/PrefabSource.h"
 #include "world/scene/StandardPcControl.h"
@@ -82,7 +83,9 @@ engine::Prefab ChainScene::Template() {
         control->sky = sky;
         control->farmTemplate = AddClonableView<SceneFarmView>(root, "FarmTemplate", FARM_TEMPLATE_Y);
         control->farmTransport = AddView<FarmTransportControl>(root, "FarmTransport", FACTORY_Y);
-        control->factory = AddView<FactoryControl>(root, "Factory", FACTORY_Y);
+        engine::GameObject* factory = engine::GameObject::Create("Factory", &root);
+        factory->transform().localPosition = {0, FACTORY_Y, 0};
+        control->factory = QuencholaFactoryControl::Build(*factory);
         control->beach = AddView<BeachControl>(root, "Beach", FACTORY_Y);
         control->pumpTemplate = AddClonableView<ScenePumpView>(root, "PumpTemplate", PUMP_TEMPLATE_Y);
         control->clones = engine::GameObject::Create("Clones", &root);
