@@ -4,7 +4,13 @@
 #include <string>
 
 #include "chain/EntityTestKind.h"
+#include "engine/ui/Text.h"
+#include "entities/farm/QuencholaFarmControl.h"
 #include "entities/farm/StandardFarmHandler.h"
+#include "ui/localisation/GenericText.h"
+#include "ui/widgets/GenericButton.h"
+#include "world/scene/ChainScene.h"
+#include "world/scene/StandardPcControl.h"
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorControl.h"
 
@@ -126,6 +132,93 @@ TEST_F(FarmFloorTest, TakingFoodStopsAtZero) {
     EXPECT_EQ(Stock(), 2);
     f.TakeFood(GigaNumber(5));
     EXPECT_EQ(Stock(), 0);
+}
+
+
+// A floor drawn by the chain scene's own floor view.
+class FarmViewTest : public FarmFloorTest {
+protected:
+    void SetUp() override {
+        FarmFloorTest::SetUp();
+        scene = engine::GameObject::Instantiate(ChainScene::Template())->GetComponent<StandardPcControl>();
+        ASSERT_NE(scene, nullptr);
+    }
+    QuencholaFarmControl* Render(Mode mode, int32_t trees = 1) {
+        floor = std::make_unique<StandardFarmHandler>("test.view" + std::to_string(floors++), 1, PcId(), nullptr, mode);
+        floor->GetTreeHandler().treeNumber.SetValue(trees);
+        auto rendering = floor->BringToLifeTimeState(State::IsRendered, scene);
+        for (int i = 0; i < 5 && !rendering.IsCompleted(); ++i) Frame();
+        EXPECT_TRUE(rendering.IsCompleted());
+        Frame();
+        return dynamic_cast<QuencholaFarmControl*>(floor->GetFarmControl());
+    }
+    static std::string TextOf(const engine::WeakRef<GenericText>& t) { return t->TextElement()->text; }
+    static bool On(const engine::WeakRef<engine::GameObject>& o) { return o->activeSelf(); }
+
+    StandardPcControl* scene = nullptr;
+};
+
+TEST_F(FarmViewTest, TheFloorsLookFollowsItsBuildMode) {
+    struct Case {
+        Mode mode;
+        bool add, basic, barrier, panel;
+    } cases[] = {
+        {Mode::OnlyLandscape, true, false, false, false},
+        {Mode::BuildupBasic, false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        QuencholaFarmControl* view = Render(c.mode);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->floorMode, c.mode);
+        EXPECT_EQ(On(view->addFarmObject), c.add) << EnumToString(c.mode);
+        EXPECT_EQ(On(view->basicFarmObject), c.basic) << EnumToString(c.mode);
+        EXPECT_EQ(On(view->barrierFarmObject), c.barrier) << EnumToString(c.mode);
+        EXPECT_EQ(view->buildControl->gameObject().activeSelf(), c.panel) << EnumToString(c.mode);
+        EXPECT_EQ(floor->buildControl, view->GetBuildControl());
+    }
+    QuencholaFarmControl* view = Render(Mode::BuildupBasic);
+    const struct {
+        Mode mode;
+        bool add, basic, barrier, panel;
+    } looks[] = {
+        {Mode::NotExisting, false, false, false, false},
+        {Mode::OnlyBarrier, false, false, true, false},
+        {Mode::BarrierInRemovement, false, false, true, true},
+        {Mode::ReadyToBuildForFree, true, false, false, true},
+        {Mode::BuildupFurther, true, false, false, true},  // keeps the last look
+    };
+    for (const auto& c : looks) {
+        view->SetFloorMode(c.mode);
+        EXPECT_EQ(On(view->addFarmObject), c.add) << EnumToString(c.mode);
+        EXPECT_EQ(On(view->basicFarmObject), c.basic) << EnumToString(c.mode);
+        EXPECT_EQ(On(view->barrierFarmObject), c.barrier) << EnumToString(c.mode);
+        EXPECT_EQ(view->buildControl->gameObject().activeSelf(), c.panel) << EnumToString(c.mode);
+    }
+}
+
+TEST_F(FarmViewTest, AHarvestMovesTheFarmersAndTheStockTextAndBoxUntilRenderingStops) {
+    QuencholaFarmControl* view = Render(Mode::BuildupBasic, 2);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(TextOf(view->layernumberText), "2");
+    EXPECT_EQ(TextOf(view->boxText), "0");
+    EXPECT_EQ(view->farmerCount, 3);
+    EXPECT_FALSE(view->farmBoxAnimator->GetBool("fruitsAvailable"));
+    view->farmerButton->OnButtonClick();
+    Advance(0.1);
+    EXPECT_TRUE(view->farmersHarvesting);
+    EXPECT_FLOAT_EQ(view->harvestSeconds, 2.0f);
+    EXPECT_FLOAT_EQ(view->walkSeconds, 3.0f);
+    Advance(2.0);
+    EXPECT_FALSE(view->farmersHarvesting) << "walking back";
+    Advance(3.0);
+    EXPECT_EQ(TextOf(view->boxText), std::to_string(static_cast<int>(Stock())));
+    EXPECT_GT(Stock(), 0);
+    EXPECT_TRUE(view->farmBoxAnimator->GetBool("fruitsAvailable"));
+    floor->TakeFood(GigaNumber(Stock()));
+    EXPECT_FALSE(view->farmBoxAnimator->GetBool("fruitsAvailable"));
+    ASSERT_TRUE(floor->BringToLifeTimeState(State::WorkerIsStarted, nullptr).IsCompleted());
+    floor->GetStock().SetValue(GigaNumber(5));
+    EXPECT_EQ(TextOf(view->boxText), "0") << "a view no longer rendered hears nothing";
 }
 
 }  // namespace

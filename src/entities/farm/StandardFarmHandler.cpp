@@ -1,5 +1,8 @@
 #include "entities/farm/StandardFarmHandler.h"
 
+#include "ui/widgets/GenericButton.h"
+#include "world/scene/WorldControl.h"
+
 #include <string>
 
 #include "chain/BalancingHandler.h"
@@ -149,11 +152,17 @@ void StandardFarmHandler::handleWorkStateMachineStep(int32_t previousStep, int32
         case START_WORK:
             shown.farmerHarvesting = true;
             shown.harvestSeconds = m.timePerHarvest->currentValue;
+            if (FarmControl* view = farmControl.get()) {
+                view->DoFarmerHarvestAnimation(shown.harvestSeconds, m.walkingTime->currentValue,
+                                               treehandler.GetTreeCount());
+            }
+            // Still lacks: the trees' harvest animations (TreeControl), which come with the tree views.
             triggerNextWorkStep(GO_BACK, m.timePerHarvest->currentValue);
             break;
         case GO_BACK:
             shown.farmerHarvesting = false;
             shown.walkingSeconds = m.walkingTime->currentValue;
+            if (FarmControl* view = farmControl.get()) view->StopFarmerHarvestAnimation();
             triggerNextWorkStep(COLLECT, m.walkingTime->currentValue);
             break;
         case COLLECT:
@@ -188,8 +197,15 @@ engine::Task<void> StandardFarmHandler::stopWorker() {
 }
 
 engine::Task<void> StandardFarmHandler::startRendering(WorldControl* control) {
-    // Still lacks: WorldControl.AddFarm (the floor's view and its build panel) and the view
-    // bindings; until then the panel is whatever buildControl was given.
+    // Without a scene the panel is whatever buildControl was given.
+    if (control) {
+        farmControl = co_await control->AddFarm();
+        if (FarmControl* view = farmControl.get()) {
+            buildControl = view->GetBuildControl();
+            view->SetLayerNumber(GetEntityNumber() + 1);
+            bindView(*view);
+        }
+    }
     // Still lacks: the view's supervisor figure for the boost control.
     supervisorBoostControl = std::make_unique<FarmSupervisorBoostControl>(*this, supervisorCohortControl, nullptr, true);
     SetBuildMode(GetBuildMode());
@@ -201,8 +217,38 @@ engine::Task<void> StandardFarmHandler::stopRendering() {
     onUpgradeModalClose.OnNext(true);
     if (supervisorBoostControl) supervisorBoostControl->CancelSubscriptions();
     endWiring();
+    viewSubscriptions.Clear();
+    farmControl = nullptr;
     co_await treehandler.StopRendering();
     co_await GenericFarm::stopRendering();
+}
+
+void StandardFarmHandler::SetBuildModeInRelatedObject(BuildControl::BuildMode mode) {
+    if (FarmControl* view = farmControl.get()) view->SetFloorMode(mode);
+}
+
+void StandardFarmHandler::bindView(FarmControl& view) {
+    viewSubscriptions.Clear();
+    engine::WeakRef<FarmControl> ref = &view;
+    StandardFarmModel& m = farmModel();
+    m.numberOfWorkers->ChangeAsObservable(true).Subscribe([ref](const auto& pair) {
+        if (FarmControl* f = ref.get()) f->SetFarmerCount(pair.currentValue);
+    }).AddTo(viewSubscriptions);
+    m.stock.ChangeAsObservable(true).Subscribe([ref](const GigaNumber& v) {
+        if (FarmControl* f = ref.get()) f->SetFruitStockText(v);
+    }).AddTo(viewSubscriptions);
+    if (GenericButton* b = view.GetStatusButton()) {
+        b->ButtonClickAsObservable().Subscribe([this](const ButtonType&) { onEntityStatusButton(); }).AddTo(viewSubscriptions);
+    }
+    if (GenericButton* b = view.GetWorkerButton()) {
+        b->ButtonClickAsObservable().Subscribe([this](const ButtonType&) { onWorkerClick(); }).AddTo(viewSubscriptions);
+    }
+    m.maxPossibleUpgradeStep.ChangeAsObservable(true).Subscribe([ref](const int32_t& n) {
+        if (FarmControl* f = ref.get()) f->SetNotificationCounter(n);
+    }).AddTo(viewSubscriptions);
+    m.entityLevel.ChangeAsObservable(true).Subscribe([ref](const int32_t& n) {
+        if (FarmControl* f = ref.get()) f->SetLevelCounter(n);
+    }).AddTo(viewSubscriptions);
 }
 
 engine::Task<void> StandardFarmHandler::show() { co_await treehandler.Show(); }

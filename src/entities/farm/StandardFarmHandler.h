@@ -7,7 +7,9 @@
 #include "chain/GenericFarm.h"
 #include "chain/GenericParameter.h"
 #include "core/savegame/ObservableFromSavegame.h"
+#include "engine/ui/WeakRef.h"
 #include "entities/farm/TreeHandler.h"
+#include "world/scene/ChainPartViews.h"
 #include "world/worlds/PcIdCore.h"
 
 namespace game {
@@ -69,9 +71,11 @@ public:
     void handleSubscriptionsOnUpgradeModalOpen() override;
     void TriggerAddNextEntity() override;
 
-    // What the floor's view is told.
-    // Still lacks: the floor's view (FarmControl: farmer and tree animations, counters, stock text,
-    // layer number, buttons, supervisor figure), which the chain scene does not offer yet.
+    // The floor's view from the chain scene while rendering; null without a scene.
+    FarmControl* GetFarmControl() const { return farmControl.get(); }
+    void SetBuildModeInRelatedObject(BuildControl::BuildMode mode) override;
+
+    // What the floor's view is told; kept here as well, so the work can be followed without a scene.
     struct Shown {
         bool farmerHarvesting = false;
         float harvestSeconds = 0;
@@ -89,6 +93,9 @@ protected:
     engine::Task<void> hide() override;
 
 private:
+    void bindView(FarmControl& view);
+    engine::WeakRef<FarmControl> farmControl;
+    engine::rx::Subscriptions viewSubscriptions;
     TreeHandler treehandler;
     BuildControl::BuildMode tempMode;
     int32_t tempEntityNumber;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "chain/BuildControl.h"
 #include "core/values/GigaNumber.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -21,13 +22,31 @@ protected:
     WorldControlTypes::Skin skin = WorldControlTypes::Skin::QuencholaGlimberry;
 };
 
-// One farm floor of the chain scene.
-// Still lacks: the floor's modes, counters, texts, figures and animations.
+class GenericButton;
+
+// One farm floor of the chain scene: what the floor handler pushes into it and the build panel and
+// buttons it reads. Pushes are ignored unless the view shows them.
+// Still lacks: the supervisor figure, the worker object and the tree views.
 class FarmControl : public Skinnable {
 public:
     // A clone at that position with that skin.
     virtual FarmControl* NewInstance(const engine::Vector3& position, WorldControlTypes::Skin skin) = 0;
     virtual bool IsInitialized() const = 0;
+
+    // The floor's look for its build state.
+    virtual void SetFloorMode(BuildControl::BuildMode /*mode*/) {}
+    virtual void SetLevelCounter(int32_t /*level*/) {}
+    virtual void SetNotificationCounter(int32_t /*count*/) {}
+    virtual void SetLayerNumber(int32_t /*number*/) {}
+    virtual void SetFruitStockText(const GigaNumber& /*stock*/) {}
+    virtual void DoCollectFruitAnimation(float /*seconds*/) {}
+    virtual void SetFarmerCount(int32_t /*count*/) {}
+    virtual void DoFarmerHarvestAnimation(float /*harvestSeconds*/, float /*walkSeconds*/, int32_t /*trees*/) {}
+    virtual void StopFarmerHarvestAnimation() {}
+    // Null on a view without them.
+    virtual BuildControl* GetBuildControl() const { return nullptr; }
+    virtual GenericButton* GetWorkerButton() const { return nullptr; }
+    virtual GenericButton* GetStatusButton() const { return nullptr; }
 };
 
 // One pump cave of the chain scene.
@@ -37,8 +56,6 @@ public:
     // A clone at that position; it keeps the skin the cave template was given.
     virtual PumpControl* NewInstance(const engine::Vector3& position) = 0;
 };
-
-class GenericButton;
 
 // The factory of the chain scene: what the factory entity pushes into it and the buttons it reads.
 // The plain scene view ignores every push; the themed view shows them.

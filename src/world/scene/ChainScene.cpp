@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "entities/factory/QuencholaFactoryControl.h"
+#include "entities/farm/QuencholaFarmControl.h"
 #include "engine/ui/WeakRef.h"
 #include "ui/widgets/PrefabSource.h"
 #include "world/scene/StandardPcControl.h"
@@ -9,23 +10,6 @@
 
 namespace game {
 namespace {
-
-// A floor view that is ready from its first frame on (no figures to load).
-class SceneFarmView : public FarmControl {
-public:
-    FarmControl* NewInstance(const engine::Vector3& position, WorldControlTypes::Skin newSkin) override {
-        auto* copy = PrefabSource::Clone<SceneFarmView>(*this, nullptr, position);
-        if (copy) copy->InitSkin(newSkin);
-        return copy;
-    }
-    bool IsInitialized() const override { return initialized; }
-
-protected:
-    void Start() override { initialized = true; }
-
-private:
-    bool initialized = false;
-};
 
 class ScenePumpView : public PumpControl {
 public:
@@ -81,7 +65,11 @@ engine::Prefab ChainScene::Template() {
         sky->transform().localPosition = {0, SKY_START_Y, 0};
         auto* control = root.AddComponent<StandardPcControl>();
         control->sky = sky;
-        control->farmTemplate = AddClonableView<SceneFarmView>(root, "FarmTemplate", FARM_TEMPLATE_Y);
+        engine::GameObject* farm = engine::GameObject::Instantiate(
+            PrefabSource::Make("FarmTemplate", [](engine::GameObject& o) { QuencholaFarmControl::Build(o); }), &root);
+        farm->SetName("FarmTemplate");
+        farm->transform().localPosition = {0, FARM_TEMPLATE_Y, 0};
+        control->farmTemplate = farm->GetComponent<QuencholaFarmControl>();
         control->farmTransport = AddView<FarmTransportControl>(root, "FarmTransport", FACTORY_Y);
         engine::GameObject* factory = engine::GameObject::Create("Factory", &root);
         factory->transform().localPosition = {0, FACTORY_Y, 0};
