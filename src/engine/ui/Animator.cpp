@@ -187,7 +187,9 @@ Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 }
 
 void Animator::ApplyTriggerTransitions(Layer& l) {
-    std::string current = l.current >= 0 ? l.states[static_cast<size_t>(l.current)].name : "";
+    // A view, not a copy: a long state name must not cost an allocation every frame.
+    const std::string_view current =
+        l.current >= 0 ? std::string_view(l.states[static_cast<size_t>(l.current)].name) : std::string_view();
     for (const Transition& t : l.transitions) {
         if (!t.from.empty() && t.from != current) continue;
         auto trigger = triggers.find(t.trigger);
