@@ -16,7 +16,9 @@
 #include "ui/localisation/Translator.h"
 #include "ui/widgets/GenericButton.h"
 #include "ui/widgets/IconTextButton.h"
+#include "ui/widgets/Icons.h"
 #include "ui/widgets/TemplateButton.h"
+#include "world/startup/LoadedGameObject.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
 #include "world/worlds/WorldMetrics.h"
@@ -201,8 +203,14 @@ void GenericFarm::wireBarrierInRemovement() {
     const bool hasNoWaiting = noWaiting && noWaiting->Value();
     if (hasVip || hasNoWaiting) {
         buildControl->SetRightButtonText(Translator::Instance().T("Unlock"));
-        // Still lacks: the entitlement's icon on the "Unlock" button (permanent VIP, then no waiting
-        // times, so with both the latter shows), which needs the icon catalogue's entitlement sprites.
+        // With both entitlements the no-waiting-times icon shows.
+        const Icons* icons = LoadedGameObject::Instance()->icons.get();
+        IconTextButton* unlock = Icon(buildControl->rightButton);
+        if (icons && unlock) {
+            if (hasVip) unlock->SetIcon(icons->GetRelatedSprite(IAPManager::VipPackage::PermanentVip));
+            if (hasNoWaiting)
+                unlock->SetIcon(icons->GetRelatedSprite(IAPManager::VipPackage::PermanentNoBarrierWaitingTimes));
+        }
         buildControl->GetRightButton()->ButtonClickAsObservable()
             .Subscribe([this](const ButtonType&) { onRemoveBarrierInstantly(); })
             .AddTo(wiring);

@@ -12,8 +12,10 @@
 #include "engine/ui/Button.h"
 #include "ui/widgets/GenericButton.h"
 #include "ui/widgets/IconTextButton.h"
+#include "ui/widgets/Icons.h"
 #include "ui/widgets/TemplateButton.h"
 #include "ui/widgets/WidgetBuilders.h"
+#include "world/startup/LoadedGameObject.h"
 
 namespace game::testing {
 namespace {
@@ -231,6 +233,33 @@ TEST_F(BuildSlotTest, AnEntitlementGainedWhileRenderedRewiresToUnlock) {
     EXPECT_EQ(s.GetBuildMode(), Mode::BarrierInRemovement) << "completes at the next tick";
     Advance(1.1);
     EXPECT_EQ(s.GetBuildMode(), Mode::BarrierCompleted);
+}
+
+TEST_F(BuildSlotTest, TheUnlockButtonWearsTheEntitlementsIconAndNoWaitingTimesWinsOverVip) {
+    panel->playIcon = engine::Sprites::Load("Icons/tv_icon");
+    auto* icons = engine::GameObject::Instantiate(Icons::Template())->GetComponent<Icons>();
+    struct Case {
+        bool vip, noWaiting, catalogue;
+        engine::SpritePtr icon;
+    } cases[] = {
+        {true, false, true, icons->vipIcon},
+        {false, true, true, icons->wateringCan},
+        {true, true, true, icons->wateringCan},
+        {false, false, true, panel->playIcon},
+        {true, true, false, panel->playIcon},  // without the catalogue the button keeps its look
+    };
+    ASSERT_NE(icons->vipIcon, icons->wateringCan);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.vip << c.noWaiting << c.catalogue);
+        LoadedGameObject::Instance()->icons = c.catalogue ? icons : nullptr;
+        slotEnv->vip.SetValue(c.vip);
+        slotEnv->noWaiting.SetValue(c.noWaiting);
+        TestSlot& s = Slot(2, Mode::BarrierInRemovement);
+        EXPECT_EQ(right->image, c.icon);
+        EXPECT_EQ(right->text == "Unlock", c.vip || c.noWaiting);
+        s.endWiring();
+    }
+    LoadedGameObject::Instance()->icons = nullptr;
 }
 
 TEST_F(BuildSlotTest, ABarrierThatRanOutWhileClosedCompletesAtWiringAndThatModeStays) {

@@ -7,8 +7,12 @@
 #include "engine/ui/Text.h"
 #include "entities/factory/QuencholaFactoryControl.h"
 #include "entities/factory/StandardFactoryHandler.h"
+#include "onboarding/steps/StandardPCOnboarding.h"
+#include "supervisors/QuencholaSupervisor.h"
 #include "ui/localisation/GenericText.h"
 #include "ui/widgets/GenericButton.h"
+#include "ui/widgets/ProgressbarController.h"
+#include "ui/widgets/TemplateButton.h"
 #include "world/scene/ChainScene.h"
 #include "world/scene/StandardPcControl.h"
 #include "supervisors/SupervisorBoostControl.h"
@@ -179,6 +183,20 @@ protected:
         steps = factory->NextWorkStepAsObservable().Subscribe([this](const int32_t& s) { seen.push_back(s); });
     }
     static std::string TextOf(const engine::WeakRef<GenericText>& t) { return t->TextElement()->text; }
+    static bool On(const engine::WeakRef<engine::GameObject>& o) { return o->activeSelf(); }
+    // Renders the factory again, so what is read at the start of rendering is read anew.
+    void Rerender() {
+        ASSERT_TRUE(factory->BringToLifeTimeState(State::WorkerIsStarted, nullptr).IsCompleted());
+        ASSERT_TRUE(factory->BringToLifeTimeState(State::IsRendered, scene).IsCompleted());
+    }
+    ProgressbarController& Bar() const {
+        auto* bar = dynamic_cast<ProgressbarController*>(view->GetProgressBar());
+        EXPECT_NE(bar, nullptr);
+        return *bar;
+    }
+    std::string BarText() const {
+        return dynamic_cast<GenericText*>(Bar().progressbarHighlightText.get())->TextElement()->text;
+    }
 
     StandardPcControl* scene = nullptr;
     QuencholaFactoryControl* view = nullptr;
@@ -217,6 +235,114 @@ TEST_F(FactoryViewTest, AClickOnTheOperationButtonRunsOneBatchThroughTheViewsAni
     EXPECT_EQ(view->truckAnimator->Calls().back(), "Play truck_driving");
     EXPECT_NEAR(view->truckAnimator->speed(), 3.0f / 1.9f, 1e-4);
     EXPECT_EQ(view->collectingText, "+30");
+}
+
+TEST_F(FactoryViewTest, TheShippingBarCountsTheBatchInQuarterSecondsAndEmptiesWhenIdle) {
+    view->operationButton->OnButtonClick();
+    Frame();
+    Frame();
+    ASSERT_EQ(seen.back(), ProductiveEntityControl::START);
+    ProgressbarController& bar = Bar();
+    EXPECT_EQ(BarText(), "30");
+    EXPECT_FLOAT_EQ(bar.minValue, 0.0f);
+    EXPECT_FLOAT_EQ(bar.maxValue, 24.0f);  // 3 s mixing and 3 s filling
+    EXPECT_FLOAT_EQ(bar.currentValue, 0.0f);
+    Advance(0.25);
+    EXPECT_FLOAT_EQ(bar.currentValue, 3.0f);
+    Advance(5.25);
+    EXPECT_FLOAT_EQ(bar.currentValue, 24.0f) << "full half a second before the batch ships";
+    Advance(0.6);
+    ASSERT_EQ(Count(F::SHIP), 1);
+    EXPECT_EQ(BarText(), "");
+    EXPECT_FLOAT_EQ(bar.currentValue, 0.0f);
+    Advance(1.0);
+    EXPECT_FLOAT_EQ(bar.currentValue, 0.0f) << "the ticks ended with the shipment";
+}
+
+TEST_F(FactoryViewTest, TheViewsSupervisorFigureFollowsTheAssignedSupervisorsStates) {
+    using S = SupervisorModel::ManagerState;
+    auto* figure = dynamic_cast<QuencholaSupervisor*>(view->GetSupervisorPerson());
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(factory->GetSupervisorBoostControl()->supervisorPersonControl.get(), figure);
+    EXPECT_EQ(factory->GetSupervisorBoostControl()->SupervisorState.Value(), S::NoShow)
+        << "supervisors are not revealed yet";
+
+    env->revealed.insert(EntityEnvironment::RevealFlag::withSupervisors);
+    Rerender();
+    Frame();
+    ASSERT_EQ(factory->GetSupervisorBoostControl()->supervisorPersonControl.get(), figure);
+    EXPECT_EQ(factory->GetSupervisorBoostControl()->SupervisorState.Value(), S::Placeholder);
+    EXPECT_EQ(figure->managerState.Value(), S::Placeholder);
+    EXPECT_TRUE(figure->gameObject().activeSelf());
+
+    SupervisorControl supervisor(std::make_unique<SupervisorModel>("test.supervisor", PcId()));
+    supervisor.supervisorModel->functionSet.SortedSet()->insert(SupervisorModel::BoostFunction::FillingTime);
+    supervisor.supervisorModel->managerState.SetValue(S::ReadyToBoost);
+    factory->GetSupervisorBoostControl()->AssignSupervisor(&supervisor);
+    struct Case {
+        S state;
+        bool boostButton, status;
+    } cases[] = {
+        {S::ReadyToBoost, true, false},
+        {S::BoostIsActive, false, true},
+        {S::Cooldown, false, true},
+        {S::ReadyToBoost, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumToString(c.state));
+        supervisor.supervisorModel->managerState.SetValue(c.state);
+        EXPECT_EQ(figure->managerState.Value(), c.state);
+        EXPECT_TRUE(On(figure->supervisorAssigned));
+        EXPECT_EQ(figure->boostButton->gameObject().activeSelf(), c.boostButton);
+        EXPECT_EQ(On(figure->statusContainer), c.status);
+    }
+    factory->GetSupervisorBoostControl()->UnassignSupervisor();
+    EXPECT_EQ(figure->managerState.Value(), S::Placeholder);
+    EXPECT_TRUE(On(figure->supervisorUnassigned));
+    EXPECT_FALSE(On(figure->supervisorAssigned));
+}
+
+TEST_F(FactoryViewTest, TheOnboardingRevealsTheFactoryPartByPart) {
+    StandardPCOnboarding onboarding("test.pc", PcId());
+    ASSERT_TRUE(onboarding.initialize().IsCompleted());
+    factory->onboardingOf = [&onboarding] { return &onboarding; };
+    Rerender();
+    for (const auto* part : {&view->blenderContainer, &view->funnelContainer, &view->funnelPipe, &view->waterContainer,
+                             &view->waterPipe, &view->shippingContainer, &view->fruitTextPanel, &view->waterTextPanel,
+                             &view->glimberryGraffiti, &view->recipePipes, &view->laboratoryTable}) {
+        EXPECT_FALSE(On(*part)) << (*part)->name();
+    }
+    EXPECT_FALSE(view->operationButton->gameObject().activeSelf());
+    EXPECT_FALSE(view->statusButton->gameObject().activeSelf());
+
+    // The fruit feeder before the mixer comes without its pipe; the filling machine alone brings
+    // the operation button.
+    onboarding.withFruitFeeder->SetValue(true);
+    onboarding.withFillingMachine->SetValue(true);
+    onboarding.withGraffiti->SetValue(true);
+    Rerender();
+    EXPECT_TRUE(On(view->funnelContainer));
+    EXPECT_TRUE(On(view->fruitTextPanel));
+    EXPECT_FALSE(On(view->funnelPipe));
+    EXPECT_FALSE(On(view->blenderContainer));
+    EXPECT_TRUE(On(view->shippingContainer));
+    EXPECT_TRUE(view->operationButton->gameObject().activeSelf());
+    EXPECT_TRUE(On(view->glimberryGraffiti));
+    EXPECT_FALSE(On(view->waterContainer));
+
+    onboarding.withMixer->SetValue(true);
+    Rerender();
+    EXPECT_TRUE(On(view->blenderContainer));
+    EXPECT_TRUE(On(view->funnelPipe));
+    EXPECT_TRUE(On(view->waterPipe)) << "the water pipe comes with the mixer, its feed not yet";
+    EXPECT_FALSE(On(view->waterContainer));
+
+    // The status button follows its flag while rendered, and no longer afterwards.
+    onboarding.withStatusButtons->SetValue(true);
+    EXPECT_TRUE(view->statusButton->gameObject().activeSelf());
+    ASSERT_TRUE(factory->BringToLifeTimeState(State::WorkerIsStarted, nullptr).IsCompleted());
+    onboarding.withStatusButtons->SetValue(false);
+    EXPECT_TRUE(view->statusButton->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -4,11 +4,16 @@
 #include <string>
 
 #include "chain/EntityTestKind.h"
+#include "core/values/Calculations.h"
 #include "engine/ui/Text.h"
 #include "entities/farm/QuencholaFarmControl.h"
 #include "entities/farm/StandardFarmHandler.h"
 #include "ui/localisation/GenericText.h"
+#include "supervisors/QuencholaSupervisor.h"
 #include "ui/widgets/GenericButton.h"
+#include "ui/widgets/IconTextButton.h"
+#include "ui/widgets/ProgressbarController.h"
+#include "ui/widgets/TemplateButton.h"
 #include "world/scene/ChainScene.h"
 #include "world/scene/StandardPcControl.h"
 #include "supervisors/SupervisorBoostControl.h"
@@ -219,6 +224,104 @@ TEST_F(FarmViewTest, AHarvestMovesTheFarmersAndTheStockTextAndBoxUntilRenderingS
     ASSERT_TRUE(floor->BringToLifeTimeState(State::WorkerIsStarted, nullptr).IsCompleted());
     floor->GetStock().SetValue(GigaNumber(5));
     EXPECT_EQ(TextOf(view->boxText), "0") << "a view no longer rendered hears nothing";
+}
+
+TEST_F(FarmViewTest, TheFloorsSupervisorFigureShowsOnceTheFarmSupervisorIsRevealed) {
+    using S = SupervisorModel::ManagerState;
+    QuencholaFarmControl* hidden = Render(Mode::BuildupBasic);
+    ASSERT_NE(hidden, nullptr);
+    auto* figure = dynamic_cast<QuencholaSupervisor*>(hidden->GetSupervisorPerson());
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(floor->GetSupervisorBoostControl()->supervisorPersonControl.get(), figure);
+    EXPECT_EQ(floor->GetSupervisorBoostControl()->SupervisorState.Value(), S::NoShow);
+
+    env->revealed.insert(EntityEnvironment::RevealFlag::withFarmSupervisor);
+    QuencholaFarmControl* view = Render(Mode::BuildupBasic);
+    figure = dynamic_cast<QuencholaSupervisor*>(view->GetSupervisorPerson());
+    ASSERT_EQ(floor->GetSupervisorBoostControl()->supervisorPersonControl.get(), figure);
+    EXPECT_EQ(floor->GetSupervisorBoostControl()->SupervisorState.Value(), S::Placeholder);
+    EXPECT_EQ(figure->managerState.Value(), S::Placeholder);
+    SupervisorControl supervisor(std::make_unique<SupervisorModel>("test.supervisor", PcId()));
+    supervisor.supervisorModel->functionSet.SortedSet()->insert(SupervisorModel::BoostFunction::HarvestSpeed);
+    supervisor.supervisorModel->managerState.SetValue(S::ReadyToBoost);
+    floor->GetSupervisorBoostControl()->AssignSupervisor(&supervisor);
+    EXPECT_EQ(figure->managerState.Value(), S::ReadyToBoost);
+    supervisor.supervisorModel->managerState.SetValue(S::BoostIsActive);
+    EXPECT_EQ(figure->managerState.Value(), S::BoostIsActive);
+    EXPECT_TRUE(On(figure->statusContainer));
+    ASSERT_TRUE(floor->BringToLifeTimeState(State::WorkerIsStarted, nullptr).IsCompleted());
+    supervisor.supervisorModel->managerState.SetValue(S::Cooldown);
+    EXPECT_EQ(figure->managerState.Value(), S::BoostIsActive) << "a floor no longer rendered lets its figure be";
+}
+
+// The same view with floor 1 behind an hour's barrier (100 cash or 30 caps, 40 caps to finish).
+class BarrierViewTest : public FarmViewTest {
+protected:
+    class Entitlements : public BuildSlotEnvironment {
+    public:
+        LargeNumber* WorldIdleIncome(const PcId&) override { return nullptr; }
+        Bool* PermanentVip() override { return &vip; }
+        Bool* PermanentNoWaitingTimes() override { return &noWaiting; }
+        std::optional<engine::rx::Observable<AdInformation>> AdInfo(AdContext) override { return std::nullopt; }
+        void WatchAd(AdManager::AdIsFinishedEvent, AdContext) override {}
+        Bool vip{false};
+        Bool noWaiting{false};
+    };
+
+    BarrierViewTest() {
+        farmDepths = "h\n0;1;0;1;0;0;0;0;;0;0;0;0;0\n1;1;0;1;0;500;0;20;;60;30;100;0;40\n";
+    }
+    void SetUp() override {
+        FarmViewTest::SetUp();
+        BuildSlotEnvironments::SetCurrent(slots);
+    }
+    void TearDown() override {
+        BuildSlotEnvironments::SetCurrent(nullptr);
+        FarmViewTest::TearDown();
+    }
+    int64_t Remaining() const { return floor->genericFarmModel().barrierTimeTicker->Value(); }
+
+    std::shared_ptr<Entitlements> slots = std::make_shared<Entitlements>();
+};
+
+TEST_F(BarrierViewTest, TheRemovalBarFollowsTheBarrierCountdown) {
+    QuencholaFarmControl* view = Render(Mode::BarrierInRemovement);
+    ASSERT_NE(view, nullptr);
+    auto* bar = dynamic_cast<ProgressbarController*>(view->buildControl->progressbar.get());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->gameObject().activeInHierarchy());
+    auto text = [bar] { return dynamic_cast<GenericText*>(bar->progressbarHighlightText.get())->TextElement()->text; };
+    Advance(900);
+    EXPECT_FLOAT_EQ(bar->minValue, 0.0f);
+    EXPECT_FLOAT_EQ(bar->maxValue, 1.0f);
+    EXPECT_NEAR(bar->currentValue, 1.0f - static_cast<float>(Remaining()) / 3600.0f, 1e-6);
+    EXPECT_NEAR(bar->currentValue, 0.25f, 1e-3);
+    EXPECT_EQ(text(), Calculations::ToTimeString(Remaining()));
+    Advance(2700);
+    Frame();
+    EXPECT_EQ(floor->GetBuildMode(), Mode::BarrierCompleted);
+    EXPECT_FALSE(bar->gameObject().activeSelf()) << "the bar shows only while the barrier goes";
+}
+
+TEST_F(BarrierViewTest, AnEntitlementGainedWhileTheFloorIsRenderedTurnsItsBarrierIntoUnlock) {
+    QuencholaFarmControl* view = Render(Mode::BarrierInRemovement);
+    ASSERT_NE(view, nullptr);
+    IconTextButton* right = view->buildControl->rightButton.get();
+    EXPECT_NE(right->text, "Unlock");
+    slots->noWaiting.SetValue(true);
+    EXPECT_EQ(right->text, "Unlock");
+    right->GetTemplateButton()->OnButtonClick();
+    Advance(1.1);
+    EXPECT_EQ(floor->GetBuildMode(), Mode::BarrierCompleted);
+
+    // A floor no longer rendered is not rewired.
+    slots->noWaiting.SetValue(false);
+    QuencholaFarmControl* other = Render(Mode::BarrierInRemovement);
+    ASSERT_TRUE(floor->BringToLifeTimeState(State::WorkerIsStarted, nullptr).IsCompleted());
+    IconTextButton* otherRight = other->buildControl->rightButton.get();
+    const std::string before = otherRight->text;
+    slots->vip.SetValue(true);
+    EXPECT_EQ(otherRight->text, before);
 }
 
 }  // namespace

@@ -9,15 +9,18 @@
 #include "chain/GenericPCMetrics.h"
 #include "chain/GenericProductionChain.h"
 #include "chain/ParameterLookup.h"
+#include "chain/StandardProductionChain.h"
 #include "core/state/GameState.h"
 #include "core/values/Calculations.h"
 #include "economy/wallets/MoneyCounter.h"
 #include "engine/Log.h"
 #include "services/events/GameEvent.h"
 #include "entities/factory/FactorySupervisorBoostControl.h"
+#include "onboarding/steps/StandardPCOnboarding.h"
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorBoostTable.h"
 #include "ui/widgets/GenericButton.h"
+#include "ui/widgets/ProgressbarControl.h"
 #include "world/scene/WorldControl.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
@@ -36,6 +39,17 @@ float ChainBoostFactor(const PcId& pcId) {
         return chain && chain->metrics ? chain->metrics->boostFactor.Value() : 0.0f;
     } catch (const std::out_of_range&) {
         return 0.0f;
+    }
+}
+
+StandardPCOnboarding* ChainOnboarding(const PcId& pcId) {
+    GameState* state = GameState::InstanceIfExists();
+    if (!state || !state->worldsHandler) return nullptr;
+    try {
+        auto* chain = dynamic_cast<StandardProductionChain*>(state->worldsHandler->GetWorld(pcId).GetPC(pcId.pcTheme));
+        return chain ? chain->standardOnboarding : nullptr;
+    } catch (const std::out_of_range&) {
+        return nullptr;
     }
 }
 
@@ -129,6 +143,7 @@ StandardFactoryEntity::StandardFactoryEntity(std::string key, const PcId& chain,
     : GenericFactory(ProductiveType::StandardFactory, 0, chain, std::move(key)) {
     supervisorCohortControl = cohort;
     boostFactorOf = [this] { return ChainBoostFactor(pcId); };
+    onboardingOf = [this] { return ChainOnboarding(pcId); };
 }
 
 StandardFactoryEntity::~StandardFactoryEntity() = default;
@@ -163,11 +178,26 @@ void StandardFactoryEntity::CollectMoney() {
     }
 }
 
+void StandardFactoryEntity::showBarText(const std::string& text) {
+    shown.barText = text;
+    if (FactoryControl* view = factoryControl.get()) {
+        if (ProgressbarControl* bar = view->GetProgressBar()) bar->SetText(text);
+    }
+}
+
+void StandardFactoryEntity::showBarValue(float value) {
+    shown.barValue = value;
+    if (FactoryControl* view = factoryControl.get()) {
+        if (ProgressbarControl* bar = view->GetProgressBar()) bar->SetValue(value);
+    }
+}
+
 void StandardFactoryEntity::startProgressTicks() {
     progressTicks.Dispose();
+    // The bar counts quarter seconds and starts three ahead, so it is full half a second early.
     progressTicks = engine::rx::Interval(PROGRESS_TICK_SECONDS)
                         .TakeUntil(onStopRendering.AsObservable())
-                        .Subscribe([this](const int64_t& t) { shown.barValue = static_cast<float>(t + 3); });
+                        .Subscribe([this](const int64_t& t) { showBarValue(static_cast<float>(t + 3)); });
 }
 
 void StandardFactoryEntity::handleWorkStateMachineStep(int32_t previousStep, int32_t currentStep) {
@@ -176,8 +206,8 @@ void StandardFactoryEntity::handleWorkStateMachineStep(int32_t previousStep, int
     StandardFactoryModel& m = factoryModel();
     switch (currentStep) {
         case IDLE:
-            shown.barText.clear();
-            shown.barValue = 0;
+            showBarText("");
+            showBarValue(0);
             break;
         case START: {
             LargeNumberFromSavegame& water = GetWaterCounter();
@@ -188,9 +218,12 @@ void StandardFactoryEntity::handleWorkStateMachineStep(int32_t previousStep, int
             fruit.SetValue(fruit.Value() - amount);
             if (amount > GigaNumber()) {
                 const float mix = m.mixingTime->currentValue;
-                shown.barText = amount.ToString(true);
+                showBarText(amount.ToString(true));
                 shown.barMax = (mix + m.fillingTime->currentValue) * 4.0f;
                 shown.barValue = 0;
+                if (FactoryControl* view = factoryControl.get()) {
+                    if (ProgressbarControl* bar = view->GetProgressBar()) bar->SetAllValues(0, shown.barMax, 0, 0);
+                }
                 startProgressTicks();
                 shown.mixingSeconds = mix;
                 if (FactoryControl* view = factoryControl.get()) view->DoMixingAnimation(mix);
@@ -253,12 +286,26 @@ engine::Task<void> StandardFactoryEntity::startRendering(WorldControl* control) 
         if (entityModel) entityModel->isAutomated = false;
     }
     factoryControl = control ? control->GetFactoryControl() : nullptr;
-    if (FactoryControl* view = factoryControl.get()) bindView(*view);
-    // Still lacks: the view's supervisor figure (FactoryControl.GetSupervisorPerson) for the boost control.
-    supervisorBoostControl =
-        std::make_unique<FactorySupervisorBoostControl>(*this, supervisorCohortControl, nullptr, true);
+    StandardPCOnboarding* onboarding = onboardingOf ? onboardingOf() : nullptr;
+    FactoryControl* view = factoryControl.get();
+    if (view) {
+        if (onboarding) view->Initialize(*onboarding);
+        bindView(*view);
+    }
+    supervisorBoostControl = std::make_unique<FactorySupervisorBoostControl>(
+        *this, supervisorCohortControl, view ? view->GetSupervisorPerson() : nullptr, true);
     SetBuildMode(BuildControl::BuildMode::BuildupBasic);
     co_await GenericFactory::startRendering(control);
+    view = factoryControl.get();
+    if (view && onboarding && onboarding->withStatusButtons) {
+        engine::WeakRef<FactoryControl> ref = view;
+        onboarding->withStatusButtons->ChangeAsObservable(true)
+            .Subscribe([ref](const bool& visible) {
+                FactoryControl* f = ref.get();
+                if (GenericButton* b = f ? f->GetStatusButton() : nullptr) b->gameObject().SetActive(visible);
+            })
+            .AddTo(viewSubscriptions);
+    }
 }
 
 engine::Task<void> StandardFactoryEntity::stopRendering() {

@@ -16,6 +16,8 @@
 
 namespace game {
 
+class StandardPCOnboarding;
+
 // The factory's state: the chain's water, fruit and output counters and the batch parameters.
 class StandardFactoryModel : public GenericFactoryModel {
 public:
@@ -76,14 +78,14 @@ public:
     GigaNumber progressingQuencholaAmount;
     // The chain's summed boost factor (0 while none runs); the game's chain metrics unless replaced.
     std::function<float()> boostFactorOf;
+    // The chain's onboarding, whose flags reveal the factory's parts; null without one.
+    std::function<StandardPCOnboarding*()> onboardingOf;
 
     // The chain scene's factory view while rendering; null without a scene.
     FactoryControl* GetFactoryControl() const { return factoryControl.get(); }
 
     // What the factory's progress bar and animations are told; kept here as well, so the batch can
     // be followed without a scene.
-    // Still lacks: the view's progress bar (FactoryControl.GetProgressBar), which comes with the
-    // factory's themed shipping parts.
     struct Shown {
         std::string barText;
         float barMax = 0;
@@ -106,6 +108,8 @@ protected:
 
 private:
     void startProgressTicks();
+    void showBarText(const std::string& text);
+    void showBarValue(float value);
     void bindView(FactoryControl& view);
     engine::WeakRef<FactoryControl> factoryControl;
     engine::rx::Subscriptions viewSubscriptions;

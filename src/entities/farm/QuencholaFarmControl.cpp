@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "supervisors/QuencholaSupervisor.h"
 #include "ui/localisation/GenericText.h"
 #include "ui/widgets/GenericButton.h"
 #include "ui/widgets/IconTextButton.h"
 #include "ui/widgets/PrefabSource.h"
+#include "ui/widgets/ProgressbarController.h"
 #include "ui/widgets/WidgetBuilders.h"
 
 namespace game {
@@ -43,7 +45,8 @@ QuencholaFarmControl* QuencholaFarmControl::Build(engine::GameObject& root) {
     panel->supercashIcon = engine::Sprites::Load("Icons/Icon_Diamond2");
     panel->playIcon = engine::Sprites::Load("Icons/tv_icon");
     panel->checkIcon = engine::Sprites::Load("Icons/check_icon");
-    // Still lacks: the panel's removal progress bar.
+    engine::GameObject* bar = engine::GameObject::Instantiate(ProgressbarController::Template(), panel->wrapperCanvas.get());
+    panel->progressbar = bar->GetComponent<ProgressbarControl>();
     view->buildControl = panel;
     view->statusButton = widgets::BuildSimpleButton(
         widgets::AddSized(*basic, "StatusButton", {96, 96}, {0.1f, 0.8f}), ButtonType::FarmStatusButton);
@@ -52,6 +55,9 @@ QuencholaFarmControl* QuencholaFarmControl::Build(engine::GameObject& root) {
     view->levelCountText = AddLabel(*basic, "LevelCountText", {0.1f, 0.5f});
     view->boxText = AddLabel(*basic, "BoxText", {0.8f, 0.3f});
     view->layernumberText = AddLabel(root, "LayerNumberText", {0.9f, 0.9f});
+    engine::GameObject* figure = engine::GameObject::Instantiate(
+        QuencholaSupervisor::Template(ButtonType::FarmManagerStatusButton), basic);
+    view->supervisorPerson = figure->GetComponent<QuencholaSupervisor>();
     engine::GameObject* box = engine::GameObject::Create("FarmBox", basic);
     view->farmBoxAnimator = box->AddComponent<engine::Animator>();
     view->farmBoxAnimator->keepAnimatorStateOnDisable = true;

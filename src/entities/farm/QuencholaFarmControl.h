@@ -4,6 +4,7 @@
 
 #include "engine/ui/Animator.h"
 #include "engine/ui/WeakRef.h"
+#include "supervisors/SupervisorPersonControl.h"
 #include "world/scene/ChainPartViews.h"
 
 namespace game {
@@ -11,12 +12,13 @@ namespace game {
 class GenericText;
 class SimpleButton;
 
-// The drink world's farm floor view: the build panel, the status and farmer buttons, the level,
-// layer and stock texts and the fruit box animator, with one object per floor look. It holds no
-// game state; the floor handler and its build slot push into it.
+// The drink world's farm floor view: the build panel with its removal progress bar, the status and
+// farmer buttons, the supervisor figure, the level, layer and stock texts and the fruit box
+// animator, with one object per floor look. It holds no game state; the floor handler and its
+// build slot push into it.
 // Still lacks: the themed farmers (their walk and harvest animations), the box-emptying sequence,
-// the backgrounds' colours and decorations per layer, the skinners, the supervisor figure, the
-// notification badge and the tree views, which come with the floor's themed animations.
+// the backgrounds' colours and decorations per layer, the skinners, the notification badge and the
+// tree views, which come with the floor's themed animations.
 class QuencholaFarmControl : public FarmControl {
 public:
     // Fills the view's object with its children; called once by the scene's builder.
@@ -28,6 +30,7 @@ public:
     engine::WeakRef<BuildControl> buildControl;
     engine::WeakRef<SimpleButton> statusButton;
     engine::WeakRef<SimpleButton> farmerButton;
+    engine::WeakRef<SupervisorPersonControl> supervisorPerson;
     engine::WeakRef<GenericText> levelCountText;
     engine::WeakRef<GenericText> layernumberText;
     engine::WeakRef<GenericText> boxText;
@@ -55,6 +58,7 @@ public:
     BuildControl* GetBuildControl() const override { return buildControl.get(); }
     GenericButton* GetWorkerButton() const override;
     GenericButton* GetStatusButton() const override;
+    SupervisorPersonControl* GetSupervisorPerson() const override { return supervisorPerson.get(); }
 
 protected:
     void Awake() override;

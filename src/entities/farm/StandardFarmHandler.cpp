@@ -206,8 +206,18 @@ engine::Task<void> StandardFarmHandler::startRendering(WorldControl* control) {
             bindView(*view);
         }
     }
-    // Still lacks: the view's supervisor figure for the boost control.
-    supervisorBoostControl = std::make_unique<FarmSupervisorBoostControl>(*this, supervisorCohortControl, nullptr, true);
+    FarmControl* view = farmControl.get();
+    supervisorBoostControl = std::make_unique<FarmSupervisorBoostControl>(
+        *this, supervisorCohortControl, view ? view->GetSupervisorPerson() : nullptr, true);
+    // Gaining an entitlement while the slot is on screen turns its barrier into "Unlock" at once.
+    BuildSlotEnvironment& slots = BuildSlotEnvironments::Current();
+    for (Bool* entitlement : {slots.PermanentVip(), slots.PermanentNoWaitingTimes()}) {
+        if (!entitlement) continue;
+        entitlement->ChangeAsObservable(false)
+            .TakeUntil(onStopRendering.AsObservable())
+            .Subscribe([this](const bool& owned) { onVipChange(owned); })
+            .AddTo(viewSubscriptions);
+    }
     SetBuildMode(GetBuildMode());
     co_await treehandler.StartRendering(control);
     co_await GenericFarm::startRendering(control);

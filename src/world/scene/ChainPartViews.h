@@ -23,10 +23,13 @@ protected:
 };
 
 class GenericButton;
+class ProgressbarControl;
+class StandardPCOnboarding;
+class SupervisorPersonControl;
 
 // One farm floor of the chain scene: what the floor handler pushes into it and the build panel and
 // buttons it reads. Pushes are ignored unless the view shows them.
-// Still lacks: the supervisor figure, the worker object and the tree views.
+// Still lacks: the worker object and the tree views.
 class FarmControl : public Skinnable {
 public:
     // A clone at that position with that skin.
@@ -47,6 +50,7 @@ public:
     virtual BuildControl* GetBuildControl() const { return nullptr; }
     virtual GenericButton* GetWorkerButton() const { return nullptr; }
     virtual GenericButton* GetStatusButton() const { return nullptr; }
+    virtual SupervisorPersonControl* GetSupervisorPerson() const { return nullptr; }
 };
 
 // One pump cave of the chain scene.
@@ -61,6 +65,8 @@ public:
 // The plain scene view ignores every push; the themed view shows them.
 class FactoryControl : public Skinnable {
 public:
+    // Shows what the chain's onboarding has revealed so far.
+    virtual void Initialize(const StandardPCOnboarding& /*onboarding*/) {}
     virtual void SetLevelCounter(int32_t /*level*/) {}
     virtual void SetNotificationCounter(int32_t /*count*/) {}
     virtual void SetFruitStorageText(const GigaNumber& /*amount*/) {}
@@ -74,6 +80,9 @@ public:
     virtual void DoTruckAnimation(float /*seconds*/) {}
     virtual void DoCollectingAnimation(const std::string& /*text*/) {}
     virtual void DoPumpAnimation() {}
+    // Null on a view without them.
+    virtual SupervisorPersonControl* GetSupervisorPerson() const { return nullptr; }
+    virtual ProgressbarControl* GetProgressBar() const { return nullptr; }
 };
 
 // Still lack their operations; only the skin is taken.
