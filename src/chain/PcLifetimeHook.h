@@ -50,6 +50,7 @@ public:
     engine::Task<void> BringToLifeTimeState(LifeTimeState targetState, WorldControl* control);
 
     void EnableLifeTimeStateSwitches(bool isEnabled) { enableLifeTimeStateSwitch = isEnabled; }
+    bool IsLifeTimeStateSwitchEnabled() const { return enableLifeTimeStateSwitch; }
     LifeTimeState GetLifeTimeState() const { return lifeTimeState; }
     LifeTimeState GetNextLifeTimeState() const { return nextLifeTimeState; }
     bool HasLifeTimeStateReached(LifeTimeState state) const;

@@ -94,6 +94,9 @@ std::array<PerformanceRegulation*, 4> StandardProductionChain::Kinds() const {
 // Each part's step is awaited before the next one starts; a part's failure ends the fan-out there
 // and fails the chain's step with it.
 engine::Task<void> StandardProductionChain::load() {
+    // The floors, the transport and the factory find each other through the chain.
+    farmHandler->SetChain(this);
+    transportHandler->SetChain(this);
     for (PcLifetimeHook* part : LifeTimeEntities()) co_await part->Load();
     co_await GenericProductionChain::load();
     BalancePerformances(RegulationMode::Average, 0.1f, true);

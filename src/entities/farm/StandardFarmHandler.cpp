@@ -10,6 +10,7 @@
 #include "chain/ParameterLookup.h"
 #include "core/values/Calculations.h"
 #include "entities/farm/FarmSupervisorBoostControl.h"
+#include "entities/farm/FloorManager.h"
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorBoostTable.h"
 
@@ -135,13 +136,12 @@ StandardFarmHandler::~StandardFarmHandler() = default;
 void StandardFarmHandler::TakeFood(const GigaNumber& amount) { GetStock().DecrementToZero(amount); }
 
 void StandardFarmHandler::TriggerAddNextEntity() {
-    // Still lacks: FloorManager.ActivateNextFloorBuildControl(entity number + 1), which comes with
-    // the floor container.
+    if (floorManager) floorManager->StartActivation(GetEntityNumber() + 1);
 }
 
 void StandardFarmHandler::handleSubscriptionsOnUpgradeModalOpen() {
+    // The binding also sets the dialog's shown floor number (entity number + 1).
     bindUpgradeModal();
-    // Still lacks: the dialog's shown entity number (entity number + 1), set by the floor.
 }
 
 void StandardFarmHandler::handleWorkStateMachineStep(int32_t previousStep, int32_t currentStep) {

@@ -14,6 +14,7 @@
 
 namespace game {
 
+class FloorManager;
 class SupervisorCohortControl;
 
 // One floor's state: its fruit stock and its harvest parameters.
@@ -74,6 +75,10 @@ public:
     // The floor's view from the chain scene while rendering; null without a scene.
     FarmControl* GetFarmControl() const { return farmControl.get(); }
     void SetBuildModeInRelatedObject(BuildControl::BuildMode mode) override;
+
+    // The container that made the floor; a built floor has it offer the next one. Null for a
+    // floor on its own.
+    FloorManager* floorManager = nullptr;
 
     // What the floor's view is told; kept here as well, so the work can be followed without a scene.
     struct Shown {

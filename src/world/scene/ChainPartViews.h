@@ -85,8 +85,25 @@ public:
     virtual ProgressbarControl* GetProgressBar() const { return nullptr; }
 };
 
-// Still lack their operations; only the skin is taken.
-class FarmTransportControl : public Skinnable {};
+class SupervisorPersonControl;
+
+// The elevator of the chain scene: what the transport pushes into it and the buttons it reads.
+// The plain scene view ignores every push.
+class FarmTransportControl : public Skinnable {
+public:
+    virtual void SetFarmNumber(int32_t /*number*/) {}
+    virtual void DoMoveUpAnimation(float /*seconds*/) {}
+    virtual void DoMoveDownAnimation(float /*seconds*/) {}
+    virtual void SetLevelCounter(int32_t /*level*/) {}
+    virtual void SetNotificationCounter(int32_t /*count*/) {}
+    virtual void SetLoadText(const GigaNumber& /*load*/) {}
+    // Null on a view without them.
+    virtual GenericButton* GetStatusButton() const { return nullptr; }
+    virtual GenericButton* GetWorkerButton() const { return nullptr; }
+    virtual SupervisorPersonControl* GetSupervisorPerson() const { return nullptr; }
+};
+
+// Still lacks its operations; only the skin is taken.
 class BeachControl : public Skinnable {};
 
 }  // namespace game
