@@ -2,14 +2,22 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ads/AdManager.h"
 #include "app/common/GameStartup.h"
+#include "chain/StandardProductionChain.h"
 #include "core/savegame/ObservableFromSavegame.h"
 #include "core/state/GameState.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "economy/wallets/MoneyCounter.h"
+#include "services/testmode/ScriptedFirstMoves.h"
+#include "world/worlds/GenericWorld.h"
+#include "world/worlds/WorldHandler.h"
+#include "world/worlds/WorldMetrics.h"
 
 namespace {
 
@@ -19,6 +27,15 @@ struct Options {
     // Asks the mediator for one rewarded ad as soon as it has one (with ads.simulate=true there is).
     bool watchAd = false;
 };
+
+// The shown chain once it is on screen; null before.
+game::StandardProductionChain* ShownChain(game::GameState* root) {
+    if (!root || !root->IsLoaded() || !root->worldsHandler) return nullptr;
+    game::GenericWorld* world = root->worldsHandler->GetCurrentWorld();
+    auto* chain = world ? dynamic_cast<game::StandardProductionChain*>(world->GetCurrentPC()) : nullptr;
+    if (!chain || !chain->HasLifeTimeStateReached(game::PcLifetimeHook::LifeTimeState::IsShown)) return nullptr;
+    return chain;
+}
 
 int Usage(const char* message) {
     std::fprintf(stderr, "quenchola-headless: %s\nusage: quenchola-headless --data-dir DIR --seconds N [--setting KEY=VALUE]... [--watch-ad]\n", message);
@@ -62,17 +79,28 @@ int main(int argc, char** argv) {
     int32_t adCallbacks = 0;
     bool adRewarded = false;
     int32_t watchedAds = 0;
+    std::vector<std::pair<std::string, std::string>> cash;
     {
         engine::Runtime runtime(std::make_unique<engine::VirtualClock>(real.UtcNow(), real.LocalOffsetSeconds()), true);
         engine::Log::Info("Headless run for " + std::to_string(options.seconds) + " s of game time");
         auto& loop = runtime.Loop();
         app::StartGame(runtime);
 
+        // Nobody taps: the runner builds the first floor and hires the first supervisors, so that
+        // the chain produces on its own.
+        engine::Task<void> firstMoves;
+        bool firstMovesStarted = false;
         double left = options.seconds;
         while (left > 0 && !loop.IsQuitting()) {
             double step = left < 1.0 ? left : 1.0;
             loop.Advance(step);
             left -= step;
+            if (!firstMovesStarted) {
+                if (auto* chain = ShownChain(runtime.Scenes().FindObjectOfType<game::GameState>(true))) {
+                    firstMovesStarted = true;
+                    firstMoves = game::ScriptedFirstMoves::Play(*chain);
+                }
+            }
             if (options.watchAd && !adRequested) {
                 auto* root = runtime.Scenes().FindObjectOfType<game::GameState>(true);
                 if (root && root->IsLoaded() && root->AdManager && root->AdManager->GetIsAdAvailable().Value()) {
@@ -88,10 +116,17 @@ int main(int argc, char** argv) {
         }
         if (auto* root = runtime.Scenes().FindObjectOfType<game::GameState>(true)) {
             if (root->numberOfWatchedAds) watchedAds = root->numberOfWatchedAds->Value();
+            if (root->worldsHandler) {
+                for (const auto& [theme, world] : root->worldsHandler->GetAllWorlds()) {
+                    if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter) continue;
+                    cash.emplace_back(game::EnumToString(theme), world->worldMetrics->moneyCounter->Value().ToString());
+                }
+            }
         }
         report = app::EndRun(runtime, options.startup.dataDir);
     }
     app::PrintReport("quenchola-headless", report);
+    for (const auto& [world, amount] : cash) std::printf("  cash:        %s %s\n", world.c_str(), amount.c_str());
     if (options.watchAd) {
         if (!adRequested) {
             std::printf("  ad:          none became available\n");

@@ -19,6 +19,7 @@
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorBoostTable.h"
+#include "supervisors/SupervisorCohortControl.h"
 #include "ui/widgets/GenericButton.h"
 #include "ui/widgets/ProgressbarControl.h"
 #include "world/scene/WorldControl.h"
@@ -355,7 +356,11 @@ StandardFactoryHandler::StandardFactoryHandler(std::string key, const PcId& chai
       baseKey(std::move(key)),
       pcId(chain),
       factory(std::make_unique<StandardFactoryEntity>(baseKey + ".StandardFactoryHandler", chain,
-                                                      GetSupervisorCohortControl())) {}
+                                                      GetSupervisorCohortControl())) {
+    // The cohort gives a saved supervisor back to the factory when the chain renders again.
+    supervisorCohortControl->SetEntityLookup(
+        [this](int32_t n) -> ProductiveEntityControl* { return n == 0 ? factory.get() : nullptr; });
+}
 
 StandardFactoryHandler::~StandardFactoryHandler() = default;
 

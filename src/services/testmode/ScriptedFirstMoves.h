@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Task.h"
+
+namespace game {
+
+class StandardProductionChain;
+
+// The first moves of a new chain as a player makes them, for runs without a player (the headless
+// runner, end-to-end tests): the first floor is offered and built, and the first supervisor of
+// the farm floor, the transport and the factory is hired onto each through its cohort. Moves
+// already made (a built floor, an assigned supervisor) are left as they are.
+class ScriptedFirstMoves {
+public:
+    // The chain must be rendered; the task ends once the last hire has joined.
+    static engine::Task<void> Play(StandardProductionChain& chain);
+    // How many supervisors the last Play hired.
+    static int32_t LastHires();
+};
+
+}  // namespace game
