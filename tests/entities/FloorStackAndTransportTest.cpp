@@ -20,6 +20,8 @@
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "services/RunningGameFixture.h"
 #include "services/testmode/ScriptedFirstMoves.h"
+#include "supervisors/SupervisorBoostControl.h"
+#include "supervisors/SupervisorControl.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldConfigHandler.h"
 #include "world/worlds/WorldDataLoader.h"
@@ -198,6 +200,35 @@ TEST_F(FloorStackTest, TheTransportsPerformanceCountsItsOperatingFloors) {
     for (int32_t n : {1, 2}) chain.farmHandler->GetFarm(n)->SetBuildMode(Mode::BuildupBasic);
     chain.transportHandler->RegisterFloor(*chain.farmHandler->GetFarm(1));
     EXPECT_NEAR(transport.performance->currentValue.GetValue(), 100.0 / (20.0 + 8.0), 1e-6);
+}
+
+// The speed boost divides the time per floor; the shown speed row and the performance follow it.
+TEST_F(FloorStackTest, AnActiveTransportSupervisorBoostsTheTimePerFloorNotTheSpeedRowItself) {
+    using F = SupervisorModel::BoostFunction;
+    using S = SupervisorModel::ManagerState;
+    StandardProductionChain& chain = LoadChain();
+    Bring(chain, State::IsShown);
+    StandardTransportEntity& transport = chain.transportHandler->GetTransport();
+    StandardTransportModel& m = transport.transportModel();
+    SupervisorControl supervisor(std::make_unique<SupervisorModel>("test.supervisor", PcId()));
+    supervisor.supervisorModel->functionSet.SortedSet()->insert(F::TransportSpeed);
+    supervisor.supervisorModel->functionSet.SortedSet()->insert(F::LoadCapacity);
+    supervisor.supervisorModel->boostValue.SetValue(2.0f);
+    supervisor.supervisorModel->managerState.SetValue(S::ReadyToBoost);
+    ASSERT_NE(transport.GetSupervisorBoostControl(), nullptr);
+    transport.GetSupervisorBoostControl()->AssignSupervisor(&supervisor);
+    supervisor.supervisorModel->managerState.SetValue(S::BoostIsActive);
+    EXPECT_FLOAT_EQ(m.timePerStep->currentValue, 1.0f);
+    EXPECT_FLOAT_EQ(m.speed->currentValue, 10.0f) << "distance 10 over 1 s";
+    EXPECT_EQ(m.loadCapacity->currentValue, GigaNumber(200));
+    EXPECT_EQ(m.loadingSpeed->currentValue, GigaNumber(10)) << "a function the supervisor lacks";
+    EXPECT_EQ(m.loadingSizePerTickTime, GigaNumber(5));
+    EXPECT_TRUE(m.performance->isBoosted.Value());
+    EXPECT_NEAR(m.performance->currentValue.GetValue(), 200.0 / 40.0, 1e-6);
+    supervisor.supervisorModel->managerState.SetValue(S::Cooldown);
+    EXPECT_FLOAT_EQ(m.timePerStep->currentValue, 2.0f);
+    EXPECT_EQ(m.loadCapacity->currentValue, GigaNumber(100));
+    EXPECT_FALSE(m.performance->isBoosted.Value());
 }
 
 // One trip of a transport tapped once: two floors operate, the lower one holding more than a cabin.

@@ -135,7 +135,7 @@ void StandardTransportEntity::RegisterFloor(const StandardFarmHandler&) {
 bool StandardTransportEntity::IsWorkAvailable() {
     if (!floorManager) return false;
     for (const auto& floor : floorManager->GetAllFarms()) {
-        if (floor->GetLifeTimeState() == LifeTimeState::IsLoaded && floor->entityModel &&
+        if (floor->HasLifeTimeStateReached(LifeTimeState::IsLoaded) && floor->entityModel &&
             floor->GetStock().Value() > GigaNumber()) {
             return true;
         }
