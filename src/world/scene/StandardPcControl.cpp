@@ -3,8 +3,17 @@
 #include <algorithm>
 #include <memory>
 
+#include <stdexcept>
+
+#include "chain/StandardProductionChain.h"
+#include "core/state/GameState.h"
 #include "engine/Log.h"
+#include "entities/factory/StandardFactoryHandler.h"
+#include "entities/farm/FloorManager.h"
+#include "entities/farm/StandardFarmHandler.h"
+#include "entities/transport/StandardTransportHandler.h"
 #include "ui/widgets/PrefabSource.h"
+#include "world/worlds/WorldHandler.h"
 
 namespace game {
 
@@ -160,10 +169,24 @@ engine::Vector3 StandardPcControl::GetPositionForCamera(EntityPosition position,
 void StandardPcControl::SetProductionChain(const PcId& pcId) {
     shownPcId = pcId;
     // Lists from the bottom up: caves deepest first, the factory, the transport, floors lowest first.
-    // Still lacks: filling them from the shown chain (its caves reversed, factory, transport and
-    // floors as producing entities); the chain has no entity controllers yet, so the walks have
-    // nothing to visit and the scroll bar's slot jumps are all that work.
-    worldLogic = std::make_unique<WorldLogic>(*this, ProducingEntityHandler(std::vector<ProducingEntityHandler::EntityList>(4)));
+    // Still lacks: the caves, which come with the cave container's cave list.
+    std::vector<ProducingEntityHandler::EntityList> lists(4);
+    StandardProductionChain* chain = nullptr;
+    if (GameState* state = GameState::InstanceIfExists(); state && state->worldsHandler) {
+        try {
+            chain = dynamic_cast<StandardProductionChain*>(state->worldsHandler->GetPc(pcId));
+        } catch (const std::out_of_range&) {
+            chain = nullptr;
+        }
+    }
+    if (chain) {
+        if (chain->factoryHandler) lists[1] = {&chain->factoryHandler->GetFactory()};
+        if (chain->transportHandler) lists[2] = {&chain->transportHandler->GetTransport()};
+        if (chain->farmHandler) {
+            for (const auto& floor : chain->farmHandler->GetAllFarms()) lists[3].push_back(floor.get());
+        }
+    }
+    worldLogic = std::make_unique<WorldLogic>(*this, ProducingEntityHandler(std::move(lists)));
 }
 
 void StandardPcControl::DestroyInstance() {
