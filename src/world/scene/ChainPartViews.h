@@ -85,8 +85,6 @@ public:
     virtual ProgressbarControl* GetProgressBar() const { return nullptr; }
 };
 
-class SupervisorPersonControl;
-
 // The elevator of the chain scene: what the transport pushes into it and the buttons it reads.
 // The plain scene view ignores every push.
 class FarmTransportControl : public Skinnable {
