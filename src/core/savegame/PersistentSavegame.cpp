@@ -9,6 +9,7 @@
 
 #include "core/savegame/BinaryJsonTree.h"
 #include "core/savegame/FromSavegame.h"
+#include "core/savegame/PatchHandler.h"
 #include "core/values/LocalDateTime.h"
 #include "engine/Clock.h"
 #include "engine/FileSystem.h"
@@ -160,9 +161,6 @@ std::string UtcStamp(int64_t unixSeconds) {
                   static_cast<int>(time.seconds().count()));
     return text;
 }
-
-// The built-in chain of patches from older layouts to the current one (none are due yet).
-void RunBuiltInPatches(PersistentSavegame& /*store*/, int32_t /*fromVersion*/) {}
 
 }  // namespace
 
@@ -558,8 +556,9 @@ void PersistentSavegame::WriteDiagnostics(const std::string& main) {
 }
 
 void PersistentSavegame::ActivateAutoSave() {
-    // The autosave is the store's only routine: one per store.
-    if (RunningCoroutines() > 0) return;
+    // One autosave per store.
+    if (autoSaveStarted) return;
+    autoSaveStarted = true;
     StartCoroutine(AutoSaveRoutine());
 }
 
@@ -717,13 +716,15 @@ void PersistentSavegame::patchSavegame() {
     if (const Patches& patches = Statics().patches) {
         patches(*this, version);
     } else {
-        RunBuiltInPatches(*this, version);
+        PatchHandler::RunPatches(*this, version);
     }
     // Also a newer version than ours is set back to ours.
     SetItem(SAVEGAME_VERSION_KEY, SAVEGAME_VERSION);
 }
 
 void PersistentSavegame::SetPatchesForTesting(Patches patches) { Statics().patches = std::move(patches); }
+
+std::recursive_mutex& PersistentSavegame::ClassLock() { return Statics().m_Lock; }
 
 int32_t PersistentSavegame::SavesWritten() { return Statics().savesWritten; }
 

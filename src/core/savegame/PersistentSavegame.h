@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -181,6 +182,31 @@ public:
 
     // --- state ---
 
+    // --- support transfer ---
+
+    // The answer's "meta"."version" this game writes, and the lowest it accepts.
+    static constexpr int32_t TRANSFER_FORMAT_VERSION = 8;
+    static constexpr int32_t MIN_TRANSFER_FORMAT_VERSION = 2;
+    static constexpr double UPLOAD_TIMEOUT_SECONDS = 90;
+    static constexpr double DOWNLOAD_TIMEOUT_SECONDS = 30;
+    // The savegame a download replaced is kept beside the main file under this suffix (the newest
+    // one only); the save rotation never touches it.
+    static constexpr const char* BEFORE_DOWNLOAD_SUFFIX = ".beforeDownload";
+
+    // Sends the whole savegame, saved first, to the support server at url: a PUT of the transfer
+    // body {"data", "meta"}. Returns at once; the routine reports through info banners and the log.
+    void UploadSavegame(const std::string& url);
+    // Fetches a transfer body from url and, once its tree is decoded and checked, makes it the
+    // savegame: the file is replaced (the previous one kept as BEFORE_DOWNLOAD_SUFFIX) and a new
+    // store loads it. Returns at once. Anything wrong leaves the savegame as it is (logged).
+    void DownloadSavegame(const std::string& url);
+    // Why the url may not be used for a transfer (not HTTPS, host not on the settings' allow-list of
+    // support hosts, which is empty by default), or nothing when it may.
+    static std::optional<std::string> CheckTransferUrl(const std::string& url);
+    // The transfer body's tree when the answer is a complete, usable transfer body; otherwise
+    // nothing, with the reason.
+    static std::optional<Json> CheckTransferBody(const std::string& text, std::string& reason);
+
     // Saves of any store that reached a complete file (Saved or SavedAside) since the game started.
     static int32_t SavesWritten();
 
@@ -220,6 +246,12 @@ private:
     bool KeepDamagedAside(const std::string& path);
     void PruneDamaged();
     engine::Task<void> AutoSaveRoutine();
+    engine::Task<void> UploadRoutine(std::string url);
+    engine::Task<void> DownloadRoutine(std::string url);
+    // Puts the checked tree in the main file and hands over to a new store; false (logged) when
+    // the files could not be replaced, which leaves them and this store as they were.
+    bool ReplaceWithDownloaded(const Json& data);
+    static std::recursive_mutex& ClassLock();
     void RemoveBinding(const std::string& key);
     void RebuildBindingIndex();
     static ListenerKey BindingKey(FromSavegame* binding);
@@ -237,6 +269,7 @@ private:
     bool saveBlocked = false;
     bool loaded = false;  // a store that never loaded (adopted from a scene) must not save its empty tree
     bool saving = false;
+    bool autoSaveStarted = false;
     std::vector<std::string> unreadFiles;
     std::mutex saveLock;
     engine::CallbackList<> beforeSaveListener;
