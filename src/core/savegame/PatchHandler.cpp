@@ -372,9 +372,10 @@ void PatchHandler::Patch3::patchIdleTickerAfterWorldKeyChange(PersistentSavegame
 void PatchHandler::Patch3::patchAndDelete(Run& run, PersistentSavegame& store) {
     const int64_t idleSeconds = getIdleSecondsFromJson(store);
     patchManagersBeforeWorldKeyChange(store, idleSeconds);
-    for (const KeyTable* table : {&parameterLookupOnboarding(), &parameterLookupOther(), &run.parameterLookupFarms,
+    const KeyTable* tables[] = {&parameterLookupOnboarding(), &parameterLookupOther(), &run.parameterLookupFarms,
                                   &run.parameterLookupPumps, &parameterLookupTransport(), &parameterLookupProduction(),
-                                  &run.parameterLookupSupervisors, &parameterLookupBeach()}) {
+                                  &run.parameterLookupSupervisors, &parameterLookupBeach()};
+    for (const KeyTable* table : tables) {
         for (const auto& [oldKey, newKey] : *table) patchSingleParameter(oldKey, newKey, store);
     }
     patchIdleTickerAfterWorldKeyChange(store, idleSeconds);

@@ -116,7 +116,7 @@ TEST_F(PatchHandlerTest, AVersion3TreeMovesToTheWorldsLayout) {
     EXPECT_EQ(Value(data, C + ".idleTicker"), now - 1000);
 
     // Working times become instants measured against the close time, never later than now.
-    EXPECT_EQ(Value(data, farm + ".7.workingTicker"), now);
+    EXPECT_EQ(Value(data, "general.supervisors.7.workingTicker"), now);
     EXPECT_EQ(Value(data, farm + ".8.workingTicker"), now - 600);
     EXPECT_EQ(At(data, farm + ".8.timeSpan"), nullptr);
 
