@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -24,9 +23,6 @@ struct Settings {
     std::uint64_t maxSavegameBytes = std::uint64_t{64} << 20;
     std::uint64_t maxTextAssetBytes = std::uint64_t{8} << 20;       // data bundle assets, translation tables
     std::uint64_t maxRemoteOverrideBytes = std::uint64_t{1} << 20;  // the local remote-configuration overrides
-    // Hosts the savegame support transfer may talk to (HTTPS only), compared without case; empty:
-    // no savegame is ever sent or fetched.
-    std::vector<std::string> supportTransferHosts;
     std::map<std::string, std::string> values;
 
     // A named value, or the fallback when it is not set.

@@ -192,6 +192,9 @@ public:
     // The savegame a download replaced is kept beside the main file under this suffix (the newest
     // one only); the save rotation never touches it.
     static constexpr const char* BEFORE_DOWNLOAD_SUFFIX = ".beforeDownload";
+    // engine::Settings values key: the hosts the transfer may talk to, separated by commas or
+    // blanks and compared without case. Unset or empty: no savegame is ever sent or fetched.
+    static constexpr const char* SUPPORT_HOSTS_SETTING = "support.transferHosts";
 
     // Sends the whole savegame, saved first, to the support server at url: a PUT of the transfer
     // body {"data", "meta"}. Returns at once; the routine reports through info banners and the log.
@@ -200,8 +203,8 @@ public:
     // savegame: the file is replaced (the previous one kept as BEFORE_DOWNLOAD_SUFFIX) and a new
     // store loads it. Returns at once. Anything wrong leaves the savegame as it is (logged).
     void DownloadSavegame(const std::string& url);
-    // Why the url may not be used for a transfer (not HTTPS, host not on the settings' allow-list of
-    // support hosts, which is empty by default), or nothing when it may.
+    // Why the url may not be used for a transfer (not HTTPS, host not among the support hosts of
+    // SUPPORT_HOSTS_SETTING), or nothing when it may.
     static std::optional<std::string> CheckTransferUrl(const std::string& url);
     // The transfer body's tree when the answer is a complete, usable transfer body; otherwise
     // nothing, with the reason.

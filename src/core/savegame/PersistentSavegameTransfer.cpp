@@ -137,9 +137,18 @@ std::optional<std::string> PersistentSavegame::CheckTransferUrl(const std::strin
     if (std::optional<std::string> malformed = engine::HttpClient::CheckRequest(engine::HttpRequest::Get(url, 0))) {
         return "the address is refused: " + *malformed;
     }
-    const std::vector<std::string>& allowed = engine::Settings::Current().supportTransferHosts;
+    std::vector<std::string> allowed;
+    std::string entry;
+    for (char c : engine::Settings::Current().Get(SUPPORT_HOSTS_SETTING) + ",") {
+        if (c == ',' || std::isspace(static_cast<unsigned char>(c))) {
+            if (!entry.empty()) allowed.push_back(Lowered(entry));
+            entry.clear();
+        } else {
+            entry += c;
+        }
+    }
     if (allowed.empty()) return "no support host is set, so no savegame is transferred";
-    const bool listed = std::any_of(allowed.begin(), allowed.end(), [&](const std::string& entry) { return Lowered(entry) == *host; });
+    const bool listed = std::any_of(allowed.begin(), allowed.end(), [&](const std::string& name) { return name == *host; });
     if (!listed) return "the host " + *host + " is not one of the support hosts";
     return std::nullopt;
 }

@@ -27,7 +27,7 @@ const std::string URL = "https://support.example/savegames/42";
 class SavegameTransferTest : public testing::TestGame {
 protected:
     SavegameTransferTest() : scope(fake) {
-        engine::Settings::Current().supportTransferHosts = {"Support.Example"};
+        engine::Settings::Current().values[PersistentSavegame::SUPPORT_HOSTS_SETTING] = "other.example, Support.Example";
         WriteTree("", Json{{"version", 8}, {"marker", "current"}});
         Store();
     }
@@ -83,8 +83,7 @@ TEST_F(SavegameTransferTest, AnythingWrongWithADownloadLeavesTheSavegameAsItIs) 
     for (const Case& c : cases) {
         log.Clear();
         fake->ClearResponses();
-        engine::Settings::Current().supportTransferHosts =
-            c.noHosts ? std::vector<std::string>{} : std::vector<std::string>{"support.example"};
+        engine::Settings::Current().values[PersistentSavegame::SUPPORT_HOSTS_SETTING] = c.noHosts ? " " : "support.example";
         const size_t requests = fake->Requests().size();
         if (c.answer) fake->SetResponse(c.url, *c.answer);
 
@@ -161,7 +160,7 @@ TEST_F(SavegameTransferTest, TheUploadSavesFirstAndSendsTheTransferBody) {
         std::optional<HttpResponse> answer;
     };
     for (const Case& c : {Case{URL, HttpResponse::WithStatus(301)}, Case{URL, HttpResponse::WithStatus(404)},
-                          Case{"http://support.example/x", std::nullopt}, Case{"https://other.example/x", std::nullopt}}) {
+                          Case{"http://support.example/x", std::nullopt}, Case{"https://another.example/x", std::nullopt}}) {
         log.Clear();
         fake->ClearResponses();
         const size_t requests = fake->Requests().size();
