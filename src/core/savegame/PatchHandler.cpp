@@ -56,6 +56,27 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
     }
 }
 
+// Every old name replaced by its new one in every text and key below the node, rows in order.
+void RenameInTexts(Json& node, const KeyTable& names) {
+    auto renamed = [&](std::string text) {
+        for (const auto& [oldName, newName] : names) ReplaceAll(text, oldName, newName);
+        return text;
+    };
+    if (node.is_string()) {
+        node = renamed(node.get<std::string>());
+    } else if (node.is_array()) {
+        for (Json& item : node) RenameInTexts(item, names);
+    } else if (node.is_object()) {
+        Json object = Json::object();
+        for (auto& entry : node.items()) {
+            RenameInTexts(entry.value(), names);
+            // Two keys that become one: the later value wins, in the earlier place, as a parser does.
+            object[renamed(entry.key())] = std::move(entry.value());
+        }
+        node = std::move(object);
+    }
+}
+
 }  // namespace
 
 void PatchHandler::RunPatches(PersistentSavegame& store, int32_t fromVersion) {
@@ -87,11 +108,13 @@ const KeyTable& PatchHandler::Patch1::keyMapping_v1() {
 void PatchHandler::Patch1::ExecutePatchOperations(PersistentSavegame& store) {
     AssignManagerSavegameReferences(store);
     for (const auto& [oldKey, newKey] : keyMapping_v1()) MoveKey(store, oldKey, newKey);
-    // Record paths are also stored as texts (supervisor references): renamed in the tree's text.
-    // The writer's numbers read back exactly, so the round trip changes nothing else.
-    std::string text = store.Data().dump();
-    for (const auto& [oldKey, newKey] : keyMapping_v1()) ReplaceAll(text, oldKey, newKey);
-    store.SetData(Json::parse(text));
+    // Record paths are also stored as texts (supervisor references): every text of the tree, keys
+    // included, gets the new names. The old names hold only letters, digits and dots, so this is
+    // the same as renaming them in the tree's JSON text, without a round trip through that text
+    // that every number would have to survive exactly.
+    Json tree = store.Data();
+    RenameInTexts(tree, keyMapping_v1());
+    store.SetData(std::move(tree));
 }
 
 void PatchHandler::Patch1::AssignManagerSavegameReferences(PersistentSavegame& store) {

@@ -215,6 +215,9 @@ TEST_F(PatchHandlerTest, Version2HiringEntriesBecomeCohortsAndRecordPathsAreRena
         {"world.1.ProductionManagerControl.0.assignedManagerSavegameReference", ""},
         // an existing cohort entry is kept
         {"world.1.TransportManager.0.SupervisorCohortControl.totalHiredSupervisors", 9},
+        // everything else comes through exactly: numbers, and texts naming old paths renamed
+        {"general.instant", 1767225600.1234567},
+        {"general.note", "see " + hired + ".x1"},
     });
     Json data;
     // Patch 3 moves everything further; stop after patch 2 to see patch 1's own result.
@@ -232,6 +235,8 @@ TEST_F(PatchHandlerTest, Version2HiringEntriesBecomeCohortsAndRecordPathsAreRena
     EXPECT_EQ(Value(data, "world.1.Farm.Supervisor.x1.id"), "x1");
     EXPECT_EQ(Value(data, "world.1.ProductionManager.0.SupervisorCohortControl.assignedSupervisors"), (Json{{"0", ""}}));
     EXPECT_EQ(Value(data, "world.1.TransportManager.0.SupervisorCohortControl.totalHiredSupervisors"), 9);
+    EXPECT_EQ(Value(data, "general.instant"), 1767225600.1234567);
+    EXPECT_EQ(Value(data, "general.note"), "see world.1.Farm.Supervisor.x1");
     for (const char* gone : {"world.1.FloorManagerControl", "world.1.ProductionManagerControl", "world.1.HireManagerControl"}) {
         EXPECT_EQ(At(data, gone), nullptr) << gone;
     }
