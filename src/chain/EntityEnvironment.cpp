@@ -58,9 +58,14 @@ std::optional<PCStatistics::PerformanceStatistic> GameEntityEnvironment::Perform
 }
 
 bool GameEntityEnvironment::IsRevealed(const PcId& pcId, RevealFlag flag) {
+    const Bool* value = RevealFlagOf(pcId, flag);
+    return value && value->Value();
+}
+
+Bool* GameEntityEnvironment::RevealFlagOf(const PcId& pcId, RevealFlag flag) {
     auto* chain = dynamic_cast<StandardProductionChain*>(ChainOf(pcId));
     StandardPCOnboarding* onboarding = chain ? chain->standardOnboarding : nullptr;
-    if (!onboarding) return false;
+    if (!onboarding) return nullptr;
     const std::unique_ptr<BoolFromSavegame>* value = nullptr;
     switch (flag) {
         case RevealFlag::withCaves:
@@ -80,8 +85,10 @@ bool GameEntityEnvironment::IsRevealed(const PcId& pcId, RevealFlag flag) {
             break;
         case RevealFlag::withFarmSupervisor: value = &onboarding->withFarmSupervisor; break;
         case RevealFlag::withSupervisors: value = &onboarding->withSupervisors; break;
+        case RevealFlag::withSecondCave: value = &onboarding->withSecondCave; break;
+        case RevealFlag::withStatusButtons: value = &onboarding->withStatusButtons; break;
     }
-    return value && *value && (*value)->Value();
+    return value && *value ? value->get() : nullptr;
 }
 
 std::string GameEntityEnvironment::LongEntityName(const PcId& pcId, ProductiveType type,

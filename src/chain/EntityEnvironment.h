@@ -6,6 +6,7 @@
 
 #include "chain/PCStatistics.h"
 #include "chain/ProductiveEntityModel.h"
+#include "core/values/ObservableType.h"
 #include "services/ServiceSlot.h"
 #include "world/worlds/PcIdCore.h"
 
@@ -31,6 +32,8 @@ public:
         withTransportUpgradeModalParams = 4,
         withFarmSupervisor = 5,
         withSupervisors = 6,
+        withSecondCave = 7,
+        withStatusButtons = 8,
     };
 
     virtual ~EntityEnvironment() = default;
@@ -43,6 +46,8 @@ public:
                                                                                      ProductiveType type) = 0;
     // False when the chain or its onboarding does not exist.
     virtual bool IsRevealed(const PcId& pcId, RevealFlag flag) = 0;
+    // The flag itself, to follow its changes; null when the chain or its onboarding does not exist.
+    virtual Bool* RevealFlagOf(const PcId& /*pcId*/, RevealFlag /*flag*/) { return nullptr; }
     // The kind's long name, followed by " #" and the number for floors and caves.
     virtual std::string LongEntityName(const PcId& pcId, ProductiveType type, int32_t shownNumber) = 0;
     // The chain scene of the chain's world; null while there is none.
@@ -57,6 +62,7 @@ public:
     std::optional<PCStatistics::PerformanceStatistic> PerformanceStatisticOf(const PcId& pcId,
                                                                              ProductiveType type) override;
     bool IsRevealed(const PcId& pcId, RevealFlag flag) override;
+    Bool* RevealFlagOf(const PcId& pcId, RevealFlag flag) override;
     std::string LongEntityName(const PcId& pcId, ProductiveType type, int32_t shownNumber) override;
     WorldControl* SceneOf(const PcId& pcId) override;
 };

@@ -155,7 +155,7 @@ protected:
         Write("farminputdata", "farm",
               "h\n0;0;0;0;0;0;0;0;0;1;1;2;3;10;0\n1;100;0;10;0;0;0;1;1;10;3;2;3;10;0\n");
         Write("farminputdata", "farm_number", farmDepths);
-        Write("pumpinputdata", "pump", "h\n0;5;0;0;0;0;0;0;0;2;4;20;0\n1;5;0;0;0;0;0;0;0;2;4;20;0\n");
+        Write("pumpinputdata", "pump", pumpLevels);
         Write("pumpinputdata", "cave_number", caveDepths);
         Write("elevatorinputdata", "transport",
               "h\n0;3;0;0;0;0;0;0;0;2;2;100;0;10;0\n1;3;0;7;0;7;0;0;0;2;2;100;0;10;0\n");
@@ -190,6 +190,8 @@ protected:
     void Frame() { runtime->Loop().RunFrame(); }
     void Advance(double seconds) { runtime->Loop().Advance(seconds); }
 
+    // The caves' level rows; a fixture may set its own before SetUp.
+    std::string pumpLevels = "h\n0;5;0;0;0;0;0;0;0;2;4;20;0\n1;5;0;0;0;0;0;0;0;2;4;20;0\n";
     // The floors' and caves' depth rows; a fixture may set its own before SetUp.
     std::string farmDepths = "h\n0;1;0;1;0;0;0;0;;0;0;0;0;0\n";
     std::string caveDepths = "h\n0;1;0;1;0;0;0;0;;0;0;0;0;0\n";

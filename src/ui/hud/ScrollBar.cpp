@@ -161,7 +161,7 @@ void ScrollBarLogic::onScrollDown() {
     StandardProductionChain* chain = pcId ? ChainOf(*pcId) : nullptr;
     WorldControl* scene = quencholaWorldControl.get();
     if (!chain || !chain->pumpHandler || !scene) return;
-    scene->ScrollToEntity(WorldControl::EntityPosition::DOWN, DownJumpIndex(chain->pumpHandler->caveCount),
+    scene->ScrollToEntity(WorldControl::EntityPosition::DOWN, DownJumpIndex(chain->pumpHandler->GetNumberOfCaves()),
                           *pcId);
 }
 

@@ -53,12 +53,22 @@ public:
     virtual SupervisorPersonControl* GetSupervisorPerson() const { return nullptr; }
 };
 
-// One pump cave of the chain scene.
-// Still lacks: the cave's modes, counters, figures and buttons.
+// One pump cave of the chain scene: what the cave handler pushes into it and the build panel,
+// buttons and supervisor figure it reads. Pushes are ignored unless the view shows them.
 class PumpControl : public Skinnable {
 public:
+    // The cave's look for its build state.
+    virtual void SetCaveMode(BuildControl::BuildMode /*mode*/) {}
+    virtual void SetLevelCounter(int32_t /*level*/) {}
+    virtual void SetNotificationCounter(int32_t /*count*/) {}
+    // Null on a view without them.
+    virtual BuildControl* GetBuildControl() const { return nullptr; }
+    virtual SupervisorPersonControl* GetSupervisorPerson() const { return nullptr; }
     // A clone at that position; it keeps the skin the cave template was given.
     virtual PumpControl* NewInstance(const engine::Vector3& position) = 0;
+    // The button that starts a manual pump cycle, and the one that opens the cave's upgrade dialog.
+    virtual GenericButton* GetWorkerButton() const { return nullptr; }
+    virtual GenericButton* GetStatusButton() const { return nullptr; }
 };
 
 // The factory of the chain scene: what the factory entity pushes into it and the buttons it reads.

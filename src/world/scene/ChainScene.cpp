@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "entities/factory/QuencholaFactoryControl.h"
 #include "entities/farm/QuencholaFarmControl.h"
+#include "entities/pump/QuencholaPumpControl.h"
 #include "engine/ui/WeakRef.h"
 #include "ui/widgets/PrefabSource.h"
 #include "world/scene/StandardPcControl.h"
@@ -10,15 +11,6 @@
 
 namespace game {
 namespace {
-
-class ScenePumpView : public PumpControl {
-public:
-    PumpControl* NewInstance(const engine::Vector3& position) override {
-        auto* copy = PrefabSource::Clone<ScenePumpView>(*this, nullptr, position);
-        if (copy) copy->InitSkin(skin);
-        return copy;
-    }
-};
 
 // Opens the scene's input gate when it starts: the headless scene has no intro animation.
 class SceneIntro : public engine::Component {
@@ -36,15 +28,6 @@ T* AddView(engine::GameObject& root, const char* name, float y) {
     engine::GameObject* object = engine::GameObject::Create(name, &root);
     object->transform().localPosition = {0, y, 0};
     return object->AddComponent<T>();
-}
-
-template <class T>
-T* AddClonableView(engine::GameObject& root, const char* name, float y) {
-    engine::GameObject* object =
-        engine::GameObject::Instantiate(PrefabSource::Make(name, [](engine::GameObject& o) { o.AddComponent<T>(); }), &root);
-    object->SetName(name);
-    object->transform().localPosition = {0, y, 0};
-    return object->GetComponent<T>();
 }
 
 engine::WeakRef<StandardPcControl>& TemplateRef() {
@@ -75,7 +58,11 @@ engine::Prefab ChainScene::Template() {
         factory->transform().localPosition = {0, FACTORY_Y, 0};
         control->factory = QuencholaFactoryControl::Build(*factory);
         control->beach = AddView<BeachControl>(root, "Beach", FACTORY_Y);
-        control->pumpTemplate = AddClonableView<ScenePumpView>(root, "PumpTemplate", PUMP_TEMPLATE_Y);
+        engine::GameObject* pump = engine::GameObject::Instantiate(
+            PrefabSource::Make("PumpTemplate", [](engine::GameObject& o) { QuencholaPumpControl::Build(o); }), &root);
+        pump->SetName("PumpTemplate");
+        pump->transform().localPosition = {0, PUMP_TEMPLATE_Y, 0};
+        control->pumpTemplate = pump->GetComponent<QuencholaPumpControl>();
         control->clones = engine::GameObject::Create("Clones", &root);
         root.AddComponent<SceneIntro>()->control = control;
     });

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-
 #include <stdexcept>
 
 #include "chain/StandardProductionChain.h"
@@ -11,6 +10,7 @@
 #include "entities/factory/StandardFactoryHandler.h"
 #include "entities/farm/FloorManager.h"
 #include "entities/farm/StandardFarmHandler.h"
+#include "entities/pump/CaveManager.h"
 #include "entities/transport/StandardTransportHandler.h"
 #include "ui/widgets/PrefabSource.h"
 #include "world/worlds/WorldHandler.h"
@@ -169,7 +169,6 @@ engine::Vector3 StandardPcControl::GetPositionForCamera(EntityPosition position,
 void StandardPcControl::SetProductionChain(const PcId& pcId) {
     shownPcId = pcId;
     // Lists from the bottom up: caves deepest first, the factory, the transport, floors lowest first.
-    // Still lacks: the caves, which come with the cave container's cave list.
     std::vector<ProducingEntityHandler::EntityList> lists(4);
     StandardProductionChain* chain = nullptr;
     if (GameState* state = GameState::InstanceIfExists(); state && state->worldsHandler) {
@@ -180,6 +179,7 @@ void StandardPcControl::SetProductionChain(const PcId& pcId) {
         }
     }
     if (chain) {
+        if (chain->pumpHandler) lists[0] = chain->pumpHandler->GetAllCavesReversed();
         if (chain->factoryHandler) lists[1] = {&chain->factoryHandler->GetFactory()};
         if (chain->transportHandler) lists[2] = {&chain->transportHandler->GetTransport()};
         if (chain->farmHandler) {

@@ -132,7 +132,12 @@ TEST_F(ScrollBarTest, FourFloorsShowNoBarTheFifthShowsItAndMovesOpenTheJumpsForA
 TEST_F(ScrollBarTest, AJumpArrivesAtItsEntity) {
     ASSERT_NE(chain, nullptr);
     chain->farmHandler->numberOfInitializedFloors.SetValue(5);
-    chain->pumpHandler->caveCount = 4;
+    // The down jump counts the chain's caves: four of them.
+    for (int i = 0; i < 4 && chain->pumpHandler->GetNumberOfCaves() < 4; ++i) {
+        auto adding = chain->pumpHandler->AddCave(BuildControl::BuildMode::ReadyToBuild);
+        runtime->Loop().AdvanceUntil([&] { return adding.IsCompleted(); }, 1.0);
+    }
+    ASSERT_EQ(chain->pumpHandler->GetNumberOfCaves(), 4);
     WorldControl* scene = GameState::Instance()->worldsHandler->GetCurrentWorld()->GetWorldControl();
     ASSERT_NE(scene, nullptr);
     ScrollingHandler* gate = ScrollingHandler::Instance();

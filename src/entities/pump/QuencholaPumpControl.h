@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/ui/WeakRef.h"
+#include "world/scene/ChainPartViews.h"
+
+namespace game {
+
+class GenericText;
+class SimpleButton;
+
+// The drink world's pump cave view: the build panel, the status and worker buttons and the level
+// text, with one object per cave look. It holds no game state; the cave handler and its build slot
+// push into it.
+// Still lacks: the supervisor figure, the notification badge and the skinners, which come with the
+// cave's themed animations.
+class QuencholaPumpControl : public PumpControl {
+public:
+    // Fills the view's object with its children; called once by the scene's builder.
+    static QuencholaPumpControl* Build(engine::GameObject& root);
+
+    engine::WeakRef<engine::GameObject> addPumpObject;
+    engine::WeakRef<engine::GameObject> basicPumpObject;
+    engine::WeakRef<engine::GameObject> barrierPumpObject;
+    engine::WeakRef<BuildControl> buildControl;
+    engine::WeakRef<SimpleButton> statusButton;
+    engine::WeakRef<SimpleButton> workerButton;
+    engine::WeakRef<GenericText> levelCounterText;
+    BuildControl::BuildMode caveMode = BuildControl::BuildMode::NotExisting;
+    int32_t notificationCount = 0;
+
+    void SetCaveMode(BuildControl::BuildMode mode) override;
+    void SetLevelCounter(int32_t level) override;
+    void SetNotificationCounter(int32_t count) override { notificationCount = count; }
+    BuildControl* GetBuildControl() const override { return buildControl.get(); }
+    PumpControl* NewInstance(const engine::Vector3& position) override;
+    GenericButton* GetWorkerButton() const override;
+    GenericButton* GetStatusButton() const override;
+
+protected:
+    void Start() override;
+};
+
+}  // namespace game
