@@ -51,12 +51,12 @@ public:
 };
 
 // Level 1 of the caves' table: 4 s cycles of 20 water, table performance 5; level 2 pumps 24
-// every 3 s at performance 8, level 3 is the last. Five caves fit the table; caves 2 and 4 lie behind a barrier.
+// every 3 s at performance 8 for 100 more, level 3 is the last. Five caves fit the table; caves 2 and 4 lie behind a barrier.
 class CaveTest : public EntityTest {
 protected:
     CaveTest() {
-        pumpLevels = "h\n0;5;0;0;0;0;0;0;0;2;4;20;0\n1;5;0;0;0;0;0;0;0;2;4;20;0\n2;8;0;0;0;0;0;0;0;2;3;24;0\n"
-                     "3;11;0;0;0;0;0;0;0;2;2;30;0\n";
+        pumpLevels = "h\n0;5;0;0;0;0;0;0;0;2;4;20;0\n1;5;0;100;0;0;0;0;0;2;4;20;0\n2;8;0;200;0;100;0;0;0;2;3;24;0\n"
+                     "3;11;0;0;0;300;0;0;0;2;2;30;0\n";
         caveDepths = "h\n0;1;0;1;0;0;0;0;;0;0;0;0;0\n1;1;0;1;0;0;0;0;;0;0;0;0;0\n2;1;0;1;0;0;0;0;;30;0;0;0;0\n"
                      "3;1;0;1;0;0;0;0;;0;0;0;0;0\n4;1;0;1;0;0;0;0;;30;0;0;0;0\n";
         env = flags;
@@ -450,6 +450,9 @@ TEST_F(CaveManagerTest, TheRebalancingUsesTheHighestBuiltCaveWithoutLookingAtTre
     Build(0);
     Build(1);
     EXPECT_NEAR(m.GetPerformance().GetValue(), 10.0, 1e-6) << "two built caves at the table's 5";
+    EXPECT_EQ(m.GetUpgradeCostsToTargetPerformance(GigaNumber(13)), GigaNumber(100))
+        << "the top cave makes up the gap of 3 on top of its own 5: one level";
+    EXPECT_EQ(m.GetUpgradeCostsToTargetPerformance(GigaNumber(10)), GigaNumber()) << "no gap";
     const std::string text = m.AdaptPerformance(GigaNumber(13), 0.0f, false);
     EXPECT_NE(text.find("StandardPump 1 adapted from 1 to 2"), std::string::npos) << text;
     EXPECT_EQ(m.GetCave(0)->GetEntityLevel().Value(), 1);
