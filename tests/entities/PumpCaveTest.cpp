@@ -209,6 +209,8 @@ TEST_F(PumpCaveTest, TheCaveViewShowsItsLookLevelAndStatusButtonOnceRevealed) {
     auto* view = dynamic_cast<QuencholaPumpControl*>(c.GetPumpControl());
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(c.buildControl, view->GetBuildControl());
+    ASSERT_NE(view->GetSupervisorPerson(), nullptr);
+    EXPECT_EQ(c.GetSupervisorPerson(), view->GetSupervisorPerson()) << "the boost control wears the view's figure";
     EXPECT_EQ(view->caveMode, Mode::ReadyToBuildForFree);
     EXPECT_TRUE(view->addPumpObject->activeSelf());
     EXPECT_FALSE(view->basicPumpObject->activeSelf());

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "supervisors/QuencholaSupervisor.h"
 #include "ui/localisation/GenericText.h"
 #include "ui/widgets/GenericButton.h"
 #include "ui/widgets/IconTextButton.h"
 #include "ui/widgets/PrefabSource.h"
+#include "ui/widgets/ProgressbarController.h"
 #include "ui/widgets/WidgetBuilders.h"
 
 namespace game {
@@ -38,7 +40,8 @@ QuencholaPumpControl* QuencholaPumpControl::Build(engine::GameObject& root) {
     panel->supercashIcon = engine::Sprites::Load("Icons/Icon_Diamond2");
     panel->playIcon = engine::Sprites::Load("Icons/tv_icon");
     panel->checkIcon = engine::Sprites::Load("Icons/check_icon");
-    // Still lacks: the panel's removal progress bar.
+    engine::GameObject* bar = engine::GameObject::Instantiate(ProgressbarController::Template(), panel->wrapperCanvas.get());
+    panel->progressbar = bar->GetComponent<ProgressbarControl>();
     view->buildControl = panel;
     view->statusButton = widgets::BuildSimpleButton(
         widgets::AddSized(*basic, "StatusButton", {96, 96}, {0.1f, 0.8f}), ButtonType::PumpStatusButton);
@@ -46,6 +49,9 @@ QuencholaPumpControl* QuencholaPumpControl::Build(engine::GameObject& root) {
         widgets::AddSized(*basic, "WorkerButton", {96, 96}, {0.5f, 0.3f}), ButtonType::PumpWorkerButton);
     engine::GameObject& level = widgets::AddSized(*basic, "LevelCounterText", {160, 48}, {0.1f, 0.5f});
     view->levelCounterText = widgets::AddText(level, "0", 32, true);
+    engine::GameObject* figure = engine::GameObject::Instantiate(
+        QuencholaSupervisor::Template(ButtonType::PumpManagerStatusButton), basic);
+    view->supervisorPerson = figure->GetComponent<QuencholaSupervisor>();
     panelObject->SetActive(false);
     return view;
 }

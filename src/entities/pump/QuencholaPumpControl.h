@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/ui/WeakRef.h"
+#include "supervisors/SupervisorPersonControl.h"
 #include "world/scene/ChainPartViews.h"
 
 namespace game {
@@ -10,11 +11,10 @@ namespace game {
 class GenericText;
 class SimpleButton;
 
-// The drink world's pump cave view: the build panel, the status and worker buttons and the level
-// text, with one object per cave look. It holds no game state; the cave handler and its build slot
-// push into it.
-// Still lacks: the supervisor figure, the notification badge and the skinners, which come with the
-// cave's themed animations.
+// The drink world's pump cave view: the build panel with its removal progress bar, the status and
+// worker buttons, the supervisor figure and the level text, with one object per cave look. It holds
+// no game state; the cave handler and its build slot push into it.
+// Still lacks: the notification badge and the skinners, which come with the cave's themed animations.
 class QuencholaPumpControl : public PumpControl {
 public:
     // Fills the view's object with its children; called once by the scene's builder.
@@ -26,6 +26,7 @@ public:
     engine::WeakRef<BuildControl> buildControl;
     engine::WeakRef<SimpleButton> statusButton;
     engine::WeakRef<SimpleButton> workerButton;
+    engine::WeakRef<SupervisorPersonControl> supervisorPerson;
     engine::WeakRef<GenericText> levelCounterText;
     BuildControl::BuildMode caveMode = BuildControl::BuildMode::NotExisting;
     int32_t notificationCount = 0;
@@ -34,6 +35,7 @@ public:
     void SetLevelCounter(int32_t level) override;
     void SetNotificationCounter(int32_t count) override { notificationCount = count; }
     BuildControl* GetBuildControl() const override { return buildControl.get(); }
+    SupervisorPersonControl* GetSupervisorPerson() const override { return supervisorPerson.get(); }
     PumpControl* NewInstance(const engine::Vector3& position) override;
     GenericButton* GetWorkerButton() const override;
     GenericButton* GetStatusButton() const override;

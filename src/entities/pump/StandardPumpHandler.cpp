@@ -203,9 +203,12 @@ engine::Task<void> StandardPumpHandler::startRendering(WorldControl* control) {
     supervisorBoostControl = std::make_unique<PumpSupervisorBoostControl>(
         *this, supervisorCohortControl, view ? view->GetSupervisorPerson() : nullptr, true);
     BuildSlotEnvironment& slots = BuildSlotEnvironments::Current();
+    // Gaining an entitlement while the slot is on screen turns its barrier into "Unlock" at once.
     for (Bool* entitlement : {slots.PermanentVip(), slots.PermanentNoWaitingTimes()}) {
         if (!entitlement) continue;
-        entitlement->ChangeAsObservable(false).Subscribe([this](const bool& v) { onVipChange(v); }).AddTo(renderSubscriptions);
+        entitlement->ChangeAsObservable(false)
+            .Subscribe([this](const bool& owned) { onVipChange(owned); })
+            .AddTo(renderSubscriptions);
     }
     SetBuildMode(GetBuildMode());
     co_await GenericFarm::startRendering(control);
