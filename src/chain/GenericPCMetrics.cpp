@@ -53,6 +53,7 @@ GenericPCMetrics::GenericPCMetrics(const std::string& pcKey, const PcId& pcId, G
       // A new chain's ticker starts now.
       idleTicker(pcKey + ".idleTicker", 0, false),
       idleSeconds(pcKey + ".idleSeconds", 0, false),
+      idleIncomeBoostFactor(pcKey + ".idleIncomeBoostFactor", 0.0f, false),
       // A saved level below 1 would index before the prestige lists; one above the maximum is lowered
       // to it. Both are logged and saved back corrected with the next save.
       prestigeLevel(std::make_unique<IntNumberFromSavegame>(
@@ -142,7 +143,13 @@ void GenericPCMetrics::calculateIdleIncome() {
     std::vector<GigaNumber> totals;
     totals.reserve(stablePerformances.size());
     for (const auto& stable : stablePerformances) totals.push_back(stable->Value());
+    idleIncomeBoostFactor.SetValue(std::max(boostFactor.Value(), 1.0f));
     idleIncome.SetValue(CalculateIdleIncome(totals, boostFactor.Value()));
+}
+
+GigaNumber GenericPCMetrics::UnboostedIdleIncome() const {
+    const float carried = idleIncomeBoostFactor.Value() > 0.0f ? idleIncomeBoostFactor.Value() : boostFactor.Value();
+    return idleIncome.Value() / GigaNumber(std::max(carried, 1.0f));
 }
 
 void GenericPCMetrics::UpgradePrestigeLevel() {

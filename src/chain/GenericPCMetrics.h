@@ -47,6 +47,9 @@ public:
     IdleTickerFromSaveGame idleTicker;
     // Idle seconds gathered since the last collection.
     LongNumberFromSavegame idleSeconds;
+    // The factor (at least 1) that idleIncome carries: the boost factor of its last computation. 0 in
+    // savegames from before it was kept.
+    FloatNumberFromSavegame idleIncomeBoostFactor;
     // Read within 1 and the table's maximum.
     std::unique_ptr<IntNumberFromSavegame> prestigeLevel;
     std::unique_ptr<EnumFromSavegame<PcBuildMode>> buildMode;
@@ -70,6 +73,10 @@ public:
 
     // A tenth of the smallest stable total (0 for none), times the boost factor where that is above 1.
     static GigaNumber CalculateIdleIncome(std::span<const GigaNumber> stableTotals, float boostFactor);
+
+    // idleIncome without the boost factor it carries; a savegame that does not know that factor
+    // takes the saved boost factor for it.
+    GigaNumber UnboostedIdleIncome() const;
 
     // A chain bought in an earlier session readies the land after it again.
     void OnAllPcsLoaded();

@@ -1,6 +1,18 @@
 #include "chain/GenericProductionChain.h"
 
+#include <algorithm>
+
+#include "ads/AdManager.h"
+#include "chain/IdleCashHandler.h"
+#include "core/savegame/PersistentSavegame.h"
+#include "core/state/GameState.h"
+#include "core/values/PlayTimeSingleton.h"
+#include "economy/boosts/BoostItemGroup.h"
+#include "economy/shop/VIPManager.h"
 #include "economy/wallets/MoneyCounter.h"
+#include "engine/Log.h"
+#include "engine/MainLoop.h"
+#include "ui/localisation/Translator.h"
 #include "onboarding/steps/GenericPCOnboarding.h"
 #include "services/analytics/StatisticsTracking.h"
 #include "world/map/WorldModalHandler.h"
@@ -63,15 +75,157 @@ engine::Task<void> GenericProductionChain::OnBuyPc() {
         co_await handler->SwitchProductionChain(bought, false);
 }
 
-// Still lacks: the idle accrual at load and every 5 seconds until onUnloaded, and the purchased
-// boosts handled once.
+// The first accrual credits the time the game was closed; the timer credits a chain kept loaded
+// but not shown.
+// Still lacks: the purchased boosts handled once.
 engine::Task<void> GenericProductionChain::load() {
+    calculateAvailableIdleCash();
+    loadSubscriptions.Clear();
+    loadSubscriptions.Add(engine::rx::Interval(IDLE_ACCRUAL_PERIOD_SECONDS)
+                              .TakeUntil(onUnloaded.AsObservable())
+                              .Subscribe([this](const int64_t&) { calculateAvailableIdleCash(); }));
     co_return;
 }
 
-// Still lacks: the collect-idle-cash check 1 second later and at every resume, until onStopRendering.
+// Resumes count only once the first check, a second after the start, has run.
 engine::Task<void> GenericProductionChain::startRendering(WorldControl*) {
+    renderingSubscriptions.Clear();
+    auto stopped = onStopRendering.AsObservable();
+    renderingSubscriptions.Add(
+        engine::rx::Timer(COLLECT_CHECK_DELAY_SECONDS).TakeUntil(stopped).Subscribe([this, stopped](const int64_t&) {
+            checkCollectIdleCash();
+            PersistentSavegame* store = PersistentSavegame::IsShuttingDown() ? nullptr : PersistentSavegame::Instance();
+            if (!store) return;
+            renderingSubscriptions.Add(store->OnResumeAsObservable().TakeUntil(stopped).Subscribe(
+                [this](const bool&) { checkCollectIdleCash(); }));
+        }));
     co_return;
+}
+
+void GenericProductionChain::calculateAvailableIdleCash() {
+    GenericPCMetrics& m = *metrics;
+    const int64_t elapsed = m.idleTicker.Value();
+    const int64_t now = PlayTimeSingleton::GetUTCTime();
+    const int64_t start = now - elapsed;
+    // Renewed every time, also on screen, so that time on screen never counts as idle.
+    m.idleTicker.KeepAlive();
+    if (HasLifeTimeStateReached(LifeTimeState::IsRendered)) {
+        if (firstTimeCalculated) return;
+        if (elapsed <= IDLE_SECONDS_THRESHOLD) {
+            firstTimeCalculated = true;
+            return;
+        }
+    }
+    m.idleSeconds.SetValue(m.idleSeconds.Value() + elapsed);
+    // The idle income already carries the boost factor of its last computation: the span weights
+    // the unboosted income instead, so that a boost counts once.
+    m.collectableIdleCash.SetValue(m.collectableIdleCash.Value() +
+                                   m.boosts->CalculateBoostFactorInTimeRange(start, now, m.UnboostedIdleIncome()));
+    firstTimeCalculated = true;
+}
+
+void GenericProductionChain::checkCollectIdleCash() {
+    if (metrics->idleSeconds.Value() <= IDLE_SECONDS_THRESHOLD) return;
+    if (!(metrics->collectableIdleCash.Value().ToDouble() > 0)) return;
+    if (IdleCashHandler* dialog = IdleCashHandler::IsShuttingDown() ? nullptr : IdleCashHandler::Instance())
+        dialog->OpenCollectIdleCashModal(pcId);
+}
+
+namespace {
+
+bool OwnsIdleCashEntitlement() {
+    GameState* root = GameState::InstanceIfExists();
+    VIPManager* vip = root ? root->VipManager.get() : nullptr;
+    if (!vip) return false;
+    auto owns = [](const std::unique_ptr<BoolFromSavegame>& flag) { return flag && flag->Value(); };
+    return owns(vip->hasPermanentVIP) || owns(vip->hasPermanentIdleCashBoost);
+}
+
+}  // namespace
+
+// The amount leaves the saved figures at once and belongs to this collect alone, so that a
+// second collect, or a save, while an ad plays can neither take it nor double it.
+void GenericProductionChain::CollectIdleCash(CollectMode collectMode) {
+    const GigaNumber amount = metrics->collectableIdleCash.Value();
+    if (!(amount > GigaNumber())) return;
+    metrics->collectableIdleCash.SetValue(GigaNumber());
+    metrics->idleSeconds.SetValue(0);
+    switch (collectMode) {
+        case CollectMode::Default:
+            collectIdleCash(amount, false);
+            return;
+        case CollectMode::WithBottlecaps:
+            // The dialog took the bottle caps before it chose this mode.
+            onCollectIdleCashWithBottlecaps(amount);
+            return;
+        case CollectMode::WithAd:
+            break;
+    }
+    if (OwnsIdleCashEntitlement()) {
+        collectIdleCash(amount * GigaNumber(IdleCashHandler::AD_FACTOR), true);
+        return;
+    }
+    GameState* root = GameState::InstanceIfExists();
+    if (root && root->AdManager && root->AdManager->GetIsAdAvailable().Value()) {
+        collectIdleCashWithAd(amount);
+        return;
+    }
+    collectIdleCash(amount, false);
+}
+
+void GenericProductionChain::collectIdleCashWithAd(const GigaNumber& amount) {
+    struct Waiting {
+        GigaNumber amount;
+        bool settled = false;
+        engine::MainLoop::Id timeout = 0;
+    };
+    auto waiting = std::make_shared<Waiting>();
+    waiting->amount = amount;
+    std::weak_ptr<const bool> living = alive;
+    // An ad network that has nothing to show never answers.
+    waiting->timeout = engine::MainLoop::Current().After(AD_ANSWER_TIMEOUT_SECONDS, [this, living, waiting] {
+        if (waiting->settled || living.expired()) return;
+        waiting->settled = true;
+        engine::Log::Warning("[GenericProductionChain] The idle-cash ad of " + pcId.GetShortId() +
+                             " did not answer; the plain amount is paid");
+        collectIdleCash(waiting->amount, false);
+    });
+    GameState::InstanceIfExists()->AdManager->UserChoseToWatchAd(
+        [this, living, waiting](bool adWatched) {
+            if (waiting->settled || living.expired()) return;
+            waiting->settled = true;
+            if (engine::MainLoop* loop = engine::MainLoop::CurrentOrNull()) loop->Cancel(waiting->timeout);
+            onCollectIdleCash(waiting->amount, adWatched);
+        },
+        AdManager::AdContext::AdBoostCollectIdleCash);
+}
+
+void GenericProductionChain::onCollectIdleCash(const GigaNumber& amount, bool adWatched) {
+    if (adWatched) {
+        collectIdleCash(amount * GigaNumber(IdleCashHandler::AD_FACTOR), true);
+    } else {
+        collectIdleCash(amount, false);
+    }
+}
+
+void GenericProductionChain::onCollectIdleCashWithBottlecaps(const GigaNumber& amount) {
+    collectIdleCash(amount * GigaNumber(IdleCashHandler::BOTTLECAPS_FACTOR), true);
+}
+
+// The saved figures were emptied when the collect began; emptying them again here would drop
+// what gathered while an ad played.
+void GenericProductionChain::collectIdleCash(const GigaNumber& amount, bool showMilestone) {
+    if (showMilestone) {
+        // Still lacks: AnimationManager::InitializeAndShowMileStoneModal with the world's cash icon;
+        // until then the pop-up is written to the log.
+        engine::Log::Info("[GenericProductionChain] Congratulation pop-up (2 s): " +
+                          Translator::Instance().T("Congrats") + " " + amount.ToString());
+    }
+    if (!world || !world->worldMetrics) {
+        engine::Log::Error("[GenericProductionChain] no wallet for the idle cash of " + pcId.GetShortId());
+        return;
+    }
+    world->worldMetrics->moneyCounter->ObtainMoney(GameEvent::EventType::ObtainMoneyIdleCash, amount, pcId, true);
 }
 
 WorldControl* GenericProductionChain::GetWorldControl() const {

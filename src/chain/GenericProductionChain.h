@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "chain/GenericPCMetrics.h"
 #include "chain/GenericProductionChainTypes.h"
+#include "chain/IdleCashTypes.h"
 #include "chain/PcLifetimeHook.h"
 #include "core/values/EnumType.h"
 #include "engine/ui/WeakRef.h"
@@ -58,6 +60,31 @@ public:
     // Re-reads the upgradable parameters of every entity (after the prestige factor was set).
     virtual void UpdateParameters() = 0;
 
+    // --- idle cash ---
+
+    using CollectMode = IdleCashTypes::CollectMode;
+    // The dialog is offered only above this many idle seconds.
+    static constexpr int32_t IDLE_SECONDS_THRESHOLD = 50;
+    static constexpr double IDLE_ACCRUAL_PERIOD_SECONDS = 5.0;
+    static constexpr double COLLECT_CHECK_DELAY_SECONDS = 1.0;
+    // A collect waiting for an ad pays its plain amount when the ad has not answered by then.
+    static constexpr double AD_ANSWER_TIMEOUT_SECONDS = 180.0;
+
+    // One accrual: the time since the last one becomes idle seconds and cash, weighted by the boosts
+    // that ran meanwhile; on screen only the first accrual counts, and only above the threshold.
+    void calculateAvailableIdleCash();
+    // Offers the collect dialog when more than the threshold of idle seconds and some cash gathered.
+    void checkCollectIdleCash();
+    // Takes the whole waiting amount into this collect and pays it as the mode says; a collect
+    // that finds nothing does nothing.
+    void CollectIdleCash(CollectMode collectMode);
+    // The ad's answer for a collect of `amount`: x2 with the pop-up when watched, else x1.
+    void onCollectIdleCash(const GigaNumber& amount, bool adWatched);
+    void onCollectIdleCashWithBottlecaps(const GigaNumber& amount);
+    // Pays into the world's cash wallet, after the pop-up when asked.
+    void collectIdleCash(const GigaNumber& amount, bool showMilestone);
+    bool IsFirstTimeCalculated() const { return firstTimeCalculated; }
+
 protected:
     // The chain's own work at load and at the start of rendering, after its parts'.
     engine::Task<void> load() override;
@@ -65,6 +92,17 @@ protected:
 
     GenericWorld* world;
     engine::WeakRef<WorldControl> worldControl;
+
+private:
+    // Shows a rewarded ad for the collect; its amount waits with the ad's answer or the time-out.
+    void collectIdleCashWithAd(const GigaNumber& amount);
+
+    bool firstTimeCalculated = false;
+    // Callbacks that may come after the chain went (ads, time-outs) check this first.
+    std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);
+    // Last, so that they end before anything they call into goes.
+    engine::rx::Subscriptions loadSubscriptions;
+    engine::rx::Subscriptions renderingSubscriptions;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "ui/dialogs/ModalCollection.h"
 
+#include "chain/CollectIdleCashModal.h"
 #include "engine/Log.h"
 #include "ui/dialogs/ConfirmationDialogueModal.h"
 #include "ui/dialogs/StandardModalBuilder.h"
@@ -64,6 +65,7 @@ const std::vector<ModalCollection::Entry>& ModalCollection::Entries() {
 engine::Prefab ModalCollection::TemplateFor(const std::string& fieldName) {
     if (fieldName == "loadingScreenModal") return LoadingScreenModal::Template();
     if (fieldName == "confirmationDialogueModal") return ConfirmationDialogueModal::Template();
+    if (fieldName == "collectIdleCashModal") return CollectIdleCashModal::Template();
     // Every other dialog is a standard dialog frame until its own class and builder arrive; a dialog
     // class takes over its entry here with StandardModalBuilder::Template<ItsClass>(name, frame, fill).
     ModalFrame frame;
