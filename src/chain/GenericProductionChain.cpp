@@ -7,6 +7,7 @@
 #include "core/savegame/PersistentSavegame.h"
 #include "core/state/GameState.h"
 #include "core/values/PlayTimeSingleton.h"
+#include "core/values/SaturatingMath.h"
 #include "economy/boosts/BoostItemGroup.h"
 #include "economy/shop/VIPManager.h"
 #include "economy/wallets/MoneyCounter.h"
@@ -116,7 +117,7 @@ void GenericProductionChain::calculateAvailableIdleCash() {
             return;
         }
     }
-    m.idleSeconds.SetValue(m.idleSeconds.Value() + elapsed);
+    m.idleSeconds.SetValue(SaturatingAdd(m.idleSeconds.Value(), elapsed));
     // The idle income already carries the boost factor of its last computation: the span weights
     // the unboosted income instead, so that a boost counts once.
     m.collectableIdleCash.SetValue(m.collectableIdleCash.Value() +

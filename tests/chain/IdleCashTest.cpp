@@ -212,6 +212,15 @@ TEST_F(IdleCashTest, OnlyAChainOffScreenGathersAndABoostCountsOnce) {
     // 10 unboosted per second, twice while the boost runs: not the 20 the income carries, twice.
     EXPECT_EQ(Metrics(RASPBERRY).collectableIdleCash.Value(), GigaNumber(20.0 * static_cast<double>(idle)));
     EXPECT_EQ(Metrics(GLIMBERRY).idleSeconds.Value(), 0);
+
+    // The chain on screen keeps the factor its income carries; a savegame without it takes the
+    // saved boost factor for it.
+    Metrics(GLIMBERRY).boosts->AddBoostItem(BoostItemFactory::NewAdBoostItem());
+    Advance(2);
+    EXPECT_FLOAT_EQ(Metrics(GLIMBERRY).idleIncomeBoostFactor.Value(), 2.0f);
+    Metrics(GLIMBERRY).idleIncomeBoostFactor.SetValue(0.0f);
+    Metrics(GLIMBERRY).idleIncome.SetValue(GigaNumber(20.0));
+    EXPECT_EQ(Metrics(GLIMBERRY).UnboostedIdleIncome(), GigaNumber(10.0));
 }
 
 TEST_F(IdleCashTest, TheDialogOpensOnlyAboveFiftySecondsWithSomeCash) {
@@ -351,6 +360,20 @@ TEST_F(IdleCashTest, ACollectWaitingForItsAdKeepsItsAmount) {
     ClickAd();
     ads.requests[2](false);
     EXPECT_EQ(Cash(), before + GigaNumber(4500.0));
+}
+
+// The world map collects WithAd without the dialog, by the same rules.
+TEST_F(IdleCashTest, ACollectWithAdOutsideTheDialogPaysByTheSameRules) {
+    root->AdManager = std::make_unique<AdManager>();
+    const GigaNumber before = Cash();
+    Metrics().collectableIdleCash.SetValue(GigaNumber(1000.0));
+    Chain().CollectIdleCash(Mode::WithAd);
+    EXPECT_EQ(Cash(), before + GigaNumber(1000.0));
+    root->VipManager->hasPermanentIdleCashBoost->SetValue(true);
+    Metrics().collectableIdleCash.SetValue(GigaNumber(1000.0));
+    Chain().CollectIdleCash(Mode::WithAd);
+    EXPECT_EQ(Cash(), before + GigaNumber(3000.0));
+    EXPECT_FALSE(DialogOpen());
 }
 
 TEST_F(IdleCashTest, TheCashTextCountsUpInFortiethsAndEndsOnTheAmount) {
