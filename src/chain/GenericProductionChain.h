@@ -83,7 +83,6 @@ public:
     void onCollectIdleCashWithBottlecaps(const GigaNumber& amount);
     // Pays into the world's cash wallet, after the pop-up when asked.
     void collectIdleCash(const GigaNumber& amount, bool showMilestone);
-    bool IsFirstTimeCalculated() const { return firstTimeCalculated; }
 
 protected:
     // The chain's own work at load and at the start of rendering, after its parts'.
