@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "world/scene/WorldControlTypes.h"
+#include "world/worlds/PcIdCore.h"
 
 namespace game {
 
@@ -111,7 +112,21 @@ public:
     virtual SupervisorPersonControl* GetSupervisorPerson() const { return nullptr; }
 };
 
-// Still lacks its operations; only the skin is taken.
-class BeachControl : public Skinnable {};
+class SellerPersonControl;
+
+// The beach of the chain scene: the seller figure, the slot-machine button, the chip counter and the
+// decorations the chain's onboarding reveals. The plain scene view has none of them.
+class BeachControl : public Skinnable {
+public:
+    virtual void Hide() { gameObject().SetActive(false); }
+    virtual void Show() { gameObject().SetActive(true); }
+    // Applies the chain's beach reveal flags.
+    virtual void Initialize(const PcId& /*pcId*/) {}
+    // Null on a view without them.
+    virtual SellerPersonControl* GetSellerPersonControl() const { return nullptr; }
+    virtual GenericButton* GetSlotmachineButton() const { return nullptr; }
+    virtual void SetBeachPeopleActive(bool /*active*/) {}
+    virtual void SetChipCounter(int64_t /*chips*/) {}
+};
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "world/scene/ChainScene.h"
 
 #include "engine/Log.h"
+#include "entities/beach/QuencholaBeachControl.h"
 #include "entities/factory/QuencholaFactoryControl.h"
 #include "entities/farm/QuencholaFarmControl.h"
 #include "entities/pump/QuencholaPumpControl.h"
@@ -57,7 +58,9 @@ engine::Prefab ChainScene::Template() {
         engine::GameObject* factory = engine::GameObject::Create("Factory", &root);
         factory->transform().localPosition = {0, FACTORY_Y, 0};
         control->factory = QuencholaFactoryControl::Build(*factory);
-        control->beach = AddView<BeachControl>(root, "Beach", FACTORY_Y);
+        engine::GameObject* beach = engine::GameObject::Create("Beach", &root);
+        beach->transform().localPosition = {0, FACTORY_Y, 0};
+        control->beach = QuencholaBeachControl::Build(*beach);
         engine::GameObject* pump = engine::GameObject::Instantiate(
             PrefabSource::Make("PumpTemplate", [](engine::GameObject& o) { QuencholaPumpControl::Build(o); }), &root);
         pump->SetName("PumpTemplate");
