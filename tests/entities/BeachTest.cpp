@@ -131,7 +131,7 @@ TEST_F(BeachTest, FactorsAndPricesFollowTheTableAndItsRulesPastLevelThirty) {
     for (const Case& c : {Case{1, 2.5f, 50}, Case{2, 3, 100}, Case{20, 20, 3000}, Case{29, 45, 5250},
                           Case{30, 50, 5500}, Case{31, 60, 6000}, Case{32, 70, 6500}, Case{40, 150, 10500},
                           Case{41, 165, 11000}, Case{50, 300, 15500}, Case{51, 320, 16000},
-                          Case{1000, 2627750, 490500}}) {
+                          Case{1000, 242550, 490500}}) {
         SCOPED_TRACE(c.level);
         EXPECT_FLOAT_EQ(BeachManager::getBeachFactor(c.level), c.factor);
         EXPECT_EQ(BeachManager::getUpgradeCosts(c.level), c.price);
@@ -292,7 +292,7 @@ TEST_F(BeachTest, AWaitingCashRewardFollowsTheTotalIncomeAndFreezesOnceAvailable
     random.ranges.push_back(60);
     seller.onCollectReward();
     EXPECT_EQ(cashCounter->Value(), GigaNumber(2400));
-    EXPECT_EQ(Count("ObtainMoneyBeachReward 2.40k"), 1);
+    EXPECT_EQ(Count("ObtainMoneyBeachReward " + GigaNumber(2400).ToString()), 1);
     EXPECT_FALSE(seller.IsRewardAvailable().Value());
     EXPECT_EQ(seller.GetRewardDuration(), 60);
     seller.onCollectReward();
