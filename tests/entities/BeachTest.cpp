@@ -13,11 +13,14 @@
 #include "entities/beach/BeachEnvironment.h"
 #include "entities/beach/BeachManager.h"
 #include "entities/beach/BeachReward.h"
+#include "entities/beach/BeachUpgradeModalControl.h"
 #include "entities/beach/QuencholaBeachControl.h"
 #include "entities/beach/QuencholaSellerLogic.h"
 #include "entities/beach/QuencholaSellerPersonControl.h"
 #include "ui/localisation/GenericText.h"
+#include "ui/dialogs/ModalHandler.h"
 #include "ui/widgets/GenericButton.h"
+#include "ui/widgets/PillButton.h"
 #include "world/scene/ChainScene.h"
 #include "world/scene/StandardPcControl.h"
 
@@ -456,6 +459,7 @@ protected:
         ASSERT_NE(figure, nullptr);
     }
     static std::string TextOf(const engine::WeakRef<GenericText>& t) { return t->TextElement()->text; }
+    static std::string TextOf(TextControl* t) { return dynamic_cast<GenericText*>(t)->TextElement()->text; }
 
     StandardPcControl* scene = nullptr;
     QuencholaBeachControl* view = nullptr;
@@ -525,6 +529,56 @@ TEST_F(BeachViewTest, TheSellerFigureAppearsWhenRevealedAndShowsOnlyRewardsWorth
     EXPECT_FALSE(figure->gameObject().activeSelf());
     Advance(4);
     EXPECT_EQ(view->quencholaSellerPersonControl.get(), nullptr) << "destroyed 3 s later";
+}
+
+TEST_F(BeachViewTest, TheUpgradeDialogShowsLevelFactorGainAndPriceAndBuysOneLevelPerClick) {
+    beachEnv->flag(Flag::withBeachSeller).SetValue(true);
+    Render(scene);
+    BeachUpgradeModalControl* dialog = beach->GetBeachUpgradeModalControl();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog, view->GetBeachUpgradeModalControl()) << "a copy of the view's template";
+    beach->GetQuencholaSellerLogic()->onUpgradeBeachButton();
+    EXPECT_TRUE(ModalHandler::Instance()->IsRegistered(dialog));
+    BeachFactorItem& row = *dialog->beachFactorItem.get();
+    PillButton& button = *dialog->upgradeButton.get();
+    auto expectShown = [&](const std::string& headline, const std::string& price, const std::string& factor,
+                           const std::string& gain) {
+        EXPECT_EQ(TextOf(dialog->headlineText.get()), headline);
+        EXPECT_EQ(TextOf(button.GetPillText()), price);
+        EXPECT_EQ(TextOf(row.valueText), factor);
+        EXPECT_EQ(TextOf(row.notificationText), gain);
+    };
+    expectShown("Beach Level 1", "50", "2.5", "+0.5");
+    EXPECT_EQ(TextOf(row.labelText), "Beach factor");
+    EXPECT_EQ(TextOf(button.GetButtonText()), "Upgrade Level 1x");
+    EXPECT_TRUE(row.notification->activeSelf());
+
+    capsCounter->SetValue(49);
+    button.clickSubject.OnNext(GenericButton::ButtonType::NotDefined);
+    expectShown("Beach Level 1", "50", "2.5", "+0.5");
+    capsCounter->SetValue(5550);
+    button.clickSubject.OnNext(GenericButton::ButtonType::NotDefined);
+    expectShown("Beach Level 2", "100", "3", "+0.5");
+    EXPECT_EQ(capsCounter->Value(), 5500);
+
+    // Level 30 and what its next level gains.
+    ASSERT_TRUE(beach->BringToLifeTimeState(State::WorkerIsStarted, nullptr).IsCompleted());
+    EXPECT_FALSE(ModalHandler::Instance()->IsRegistered(dialog)) << "gone with the rendering";
+    beach.reset();
+    PersistentSavegame::Instance()->SetItem(CHAIN_KEY + ".beachHandler.BeachManager.0.level", 30.0);
+    MakeBeach();
+    Render(scene);
+    beach->OpenBeachUpgradeModal();
+    dialog = beach->GetBeachUpgradeModalControl();
+    EXPECT_EQ(TextOf(dialog->headlineText.get()), "Beach Level 30");
+    EXPECT_EQ(TextOf(dialog->upgradeButton->GetPillText()), "5500");
+    EXPECT_EQ(TextOf(dialog->beachFactorItem->valueText), "50");
+    EXPECT_EQ(TextOf(dialog->beachFactorItem->notificationText), "+10");
+    dialog->upgradeButton->clickSubject.OnNext(GenericButton::ButtonType::NotDefined);
+    EXPECT_EQ(beach->GetBeachLevel(), 31);
+    EXPECT_EQ(TextOf(dialog->upgradeButton->GetPillText()), "6000");
+    EXPECT_EQ(TextOf(dialog->beachFactorItem->valueText), "60");
+    EXPECT_EQ(capsCounter->Value(), 0);
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 #include "entities/beach/BeachManager.h"
 
+#include <charconv>
 #include <limits>
 
 #include "chain/EntityEnvironment.h"
 #include "economy/wallets/ChipsCounter.h"
 #include "economy/wallets/SupercashCounter.h"
 #include "entities/beach/BeachEnvironment.h"
+#include "entities/beach/BeachUpgradeModalControl.h"
 #include "entities/beach/QuencholaSellerLogic.h"
 #include "entities/beach/SellerPersonControl.h"
 #include "services/events/GameEvent.h"
+#include "ui/dialogs/ModalHandler.h"
+#include "ui/localisation/Translator.h"
+#include "ui/widgets/PillButton.h"
 #include "ui/widgets/GenericButton.h"
 #include "world/scene/WorldControl.h"
 
@@ -22,6 +27,8 @@ BeachManager::BeachManager(const std::string& key, const PcId& id, int32_t n, en
       random(randomSource) {}
 
 BeachManager::~BeachManager() = default;
+
+BeachUpgradeModalControl* BeachManager::GetBeachUpgradeModalControl() const { return beachUpgradeModalControl.get(); }
 
 int64_t BeachManager::getUpgradeCosts(int32_t lvl) {
     if (lvl < 0) lvl = 0;
@@ -54,7 +61,67 @@ void BeachManager::UpgradeLevel() {
     beachFactor.SetValue(getBeachFactor(level->Value()));
 }
 
-void BeachManager::OpenBeachUpgradeModal() {}
+std::string BeachManager::ShortestText(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+void BeachManager::OpenBeachUpgradeModal() {
+    BeachUpgradeModalControl* dialog = beachUpgradeModalControl.get();
+    if (!dialog || !level) return;
+    if (HorizontalItemControl* row = dialog->GetBeachFactorItem()) row->SetLabel(Translator::Instance().T("Beach factor"));
+    engine::WeakRef<BeachUpgradeModalControl> ref = dialog;
+    ModalHandler::Instance()->OpenModal(
+        dialog,
+        [this, ref] {
+            if (BeachUpgradeModalControl* d = ref.get()) bindUpgradeModal(*d);
+        },
+        [ref](ModalControl::CloseType) {
+            if (BeachUpgradeModalControl* d = ref.get()) d->Close();
+        },
+        onCancelSubscriptions.AsObservable());
+}
+
+void BeachManager::bindUpgradeModal(BeachUpgradeModalControl& dialog) {
+    modalSubscriptions.Clear();
+    const engine::rx::Observable<bool> cancel = onCancelSubscriptions.AsObservable();
+    const engine::rx::Observable<ModalControl::CloseType> closed = dialog.CloseAsObservable();
+    engine::WeakRef<BeachUpgradeModalControl> ref = &dialog;
+    auto until = [&](auto stream) { return stream.TakeUntil(cancel).TakeUntil(closed); };
+    auto showPrice = [this, ref] {
+        BeachUpgradeModalControl* d = ref.get();
+        if (PillButton* button = d ? d->GetUpgradeButton() : nullptr)
+            button->SetPillText(std::to_string(upgradeCosts.Value()));
+    };
+
+    modalSubscriptions.Add(until(level->ChangeAsObservable(true)).Subscribe([ref](const int32_t& value) {
+        BeachUpgradeModalControl* d = ref.get();
+        if (TextControl* headline = d ? d->headlineText.get() : nullptr)
+            headline->SetText(Translator::Instance().T("Beach Level") + " " + std::to_string(value));
+    }));
+    modalSubscriptions.Add(until(upgradeCosts.ChangeAsObservable(true)).Subscribe([showPrice](const int64_t&) { showPrice(); }));
+    if (PillButton* button = dialog.GetUpgradeButton()) {
+        modalSubscriptions.Add(until(button->ButtonClickAsObservable()).Subscribe(
+            [this](const GenericButton::ButtonType&) { UpgradeLevel(); }));
+    }
+    modalSubscriptions.Add(until(beachFactor.ChangeAsObservable(true)).Subscribe([this, ref](const float&) {
+        BeachUpgradeModalControl* d = ref.get();
+        HorizontalItemControl* row = d ? d->GetBeachFactorItem() : nullptr;
+        if (!row) return;
+        row->SetValue(beachFactor.ToString(), "");
+        const int32_t current = GetBeachLevel();
+        const float gain = getBeachFactor(current + 1) - getBeachFactor(current);
+        row->SetNotificationText("+" + ShortestText(gain), "", true);
+        row->ShowNotification(true);
+    }));
+    modalSubscriptions.Add(until(level->ChangeAsObservable(true)).Subscribe([ref, showPrice](const int32_t&) {
+        BeachUpgradeModalControl* d = ref.get();
+        if (PillButton* button = d ? d->GetUpgradeButton() : nullptr)
+            button->SetButtonText(Translator::Instance().T("Upgrade Level {0}x", {1}));
+        showPrice();
+    }));
+}
 
 engine::Task<void> BeachManager::load() {
     // A saved level below 1 would read before the tables; the top bound keeps the next level
@@ -83,6 +150,8 @@ engine::Task<void> BeachManager::stopWorker() {
 engine::Task<void> BeachManager::startRendering(WorldControl* control) {
     BeachControl* view = control ? control->GetBeachControl() : nullptr;
     beachControl = view;
+    if (BeachUpgradeModalControl* dialog = view ? view->GetBeachUpgradeModalControl() : nullptr)
+        beachUpgradeModalControl = dialog->NewInstanceAs<BeachUpgradeModalControl>();
     quencholaSellerLogic = std::make_unique<QuencholaSellerLogic>(
         *this, baseKey, pcId, view ? view->GetSellerPersonControl() : nullptr, nullptr, random);
     if (!view) return engine::Task<void>::CompletedTask();
@@ -103,6 +172,9 @@ engine::Task<void> BeachManager::startRendering(WorldControl* control) {
 engine::Task<void> BeachManager::stopRendering() {
     cancelSubscriptions();
     subscriptions.Clear();
+    modalSubscriptions.Clear();
+    if (BeachUpgradeModalControl* dialog = beachUpgradeModalControl.get()) dialog->DestroyInstance();
+    beachUpgradeModalControl = nullptr;
     if (quencholaSellerLogic) {
         quencholaSellerLogic->CancelSubscriptions();
         quencholaSellerLogic->DestroyInstance();

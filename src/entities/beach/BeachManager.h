@@ -19,13 +19,13 @@ class Random;
 namespace game {
 
 class BeachControl;
+class BeachUpgradeModalControl;
 class QuencholaSellerLogic;
 
 // The chain's beach, its last part: the beach level that the player raises with bottle caps, the
 // beach factor it gives the seller's income, and, while the chain renders, the beach view, the
-// seller, the slot-machine button and the chip counter. The level survives a prestige reset.
-// Still lacks: the beach upgrade dialog (BeachUpgradeModalControl and OpenBeachUpgradeModal's
-// headline, price, factor row and upgrade button); until then UpgradeLevel is the way to buy a level.
+// seller, the slot-machine button, the chip counter and its copy of the beach upgrade dialog. The
+// level survives a prestige reset.
 class BeachManager : public ChainPart {
 public:
     static constexpr int64_t COST_INCREMENT = 500;
@@ -48,9 +48,13 @@ public:
 
     // Buys one level with bottle caps; a refused spend changes nothing.
     void UpgradeLevel();
+    // Opens this part's copy of the dialog; nothing while the chain does not render a beach view.
     void OpenBeachUpgradeModal();
+    // The shortest text of a float: 0.5, 1, 10.
+    static std::string ShortestText(float value);
 
     BeachControl* GetBeachControl() const { return beachControl.get(); }
+    BeachUpgradeModalControl* GetBeachUpgradeModalControl() const;
     QuencholaSellerLogic* GetQuencholaSellerLogic() const { return quencholaSellerLogic.get(); }
     // 1 until loaded.
     int32_t GetBeachLevel() const { return level ? level->Value() : 1; }
@@ -73,13 +77,16 @@ protected:
 
 private:
     void cancelSubscriptions() { onCancelSubscriptions.OnNext(true); }
+    void bindUpgradeModal(BeachUpgradeModalControl& dialog);
 
     engine::Random* random;
     engine::WeakRef<BeachControl> beachControl;
+    engine::WeakRef<BeachUpgradeModalControl> beachUpgradeModalControl;
     std::unique_ptr<QuencholaSellerLogic> quencholaSellerLogic;
     std::unique_ptr<IntNumberFromSavegame> level;
     engine::rx::Subject<bool> onCancelSubscriptions;
     engine::rx::Subscriptions subscriptions;
+    engine::rx::Subscriptions modalSubscriptions;
     LongNumber upgradeCosts{getUpgradeCosts(1)};
     FloatNumber beachFactor{getBeachFactor(1)};
 };

@@ -1,9 +1,11 @@
 #include "entities/beach/QuencholaBeachControl.h"
 
 #include "entities/beach/BeachEnvironment.h"
+#include "entities/beach/BeachUpgradeModalControl.h"
 #include "entities/beach/QuencholaSellerPersonControl.h"
 #include "ui/localisation/GenericText.h"
 #include "ui/widgets/GenericButton.h"
+#include "ui/widgets/PrefabSource.h"
 #include "ui/widgets/WidgetBuilders.h"
 
 namespace game {
@@ -39,6 +41,11 @@ QuencholaBeachControl* QuencholaBeachControl::Build(engine::GameObject& root) {
     view->chipCounter = widgets::AddText(widgets::AddSized(*slot, "ChipCounter", {120, 40}, {0.5f, 1.0f}), "000", 28, true);
     engine::GameObject& seller = widgets::AddSized(root, "QuencholaSellerPerson", {220, 320}, {0.65f, 0.5f});
     view->quencholaSellerPersonControl = QuencholaSellerPersonControl::Build(seller);
+    // The dialog templates stay inactive; the beach and the seller open copies of them.
+    engine::GameObject* templates = engine::GameObject::Create("DialogTemplates", &root);
+    templates->SetActive(false);
+    view->beachUpgradeModalControl =
+        PrefabSource::BuildTemplate<BeachUpgradeModalControl>(BeachUpgradeModalControl::Template(), templates);
     return view;
 }
 
@@ -66,6 +73,10 @@ SellerPersonControl* QuencholaBeachControl::GetSellerPersonControl() const {
 }
 
 GenericButton* QuencholaBeachControl::GetSlotmachineButton() const { return slotmachineButton.get(); }
+
+BeachUpgradeModalControl* QuencholaBeachControl::GetBeachUpgradeModalControl() const {
+    return beachUpgradeModalControl.get();
+}
 
 std::string QuencholaBeachControl::ChipCounterText(int64_t chips) {
     std::string text = std::to_string(chips);

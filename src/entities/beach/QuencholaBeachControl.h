@@ -8,14 +8,14 @@
 
 namespace game {
 
+class BeachUpgradeModalControl;
 class GenericText;
 class QuencholaSellerPersonControl;
 class SimpleButton;
 
 // The drink world's beach view: the decorations the chain's onboarding reveals, the slot machine
 // with its button, the seller figure and the chip counter. It holds no game state.
-// Still lacks: the beach boy, girl and table skinners, and the two dialog templates it is to hold
-// (the seller dialog and the beach upgrade dialog).
+// Still lacks: the beach boy, girl and table skinners, and the seller dialog's template.
 class QuencholaBeachControl : public BeachControl {
 public:
     // Fills the view's object with its children; called once by the scene's builder.
@@ -30,11 +30,13 @@ public:
     engine::WeakRef<SimpleButton> slotmachineButton;
     engine::WeakRef<QuencholaSellerPersonControl> quencholaSellerPersonControl;
     engine::WeakRef<GenericText> chipCounter;
+    engine::WeakRef<BeachUpgradeModalControl> beachUpgradeModalControl;
 
     void InitSkin(WorldControlTypes::Skin newSkin) override;
     void Initialize(const PcId& pcId) override;
     SellerPersonControl* GetSellerPersonControl() const override;
     GenericButton* GetSlotmachineButton() const override;
+    BeachUpgradeModalControl* GetBeachUpgradeModalControl() const override;
     void SetBeachPeopleActive(bool active) override { SetActive(beachPeople, active); }
     void SetChipCounter(int64_t chips) override;
 

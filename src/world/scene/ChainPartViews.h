@@ -112,6 +112,8 @@ public:
     virtual SupervisorPersonControl* GetSupervisorPerson() const { return nullptr; }
 };
 
+class BeachSellerModalControl;
+class BeachUpgradeModalControl;
 class SellerPersonControl;
 
 // The beach of the chain scene: the seller figure, the slot-machine button, the chip counter and the
@@ -124,6 +126,9 @@ public:
     virtual void Initialize(const PcId& /*pcId*/) {}
     // Null on a view without them.
     virtual SellerPersonControl* GetSellerPersonControl() const { return nullptr; }
+    // The dialog templates; the beach and the seller make their own copies.
+    virtual BeachSellerModalControl* GetBeachSellerModalControl() const { return nullptr; }
+    virtual BeachUpgradeModalControl* GetBeachUpgradeModalControl() const { return nullptr; }
     virtual GenericButton* GetSlotmachineButton() const { return nullptr; }
     virtual void SetBeachPeopleActive(bool /*active*/) {}
     virtual void SetChipCounter(int64_t /*chips*/) {}
