@@ -13,6 +13,7 @@
 #include "entities/beach/BeachEnvironment.h"
 #include "entities/beach/BeachManager.h"
 #include "entities/beach/BeachReward.h"
+#include "entities/beach/BeachSellerModalControl.h"
 #include "entities/beach/BeachUpgradeModalControl.h"
 #include "entities/beach/QuencholaBeachControl.h"
 #include "entities/beach/QuencholaSellerLogic.h"
@@ -21,6 +22,7 @@
 #include "ui/dialogs/ModalHandler.h"
 #include "ui/widgets/GenericButton.h"
 #include "ui/widgets/PillButton.h"
+#include "ui/widgets/TemplateButton.h"
 #include "world/scene/ChainScene.h"
 #include "world/scene/StandardPcControl.h"
 
@@ -579,6 +581,94 @@ TEST_F(BeachViewTest, TheUpgradeDialogShowsLevelFactorGainAndPriceAndBuysOneLeve
     EXPECT_EQ(TextOf(dialog->upgradeButton->GetPillText()), "6000");
     EXPECT_EQ(TextOf(dialog->beachFactorItem->valueText), "60");
     EXPECT_EQ(capsCounter->Value(), 0);
+}
+
+TEST_F(BeachViewTest, TheSellerDialogFollowsTheRewardTheIncomesAndTheBoosts) {
+    random.ranges = {30, 45};
+    beachEnv->flag(Flag::withBeachSeller).SetValue(true);
+    Render(scene);
+    QuencholaSellerLogic& seller = *beach->GetQuencholaSellerLogic();
+    BeachSellerModalControl* dialog = seller.GetBeachSellerModalControl();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog, view->GetBeachSellerModalControl());
+    figure->sellerButton->clickSubject.OnNext(GenericButton::ButtonType::NotDefined);
+    ASSERT_TRUE(seller.IsModalOpen());
+    EXPECT_TRUE(ModalHandler::Instance()->IsRegistered(dialog));
+    auto text = [](const engine::WeakRef<IconTextButton>& b) { return TextOf(b->textControl.get()); };
+    auto clickable = [](const engine::WeakRef<IconTextButton>& b) {
+        return b->GetTemplateButton()->button->IsInteractable();
+    };
+    EXPECT_EQ(TextOf(dialog->sellerText), "Who wants to have fresh pressed quenchola?");
+    EXPECT_EQ(TextOf(dialog->idleCashName), "Idle income");
+    EXPECT_EQ(text(dialog->incomeDisplayButton), GigaNumber(750).ToString());
+    EXPECT_EQ(TextOf(dialog->idleCashText), GigaNumber(10).ToString() + "/s");
+    EXPECT_EQ(TextOf(dialog->totalIncomeText), GigaNumber(25).ToString() + "/s");
+    EXPECT_EQ(TextOf(dialog->beachFactorText), "x 2.5");
+    EXPECT_EQ(TextOf(dialog->priceFactorText), "-");
+    EXPECT_EQ(text(dialog->boostPriceFactorButton), "x2 for 10 min");
+    EXPECT_EQ(text(dialog->boostAdFactorButton), "x1.5 for 15 min");
+    EXPECT_EQ(text(dialog->autoCollectButton), "Auto collect for 30min");
+    EXPECT_EQ(text(dialog->collectIncomeButton), "30s");
+    EXPECT_FALSE(clickable(dialog->collectIncomeButton));
+    EXPECT_TRUE(clickable(dialog->boostPriceFactorButton));
+    beachEnv->adAvailable.SetValue(false);
+    EXPECT_FALSE(clickable(dialog->boostPriceFactorButton));
+    beachEnv->adAvailable.SetValue(true);
+
+    // The reward display follows the total income; the price boost shows its countdown.
+    beachEnv->idleIncome.SetValue(GigaNumber(20));
+    EXPECT_EQ(text(dialog->incomeDisplayButton), GigaNumber(1500).ToString());
+    dialog->boostPriceFactorButton->GetTemplateButton()->clickSubject.OnNext(GenericButton::ButtonType::NotDefined);
+    EXPECT_EQ(TextOf(dialog->priceFactorText), "x 2");
+    EXPECT_EQ(TextOf(dialog->totalIncomeText), GigaNumber(100).ToString() + "/s");
+    Advance(1);
+    EXPECT_EQ(text(dialog->boostPriceFactorButton), "9m59s");
+    EXPECT_EQ(text(dialog->collectIncomeButton), "29s");
+
+    Advance(30);
+    ASSERT_TRUE(seller.IsRewardAvailable().Value());
+    EXPECT_TRUE(clickable(dialog->collectIncomeButton));
+    EXPECT_EQ(text(dialog->collectIncomeButton), "Collect");
+    dialog->collectIncomeButton->GetTemplateButton()->clickSubject.OnNext(GenericButton::ButtonType::NotDefined);
+    EXPECT_EQ(cashCounter->Value(), GigaNumber(3000));
+    EXPECT_FALSE(clickable(dialog->collectIncomeButton));
+
+    // The beach button opens the beach's own dialog.
+    dialog->upgradeBeachFactorButton->GetTemplateButton()->clickSubject.OnNext(GenericButton::ButtonType::NotDefined);
+    EXPECT_TRUE(ModalHandler::Instance()->IsRegistered(beach->GetBeachUpgradeModalControl()));
+
+    // Closed with its X: no longer open, and its buttons no longer act.
+    dialog->closeSubject.OnNext(ModalControl::CloseType::X_BUTTON);
+    EXPECT_FALSE(seller.IsModalOpen());
+    dialog->boostAdFactorButton->GetTemplateButton()->clickSubject.OnNext(GenericButton::ButtonType::NotDefined);
+    EXPECT_EQ(beachEnv->ads.size(), 1u);
+
+    // Open again, then the chain stops rendering: the dialog no longer counts as open.
+    seller.OpenBeachSellerModal();
+    EXPECT_TRUE(ModalHandler::Instance()->IsRegistered(dialog));
+    StopRendering();
+    EXPECT_FALSE(ModalHandler::Instance()->IsRegistered(dialog));
+}
+
+TEST_F(BeachViewTest, WithTheEntitlementTheSellerDialogShowsForeverAndCollectsByItself) {
+    beachEnv->vip.SetValue(true);
+    random.ranges = {30};
+    beachEnv->flag(Flag::withBeachSeller).SetValue(true);
+    Render(scene);
+    QuencholaSellerLogic& seller = *beach->GetQuencholaSellerLogic();
+    seller.OpenBeachSellerModal();
+    BeachSellerModalControl* dialog = seller.GetBeachSellerModalControl();
+    auto text = [](const engine::WeakRef<IconTextButton>& b) { return TextOf(b->textControl.get()); };
+    EXPECT_EQ(text(dialog->boostPriceFactorButton), "forever");
+    EXPECT_EQ(text(dialog->autoCollectButton), "forever auto collect");
+    EXPECT_EQ(TextOf(dialog->priceFactorText), "x 2");
+    EXPECT_EQ(TextOf(dialog->adFactorText), "x 1.5");
+    Advance(30.5);
+    EXPECT_EQ(text(dialog->collectIncomeButton), "auto collect");
+    dialog->collectIncomeButton->GetTemplateButton()->clickSubject.OnNext(GenericButton::ButtonType::NotDefined);
+    EXPECT_EQ(cashCounter->Value(), GigaNumber()) << "clicks do nothing; it collects by itself";
+    Advance(2);
+    EXPECT_EQ(cashCounter->Value(), GigaNumber(2250));  // 10 × 2.5 × 2 × 1.5 × 30
 }
 
 }  // namespace

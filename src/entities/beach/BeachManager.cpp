@@ -153,7 +153,8 @@ engine::Task<void> BeachManager::startRendering(WorldControl* control) {
     if (BeachUpgradeModalControl* dialog = view ? view->GetBeachUpgradeModalControl() : nullptr)
         beachUpgradeModalControl = dialog->NewInstanceAs<BeachUpgradeModalControl>();
     quencholaSellerLogic = std::make_unique<QuencholaSellerLogic>(
-        *this, baseKey, pcId, view ? view->GetSellerPersonControl() : nullptr, nullptr, random);
+        *this, baseKey, pcId, view ? view->GetSellerPersonControl() : nullptr,
+        view ? view->GetBeachSellerModalControl() : nullptr, random);
     if (!view) return engine::Task<void>::CompletedTask();
     view->Initialize(pcId);
     const engine::rx::Observable<bool> cancel = onCancelSubscriptions.AsObservable();

@@ -1,6 +1,7 @@
 #include "entities/beach/QuencholaBeachControl.h"
 
 #include "entities/beach/BeachEnvironment.h"
+#include "entities/beach/BeachSellerModalControl.h"
 #include "entities/beach/BeachUpgradeModalControl.h"
 #include "entities/beach/QuencholaSellerPersonControl.h"
 #include "ui/localisation/GenericText.h"
@@ -44,6 +45,8 @@ QuencholaBeachControl* QuencholaBeachControl::Build(engine::GameObject& root) {
     // The dialog templates stay inactive; the beach and the seller open copies of them.
     engine::GameObject* templates = engine::GameObject::Create("DialogTemplates", &root);
     templates->SetActive(false);
+    view->beachSellerModalControl =
+        PrefabSource::BuildTemplate<BeachSellerModalControl>(BeachSellerModalControl::Template(), templates);
     view->beachUpgradeModalControl =
         PrefabSource::BuildTemplate<BeachUpgradeModalControl>(BeachUpgradeModalControl::Template(), templates);
     return view;
@@ -73,6 +76,10 @@ SellerPersonControl* QuencholaBeachControl::GetSellerPersonControl() const {
 }
 
 GenericButton* QuencholaBeachControl::GetSlotmachineButton() const { return slotmachineButton.get(); }
+
+BeachSellerModalControl* QuencholaBeachControl::GetBeachSellerModalControl() const {
+    return beachSellerModalControl.get();
+}
 
 BeachUpgradeModalControl* QuencholaBeachControl::GetBeachUpgradeModalControl() const {
     return beachUpgradeModalControl.get();

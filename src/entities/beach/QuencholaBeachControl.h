@@ -8,6 +8,7 @@
 
 namespace game {
 
+class BeachSellerModalControl;
 class BeachUpgradeModalControl;
 class GenericText;
 class QuencholaSellerPersonControl;
@@ -15,7 +16,7 @@ class SimpleButton;
 
 // The drink world's beach view: the decorations the chain's onboarding reveals, the slot machine
 // with its button, the seller figure and the chip counter. It holds no game state.
-// Still lacks: the beach boy, girl and table skinners, and the seller dialog's template.
+// Still lacks: the beach boy, girl and table skinners.
 class QuencholaBeachControl : public BeachControl {
 public:
     // Fills the view's object with its children; called once by the scene's builder.
@@ -30,12 +31,14 @@ public:
     engine::WeakRef<SimpleButton> slotmachineButton;
     engine::WeakRef<QuencholaSellerPersonControl> quencholaSellerPersonControl;
     engine::WeakRef<GenericText> chipCounter;
+    engine::WeakRef<BeachSellerModalControl> beachSellerModalControl;
     engine::WeakRef<BeachUpgradeModalControl> beachUpgradeModalControl;
 
     void InitSkin(WorldControlTypes::Skin newSkin) override;
     void Initialize(const PcId& pcId) override;
     SellerPersonControl* GetSellerPersonControl() const override;
     GenericButton* GetSlotmachineButton() const override;
+    BeachSellerModalControl* GetBeachSellerModalControl() const override;
     BeachUpgradeModalControl* GetBeachUpgradeModalControl() const override;
     void SetBeachPeopleActive(bool active) override { SetActive(beachPeople, active); }
     void SetChipCounter(int64_t chips) override;

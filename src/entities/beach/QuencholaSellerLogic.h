@@ -95,6 +95,8 @@ private:
     void makeModalCopy(BeachSellerModalControl* modalTemplate);
     void destroyModalCopy();
     void setBeachReward();
+    void setBeachRewardAvailable(bool available);
+    void bindModal(BeachSellerModalControl& dialog);
 
     BeachManager* beach;
     PcId pcId;
@@ -115,7 +117,10 @@ private:
     // Set once the views are destroyed: no step of the loop acts any more.
     bool stopped = false;
     engine::rx::Subject<bool> onCancelSubscriptions;
+    engine::rx::Subject<bool> onBeachRewardAvailable;
     engine::rx::Subscriptions subscriptions;
+    engine::rx::Subscriptions modalSubscriptions;
+    engine::rx::Subscription collectClick;
     engine::MainLoop::Id rewardWait = 0;
     engine::MainLoop::Id autoCollectWait = 0;
     // Expires with the seller, so that an ad that ends later grants nothing to a dead object.
