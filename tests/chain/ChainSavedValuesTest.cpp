@@ -5,14 +5,18 @@
 #include <random>
 #include <string>
 
+#include "chain/EntityEnvironment.h"
 #include "chain/GenericProductionChain.h"
+#include "chain/StandardProductionChain.h"
 #include "core/savegame/PersistentSavegame.h"
 #include "core/state/GameState.h"
 #include "economy/boosts/BoostItem.h"
 #include "economy/boosts/BoostItemGroup.h"
 #include "economy/wallets/MoneyCounter.h"
+#include "economy/wallets/SupercashCounter.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
+#include "entities/beach/BeachManager.h"
 #include "services/events/EventHandler.h"
 #include "ui/hud/UIOverlay.h"
 #include "world/startup/LoadedGameObject.h"
@@ -144,6 +148,30 @@ TEST_F(ChainSavedValuesTest, APrestigeResetKeepsTheKeptValuesWithTheirNewValuesO
     Restart();
     EXPECT_EQ(Metrics(GLIMBERRY).prestigeLevel->Value(), 2);
     EXPECT_EQ(Metrics(GLIMBERRY).boosts->Entries().size(), 1u);
+}
+
+// The game's environment with a bottle-cap wallet of the test's own.
+class CapsEnvironment : public GameEntityEnvironment {
+public:
+    SupercashCounter* Supercash() override { return &caps; }
+    SupercashCounter caps{"general.supercash", 1000};
+};
+
+TEST_F(ChainSavedValuesTest, TheBeachLevelSurvivesAPrestigeResetAndARestart) {
+    LoadWorlds();
+    EntityEnvironments::SetCurrent(std::make_shared<CapsEnvironment>());
+    GenericWorld& world = handler->GetWorld(WorldTheme::Quenchola);
+    auto beachOf = [&] { return dynamic_cast<StandardProductionChain&>(*handler->GetPc(GLIMBERRY)).beachHandler.get(); };
+    beachOf()->UpgradeLevel();
+    beachOf()->UpgradeLevel();
+    ASSERT_EQ(beachOf()->GetBeachLevel(), 3);
+
+    Run(world.ResetPc(GLIMBERRY));
+    EXPECT_EQ(beachOf()->GetBeachLevel(), 3);
+    EXPECT_FLOAT_EQ(beachOf()->GetBeachFactor().Value(), 3.5f);
+    EntityEnvironments::SetCurrent(nullptr);
+    Restart();
+    EXPECT_EQ(beachOf()->GetBeachLevel(), 3);
 }
 
 // The real start-up from a new savegame, then every land the player cannot pay is tried.

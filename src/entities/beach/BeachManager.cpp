@@ -28,6 +28,7 @@ BeachManager::BeachManager(const std::string& key, const PcId& id, int32_t n, en
 
 BeachManager::~BeachManager() = default;
 
+BeachControl* BeachManager::GetBeachControl() const { return beachControl.get(); }
 BeachUpgradeModalControl* BeachManager::GetBeachUpgradeModalControl() const { return beachUpgradeModalControl.get(); }
 
 int64_t BeachManager::getUpgradeCosts(int32_t lvl) {

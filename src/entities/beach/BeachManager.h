@@ -53,7 +53,7 @@ public:
     // The shortest text of a float: 0.5, 1, 10.
     static std::string ShortestText(float value);
 
-    BeachControl* GetBeachControl() const { return beachControl.get(); }
+    BeachControl* GetBeachControl() const;
     BeachUpgradeModalControl* GetBeachUpgradeModalControl() const;
     QuencholaSellerLogic* GetQuencholaSellerLogic() const { return quencholaSellerLogic.get(); }
     // 1 until loaded.
