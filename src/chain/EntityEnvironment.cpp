@@ -87,6 +87,7 @@ Bool* GameEntityEnvironment::RevealFlagOf(const PcId& pcId, RevealFlag flag) {
         case RevealFlag::withSupervisors: value = &onboarding->withSupervisors; break;
         case RevealFlag::withSecondCave: value = &onboarding->withSecondCave; break;
         case RevealFlag::withStatusButtons: value = &onboarding->withStatusButtons; break;
+        case RevealFlag::withBottleneckIndication: value = &onboarding->withBottleneckIndication; break;
     }
     return value && *value ? value->get() : nullptr;
 }

@@ -34,6 +34,7 @@ public:
         withSupervisors = 6,
         withSecondCave = 7,
         withStatusButtons = 8,
+        withBottleneckIndication = 9,
     };
 
     virtual ~EntityEnvironment() = default;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "chain/BottleneckHandler.h"
 #include "chain/ChainValueLookup.h"
 #include "chain/GenericProductionChain.h"
 #include "chain/PCStatistics.h"
@@ -129,8 +130,10 @@ engine::Task<void> GenericPCMetrics::startWorker() {
 }
 
 // Every entity is built and rendered now, and none is shown yet.
-// Still lacks: binding the bottleneck and the statistics dialog to the entities until onHide.
+// Still lacks: binding the statistics dialog to the entities until onHide.
 engine::Task<void> GenericPCMetrics::show() {
+    if (pcStatistics && pcStatistics->GetBottleneckHandler())
+        pcStatistics->GetBottleneckHandler()->InitializeAfterEntities(onHide.AsObservable());
     co_return;
 }
 

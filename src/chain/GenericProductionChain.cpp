@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "ads/AdManager.h"
+#include "chain/EntityEnvironment.h"
 #include "chain/IdleCashHandler.h"
+#include "core/savegame/ObservableFromSavegame.h"
 #include "core/savegame/PersistentSavegame.h"
 #include "core/state/GameState.h"
 #include "core/values/PlayTimeSingleton.h"
@@ -11,11 +13,14 @@
 #include "economy/boosts/BoostItemGroup.h"
 #include "economy/shop/VIPManager.h"
 #include "economy/wallets/MoneyCounter.h"
+#include "economy/wallets/SupercashCounter.h"
 #include "engine/Log.h"
 #include "engine/MainLoop.h"
+#include "liveops/remoteconfig/FeatureToggles.h"
 #include "ui/localisation/Translator.h"
 #include "onboarding/steps/GenericPCOnboarding.h"
 #include "services/analytics/StatisticsTracking.h"
+#include "ui/dialogs/AnimationManager.h"
 #include "world/map/WorldModalHandler.h"
 #include "world/scene/WorldControl.h"
 #include "world/worlds/GenericWorld.h"
@@ -23,6 +28,40 @@
 #include "world/worlds/WorldMetrics.h"
 
 namespace game {
+
+namespace {
+
+constexpr float BANNER_SECONDS = 1.5f;
+
+VIPManager* Vip() {
+    GameState* root = GameState::InstanceIfExists();
+    return root ? root->VipManager.get() : nullptr;
+}
+
+bool Owns(const std::unique_ptr<BoolFromSavegame>& flag) { return flag && flag->Value(); }
+
+// The permanent VIP or the permanent income boost.
+bool IsEntitled() {
+    VIPManager* vip = Vip();
+    return vip && (Owns(vip->hasPermanentVIP) || Owns(vip->hasPermanentIncomeBoost));
+}
+
+engine::rx::Observable<bool> FlagStream(VIPManager* vip, std::unique_ptr<BoolFromSavegame> VIPManager::*flag) {
+    if (!vip || !(vip->*flag)) return engine::rx::Observable<bool>::Return(false);
+    return (vip->*flag)->ChangeAsObservable(true);
+}
+
+void Banner(const std::string& text) {
+    if (AnimationManager::IsShuttingDown()) return;
+    AnimationManager::Instance()->ShowInfoBanner(Translator::Instance().T(text), BANNER_SECONDS);
+}
+
+BoostItem* FirstOfType(const BoostItemGroup& ledger, BoostItem::BoostItemType type) {
+    const std::vector<BoostItem*> found = ledger.GetBoostsByTypes({type});
+    return found.empty() ? nullptr : found.front();
+}
+
+}  // namespace
 
 GenericProductionChain::GenericProductionChain(PcId pcId, std::string baseKey,
                                                WorldConfigHandler::ProductionChainConfig config,
@@ -78,13 +117,13 @@ engine::Task<void> GenericProductionChain::OnBuyPc() {
 
 // The first accrual credits the time the game was closed; the timer credits a chain kept loaded
 // but not shown.
-// Still lacks: the purchased boosts handled once.
 engine::Task<void> GenericProductionChain::load() {
     calculateAvailableIdleCash();
     loadSubscriptions.Clear();
     loadSubscriptions.Add(engine::rx::Interval(IDLE_ACCRUAL_PERIOD_SECONDS)
                               .TakeUntil(onUnloaded.AsObservable())
                               .Subscribe([this](const int64_t&) { calculateAvailableIdleCash(); }));
+    handlePurchasedBoosts();
     co_return;
 }
 
@@ -227,6 +266,96 @@ void GenericProductionChain::collectIdleCash(const GigaNumber& amount, bool show
         return;
     }
     world->worldMetrics->moneyCounter->ObtainMoney(GameEvent::EventType::ObtainMoneyIdleCash, amount, pcId, true);
+}
+
+void GenericProductionChain::BoostIncome(BoostMode boostMode) {
+    switch (boostMode) {
+        case BoostMode::WithBottleCaps: {
+            // A refusal raises the shortage on the wallet; nothing else is said here.
+            SupercashCounter* caps = EntityEnvironments::Current().Supercash();
+            onActivateBoost(caps && caps->SpendSupercash(GameEvent::EventType::SupercashSpendingIncomeBoost,
+                                                         AdBoostModalHandler::BOTTLECAPS_PRICE,
+                                                         std::string("income_boost")));
+            return;
+        }
+        case BoostMode::WithAd: {
+            if (IsEntitled()) {
+                Banner("Boosted permanently");
+                return;
+            }
+            GameState* root = GameState::InstanceIfExists();
+            if (!root || !root->AdManager) {
+                engine::Log::Error("[GenericProductionChain] no ad mediator for the income boost");
+                return;
+            }
+            const std::weak_ptr<const bool> token = alive;
+            root->AdManager->UserChoseToWatchAd(
+                [this, token](bool watched) {
+                    if (!token.expired()) onActivateBoost(watched);
+                },
+                AdManager::AdContext::AdBoostIncome);
+            return;
+        }
+    }
+}
+
+void GenericProductionChain::onActivateBoost(bool adWatched) {
+    if (!adWatched || !metrics || !metrics->boosts) return;
+    Banner("Boosted for +2h");
+    // Equal boosts merge: a second one while the first runs adds its 2 hours to it.
+    metrics->boosts->AddBoostItem(IsEntitled() ? BoostItemFactory::NewAdditionalPermanentBoostItem()
+                                               : BoostItemFactory::NewAdBoostItem());
+}
+
+void GenericProductionChain::OnAdBoostButtonClick() {
+    if (AdBoostModalHandler::IsShuttingDown()) return;
+    AdBoostModalHandler::Instance()->OpenAdBoostModal(pcId);
+}
+
+void GenericProductionChain::handlePurchasedBoosts() {
+    if (!metrics || !metrics->boosts) return;
+    VIPManager* vip = Vip();
+    auto entitled = engine::rx::CombineLatest(FlagStream(vip, &VIPManager::hasPermanentVIP),
+                                              FlagStream(vip, &VIPManager::hasPermanentIncomeBoost),
+                                              [](const bool& a, const bool& b) { return a || b; })
+                        .DistinctUntilChanged();
+    loadSubscriptions.Add(entitled.TakeUntil(onUnloaded.AsObservable()).Subscribe([this](const bool& owned) {
+        BoostItemGroup& ledger = *metrics->boosts;
+        BoostItem* income = FirstOfType(ledger, BoostItem::BoostItemType::IncomeBoost);
+        if (owned) {
+            if (!income || !income->isInfinite) ledger.AddBoostItem(BoostItemFactory::NewInfiniteIncomeBoostItem());
+            return;
+        }
+        if (income && income->isInfinite) ledger.DeleteBoostItem(*income);
+        if (BoostItem* extra = FirstOfType(ledger, BoostItem::BoostItemType::PermanentBooster))
+            ledger.DeleteBoostItem(*extra);
+    }));
+}
+
+void GenericProductionChain::UpdatePrestigeLevel() {
+    if (!FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.Value()) return;
+    if (metrics->isMaxPrestige.Value()) {
+        Banner("You already have the maximum prestige level!");
+        return;
+    }
+    engine::Forget(onConfirmPrestigeUpdate(true), "GenericProductionChain.UpdatePrestigeLevel");
+}
+
+engine::Task<void> GenericProductionChain::onConfirmPrestigeUpdate(bool confirmed) {
+    if (!confirmed) co_return;
+    if (WorldModalHandler* worldMap = WorldModalHandler::Instance()) worldMap->CloseModal();
+    const int32_t before = metrics->prestigeLevel->Value();
+    metrics->UpgradePrestigeLevel();
+    // At the maximum the level stays; a reset then would only take the player's chain away.
+    if (metrics->prestigeLevel->Value() == before) {
+        engine::Log::Info("[GenericProductionChain] prestige at its maximum, the chain is not reset");
+        co_return;
+    }
+    if (StatisticsTracking* tracking = StatisticsTracking::Instance()) tracking->LogPrestigeUpgrade(*metrics);
+    // The reset replaces this chain: only copies are used from here on.
+    GenericWorld* owner = world;
+    const PcId reset = pcId;
+    if (owner) co_await owner->ResetPc(reset);
 }
 
 WorldControl* GenericProductionChain::GetWorldControl() const {

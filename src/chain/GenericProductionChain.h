@@ -4,11 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "ads/AdBoostModalHandler.h"
 #include "chain/GenericPCMetrics.h"
 #include "chain/GenericProductionChainTypes.h"
 #include "chain/IdleCashTypes.h"
 #include "chain/PcLifetimeHook.h"
 #include "core/values/EnumType.h"
+#include "engine/Rx.h"
 #include "engine/ui/WeakRef.h"
 #include "world/scene/WorldControlTypes.h"
 #include "world/worlds/PcIdCore.h"
@@ -22,6 +24,8 @@ class GenericWorld;
 // One production chain (land) of a world: a tree of parts that walk the chain's lifecycle with it.
 class GenericProductionChain : public PcLifetimeHook, public GenericProductionChainTypes {
 public:
+    using BoostMode = AdBoostModalHandler::BoostMode;
+
     GenericProductionChain(PcId pcId, std::string baseKey, WorldConfigHandler::ProductionChainConfig config,
                            GenericWorld* world);
     ~GenericProductionChain() override;
@@ -84,10 +88,25 @@ public:
     // Pays into the world's cash wallet, after the pop-up when asked.
     void collectIdleCash(const GigaNumber& amount, bool showMilestone);
 
+    // The income-boost dialog's two offers: 300 bottle caps, or a rewarded ad unless a permanent
+    // entitlement already doubles the income.
+    void BoostIncome(BoostMode boostMode);
+    // Paid or watched: a 2-hour boost (an additional 0.5x one for entitled players) in the ledger.
+    void onActivateBoost(bool adWatched);
+    // The bottom bar's boost button for the chain on screen.
+    void OnAdBoostButtonClick();
+    // Runs the prestige unpaid, when the switch allows it and the chain is below the maximum.
+    void UpdatePrestigeLevel();
+    // Raises the level and resets the chain through its world, which replaces this object: nothing
+    // of it is touched once the reset has begun.
+    engine::Task<void> onConfirmPrestigeUpdate(bool confirmed);
+
 protected:
     // The chain's own work at load and at the start of rendering, after its parts'.
     engine::Task<void> load() override;
     engine::Task<void> startRendering(WorldControl* control) override;
+    // Keeps the endless boost in the ledger exactly while an entitlement is owned, until unloaded.
+    void handlePurchasedBoosts();
 
     GenericWorld* world;
     engine::WeakRef<WorldControl> worldControl;

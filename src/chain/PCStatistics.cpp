@@ -1,5 +1,7 @@
 #include "chain/PCStatistics.h"
 
+#include "chain/BottleneckHandler.h"
+
 namespace game {
 
 PCStatistics::PCStatistics(const PcId& pcId) : pcId(pcId) {
@@ -12,7 +14,10 @@ PCStatistics::PCStatistics(const PcId& pcId) : pcId(pcId) {
     add(ProductiveType::StandardPump, "Pumps Total Performance", Placement::LowerRight);
     add(ProductiveType::StandardFactory, "Factory Total Performance", Placement::UpperLeft);
     add(ProductiveType::StandardTransport, "Transport Total Performance", Placement::UpperRight);
+    bottleneckHandler = std::make_unique<BottleneckHandler>(pcId, performanceStatistics);
 }
+
+PCStatistics::~PCStatistics() = default;
 
 PCStatistics::PerformanceStatistic PCStatistics::GetPerformanceStatistic(ProductiveType type) const {
     return performanceStatistics.at(type);

@@ -13,9 +13,11 @@
 
 namespace game {
 
+class BottleneckHandler;
+
 // The per-kind performance totals of one chain, fed by every entity of that kind while a supervisor
 // runs it, and read by the idle income, the bottleneck and the statistics screen.
-// Still lacks: the bottleneck handler and the statistics dialog's handler it creates.
+// Still lacks: the statistics dialog's handler it creates.
 class PCStatistics {
 public:
     using ProductiveType = ProductiveEntityModel::ProductiveType;
@@ -26,6 +28,7 @@ public:
     using PerformanceStatistic = PerformanceStatisticRecord;
 
     explicit PCStatistics(const PcId& pcId);
+    ~PCStatistics();
 
     // A kind without a record throws std::out_of_range.
     PerformanceStatistic GetPerformanceStatistic(ProductiveType type) const;
@@ -34,10 +37,14 @@ public:
         return performanceStatistics;
     }
 
+    BottleneckHandler* GetBottleneckHandler() const { return bottleneckHandler.get(); }
+
     PcId pcId;
 
 private:
     std::map<ProductiveType, PerformanceStatistic> performanceStatistics;
+    // Over the records above.
+    std::unique_ptr<BottleneckHandler> bottleneckHandler;
 };
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #include "ui/dialogs/ModalCollection.h"
 
 #include "chain/CollectIdleCashModal.h"
+#include "ads/BoostModal.h"
+#include "chain/BottleneckModal.h"
+#include "chain/PrestigeModal.h"
 #include "engine/Log.h"
 #include "ui/dialogs/ConfirmationDialogueModal.h"
 #include "ui/dialogs/StandardModalBuilder.h"
@@ -66,6 +69,9 @@ engine::Prefab ModalCollection::TemplateFor(const std::string& fieldName) {
     if (fieldName == "loadingScreenModal") return LoadingScreenModal::Template();
     if (fieldName == "confirmationDialogueModal") return ConfirmationDialogueModal::Template();
     if (fieldName == "collectIdleCashModal") return CollectIdleCashModal::Template();
+    if (fieldName == "bottleneckModal") return BottleneckModal::Template();
+    if (fieldName == "prestigeModal") return PrestigeModal::Template();
+    if (fieldName == "boostModal") return BoostModal::Template();
     // Every other dialog is a standard dialog frame until its own class and builder arrive; a dialog
     // class takes over its entry here with StandardModalBuilder::Template<ItsClass>(name, frame, fill).
     ModalFrame frame;
