@@ -13,6 +13,7 @@
 #include "liveops/offers/IAPManager.h"
 #include "ui/dialogs/ModalCollection.h"
 #include "ui/dialogs/ModalHandler.h"
+#include "ui/hud/HudDialogs.h"
 #include "ui/widgets/Icons.h"
 #include "ui/widgets/TemplateButton.h"
 #include "world/startup/LoadedGameObject.h"
@@ -40,6 +41,13 @@ void AdBoostModalHandler::OnLoaded() {
     ModalCollection* collection = registry ? registry->modalCollection.get() : nullptr;
     adBoostModal = collection ? collection->Create<BoostModal>(&ModalCollection::boostModal) : nullptr;
     if (!adBoostModal) engine::Log::Info("[AdBoostModalHandler] no income-boost dialog template");
+    // The bottom bar's boost button goes through the chain on screen.
+    HudDialogs::Instance().OnAdBoostButtonClick = [](const PcId& chainId) {
+        AdBoostModalHandler* handler = AdBoostModalHandler::IsShuttingDown() ? nullptr : AdBoostModalHandler::Instance();
+        if (!handler) return;
+        handler->pcId = chainId;
+        if (GenericProductionChain* chain = handler->Chain()) chain->OnAdBoostButtonClick();
+    };
 }
 
 BoostModal* AdBoostModalHandler::GetModal() const { return adBoostModal.get(); }
