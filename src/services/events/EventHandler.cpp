@@ -18,6 +18,7 @@
 #include "services/events/RewardedAdEvent.h"
 #include "services/events/SupercashEvent.h"
 #include "services/player/SoundManager.h"
+#include "ui/dialogs/AnimationManager.h"
 #include "ui/localisation/Translator.h"
 
 namespace game {
@@ -109,8 +110,9 @@ void EventHandler::PlaySound(const GameEvent& e) {
 }
 
 void EventHandler::ShowInfoBanner(const std::string& englishText) {
-    // Still lacks: AnimationManager::ShowInfoBanner; until then the banner is written to the log.
-    engine::Log::Info("[EventHandler] Info banner (1.5 s): " + Translator::Instance().T(englishText));
+    const std::string text = Translator::Instance().T(englishText);
+    engine::Log::Info("[EventHandler] Info banner (1.5 s): " + text);
+    if (!AnimationManager::IsShuttingDown()) AnimationManager::Instance()->ShowInfoBanner(text, 1.5f);
 }
 
 bool EventHandler::IsChipsEnabled() const { return FeatureToggles::Instance().ENABLE_CHIPS.Value(); }
