@@ -6,6 +6,7 @@
 
 #include "chain/BottleneckHandler.h"
 #include "chain/BottleneckModal.h"
+#include "chain/EntityTestKind.h"
 #include "chain/PCStatistics.h"
 #include "engine/Runtime.h"
 #include "ui/dialogs/AnimationManager.h"
@@ -168,6 +169,41 @@ TEST_F(BottleneckHandlerTest, ThePointerOpensTheDialogWhichFollowsTheBottleneckU
     // Closed: later changes leave the dialog as it was.
     Total(Type::StandardFactory).SetValue(GigaNumber(0));
     EXPECT_EQ(Shown(modal->bottleneckText.get()), "Oh no, the carrier is at its limit. Level it up ;)");
+}
+
+// Level n of the fixture's production table performs 10 n; the other kinds' totals are set.
+class BottleneckUpgradeTest : public testing::EntityTest {};
+
+TEST_F(BottleneckUpgradeTest, AnUpgradedFactoryHandsTheBottleneckOnToTheNextSlowestKind) {
+    PCStatistics statistics{PcId()};
+    BottleneckHandler& handler = *statistics.GetBottleneckHandler();
+    handler.isIndicationAllowed = [] { return false; };
+    const auto total = [&](Type type) -> LargeNumber& {
+        return *statistics.GetPerformanceStatistic(type).currentPerformance;
+    };
+    total(Type::StandardFarm).SetValue(GigaNumber(25));
+    total(Type::StandardPump).SetValue(GigaNumber(20));
+    total(Type::StandardTransport).SetValue(GigaNumber(40));
+    testing::TestKind factory("test.bottleneck.factory", 2, statistics.GetPerformanceStatistic(Type::StandardFactory));
+    ASSERT_TRUE(factory.Bring(PcLifetimeHook::LifeTimeState::WorkerIsStarted));
+    factory.SetEntityLevel(1);
+    factory.SetAutomation(true);
+    factory.UpdateParameters(true);
+    engine::rx::Subject<bool> hidden;
+    handler.InitializeAfterEntities(hidden.AsObservable());
+    ASSERT_EQ(total(Type::StandardFactory).Value(), GigaNumber(10));
+    EXPECT_EQ(handler.GetBottleNeckType(), Type::StandardFactory);
+
+    struct Step {
+        int32_t level;
+        Type bottleneck;
+    };
+    // 30 passes the pumps; 20 ties them and the pumps, the earlier kind, stay; 10 is the factory again.
+    for (const Step& step : {Step{3, Type::StandardPump}, Step{2, Type::StandardPump}, Step{1, Type::StandardFactory}}) {
+        factory.SetEntityLevel(step.level);
+        factory.UpdateParameters(true);
+        EXPECT_EQ(handler.GetBottleNeckType(), step.bottleneck) << "level " << step.level;
+    }
 }
 
 }  // namespace
