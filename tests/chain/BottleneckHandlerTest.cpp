@@ -8,6 +8,11 @@
 #include "chain/BottleneckModal.h"
 #include "chain/EntityTestKind.h"
 #include "chain/PCStatistics.h"
+#include "chain/StandardProductionChain.h"
+#include "core/savegame/ObservableFromSavegame.h"
+#include "onboarding/steps/StandardPCOnboarding.h"
+#include "services/RunningGameFixture.h"
+#include "world/worlds/WorldHandler.h"
 #include "engine/Runtime.h"
 #include "ui/dialogs/AnimationManager.h"
 #include "ui/dialogs/ModalCollection.h"
@@ -203,6 +208,30 @@ TEST_F(BottleneckUpgradeTest, AnUpgradedFactoryHandsTheBottleneckOnToTheNextSlow
         factory.SetEntityLevel(step.level);
         factory.UpdateParameters(true);
         EXPECT_EQ(handler.GetBottleNeckType(), step.bottleneck) << "level " << step.level;
+    }
+}
+
+// The first chain of a running game, shown, with the game scene's pointer.
+class BottleneckInGameTest : public testing::RunningGameTest {};
+
+TEST_F(BottleneckInGameTest, ThePointerShowsOnlyWithTheGameWideSwitchAndTheChainsRevealFlag) {
+    LoadedGameObject::Instance()->bottleneckPointer =
+        engine::GameObject::Instantiate(Pointer::Template())->GetComponent<Pointer>();
+    AnimationManager::Instance()->OnLoaded().Result();
+    Pointer* pointer = AnimationManager::Instance()->GetBottleneckPointer();
+    ASSERT_NE(pointer, nullptr);
+    auto& chain = dynamic_cast<StandardProductionChain&>(
+        *root->worldsHandler->GetPc(PcId(GenericWorld::WorldTheme::Quenchola,
+                                         GenericProductionChain::PcTheme::GlimberryQuenchola)));
+    BottleneckHandler& handler = *chain.metrics->pcStatistics->GetBottleneckHandler();
+    struct Case {
+        bool switchOn, revealed, shown;
+    };
+    for (const Case& c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+        root->isBottleneckActive->SetValue(c.switchOn);
+        chain.standardOnboarding->SetWithBottleneckIndication(c.revealed);
+        handler.ActivateBottleNeck(true);
+        EXPECT_EQ(pointer->IsShown(), c.shown) << c.switchOn << " " << c.revealed;
     }
 }
 
