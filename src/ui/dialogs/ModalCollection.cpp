@@ -8,6 +8,8 @@
 #include "ui/dialogs/ConfirmationDialogueModal.h"
 #include "ui/dialogs/StandardModalBuilder.h"
 #include "ui/widgets/PrefabSource.h"
+#include "world/map/WorldOverviewModal.h"
+#include "world/map/WorldSwitchModal.h"
 #include "world/worlds/LoadingScreenModal.h"
 
 namespace game {
@@ -72,6 +74,8 @@ engine::Prefab ModalCollection::TemplateFor(const std::string& fieldName) {
     if (fieldName == "bottleneckModal") return BottleneckModal::Template();
     if (fieldName == "prestigeModal") return PrestigeModal::Template();
     if (fieldName == "boostModal") return BoostModal::Template();
+    if (fieldName == "worldSwitchModal") return WorldSwitchModal::Template();
+    if (fieldName == "worldOverviewModal") return WorldOverviewModal::Template();
     // Every other dialog is a standard dialog frame until its own class and builder arrive; a dialog
     // class takes over its entry here with StandardModalBuilder::Template<ItsClass>(name, frame, fill).
     ModalFrame frame;

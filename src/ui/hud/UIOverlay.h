@@ -27,7 +27,7 @@ class TopBarLogic;
 // has loaded and tells them which view and which chain are on screen.
 // The boost panel and the bottom bar's boost button text follow the chain's boosts.
 // Still lacks: the notification bar's offer entries and its Initialize; the shop, inventory,
-// statistics, income-boost, world-map and settings dialogs that the clicks reach through HudDialogs.
+// statistics, income-boost and settings dialogs that the clicks reach through HudDialogs.
 class UIOverlay : public engine::Component {
 public:
     enum class CurrentView : int32_t { PcContext = 0, WorldContext = 1 };

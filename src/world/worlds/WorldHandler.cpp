@@ -6,7 +6,10 @@
 #include "chain/UpgradeModalHandler.h"
 #include "core/state/ServiceCalls.h"
 #include "engine/Log.h"
+#include "services/analytics/StatisticsTracking.h"
+#include "ui/hud/HudDialogs.h"
 #include "ui/hud/UIOverlay.h"
+#include "world/map/WorldModalHandler.h"
 #include "world/startup/LoadedGameObject.h"
 #include "world/worlds/WorldConfigHandler.h"
 
@@ -15,6 +18,10 @@ namespace game {
 WorldHandler::WorldHandler() { ServiceCalls::Record("new WorldHandler"); }
 
 WorldHandler::~WorldHandler() {
+    if (WorldModalHandler* map = worldModalHandler.get()) {
+        map->Release();
+        HudDialogs::Instance().OpenWorldSwitchModal = nullptr;
+    }
     // Chains refer to their world; the worlds go before the last-shown values.
     worlds.clear();
 }
@@ -89,6 +96,19 @@ engine::Task<void> WorldHandler::initialize() {
     if (first->GetPcBuildMode().Value() != GenericPCMetrics::PcBuildMode::Bought) first->OnPcWasBought();
 
     co_await SwitchProductionChain(LastShownOrStartingPc(), true);
+
+    WorldModalHandler* map = WorldModalHandler::Instance();
+    if (!map) co_return;
+    map->Create(*this);
+    worldModalHandler = map;
+    HudDialogs::Instance().OpenWorldSwitchModal = [this] { OpenWorldSwitchModal(); };
+}
+
+WorldModalHandler* WorldHandler::GetWorldModalHandler() const { return worldModalHandler.get(); }
+
+void WorldHandler::OpenWorldSwitchModal() {
+    if (WorldModalHandler* map = worldModalHandler.get()) engine::Forget(map->OpenModal(), "OpenWorldSwitchModal");
+    if (StatisticsTracking* tracking = StatisticsTracking::Instance()) tracking->LogText("OpenWorldModal");
 }
 
 engine::Task<void> WorldHandler::switchWorld(const PcId& pcId, bool forceReload) {

@@ -6,14 +6,17 @@
 
 #include "core/savegame/ObservableFromSavegame.h"
 #include "engine/Task.h"
+#include "engine/ui/WeakRef.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/PcId.h"
 
 namespace game {
 
+class WorldModalHandler;
+
 // The owner of every world and the entry point for switching the visible chain. At start it builds
 // the world and chain records, creates and loads every world with all its chains, makes sure the
-// starting chain is bought and shows the chain that was shown last.
+// starting chain is bought and shows the chain that was shown last; then it makes the world map.
 class WorldHandler {
 public:
     static constexpr const char* BASE_KEY = "worlds";
@@ -38,6 +41,11 @@ public:
 
     engine::Task<void> SwitchProductionChain(const PcId& pcId, bool forceReload);
 
+    // The world map's presenter; null until the start is done.
+    WorldModalHandler* GetWorldModalHandler() const;
+    // Opens the world map (not awaited) and reports "OpenWorldModal" to analytics.
+    void OpenWorldSwitchModal();
+
 private:
     engine::Task<void> initialize();
     engine::Task<void> switchWorld(const PcId& pcId, bool forceReload);
@@ -47,6 +55,7 @@ private:
     std::string baseKey = BASE_KEY;
     std::map<GenericWorld::WorldTheme, std::unique_ptr<GenericWorld>> worlds;
     GenericWorld* currentWorld = nullptr;
+    engine::WeakRef<WorldModalHandler> worldModalHandler;
 };
 
 }  // namespace game

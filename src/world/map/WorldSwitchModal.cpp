@@ -1,0 +1,416 @@
+#include "world/map/WorldSwitchModal.h"
+
+#include <stdexcept>
+
+#include "chain/GenericProductionChain.h"
+#include "core/values/Calculations.h"
+#include "economy/wallets/MoneyCounter.h"
+#include "engine/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "liveops/remoteconfig/FeatureToggles.h"
+#include "ui/dialogs/StandardModalBuilder.h"
+#include "ui/localisation/Translator.h"
+#include "ui/widgets/TemplateButton.h"
+#include "ui/widgets/WidgetBuilders.h"
+#include "world/map/LandBoostTexts.h"
+#include "world/map/MapServices.h"
+#include "world/worlds/GenericWorld.h"
+#include "world/worlds/WorldConfigHandler.h"
+#include "world/worlds/WorldHandler.h"
+#include "world/worlds/WorldMetrics.h"
+
+namespace game {
+
+namespace {
+
+using BuildMode = GenericPCMetrics::PcBuildMode;
+
+// Layout of the sea, in the dialog's reference pixels.
+constexpr engine::Vector2 SEA_SIZE{800, 1400};
+constexpr float ISLAND_STEP = 900;
+constexpr float LAND_STEP = 150;
+constexpr engine::Vector2 LAND_BUTTON_SIZE{140, 140};
+constexpr engine::Vector2 SMALL_BUTTON_SIZE{220, 90};
+constexpr engine::Vector2 POPUP_SIZE{520, 560};
+constexpr engine::Vector2 TEXT_SIZE{460, 60};
+
+engine::GameObject& Placed(engine::GameObject& parent, const std::string& name, engine::Vector2 size, float x,
+                           float y) {
+    engine::GameObject& object = widgets::AddSized(parent, name, size);
+    engine::RectTransform::Of(object).SetAnchoredPosition({x, y});
+    return object;
+}
+
+engine::GameObject& Button(engine::GameObject& parent, const std::string& name, widgets::TemplateContent content,
+                           engine::Vector2 size, float x, float y) {
+    engine::GameObject* object = engine::GameObject::Instantiate(widgets::TemplateButtonTemplate(content), &parent);
+    object->SetName(name);
+    engine::RectTransform& rect = engine::RectTransform::Of(*object);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition({x, y});
+    return *object;
+}
+
+DynamicIconText* Counter(engine::GameObject& parent, const std::string& name, float x, float y) {
+    engine::GameObject* object = engine::GameObject::Instantiate(DynamicIconText::Template(), &parent);
+    object->SetName(name);
+    engine::RectTransform::Of(*object).SetAnchoredPosition({x, y});
+    return object->GetComponent<DynamicIconText>();
+}
+
+void SetText(DynamicIconText* text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+TemplateButton* Clickable(const IconTextButton* button) { return button ? button->GetTemplateButton() : nullptr; }
+
+bool LandSwitchOn(GenericProductionChainTypes::PcTheme theme) {
+    FeatureToggles& toggles = FeatureToggles::Instance();
+    return !toggles.QUENCHOLA_LANDS.Contains(theme) || toggles.QuencholaLand(theme).Value();
+}
+
+}  // namespace
+
+// --- PinchableScrollRect ---
+
+void PinchableScrollRect::ZoomTo(engine::Vector3 position, float zoom) {
+    _currentZoom = zoom;
+    _targetPosition = position * -zoom;
+    _isMovingToTargetPosition = true;
+}
+
+// --- pop-ups ---
+
+void LandPopUp::SetLandIcon(engine::SpritePtr sprite) {
+    if (engine::Image* image = landImage.get()) image->sprite = std::move(sprite);
+}
+
+void LandPopUp::SetLandHeadline(const std::string& text) {
+    if (GenericText* name = landName.get()) name->SetText(text);
+}
+
+SimpleButton* LandPopUp::GetEnterTemplateButton() const {
+    TextButton* b = enterButton.get();
+    return b ? b->GetTemplateButton() : nullptr;
+}
+
+SimpleButton* LandPopUp::GetBoostTemplateButton() const { return Clickable(boostButton.get()); }
+
+SimpleButton* LandPopUp::GetCollectTemplateButton() const { return Clickable(collectButton.get()); }
+
+void LandUnlockPopUp::SetLandIcon(engine::SpritePtr sprite) {
+    if (engine::Image* image = landImage.get()) image->sprite = std::move(sprite);
+}
+
+// --- LandUI ---
+
+SimpleButton* LandUI::GetLandTemplateButton() const {
+    IconButton* b = landButton.get();
+    return b ? b->GetTemplateButton() : nullptr;
+}
+
+SimpleButton* LandUI::GetLandInactiveTemplateButton() const {
+    IconButton* b = landButtonInactive.get();
+    return b ? b->GetTemplateButton() : nullptr;
+}
+
+SimpleButton* LandUI::GetBuyTemplateButton() const { return Clickable(buyButton.get()); }
+
+LandUI* LandUI::Build(engine::GameObject& parent, const std::string& name) {
+    using C = widgets::TemplateContent;
+    engine::GameObject& root = Placed(parent, name, LAND_BUTTON_SIZE, 0, 0);
+    auto* land = root.AddComponent<LandUI>();
+    land->landButton = Button(root, "LandButton", C::Icon, LAND_BUTTON_SIZE, 0, 0).GetComponent<IconButton>();
+    land->landButtonInactive =
+        Button(root, "LandButtonInactive", C::Icon, LAND_BUTTON_SIZE, 0, 0).GetComponent<IconButton>();
+    land->landCounter = Counter(root, "LandCounter", 0, -90);
+    land->buyButton = Button(root, "BuyButton", C::IconText, SMALL_BUTTON_SIZE, 0, -90).GetComponent<IconTextButton>();
+    engine::GameObject& cover = Placed(root, "LandCover", LAND_BUTTON_SIZE, 0, 0);
+    widgets::AddImage(cover, "WorldMap/land_cover");
+    land->landCover = &cover;
+
+    engine::GameObject& unlock = Placed(root, "LandUnlockPopUp", POPUP_SIZE, 0, 320);
+    auto* unlockPopUp = unlock.AddComponent<LandUnlockPopUp>();
+    unlockPopUp->landImage = widgets::AddImage(Placed(unlock, "LandImage", LAND_BUTTON_SIZE, 0, 120), "");
+    unlockPopUp->forSale = widgets::AddText(Placed(unlock, "ForSale", TEXT_SIZE, 0, -40), "", 36, true);
+    land->landUnlockPopUp = unlockPopUp;
+
+    engine::GameObject& popUpObject = Placed(root, "LandPopUp", POPUP_SIZE, 0, 320);
+    auto* popUp = popUpObject.AddComponent<LandPopUp>();
+    engine::GameObject* close = engine::GameObject::Instantiate(
+        widgets::SimpleButtonTemplate(GenericButton::ButtonType::CloseButton), &popUpObject);
+    close->SetName("CloseButton");
+    engine::RectTransform::Of(*close).SetAnchoredPosition({230, 250});
+    popUp->closeButton = close->GetComponent<SimpleButton>();
+    popUp->landImage = widgets::AddImage(Placed(popUpObject, "LandImage", LAND_BUTTON_SIZE, 0, 180), "");
+    popUp->landName = widgets::AddText(Placed(popUpObject, "LandName", TEXT_SIZE, 0, 90), "", 40, true);
+    popUp->boostText = widgets::AddText(Placed(popUpObject, "BoostText", TEXT_SIZE, 0, 30), "", 30, true);
+    popUp->boostButton =
+        Button(popUpObject, "BoostButton", C::IconText, SMALL_BUTTON_SIZE, -120, -60).GetComponent<IconTextButton>();
+    popUp->collectButton =
+        Button(popUpObject, "CollectButton", C::IconText, SMALL_BUTTON_SIZE, 120, -60).GetComponent<IconTextButton>();
+    popUp->collectableCashText = Counter(popUpObject, "CollectableCash", 120, -130);
+    popUp->enterButton =
+        Button(popUpObject, "EnterButton", C::Text, SMALL_BUTTON_SIZE, 0, -210).GetComponent<TextButton>();
+    popUp->enterButton->SetText("Enter land");
+    popUp->boostButton->SetText("Boost x2");
+    popUp->collectButton->SetText("Collect x2");
+    land->landPopUp = popUp;
+
+    popUp->Hide();
+    unlockPopUp->Hide();
+    cover.SetActive(false);
+    if (TemplateButton* buy = land->buyButton->GetTemplateButton())
+        buy->SetButtonType(GenericButton::ButtonType::BuyLandButton);
+    return land;
+}
+
+// --- IslandUI ---
+
+LandUI* IslandUI::GetLand(GenericProductionChainTypes::PcTheme theme) const {
+    for (const Land& land : lands) {
+        if (land.productionChainTheme == theme) return land.landUi.get();
+    }
+    return nullptr;
+}
+
+void IslandUI::InitializeLandUIs(GenericWorldTypes::WorldTheme theme, WorldHandler& worlds) {
+    worldTheme = theme;
+    const WorldConfigHandler::WorldConfig& config = worlds.GetWorld(theme).worldConfig;
+    if (GenericText* name = islandName.get()) name->SetText(config.worldName);
+    const engine::SpritePtr cash = map_services::CashIcon(theme);
+    for (const Land& entry : lands) {
+        LandUI* land = entry.landUi.get();
+        if (!land) continue;
+        const PcId pcId(theme, entry.productionChainTheme);
+        const engine::SpritePtr main = map_services::MainIcon(pcId);
+        land->landPopUp->SetLandIcon(main);
+        land->landButton->SetIcon(main);
+        land->landUnlockPopUp->SetLandIcon(main);
+        land->landButtonInactive->SetIcon(map_services::LandIcon(pcId));
+        land->buyButton->SetIcon(cash);
+        if (DynamicIconText* counter = land->landCounter.get()) counter->SetIcon(cash);
+        if (DynamicIconText* text = land->landPopUp->collectableCashText.get()) text->SetIcon(cash);
+        land->landPopUp->SetLandHeadline(worlds.GetPc(pcId)->productionChainConfig.pcName);
+        if (GenericText* forSale = land->landUnlockPopUp->GetForSaleText())
+            forSale->SetText(Translator::Instance().T("For sale!"));
+    }
+}
+
+void IslandUI::HandleSubscriptions(WorldSwitchModal& map, WorldHandler& worlds) {
+    openingSubscriptions.Clear();
+    GenericWorld* currentWorld = worlds.GetCurrentWorld();
+    GenericProductionChain* currentPc = currentWorld ? currentWorld->GetCurrentPC() : nullptr;
+    for (const Land& land : lands) {
+        // Only the chain theme is compared, as the map has always done.
+        const bool isCurrent = currentPc && currentPc->pcId.pcTheme == land.productionChainTheme;
+        applyMode(map, worlds, land, isCurrent);
+    }
+}
+
+void IslandUI::applyMode(WorldSwitchModal& map, WorldHandler& worlds, const Land& entry, bool isCurrent) {
+    LandUI* land = entry.landUi.get();
+    if (!land) return;
+    const PcId pcId(worldTheme, entry.productionChainTheme);
+    GenericProductionChain* pc = worlds.GetPc(pcId);
+    GenericWorld* world = &worlds.GetWorld(pcId);
+    const auto closed = map.CloseAsObservable().Select([](const ModalControl::CloseType&) { return true; });
+    // Ends what one build mode bound when the next one arrives.
+    auto modeChange = std::make_shared<engine::rx::Subject<bool>>();
+    const auto until = closed.Merge(modeChange->AsObservable());
+    engine::rx::Subscriptions* bag = &openingSubscriptions;
+    engine::WeakRef<LandUI> ref = land;
+    WorldSwitchModal* mapPtr = &map;
+    const GenericWorldTypes::WorldTheme theme = worldTheme;
+
+    // The pop-up's cash follows the chain until the map closes, whatever the build mode does.
+    bag->Add(pc->metrics->collectableIdleCash.ChangeAsObservable(true).TakeUntil(closed).Subscribe(
+        [ref](const GigaNumber& cash) {
+            if (LandUI* l = ref.get()) SetText(l->landPopUp->collectableCashText.get(), cash.ToString());
+        }));
+
+    bag->Add(pc->GetPcBuildMode().ChangeAsObservable(true).TakeUntil(closed).Subscribe(
+        [=](const BuildMode& mode) {
+            modeChange->OnNext(true);
+            LandUI* l = ref.get();
+            if (!l) return;
+            const bool switchOn = LandSwitchOn(pcId.pcTheme);
+            l->landButtonInactive->SetIcon(switchOn ? map_services::LandIcon(pcId)
+                                                    : map_services::QuestionMarkInactiveIcon());
+            const bool bought = mode == BuildMode::Bought;
+            const bool forSale = mode == BuildMode::ReadyToBuy && switchOn;
+            const bool comingSoon = mode == BuildMode::ReadyToBuy && !switchOn;
+            l->landButton->gameObject().SetActive(bought || comingSoon);
+            l->landButtonInactive->gameObject().SetActive(mode == BuildMode::OnlyLandscape);
+            l->landCounter->gameObject().SetActive(bought && !isCurrent);
+            l->buyButton->gameObject().SetActive(forSale);
+            if (forSale) l->landUnlockPopUp->Show(); else l->landUnlockPopUp->Hide();
+            l->landCover->SetActive(mode == BuildMode::OnlyLandscape);
+            const auto landClicks = l->GetLandTemplateButton()->ButtonClickAsObservable().TakeUntil(until);
+
+            if (forSale) {
+                l->buyButton->SetText(pc->metrics->buildCosts.Value().ToString());
+                l->buyButton->SetIcon(map_services::CashIcon(theme));
+                TemplateButton* buy = l->buyButton->GetTemplateButton();
+                engine::WeakRef<TemplateButton> buyRef = buy;
+                bag->Add(world->worldMetrics->moneyCounter->ChangeAsObservable(true).TakeUntil(until).Subscribe(
+                    [buyRef, pc](const GigaNumber& cash) {
+                        if (TemplateButton* b = buyRef.get())
+                            b->SetButtonInteractable(cash >= pc->metrics->buildCosts.Value());
+                    }));
+                bag->Add(buy->ButtonClickAsObservable().TakeUntil(until).Subscribe(
+                    [pc](const GenericButton::ButtonType&) { engine::Forget(pc->OnBuyPc(), "WorldMap.OnBuyPc"); }));
+            } else if (comingSoon) {
+                bag->Add(landClicks.Subscribe([](const GenericButton::ButtonType&) {
+                    // Still lacks: AnimationManager's info banner; until then the banner goes to the log.
+                    engine::Log::Info("[WorldMap] Info banner (1.5 s): " + Translator::Instance().T("Coming soon") +
+                                      " ;)");
+                }));
+            } else if (bought) {
+                bag->Add(pc->metrics->collectableIdleCash.ChangeAsObservable(true).TakeUntil(until).Subscribe(
+                    [ref](const GigaNumber& cash) {
+                        if (LandUI* x = ref.get()) SetText(x->landCounter.get(), cash.ToString());
+                    }));
+                bag->Add(landClicks.Subscribe([=](const GenericButton::ButtonType&) {
+                    if (isCurrent) {
+                        mapPtr->closeSubject.OnNext(ModalControl::CloseType::NOT_DEFINED);
+                        return;
+                    }
+                    mapPtr->CloseAllPopUps();
+                    if (LandUI* x = ref.get()) x->landPopUp->Show();
+                    mapPtr->ZoomToLand(theme, pcId.pcTheme);
+                }));
+                LandPopUp* popUp = l->landPopUp.get();
+                using V = IAPManager::VipPackage;
+                map_services::BindEntitlementButton(*popUp->boostButton.get(), &VIPManager::hasPermanentVIP,
+                                                    V::PermanentVip, &VIPManager::hasPermanentIncomeBoost,
+                                                    V::PermanentIncomeBoost, until, *bag);
+                map_services::BindEntitlementButton(*popUp->collectButton.get(), &VIPManager::hasPermanentVIP,
+                                                    V::PermanentVip, &VIPManager::hasPermanentIdleCashBoost,
+                                                    V::PermanentIdleCashBoost, until, *bag);
+                bag->Add(popUp->GetBoostTemplateButton()->ButtonClickAsObservable().TakeUntil(until).Subscribe(
+                    [mapPtr, pcId](const GenericButton::ButtonType&) { mapPtr->boostPcSubject.OnNext(pcId); }));
+                bag->Add(popUp->GetCollectTemplateButton()->ButtonClickAsObservable().TakeUntil(until).Subscribe(
+                    [mapPtr, pcId](const GenericButton::ButtonType&) { mapPtr->collectPcCashSubject.OnNext(pcId); }));
+                if (pc->metrics->boosts) {
+                    engine::WeakRef<LandPopUp> popRef = popUp;
+                    bag->Add(pc->metrics->boosts
+                                 ->CumulatedBoostOverviewAsObservable(1, {BoostItem::BoostItemType::IncomeBoost})
+                                 .TakeUntil(until)
+                                 .Subscribe([popRef](const BoostItemGroup::BoostFactorOverview& overview) {
+                                     LandPopUp* p = popRef.get();
+                                     if (!p) return;
+                                     const LandBoostTexts texts =
+                                         LandBoostTexts::From(overview, p->BoostTextColorInfinite,
+                                                              p->BoostTextColorActive, p->BoostTextColorInactive);
+                                     p->boostButton->SetText(texts.buttonText);
+                                     p->boostText->SetText(texts.boostText);
+                                     p->boostText->SetColor(texts.colour);
+                                 }));
+                }
+                if (SimpleButton* enter = popUp->GetEnterTemplateButton()) {
+                    enter->SetButtonInteractable(!isCurrent);
+                    bag->Add(enter->ButtonClickAsObservable().TakeUntil(until).Subscribe(
+                        [mapPtr, pcId](const GenericButton::ButtonType&) { mapPtr->enterPcSubject.OnNext(pcId); }));
+                }
+                bag->Add(popUp->closeButton->ButtonClickAsObservable().TakeUntil(until).Subscribe(
+                    [ref, mapPtr, theme](const GenericButton::ButtonType&) {
+                        if (LandUI* x = ref.get()) x->landPopUp->Hide();
+                        mapPtr->ZoomToIsland(theme);
+                    }));
+            }
+        }));
+}
+
+// --- WorldSwitchModal ---
+
+engine::Prefab WorldSwitchModal::Template() {
+    ModalFrame frame;
+    frame.panelSize = SEA_SIZE;
+    frame.panelSprite = "Modals/fullscreen_background";
+    return StandardModalBuilder::Template<WorldSwitchModal>(
+        "worldSwitchModal", frame, [](WorldSwitchModal& modal, ModalFrame& layout) {
+            engine::GameObject* parent = layout.content ? layout.content : &modal.gameObject();
+            engine::GameObject& sea = widgets::AddStretched(*parent, "Sea");
+            widgets::AddImage(sea, "WorldMap/sea");
+            modal.pinchableScrollRect = sea.AddComponent<PinchableScrollRect>();
+            engine::GameObject& content = widgets::AddStretched(sea, "Content");
+            modal.nullPoint = &Placed(content, "NullPoint", {0, 0}, 0, 0);
+        });
+}
+
+void WorldSwitchModal::Awake() { OnObjectCreated(); }
+
+void WorldSwitchModal::Initialize(WorldHandler& worlds) {
+    engine::GameObject* content = nullPoint ? nullPoint->Parent() : &gameObject();
+    float y = 0;
+    for (const auto& [theme, world] : worlds.GetAllWorlds()) {
+        engine::GameObject& islandObject = Placed(*content, "Island_" + EnumToString(theme), SEA_SIZE, 0, y);
+        y -= ISLAND_STEP;
+        auto* island = islandObject.AddComponent<IslandUI>();
+        island->islandName = widgets::AddText(Placed(islandObject, "IslandName", TEXT_SIZE, 0, 400), "", 48, true);
+        float x = -LAND_STEP * static_cast<float>(world->GetAllPcs().Size() - 1) / 2;
+        for (const auto& [pcTheme, pc] : world->GetAllPcs()) {
+            LandUI* land = LandUI::Build(islandObject, "Land_" + EnumToString(pcTheme));
+            engine::RectTransform::Of(land->gameObject()).SetAnchoredPosition({x, 0});
+            x += LAND_STEP;
+            island->lands.push_back({pcTheme, land});
+        }
+        islands.push_back({theme, island});
+    }
+    for (const Island& island : islands) island.islandUI->InitializeLandUIs(island.worldTheme, worlds);
+}
+
+void WorldSwitchModal::HandleSubscriptions(WorldHandler& worlds) {
+    for (const Island& island : islands) {
+        if (IslandUI* ui = island.islandUI.get()) ui->HandleSubscriptions(*this, worlds);
+    }
+}
+
+void WorldSwitchModal::CloseAllPopUps() {
+    for (const Island& island : islands) {
+        IslandUI* ui = island.islandUI.get();
+        if (!ui) continue;
+        for (const IslandUI::Land& land : ui->lands) {
+            if (LandUI* l = land.landUi.get()) l->landPopUp->Hide();
+        }
+    }
+}
+
+void WorldSwitchModal::SetScrollingActive(bool active) {
+    if (PinchableScrollRect* scroll = pinchableScrollRect.get()) scroll->SetScrollingActive(active);
+}
+
+IslandUI* WorldSwitchModal::GetIsland(GenericWorldTypes::WorldTheme world) const {
+    for (const Island& island : islands) {
+        if (island.worldTheme == world) return island.islandUI.get();
+    }
+    return nullptr;
+}
+
+void WorldSwitchModal::ZoomToIsland(GenericWorldTypes::WorldTheme world) {
+    IslandUI* island = GetIsland(world);
+    if (!island) throw std::out_of_range("no island for world " + EnumToString(world));
+    zoomOnObject(island->gameObject(), false);
+}
+
+void WorldSwitchModal::ZoomToLand(GenericWorldTypes::WorldTheme world, GenericProductionChainTypes::PcTheme chain) {
+    IslandUI* island = GetIsland(world);
+    LandUI* land = island ? island->GetLand(chain) : nullptr;
+    if (!land) throw std::out_of_range("no land for chain " + EnumToString(chain));
+    zoomOnObject(land->landPopUp->gameObject(), true);
+}
+
+void WorldSwitchModal::zoomOnObject(engine::GameObject& target, bool isZoomIn) {
+    PinchableScrollRect* scroll = pinchableScrollRect.get();
+    engine::GameObject* origin = nullPoint.get();
+    if (!scroll || !origin) return;
+    const engine::Vector3 p = origin->transform().InverseTransformPoint(target.transform().Position());
+    if (isZoomIn) {
+        scroll->ZoomInDetail(p);
+    } else {
+        scroll->ZoomOutDetail(p);
+    }
+}
+
+}  // namespace game
