@@ -1,11 +1,16 @@
 #include "world/map/WorldSwitchModal.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "chain/GenericProductionChain.h"
 #include "core/values/Calculations.h"
 #include "economy/wallets/MoneyCounter.h"
 #include "engine/Log.h"
+#include "engine/MainLoop.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
 #include "ui/dialogs/StandardModalBuilder.h"
@@ -33,6 +38,8 @@ constexpr engine::Vector2 LAND_BUTTON_SIZE{140, 140};
 constexpr engine::Vector2 SMALL_BUTTON_SIZE{220, 90};
 constexpr engine::Vector2 POPUP_SIZE{520, 560};
 constexpr engine::Vector2 TEXT_SIZE{460, 60};
+
+float Distance(engine::Vector2 a, engine::Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 engine::GameObject& Placed(engine::GameObject& parent, const std::string& name, engine::Vector2 size, float x,
                            float y) {
@@ -74,9 +81,108 @@ bool LandSwitchOn(GenericProductionChainTypes::PcTheme theme) {
 // --- PinchableScrollRect ---
 
 void PinchableScrollRect::ZoomTo(engine::Vector3 position, float zoom) {
+    if (engine::RectTransform* c = content.get()) c->SetPivot({0.5f, 0.5f});
     _currentZoom = zoom;
     _targetPosition = position * -zoom;
     _isMovingToTargetPosition = true;
+}
+
+void PinchableScrollRect::SetPivot(engine::RectTransform& rect, engine::Vector2 pivot) {
+    const engine::Vector2 size = rect.size();
+    const float scale = rect.transform().localScale.x;
+    const engine::Vector2 old = rect.pivot();
+    const engine::Vector2 offset{(old.x - pivot.x) * size.x * scale, (old.y - pivot.y) * size.y * scale};
+    rect.SetPivot(pivot);
+    engine::Vector3& position = rect.transform().localPosition;
+    position.x -= offset.x;
+    position.y -= offset.y;
+}
+
+void PinchableScrollRect::Awake() {
+    ScrollRect::Awake();
+    engine::Input::SetMultiTouchEnabled(true);
+}
+
+bool PinchableScrollRect::ContentPoint(engine::Vector2 screen, engine::Vector2& local) const {
+    engine::RectTransform* c = content.get();
+    return c && engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*c, screen, nullptr, local);
+}
+
+void PinchableScrollRect::MovePivotUnder(engine::Vector2 screen) {
+    engine::RectTransform* c = content.get();
+    engine::Vector2 local;
+    if (!c || !ContentPoint(screen, local)) return;
+    _startPinchCenterPosition = local;
+    const engine::Rect area = c->rect();
+    if (area.width <= 0 || area.height <= 0) return;
+    SetPivot(*c, {(local.x - area.xMin()) / area.width, (local.y - area.yMin()) / area.height});
+}
+
+void PinchableScrollRect::StartPinch(engine::Vector2 a, engine::Vector2 b) {
+    engine::Vector2 la, lb;
+    const float scale = content ? content->transform().localScale.x : 1.0f;
+    _startPinchDist = ContentPoint(a, la) && ContentPoint(b, lb) ? Distance(la, lb) * scale : 0.0f;
+    _startPinchZoom = _currentZoom;
+    // Zooming around the fingers' midpoint keeps what lies between them in place.
+    _startPinchScreenPosition = (a + b) * 0.5f;
+    MovePivotUnder(_startPinchScreenPosition);
+    blockPan = true;
+}
+
+void PinchableScrollRect::UpdatePinch(engine::Vector2 a, engine::Vector2 b) {
+    engine::Vector2 la, lb;
+    // Fingers that started on one spot give no ratio.
+    if (_startPinchDist <= 0 || !ContentPoint(a, la) || !ContentPoint(b, lb)) return;
+    const float scale = content->transform().localScale.x;
+    _currentZoom = std::clamp(Distance(la, lb) * scale / _startPinchDist * _startPinchZoom, minZoom, maxZoom);
+}
+
+void PinchableScrollRect::Update() {
+    engine::RectTransform* c = content.get();
+    if (!scrollingActive || !c) return;
+    const int touches = engine::Input::touchCount();
+    if (touches == 2) {
+        const engine::Vector2 a = engine::Input::GetTouch(0).position;
+        const engine::Vector2 b = engine::Input::GetTouch(1).position;
+        if (!_isPinching) {
+            _isPinching = true;
+            StartPinch(a, b);
+        }
+        UpdatePinch(a, b);
+    } else {
+        _isPinching = false;
+        if (touches == 0) blockPan = false;
+    }
+    const float wheel = engine::Input::GetAxis("Mouse ScrollWheel");
+    if (std::fabs(wheel) > std::numeric_limits<float>::denorm_min()) {
+        _currentZoom = std::clamp(_currentZoom * (1 + wheel * _mouseWheelSensitivity), minZoom, maxZoom);
+        const engine::Vector3 pointer = engine::Input::mousePosition();
+        MovePivotUnder({pointer.x, pointer.y});
+    }
+    engine::MainLoop* loop = engine::MainLoop::CurrentOrNull();
+    const float step = std::clamp(_zoomLerpSpeed * static_cast<float>(loop ? loop->DeltaTime() : 0.0), 0.0f, 1.0f);
+    engine::Transform& t = c->transform();
+    if (std::fabs(t.localScale.x - _currentZoom) > 0.001f) {
+        const engine::Vector3 target{_currentZoom, _currentZoom, _currentZoom};
+        t.localScale = t.localScale + (target - t.localScale) * step;
+    }
+    if (_isMovingToTargetPosition) {
+        const engine::Vector3 d = _targetPosition - t.localPosition;
+        if (std::fabs(d.x) > 0.001f || std::fabs(d.y) > 0.001f || std::fabs(d.z) > 0.001f) {
+            t.localPosition = t.localPosition + d * step;
+        } else {
+            _isMovingToTargetPosition = false;
+        }
+    }
+}
+
+void PinchableScrollRect::LateUpdate() {
+    // Zoomed in on a land the view stays where the zoom put it.
+    if (_currentZoom <= maxZoom) ScrollRect::LateUpdate();
+}
+
+void PinchableScrollRect::SetContentAnchoredPosition(engine::Vector2 position) {
+    if (!_isPinching && !blockPan) ScrollRect::SetContentAnchoredPosition(position);
 }
 
 // --- pop-ups ---
@@ -333,8 +439,11 @@ engine::Prefab WorldSwitchModal::Template() {
             engine::GameObject* parent = layout.content ? layout.content : &modal.gameObject();
             engine::GameObject& sea = widgets::AddStretched(*parent, "Sea");
             widgets::AddImage(sea, "WorldMap/sea");
-            modal.pinchableScrollRect = sea.AddComponent<PinchableScrollRect>();
+            auto* scroll = sea.AddComponent<PinchableScrollRect>();
+            modal.pinchableScrollRect = scroll;
             engine::GameObject& content = widgets::AddStretched(sea, "Content");
+            scroll->content = &engine::RectTransform::Of(content);
+            scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
             modal.nullPoint = &Placed(content, "NullPoint", {0, 0}, 0, 0);
         });
 }

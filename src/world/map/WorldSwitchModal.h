@@ -8,6 +8,8 @@
 #include "engine/Rx.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/WeakRef.h"
 #include "ui/dialogs/StandardModal.h"
 #include "ui/localisation/DynamicText.h"
@@ -24,17 +26,22 @@ namespace game {
 class WorldHandler;
 class WorldSwitchModal;
 
-// The map's zoomable view: zoom targets and the switch that turns all zoom handling off while the
-// overview lies on top.
-// Still lacks: pinch and wheel zoom with the pivot shift, and the per-frame approach of scale and
-// position towards the target; the target is only stored.
-class PinchableScrollRect : public engine::Component {
+// The map's zoomable view: two fingers or the mouse wheel zoom around the pinch midpoint (the pointer
+// for the wheel) between minZoom and maxZoom; zoom targets glide into place. While scrollingActive is
+// off (the overview lies on top) nothing zooms or glides; zoomed in past maxZoom the view does not scroll.
+class PinchableScrollRect : public engine::ScrollRect {
 public:
     float minZoom = 0.5f;
     float maxZoom = 1.5f;
     float focusZoom = 2.4f;
     float _zoomLerpSpeed = 10;
     float _currentZoom = 1;
+    bool _isPinching = false;
+    float _startPinchDist = 0;
+    float _startPinchZoom = 0;
+    engine::Vector2 _startPinchCenterPosition{};
+    engine::Vector2 _startPinchScreenPosition{};
+    float _mouseWheelSensitivity = 1;
     bool blockPan = false;
     bool scrollingActive = true;
     engine::Vector3 _targetPosition{};
@@ -44,6 +51,21 @@ public:
     void ZoomInDetail(engine::Vector3 position) { ZoomTo(position, focusZoom); }
     void ZoomOutDetail(engine::Vector3 position) { ZoomTo(position, maxZoom); }
     void SetScrollingActive(bool active) { scrollingActive = active; }
+    // Moves the pivot without moving the rectangle.
+    static void SetPivot(engine::RectTransform& rect, engine::Vector2 pivot);
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
+    void SetContentAnchoredPosition(engine::Vector2 position) override;
+
+private:
+    // The content-local point under the screen point, or none when the content has no size.
+    bool ContentPoint(engine::Vector2 screen, engine::Vector2& local) const;
+    void StartPinch(engine::Vector2 a, engine::Vector2 b);
+    void UpdatePinch(engine::Vector2 a, engine::Vector2 b);
+    void MovePivotUnder(engine::Vector2 screen);
 };
 
 // The pop-up of a bought land: enter, boost and collect.

@@ -8,6 +8,7 @@
 #include "economy/boosts/BoostItemGroup.h"
 #include "economy/wallets/MoneyCounter.h"
 #include "engine/Log.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
 #include "services/RunningGameFixture.h"
@@ -279,6 +280,56 @@ TEST_F(WorldMapTest, TheOverviewShowsBoughtLandsWithStarsAndFiguresAboveTheMap) 
     overview->GetModal()->closeButton->button->Click();
     EXPECT_TRUE(MapOpen());
     EXPECT_TRUE(map->pinchableScrollRect->scrollingActive);
+}
+
+TEST_F(WorldMapTest, TheSeaZoomsByWheelAndPinchWithinItsLimitsAndGlidesToItsTargets) {
+    ASSERT_NE(map, nullptr);
+    OpenMap();
+    PinchableScrollRect& zoom = *map->pinchableScrollRect.get();
+    engine::Transform& content = zoom.content->transform();
+    runtime->Loop().Advance(3.0);
+    EXPECT_NEAR(content.localScale.x, zoom.maxZoom, 0.01);
+    EXPECT_FALSE(zoom._isMovingToTargetPosition);
+
+    engine::Input::ScrollWheel(-0.5f);
+    runtime->Loop().RunFrame();
+    runtime->Loop().RunFrame();
+    EXPECT_FLOAT_EQ(zoom._currentZoom, 0.75f);
+    engine::Input::ScrollWheel(-0.9f);
+    runtime->Loop().RunFrame();
+    runtime->Loop().RunFrame();
+    EXPECT_FLOAT_EQ(zoom._currentZoom, zoom.minZoom);
+    runtime->Loop().Advance(3.0);
+    EXPECT_NEAR(content.localScale.x, zoom.minZoom, 0.01);
+
+    // Two fingers moving apart to 1.5 times their distance zoom by 1.5; panning waits for both to lift.
+    engine::Input::BeginTouch(0, {100, 100});
+    engine::Input::BeginTouch(1, {200, 200});
+    runtime->Loop().RunFrame();
+    runtime->Loop().RunFrame();
+    EXPECT_TRUE(zoom._isPinching);
+    EXPECT_TRUE(zoom.blockPan);
+    engine::Input::MoveTouch(1, {250, 250});
+    runtime->Loop().RunFrame();
+    runtime->Loop().RunFrame();
+    EXPECT_NEAR(zoom._currentZoom, 0.75f, 0.001);
+    engine::Input::EndTouch(1);
+    runtime->Loop().RunFrame();
+    runtime->Loop().RunFrame();
+    EXPECT_FALSE(zoom._isPinching);
+    EXPECT_TRUE(zoom.blockPan);
+    engine::Input::EndTouch(0);
+    runtime->Loop().RunFrame();
+    runtime->Loop().RunFrame();
+    EXPECT_FALSE(zoom.blockPan);
+
+    // Under the overview nothing zooms.
+    presenter->GetOverview()->OpenModal();
+    const float scale = content.localScale.x;
+    engine::Input::ScrollWheel(0.5f);
+    runtime->Loop().Advance(1.0);
+    EXPECT_FLOAT_EQ(zoom._currentZoom, 0.75f);
+    EXPECT_FLOAT_EQ(content.localScale.x, scale);
 }
 
 TEST(LandBoostTextsTest, TheBoostLineFollowsTheOverview) {
