@@ -80,6 +80,7 @@ void WorldModalHandler::Create(WorldHandler& worldHandler) {
 
 void WorldModalHandler::Release() {
     openingSubscriptions.Clear();
+    if (WorldSwitchModal* map = worldSwitchModal.get()) map->EndSubscriptions();
     worldOverviewModalHandler.reset();
     worlds = nullptr;
 }
@@ -116,7 +117,10 @@ engine::Task<void> WorldModalHandler::OpenModal() {
     if (!stillThere) co_return;
     try {
         stillThere->ZoomToIsland(pcId.worldTheme);
-        // Still lacks: the wave animation ("letsgo" and the offsets i / n of its animators).
+        if (WorldSwitchWavesAnimationControl* waves = stillThere->waveControl.get()) {
+            waves->StartWaveAnimation();
+            waves->SetAnimationOffset();
+        }
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("[WorldModalHandler] no zoom onto the current island: ") + e.what());
     }

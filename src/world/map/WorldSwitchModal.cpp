@@ -33,6 +33,7 @@ using BuildMode = GenericPCMetrics::PcBuildMode;
 // Layout of the sea, in the dialog's reference pixels.
 constexpr engine::Vector2 SEA_SIZE{800, 1400};
 constexpr float ISLAND_STEP = 900;
+constexpr int32_t WAVE_PACKS = 4;
 constexpr float LAND_STEP = 150;
 constexpr engine::Vector2 LAND_BUTTON_SIZE{140, 140};
 constexpr engine::Vector2 SMALL_BUTTON_SIZE{220, 90};
@@ -183,6 +184,22 @@ void PinchableScrollRect::LateUpdate() {
 
 void PinchableScrollRect::SetContentAnchoredPosition(engine::Vector2 position) {
     if (!_isPinching && !blockPan) ScrollRect::SetContentAnchoredPosition(position);
+}
+
+// --- waves ---
+
+void WorldSwitchWavesAnimationControl::StartWaveAnimation() {
+    for (const auto& pack : wavePacks) {
+        if (engine::Animator* animator = pack.get()) animator->SetTrigger("letsgo");
+    }
+}
+
+void WorldSwitchWavesAnimationControl::SetAnimationOffset() {
+    const float count = static_cast<float>(wavePacks.size());
+    for (size_t i = 0; i < wavePacks.size(); ++i) {
+        if (engine::Animator* animator = wavePacks[i].get())
+            animator->SetFloat("offset", static_cast<float>(i) / count);
+    }
 }
 
 // --- pop-ups ---
@@ -445,6 +462,16 @@ engine::Prefab WorldSwitchModal::Template() {
             scroll->content = &engine::RectTransform::Of(content);
             scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
             modal.nullPoint = &Placed(content, "NullPoint", {0, 0}, 0, 0);
+            engine::GameObject& waves = widgets::AddStretched(content, "Waves");
+            auto* control = waves.AddComponent<WorldSwitchWavesAnimationControl>();
+            for (int32_t i = 0; i < WAVE_PACKS; ++i) {
+                engine::GameObject& pack =
+                    Placed(waves, "WavePack" + std::to_string(i), {SEA_SIZE.x, 200}, 0, 500.0f - 300.0f * i);
+                widgets::AddImage(pack, "WorldMap/waves");
+                pack.AddComponent<WorldSwitchWavePackAnimation>();
+                control->wavePacks.emplace_back(pack.AddComponent<engine::Animator>());
+            }
+            modal.waveControl = control;
         });
 }
 
@@ -483,6 +510,12 @@ void WorldSwitchModal::CloseAllPopUps() {
         for (const IslandUI::Land& land : ui->lands) {
             if (LandUI* l = land.landUi.get()) l->landPopUp->Hide();
         }
+    }
+}
+
+void WorldSwitchModal::EndSubscriptions() {
+    for (const Island& island : islands) {
+        if (IslandUI* ui = island.islandUI.get()) ui->EndSubscriptions();
     }
 }
 

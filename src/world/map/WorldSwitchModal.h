@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Rx.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -66,6 +67,20 @@ private:
     void StartPinch(engine::Vector2 a, engine::Vector2 b);
     void UpdatePinch(engine::Vector2 a, engine::Vector2 b);
     void MovePivotUnder(engine::Vector2 screen);
+};
+
+// Marks one wave pack of the sea.
+class WorldSwitchWavePackAnimation : public engine::Component {};
+
+// The sea's wave packs, started together with their phases spread evenly.
+class WorldSwitchWavesAnimationControl : public engine::Component {
+public:
+    std::vector<engine::WeakRef<engine::Animator>> wavePacks;
+
+    // "letsgo" on every wave pack, in list order.
+    void StartWaveAnimation();
+    // Wave pack i gets the offset i / n.
+    void SetAnimationOffset();
 };
 
 // The pop-up of a bought land: enter, boost and collect.
@@ -143,6 +158,7 @@ public:
     void HandleSubscriptions(WorldSwitchModal& map, WorldHandler& worlds);
     GenericText* GetIslandName() const { return islandName.get(); }
     LandUI* GetLand(GenericProductionChainTypes::PcTheme theme) const;
+    void EndSubscriptions() { openingSubscriptions.Clear(); }
 
 private:
     void applyMode(WorldSwitchModal& map, WorldHandler& worlds, const Land& land, bool isCurrent);
@@ -157,6 +173,7 @@ public:
         engine::WeakRef<IslandUI> islandUI;
     };
 
+    engine::WeakRef<WorldSwitchWavesAnimationControl> waveControl;
     engine::WeakRef<PinchableScrollRect> pinchableScrollRect;
     engine::WeakRef<engine::GameObject> nullPoint;
     std::vector<Island> islands;
@@ -167,10 +184,11 @@ public:
     static engine::Prefab Template();
 
     // Lays out an island per world and a land per chain, then initialises them.
-    // Still lacks: the sea's wave animation (its animators and their "letsgo" and "offset").
     void Initialize(WorldHandler& worlds);
     void HandleSubscriptions(WorldHandler& worlds);
     void CloseAllPopUps();
+    // Ends every land binding at once (the worlds are going away).
+    void EndSubscriptions();
     void SetScrollingActive(bool active);
     // A theme without an island or land throws std::out_of_range.
     void ZoomToIsland(GenericWorldTypes::WorldTheme world);

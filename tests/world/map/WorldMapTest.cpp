@@ -19,6 +19,8 @@
 #include "world/map/WorldModalHandler.h"
 #include "world/map/WorldOverviewModal.h"
 #include "world/map/WorldSwitchModal.h"
+#include "world/scene/ChainScene.h"
+#include "world/scene/StandardPcControl.h"
 #include "world/worlds/WorldHandler.h"
 #include "world/worlds/WorldMetrics.h"
 
@@ -117,6 +119,14 @@ TEST_F(WorldMapTest, TheWorldButtonOpensTheMapWithEveryLandInItsStateAndReportsI
     runtime->Loop().Advance(0.02);
     EXPECT_FLOAT_EQ(zoom->_currentZoom, zoom->maxZoom);
     EXPECT_TRUE(zoom->_isMovingToTargetPosition);
+    // Then the waves start, their phases spread evenly.
+    const auto& packs = map->waveControl->wavePacks;
+    ASSERT_EQ(packs.size(), 4u);
+    for (size_t i = 0; i < packs.size(); ++i) {
+        const std::vector<std::string> expected = {"SetTrigger letsgo",
+                                                   "SetFloat offset " + std::vector<std::string>{"0", "0.25", "0.5", "0.75"}[i]};
+        EXPECT_EQ(packs[i]->Calls(), expected) << i;
+    }
 
     // The slot follows the build mode while the map is open, with the theme's switch read each time.
     struct Case {
@@ -217,6 +227,25 @@ TEST_F(WorldMapTest, EnteringABoughtLandFromItsPopUpSwitchesToIt) {
     EXPECT_EQ(worlds->lastPcTheme->Value(), PcTheme::CherryQuenchola);
     EXPECT_EQ(overlay->GetCurrentView(), UIOverlay::CurrentView::PcContext);
     EXPECT_FALSE(ModalHandler::Instance()->IsAnyModalActive());
+}
+
+TEST_F(WorldMapTest, AFailedEnteringIsLoggedAndLeavesTheMapClosed) {
+    ASSERT_NE(map, nullptr);
+    worlds->GetPc(CHERRY)->OnPcWasBought();
+    // The shared scene template is gone: the chain's scene cannot be made.
+    engine::GameObject::Destroy(&ChainScene::GetTemplate()->gameObject());
+    runtime->Loop().RunFrame();
+    OpenMap();
+    engine::LogCapture log;
+    map->enterPcSubject.OnNext(CHERRY);
+    Settle();
+    EXPECT_TRUE(log.Contains("WORLD SWITCH ERROR"));
+    EXPECT_FALSE(MapOpen());
+    EXPECT_FALSE(ModalHandler::Instance()->IsAnyModalActive());
+    EXPECT_EQ(worlds->lastPcTheme->Value(), PcTheme::GlimberryQuenchola);
+    // The map opens again afterwards.
+    OpenMap();
+    EXPECT_TRUE(MapOpen());
 }
 
 TEST_F(WorldMapTest, TheOverviewShowsBoughtLandsWithStarsAndFiguresAboveTheMap) {
