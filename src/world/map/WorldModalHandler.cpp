@@ -92,6 +92,7 @@ engine::Task<void> WorldModalHandler::OpenModal() {
         co_return;
     }
     if (UIOverlay* overlay = Overlay()) overlay->SetCurrentView(UIOverlay::CurrentView::WorldContext);
+    map->SetSeaRunning(true);
     ModalHandler::Instance()->OpenModal(
         map, [this] { handleSubscriptions(); }, [this](ModalControl::CloseType type) { onModalIsClosed(type); });
 
@@ -179,6 +180,7 @@ void WorldModalHandler::closeProcedure() {
     closing = true;
     map->CloseAllPopUps();
     map->Close();
+    map->SetSeaRunning(false);
     if (worldOverviewModalHandler) worldOverviewModalHandler->OnWorldOverviewIsClosed();
     if (UIOverlay* overlay = Overlay()) overlay->SetCurrentView(UIOverlay::CurrentView::PcContext);
     closing = false;

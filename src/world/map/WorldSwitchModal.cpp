@@ -495,6 +495,7 @@ void WorldSwitchModal::Initialize(WorldHandler& worlds) {
         islands.push_back({theme, island});
     }
     for (const Island& island : islands) island.islandUI->InitializeLandUIs(island.worldTheme, worlds);
+    SetSeaRunning(false);
 }
 
 void WorldSwitchModal::HandleSubscriptions(WorldHandler& worlds) {
@@ -517,6 +518,10 @@ void WorldSwitchModal::EndSubscriptions() {
     for (const Island& island : islands) {
         if (IslandUI* ui = island.islandUI.get()) ui->EndSubscriptions();
     }
+}
+
+void WorldSwitchModal::SetSeaRunning(bool running) {
+    if (PinchableScrollRect* scroll = pinchableScrollRect.get()) scroll->SetEnabled(running);
 }
 
 void WorldSwitchModal::SetScrollingActive(bool active) {

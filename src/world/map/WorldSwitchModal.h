@@ -190,6 +190,8 @@ public:
     // Ends every land binding at once (the worlds are going away).
     void EndSubscriptions();
     void SetScrollingActive(bool active);
+    // The sea's zoom handling and waves run only while the map is open.
+    void SetSeaRunning(bool running);
     // A theme without an island or land throws std::out_of_range.
     void ZoomToIsland(GenericWorldTypes::WorldTheme world);
     void ZoomToLand(GenericWorldTypes::WorldTheme world, GenericProductionChainTypes::PcTheme chain);
