@@ -166,6 +166,8 @@ private:
 };
 
 // The world map: every world an island, every chain a land on it.
+// Still lacks: the passive top bar holder WorldSwitchTopBar (super cash, Quenchola and Milkshake cash
+// counter buttons).
 class WorldSwitchModal : public StandardModal {
 public:
     struct Island {
