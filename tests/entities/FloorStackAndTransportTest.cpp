@@ -153,6 +153,8 @@ TEST_F(FloorStackTest, BuildingAFloorActivatesTheNextAndTheSixthShowsEveryLaterF
         EXPECT_EQ(floors.GetFarm(n)->GetLifeTimeState(), State::IsShown) << n;
     }
     EXPECT_GT(floors.GetPerformance(), GigaNumber()) << "five floors are built";
+    EXPECT_GT(floors.GetUpgradeCostsToTargetPerformance(floors.GetPerformance() + GigaNumber(1)), GigaNumber())
+        << "a gap smaller than the top floor's own performance still costs an upgrade";
 
     // The table's last floor opens nothing further.
     floors.StartActivation(MAX_FLOORS);
@@ -171,8 +173,10 @@ TEST_F(FloorStackTest, ASavedFloorCountFarBeyondTheTableLoadsTheTablesFloorsWith
     EXPECT_TRUE(log.Contains("the savegame counts 1000000 floors, the table allows 30"));
     EXPECT_EQ(floors.numberOfInitializedFloors.Value(), 1000000) << "the saved count is kept";
     Bring(chain, State::IsShown);
-    EXPECT_EQ(floors.GetUpgradeCostsToTargetPerformance(GigaNumber(10)), floors.GetFarm(MAX_FLOORS - 1)
-                                                                              ->GetUpgradeCostsToTargetPerformance(GigaNumber(10)));
+    const StandardFarmHandler* top = floors.GetFarm(MAX_FLOORS - 1);
+    EXPECT_EQ(floors.GetUpgradeCostsToTargetPerformance(GigaNumber(10)),
+              top->GetUpgradeCostsToTargetPerformance(top->GetPerformance() + (GigaNumber(10) - floors.GetPerformance())))
+        << "the last floor the table allows makes up the whole gap";
 }
 
 TEST_F(FloorStackTest, ASavedCabinLoadReachesTheFactoryAtTheWorkerStart) {

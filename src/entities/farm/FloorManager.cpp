@@ -297,7 +297,8 @@ std::string FloorManager::AdaptPerformance(const GigaNumber& targetPerformance, 
 GigaNumber FloorManager::GetUpgradeCostsToTargetPerformance(const GigaNumber& targetPerformance) const {
     const StandardFarmHandler* top = GetFarm(GetNumberOfFarms() - 1);
     if (!top) return GigaNumber();
-    return top->GetUpgradeCostsToTargetPerformance(targetPerformance - GetPerformance());
+    // The top floor has to make up the whole gap on top of what it gives now.
+    return top->GetUpgradeCostsToTargetPerformance(top->GetPerformance() + (targetPerformance - GetPerformance()));
 }
 
 }  // namespace game
