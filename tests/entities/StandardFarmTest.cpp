@@ -53,7 +53,7 @@ TEST_F(FarmFloorTest, AnAutomatedFloorAddsItsHarvestEveryCycleAndReportsItsPerfo
     };
     const Case cases[] = {
         {3, 3, 10, 6},  // tree factor 1: the plain table values
-        {0, 0, 5, 3},   // (1.5 + 0) / 3
+        {1, 0, 2.5, 1.5},  // (0.75 + 0) / 3 while its free first tree grows
         {3, 0, 0, 0},   // no base above the third floor, no tree: nothing
     };
     for (const Case& c : cases) {
@@ -108,7 +108,7 @@ TEST_F(FarmFloorTest, StoppingTheRenderingMidHarvestKeepsTheStockAndTheNextRende
 TEST_F(FarmFloorTest, ActiveSupervisorBoostsActOnTheTimesAndKeepTheTreeFactor) {
     using F = SupervisorModel::BoostFunction;
     using S = SupervisorModel::ManagerState;
-    StandardFarmHandler& f = Floor(0, 0);  // tree factor 0.5: volume 5
+    StandardFarmHandler& f = Floor(1, 0);  // tree factor 0.25 while the first tree grows: volume 2.5
     StandardFarmModel& m = f.farmModel();
     SupervisorControl supervisor(std::make_unique<SupervisorModel>("test.supervisor", PcId()));
     supervisor.supervisorModel->functionSet.SortedSet()->insert(F::HarvestSpeed);
@@ -120,13 +120,13 @@ TEST_F(FarmFloorTest, ActiveSupervisorBoostsActOnTheTimesAndKeepTheTreeFactor) {
     supervisor.supervisorModel->managerState.SetValue(S::BoostIsActive);
     EXPECT_FLOAT_EQ(m.timePerHarvest->currentValue, 1.0f);
     EXPECT_FLOAT_EQ(m.walkingTime->currentValue, 3.0f) << "a function the supervisor lacks";
-    EXPECT_NEAR(m.harvestVolume->currentValue.GetValue(), 10.0, 1e-6) << "2 × 10 × 0.5";
-    EXPECT_NEAR(m.harvestSpeed->currentValue.GetValue(), 5.0, 1e-4) << "the row leaves out the volume boost";
+    EXPECT_NEAR(m.harvestVolume->currentValue.GetValue(), 5.0, 1e-6) << "2 × 10 × 0.25";
+    EXPECT_NEAR(m.harvestSpeed->currentValue.GetValue(), 2.5, 1e-4) << "the row leaves out the volume boost";
     EXPECT_TRUE(m.performance->isBoosted.Value());
-    EXPECT_NEAR(m.performance->currentValue.GetValue(), 10.0 / 4.0 * 3.0, 1e-3);
+    EXPECT_NEAR(m.performance->currentValue.GetValue(), 5.0 / 4.0 * 3.0, 1e-3);
     supervisor.supervisorModel->managerState.SetValue(S::Cooldown);
     EXPECT_FLOAT_EQ(m.timePerHarvest->currentValue, 2.0f);
-    EXPECT_NEAR(m.harvestVolume->currentValue.GetValue(), 5.0, 1e-6) << "table value × tree factor again";
+    EXPECT_NEAR(m.harvestVolume->currentValue.GetValue(), 2.5, 1e-6) << "table value × tree factor again";
     EXPECT_FALSE(m.performance->isBoosted.Value());
 }
 

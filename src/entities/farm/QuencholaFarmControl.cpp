@@ -50,8 +50,15 @@ QuencholaFarmControl* QuencholaFarmControl::Build(engine::GameObject& root) {
     view->buildControl = panel;
     view->statusButton = widgets::BuildSimpleButton(
         widgets::AddSized(*basic, "StatusButton", {96, 96}, {0.1f, 0.8f}), ButtonType::FarmStatusButton);
+    engine::GameObject& workers = widgets::AddStretched(*basic, "Workers");
+    view->workerObject = &workers;
     view->farmerButton = widgets::BuildSimpleButton(
-        widgets::AddSized(*basic, "FarmerButton", {96, 96}, {0.5f, 0.3f}), ButtonType::FarmWorkerButton);
+        widgets::AddSized(workers, "FarmerButton", {96, 96}, {0.5f, 0.3f}), ButtonType::FarmWorkerButton);
+    for (size_t slot = 0; slot < view->trees.size(); ++slot) {
+        const float x = 0.3f + 0.2f * static_cast<float>(slot);
+        view->trees[slot] = TreeControl::Build(
+            widgets::AddSized(*basic, "Tree" + std::to_string(slot), {180, 240}, {x, 0.55f}));
+    }
     view->levelCountText = AddLabel(*basic, "LevelCountText", {0.1f, 0.5f});
     view->boxText = AddLabel(*basic, "BoxText", {0.8f, 0.3f});
     view->layernumberText = AddLabel(root, "LayerNumberText", {0.9f, 0.9f});
@@ -138,5 +145,9 @@ void QuencholaFarmControl::DoFarmerHarvestAnimation(float harvest, float walk, i
 
 GenericButton* QuencholaFarmControl::GetWorkerButton() const { return farmerButton.get(); }
 GenericButton* QuencholaFarmControl::GetStatusButton() const { return statusButton.get(); }
+
+TreeControl* QuencholaFarmControl::GetTreeControl(int32_t slot) const {
+    return slot >= 0 && slot < static_cast<int32_t>(trees.size()) ? trees[static_cast<size_t>(slot)].get() : nullptr;
+}
 
 }  // namespace game

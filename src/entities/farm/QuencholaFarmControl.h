@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/ui/Animator.h"
 #include "engine/ui/WeakRef.h"
 #include "supervisors/SupervisorPersonControl.h"
+#include "entities/farm/TreeControl.h"
 #include "world/scene/ChainPartViews.h"
 
 namespace game {
@@ -17,8 +19,8 @@ class SimpleButton;
 // animator, with one object per floor look. It holds no game state; the floor handler and its
 // build slot push into it.
 // Still lacks: the themed farmers (their walk and harvest animations), the box-emptying sequence,
-// the backgrounds' colours and decorations per layer, the skinners, the notification badge and the
-// tree views, which come with the floor's themed animations.
+// the backgrounds' colours and decorations per layer, the skinners and the notification badge,
+// which come with the floor's themed animations.
 class QuencholaFarmControl : public FarmControl {
 public:
     // Fills the view's object with its children; called once by the scene's builder.
@@ -35,6 +37,9 @@ public:
     engine::WeakRef<GenericText> layernumberText;
     engine::WeakRef<GenericText> boxText;
     engine::WeakRef<engine::Animator> farmBoxAnimator;
+    // The farmers (with their button), shown once the floor has a tree.
+    engine::WeakRef<engine::GameObject> workerObject;
+    std::array<engine::WeakRef<TreeControl>, 3> trees;
     BuildControl::BuildMode floorMode = BuildControl::BuildMode::NotExisting;
     int32_t layerNumber = 0;
     bool fruitsAvailable = false;
@@ -59,6 +64,8 @@ public:
     GenericButton* GetWorkerButton() const override;
     GenericButton* GetStatusButton() const override;
     SupervisorPersonControl* GetSupervisorPerson() const override { return supervisorPerson.get(); }
+    TreeControl* GetTreeControl(int32_t slot) const override;
+    engine::GameObject* GetWorkerObject() const override { return workerObject.get(); }
 
 protected:
     void Awake() override;

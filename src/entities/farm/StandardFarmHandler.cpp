@@ -124,7 +124,7 @@ StandardFarmHandler::StandardFarmHandler(const std::string& containerKey, int32_
                                          SupervisorCohortControl* cohort, Mode initialMode)
     : GenericFarm(ProductiveType::StandardFarm, entityNumber, chain,
                   containerKey + ".SingleFloor." + std::to_string(entityNumber)),
-      treehandler(baseKey, entityNumber),
+      treehandler(baseKey, *this),
       tempMode(initialMode),
       tempEntityNumber(entityNumber) {
     supervisorCohortControl = cohort;
@@ -156,13 +156,14 @@ void StandardFarmHandler::handleWorkStateMachineStep(int32_t previousStep, int32
                 view->DoFarmerHarvestAnimation(shown.harvestSeconds, m.walkingTime->currentValue,
                                                treehandler.GetTreeCount());
             }
-            // Still lacks: the trees' harvest animations (TreeControl), which come with the tree views.
+            showTreeHarvest(true);
             triggerNextWorkStep(GO_BACK, m.timePerHarvest->currentValue);
             break;
         case GO_BACK:
             shown.farmerHarvesting = false;
             shown.walkingSeconds = m.walkingTime->currentValue;
             if (FarmControl* view = farmControl.get()) view->StopFarmerHarvestAnimation();
+            showTreeHarvest(false);
             triggerNextWorkStep(COLLECT, m.walkingTime->currentValue);
             break;
         case COLLECT:
@@ -231,6 +232,14 @@ engine::Task<void> StandardFarmHandler::stopRendering() {
     farmControl = nullptr;
     co_await treehandler.StopRendering();
     co_await GenericFarm::stopRendering();
+}
+
+void StandardFarmHandler::showTreeHarvest(bool harvesting) {
+    FarmControl* view = farmControl.get();
+    if (!view) return;
+    for (int32_t slot = 0; slot < treehandler.GetTreeCount(); ++slot) {
+        if (TreeControl* tree = view->GetTreeControl(slot)) tree->ShowHarvestAnimation(harvesting);
+    }
 }
 
 void StandardFarmHandler::SetBuildModeInRelatedObject(BuildControl::BuildMode mode) {

@@ -99,6 +99,8 @@ protected:
 
 private:
     void bindView(FarmControl& view);
+    // Every grown tree sways while the workers harvest it.
+    void showTreeHarvest(bool harvesting);
     engine::WeakRef<FarmControl> farmControl;
     engine::rx::Subscriptions viewSubscriptions;
     TreeHandler treehandler;

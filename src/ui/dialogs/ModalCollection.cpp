@@ -5,6 +5,7 @@
 #include "chain/BottleneckModal.h"
 #include "chain/PrestigeModal.h"
 #include "engine/Log.h"
+#include "entities/farm/TreeModal.h"
 #include "ui/dialogs/ConfirmationDialogueModal.h"
 #include "ui/dialogs/StandardModalBuilder.h"
 #include "ui/widgets/PrefabSource.h"
@@ -76,6 +77,7 @@ engine::Prefab ModalCollection::TemplateFor(const std::string& fieldName) {
     if (fieldName == "boostModal") return BoostModal::Template();
     if (fieldName == "worldSwitchModal") return WorldSwitchModal::Template();
     if (fieldName == "worldOverviewModal") return WorldOverviewModal::Template();
+    if (fieldName == "treeModal") return TreeModal::Template();
     // Every other dialog is a standard dialog frame until its own class and builder arrive; a dialog
     // class takes over its entry here with StandardModalBuilder::Template<ItsClass>(name, frame, fill).
     ModalFrame frame;

@@ -27,10 +27,10 @@ class GenericButton;
 class ProgressbarControl;
 class StandardPCOnboarding;
 class SupervisorPersonControl;
+class TreeControl;
 
 // One farm floor of the chain scene: what the floor handler pushes into it and the build panel and
 // buttons it reads. Pushes are ignored unless the view shows them.
-// Still lacks: the worker object and the tree views.
 class FarmControl : public Skinnable {
 public:
     // A clone at that position with that skin.
@@ -52,6 +52,9 @@ public:
     virtual GenericButton* GetWorkerButton() const { return nullptr; }
     virtual GenericButton* GetStatusButton() const { return nullptr; }
     virtual SupervisorPersonControl* GetSupervisorPerson() const { return nullptr; }
+    // The tree view of slot 0 to 2 and the farmers' object; null on a view without them.
+    virtual TreeControl* GetTreeControl(int32_t /*slot*/) const { return nullptr; }
+    virtual engine::GameObject* GetWorkerObject() const { return nullptr; }
 };
 
 // One pump cave of the chain scene: what the cave handler pushes into it and the build panel,
