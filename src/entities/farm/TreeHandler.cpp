@@ -216,7 +216,6 @@ void TreeHandler::endNextTreeView() {
 
 void TreeHandler::endModal() {
     onTreeModalNextClose.OnNext(true);
-    ++modalContents;
     modalSubscriptions.Clear();
     modalContentSubscriptions.Clear();
 }
@@ -462,7 +461,6 @@ void TreeHandler::handleTreeModalSubscriptions(State state) {
     TreeModal* modal = handler ? handler->GetTreeModal() : nullptr;
     if (!modal) return;
     modalContentSubscriptions.Clear();
-    ++modalContents;
     engine::rx::Subscriptions& bag = modalContentSubscriptions;
     Translator& translator = Translator::Instance();
     const int32_t trees = treeNumber.Value();

@@ -129,7 +129,6 @@ private:
     // Count the rebuilds, so that a stream whose first value already moved the tree on is dropped.
     int64_t treeChanges = 0;
     int64_t nextTreeViews = 0;
-    int64_t modalContents = 0;
     engine::rx::Subscriptions renderSubscriptions;
     engine::rx::Subscriptions treeStateSubscriptions;
     engine::rx::Subscriptions nextTreeSubscriptions;
