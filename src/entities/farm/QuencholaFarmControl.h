@@ -15,9 +15,9 @@ class GenericText;
 class SimpleButton;
 
 // The drink world's farm floor view: the build panel with its removal progress bar, the status and
-// farmer buttons, the supervisor figure, the level, layer and stock texts and the fruit box
-// animator, with one object per floor look. It holds no game state; the floor handler and its
-// build slot push into it.
+// farmer buttons, the supervisor figure, the workers, the three tree views, the level, layer and
+// stock texts and the fruit box animator, with one object per floor look. It holds no game state;
+// the floor handler and its build slot push into it.
 // Still lacks: the themed farmers (their walk and harvest animations), the box-emptying sequence,
 // the backgrounds' colours and decorations per layer, the skinners and the notification badge,
 // which come with the floor's themed animations.
