@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "ads/AdBoostModalHandler.h"
 #include "chain/GenericProductionChain.h"
 #include "core/state/ServiceCalls.h"
 #include "engine/Log.h"
@@ -135,14 +136,12 @@ void WorldModalHandler::handleSubscriptions() {
     openingSubscriptions.Add(map->EnterPcAsObservable().TakeUntil(closed).Subscribe(
         [this](const PcId& pcId) { engine::Forget(enterLand(pcId), "WorldModalHandler.enterLand"); }));
     openingSubscriptions.Add(map->BoostPcAsObservable().TakeUntil(closed).Subscribe([](const PcId& pcId) {
-        // Still lacks: AdBoostModalHandler.OpenAdBoostModal (the income-boost dialog).
-        engine::Log::Info("[WorldModalHandler] the income-boost dialog of " + pcId.GetShortId() +
-                          " does not exist yet");
+        if (AdBoostModalHandler::IsShuttingDown()) return;
+        AdBoostModalHandler::Instance()->OpenAdBoostModal(pcId);
     }));
-    openingSubscriptions.Add(map->CollectPcCashAsObservable().TakeUntil(closed).Subscribe([](const PcId& pcId) {
-        // Still lacks: GenericProductionChain.CollectIdleCash(WithAd).
-        engine::Log::Info("[WorldModalHandler] collecting the idle cash of " + pcId.GetShortId() +
-                          " with an ad is not built yet");
+    openingSubscriptions.Add(map->CollectPcCashAsObservable().TakeUntil(closed).Subscribe([this](const PcId& pcId) {
+        GenericProductionChain* target = worlds ? worlds->GetPc(pcId) : nullptr;
+        if (target) target->CollectIdleCash(GenericProductionChain::CollectMode::WithAd);
     }));
     UIOverlay* overlay = Overlay();
     if (BottomBar* bar = overlay ? overlay->GetBottomBarWorldModal() : nullptr) {

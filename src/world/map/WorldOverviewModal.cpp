@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "ads/AdBoostModalHandler.h"
 #include "chain/GenericProductionChain.h"
+#include "chain/PrestigeModalHandler.h"
 #include "core/values/Calculations.h"
 #include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
@@ -206,8 +208,8 @@ void LandCardControl::HandleSubscriptions(WorldHandler& worlds, const engine::rx
     const PcId id = pcId;
     bag.Add(card->boostButton->GetTemplateButton()->ButtonClickAsObservable().TakeUntil(closed).Subscribe(
         [id](const GenericButton::ButtonType&) {
-            // Still lacks: AdBoostModalHandler.OpenAdBoostModal (the income-boost dialog).
-            engine::Log::Info("[WorldOverview] the income-boost dialog of " + id.GetShortId() + " does not exist yet");
+            if (AdBoostModalHandler::IsShuttingDown()) return;
+            AdBoostModalHandler::Instance()->OpenAdBoostModal(id);
         }));
 
     engine::WeakRef<LandCard> ref = card;
@@ -228,10 +230,9 @@ void LandCardControl::HandleSubscriptions(WorldHandler& worlds, const engine::rx
                                         &VIPManager::hasPermanentIdleCashBoost, V::PermanentIdleCashBoost, closed,
                                         bag);
     bag.Add(card->collectButton->GetTemplateButton()->ButtonClickAsObservable().TakeUntil(closed).Subscribe(
-        [id](const GenericButton::ButtonType&) {
-            // Still lacks: GenericProductionChain.CollectIdleCash(WithAd).
-            engine::Log::Info("[WorldOverview] collecting the idle cash of " + id.GetShortId() +
-                              " with an ad is not built yet");
+        [id, handler = &worlds](const GenericButton::ButtonType&) {
+            // Looked up on the click: a prestige may have replaced the chain since the card was bound.
+            if (GenericProductionChain* target = handler->GetPc(id)) target->CollectIdleCash(GenericProductionChain::CollectMode::WithAd);
         }));
 
     if (withPrestige) {
@@ -241,9 +242,8 @@ void LandCardControl::HandleSubscriptions(WorldHandler& worlds, const engine::rx
             prestige->SetButtonInteractable(!isMax);
             bag.Add(prestige->ButtonClickAsObservable().TakeUntil(closed).Subscribe(
                 [id](const GenericButton::ButtonType&) {
-                    // Still lacks: PrestigeModalHandler.OpenPrestigeModal (the prestige dialog).
-                    engine::Log::Info("[WorldOverview] the prestige dialog of " + id.GetShortId() +
-                                      " does not exist yet");
+                    if (PrestigeModalHandler::IsShuttingDown()) return;
+                    PrestigeModalHandler::Instance()->OpenPrestigeModal(id);
                 }));
         }
     }

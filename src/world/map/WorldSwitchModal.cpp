@@ -13,6 +13,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
+#include "ui/dialogs/AnimationManager.h"
 #include "ui/dialogs/StandardModalBuilder.h"
 #include "ui/localisation/Translator.h"
 #include "ui/widgets/TemplateButton.h"
@@ -385,9 +386,8 @@ void IslandUI::applyMode(WorldSwitchModal& map, WorldHandler& worlds, const Land
                     [pc](const GenericButton::ButtonType&) { engine::Forget(pc->OnBuyPc(), "WorldMap.OnBuyPc"); }));
             } else if (comingSoon) {
                 bag->Add(landClicks.Subscribe([](const GenericButton::ButtonType&) {
-                    // Still lacks: AnimationManager's info banner; until then the banner goes to the log.
-                    engine::Log::Info("[WorldMap] Info banner (1.5 s): " + Translator::Instance().T("Coming soon") +
-                                      " ;)");
+                    if (AnimationManager::IsShuttingDown()) return;
+                    AnimationManager::Instance()->ShowInfoBanner(Translator::Instance().T("Coming soon") + " ;)", 1.5f);
                 }));
             } else if (bought) {
                 bag->Add(pc->metrics->collectableIdleCash.ChangeAsObservable(true).TakeUntil(until).Subscribe(

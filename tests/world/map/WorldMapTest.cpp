@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdBoostModalHandler.h"
+#include "ads/BoostModal.h"
 #include "chain/GenericProductionChain.h"
+#include "chain/PrestigeModal.h"
+#include "chain/PrestigeModalHandler.h"
 #include "economy/boosts/BoostItemGroup.h"
 #include "economy/wallets/MoneyCounter.h"
 #include "engine/Log.h"
@@ -12,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
 #include "services/RunningGameFixture.h"
+#include "ui/dialogs/AnimationManager.h"
 #include "ui/dialogs/ModalHandler.h"
 #include "ui/hud/BottomBar.h"
 #include "ui/widgets/TemplateButton.h"
@@ -152,9 +157,9 @@ TEST_F(WorldMapTest, TheWorldButtonOpensTheMapWithEveryLandInItsStateAndReportsI
         EXPECT_FALSE(Visible(cherry->landCounter.get()));
         if (c.mode == BuildMode::ReadyToBuy && !c.switchOn) {
             // A land that is not sold yet only says so.
-            engine::LogCapture log;
             Click(cherry->GetLandTemplateButton());
-            EXPECT_TRUE(log.Contains("Coming soon ;)"));
+            const std::vector<std::string> banners = AnimationManager::Instance()->ShownInfoBanners();
+            EXPECT_NE(std::find(banners.begin(), banners.end(), "Coming soon ;)"), banners.end());
             EXPECT_EQ(pc->GetPcBuildMode().Value(), BuildMode::ReadyToBuy);
             EXPECT_TRUE(MapOpen());
         }
@@ -309,6 +314,49 @@ TEST_F(WorldMapTest, TheOverviewShowsBoughtLandsWithStarsAndFiguresAboveTheMap) 
     overview->GetModal()->closeButton->button->Click();
     EXPECT_TRUE(MapOpen());
     EXPECT_TRUE(map->pinchableScrollRect->scrollingActive);
+}
+
+TEST_F(WorldMapTest, BoostCollectAndPrestigeButtonsReachTheirDialogsAndTheIdleCash) {
+    ASSERT_NE(map, nullptr);
+    WorldOverviewModalHandler* overview = presenter->GetOverview();
+    ASSERT_NE(overview, nullptr);
+    BoostModal* boost = AdBoostModalHandler::Instance()->GetModal();
+    PrestigeModal* prestige = PrestigeModalHandler::Instance()->GetModal();
+    ASSERT_NE(boost, nullptr);
+    ASSERT_NE(prestige, nullptr);
+    ModalHandler& modals = *ModalHandler::Instance();
+    GenericProductionChain* pc = worlds->GetPc(CHERRY);
+    pc->OnPcWasBought();
+    FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.SetValue(true);
+    const auto collects = [&](SimpleButton* button) {
+        pc->metrics->collectableIdleCash.SetValue(GigaNumber(100));
+        Click(button);
+        return pc->metrics->collectableIdleCash.Value() == GigaNumber();
+    };
+
+    // The land pop-up on the map.
+    OpenMap();
+    LandPopUp* popUp = Land(PcTheme::CherryQuenchola)->landPopUp.get();
+    Click(Land(PcTheme::CherryQuenchola)->GetLandTemplateButton());
+    ASSERT_TRUE(popUp->IsShown());
+    Click(popUp->GetBoostTemplateButton());
+    EXPECT_TRUE(modals.IsRegistered(boost));
+    EXPECT_EQ(AdBoostModalHandler::Instance()->pcId, CHERRY);
+    boost->Close();
+    EXPECT_TRUE(collects(popUp->GetCollectTemplateButton()));
+
+    // The land's card in the overview.
+    overview->OpenModal();
+    LandCard* card = overview->islandCardControls.at(0)->landCardControls.at(1)->landCard.get();
+    AdBoostModalHandler::Instance()->pcId = GLIMBERRY;
+    Click(card->boostButton->GetTemplateButton());
+    EXPECT_TRUE(modals.IsRegistered(boost));
+    EXPECT_EQ(AdBoostModalHandler::Instance()->pcId, CHERRY);
+    boost->Close();
+    EXPECT_TRUE(collects(card->collectButton->GetTemplateButton()));
+    Click(card->prestigeButton->GetTemplateButton());
+    EXPECT_TRUE(modals.IsRegistered(prestige));
+    EXPECT_EQ(PrestigeModalHandler::Instance()->pcId, CHERRY);
 }
 
 TEST_F(WorldMapTest, TheSeaZoomsByWheelAndPinchWithinItsLimitsAndGlidesToItsTargets) {
