@@ -10,6 +10,7 @@
 #include "chain/PrestigeModal.h"
 #include "chain/PrestigeModalHandler.h"
 #include "economy/boosts/BoostItemGroup.h"
+#include "economy/shop/VIPManager.h"
 #include "economy/wallets/MoneyCounter.h"
 #include "engine/Log.h"
 #include "engine/ui/Input.h"
@@ -17,6 +18,7 @@
 #include "liveops/remoteconfig/FeatureToggles.h"
 #include "services/RunningGameFixture.h"
 #include "ui/dialogs/AnimationManager.h"
+#include "ui/dialogs/ModalCollection.h"
 #include "ui/dialogs/ModalHandler.h"
 #include "ui/hud/BottomBar.h"
 #include "ui/widgets/TemplateButton.h"
@@ -320,6 +322,11 @@ TEST_F(WorldMapTest, BoostCollectAndPrestigeButtonsReachTheirDialogsAndTheIdleCa
     ASSERT_NE(map, nullptr);
     WorldOverviewModalHandler* overview = presenter->GetOverview();
     ASSERT_NE(overview, nullptr);
+    // The fixture starts without dialog templates: both dialogs are made from the collection now.
+    LoadedGameObject::Instance()->modalCollection =
+        engine::GameObject::Instantiate(ModalCollection::Template())->GetComponent<ModalCollection>();
+    AdBoostModalHandler::Instance()->OnLoaded();
+    PrestigeModalHandler::Instance()->OnLoaded().Result();
     BoostModal* boost = AdBoostModalHandler::Instance()->GetModal();
     PrestigeModal* prestige = PrestigeModalHandler::Instance()->GetModal();
     ASSERT_NE(boost, nullptr);
@@ -328,6 +335,8 @@ TEST_F(WorldMapTest, BoostCollectAndPrestigeButtonsReachTheirDialogsAndTheIdleCa
     GenericProductionChain* pc = worlds->GetPc(CHERRY);
     pc->OnPcWasBought();
     FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.SetValue(true);
+    // With no ad to show, the ad buttons stay shut; the entitlement opens them without one.
+    root->VipManager->hasPermanentVIP->SetValue(true);
     const auto collects = [&](SimpleButton* button) {
         pc->metrics->collectableIdleCash.SetValue(GigaNumber(100));
         Click(button);
