@@ -1,6 +1,9 @@
 // Headless runner: plays the game on virtual time as fast as it can, then quits as a player would.
+#include <cinttypes>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "engine/Runtime.h"
 #include "economy/wallets/MoneyCounter.h"
 #include "services/testmode/ScriptedFirstMoves.h"
+#include "services/testmode/ScriptedPlayer.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
 #include "world/worlds/WorldMetrics.h"
@@ -26,6 +30,11 @@ struct Options {
     double seconds = 60;
     // Asks the mediator for one rewarded ad as soon as it has one (with ads.simulate=true there is).
     bool watchAd = false;
+    // The scripted player plays instead of the first moves alone.
+    bool autoplay = false;
+    // Where the player's report goes as JSON; none without the option.
+    std::string reportJson;
+    // Still lacks: --plays N --play-seconds S --away-seconds A (plays with the game closed between).
 };
 
 // The shown chain once it is on screen; null before.
@@ -38,7 +47,7 @@ game::StandardProductionChain* ShownChain(game::GameState* root) {
 }
 
 int Usage(const char* message) {
-    std::fprintf(stderr, "quenchola-headless: %s\nusage: quenchola-headless --data-dir DIR --seconds N [--setting KEY=VALUE]... [--watch-ad]\n", message);
+    std::fprintf(stderr, "quenchola-headless: %s\nusage: quenchola-headless --data-dir DIR --seconds N [--setting KEY=VALUE]... [--watch-ad] [--autoplay] [--report-json FILE]\n", message);
     return 2;
 }
 
@@ -49,7 +58,7 @@ int main(int argc, char** argv) {
     bool haveDir = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if ((arg == "--data-dir" || arg == "--seconds" || arg == "--setting") && i + 1 >= argc) return Usage(("missing value for " + arg).c_str());
+        if ((arg == "--data-dir" || arg == "--seconds" || arg == "--setting" || arg == "--report-json") && i + 1 >= argc) return Usage(("missing value for " + arg).c_str());
         if (arg == "--data-dir") {
             options.startup.dataDir = argv[++i];
             haveDir = true;
@@ -59,6 +68,11 @@ int main(int argc, char** argv) {
             if (!app::ParseSetting(argv[++i], options.startup)) return Usage("--setting needs KEY=VALUE");
         } else if (arg == "--watch-ad") {
             options.watchAd = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--report-json") {
+            options.reportJson = argv[++i];
+            if (options.reportJson.empty()) return Usage("--report-json needs a file name");
         } else if (arg == "--help" || arg == "-h") {
             Usage("runs the game headless");
             return 0;
@@ -67,6 +81,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!haveDir || options.startup.dataDir.empty()) return Usage("--data-dir is required");
+    if (!options.reportJson.empty() && !options.autoplay) return Usage("--report-json needs --autoplay");
     if (!app::PrepareDataFolder(options.startup.dataDir)) return Usage("--data-dir is not a usable folder");
 
     // Nobody is there to tap "Accept": the runner gives the consent, unless told otherwise.
@@ -80,6 +95,7 @@ int main(int argc, char** argv) {
     bool adRewarded = false;
     int32_t watchedAds = 0;
     std::vector<std::pair<std::string, std::string>> cash;
+    std::optional<game::ScriptedPlayerReport> played;
     {
         engine::Runtime runtime(std::make_unique<engine::VirtualClock>(real.UtcNow(), real.LocalOffsetSeconds()), true);
         engine::Log::Info("Headless run for " + std::to_string(options.seconds) + " s of game time");
@@ -90,12 +106,20 @@ int main(int argc, char** argv) {
         // the chain produces on its own.
         engine::Task<void> firstMoves;
         bool firstMovesStarted = false;
+        std::unique_ptr<game::ScriptedPlayer> player;
         double left = options.seconds;
         while (left > 0 && !loop.IsQuitting()) {
             double step = left < 1.0 ? left : 1.0;
             loop.Advance(step);
             left -= step;
-            if (!firstMovesStarted) {
+            if (options.autoplay) {
+                if (!player) {
+                    if (auto* root = runtime.Scenes().FindObjectOfType<game::GameState>(true)) {
+                        player = std::make_unique<game::ScriptedPlayer>(*root);
+                    }
+                }
+                if (player) player->Play(options.seconds - left);
+            } else if (!firstMovesStarted) {
                 if (auto* chain = ShownChain(runtime.Scenes().FindObjectOfType<game::GameState>(true))) {
                     firstMovesStarted = true;
                     firstMoves = game::ScriptedFirstMoves::Play(*chain);
@@ -114,6 +138,7 @@ int main(int argc, char** argv) {
                 }
             }
         }
+        if (player) played = player->Report();
         if (auto* root = runtime.Scenes().FindObjectOfType<game::GameState>(true)) {
             if (root->numberOfWatchedAds) watchedAds = root->numberOfWatchedAds->Value();
             if (root->worldsHandler) {
@@ -127,6 +152,31 @@ int main(int argc, char** argv) {
     }
     app::PrintReport("quenchola-headless", report);
     for (const auto& [world, amount] : cash) std::printf("  cash:        %s %s\n", world.c_str(), amount.c_str());
+    bool reportFailed = false;
+    if (played) {
+        std::printf("  bottle caps: %" PRId64 "\n", played->bottleCaps);
+        for (const auto& world : played->worlds) {
+            for (const auto& chain : world.chains) {
+                std::printf("  chain:       %s %s floors %d caves %d prestige %d\n", world.theme.c_str(), chain.theme.c_str(),
+                            static_cast<int>(chain.floorsBuilt), static_cast<int>(chain.cavesBuilt),
+                            static_cast<int>(chain.prestigeLevel));
+            }
+        }
+        std::printf("  played:      %d taps, %d builds, %d upgrades, %d hires, %d boosts\n", static_cast<int>(played->taps),
+                    static_cast<int>(played->builds), static_cast<int>(played->upgrades), static_cast<int>(played->hires),
+                    static_cast<int>(played->boosts));
+        for (const auto& milestone : played->milestones) {
+            std::printf("  milestone:   %.0f s %s\n", milestone.gameTime, milestone.name.c_str());
+        }
+        if (!options.reportJson.empty()) {
+            std::ofstream out(options.reportJson, std::ios::binary | std::ios::trunc);
+            out << played->ToJson() << "\n";
+            if (!out) {
+                std::fprintf(stderr, "quenchola-headless: could not write %s\n", options.reportJson.c_str());
+                reportFailed = true;
+            }
+        }
+    }
     if (options.watchAd) {
         if (!adRequested) {
             std::printf("  ad:          none became available\n");
@@ -138,5 +188,5 @@ int main(int argc, char** argv) {
     }
     app::PrintSaves(report);
     const bool adFailed = options.watchAd && !adRewarded;
-    return app::Failed(report) || adFailed ? 1 : 0;
+    return app::Failed(report) || adFailed || reportFailed ? 1 : 0;
 }

@@ -23,9 +23,10 @@ int32_t lastHires = 0;
 using Area = SupervisorModel::ApplicationField;
 using Mode = BuildControl::BuildMode;
 
-// Hires the area's first cash candidate onto the entity, the way the manager dialog does.
-engine::Task<bool> HireOnto(SupervisorCohortControl* cohort, ProductiveEntityControl* entity, Area area,
-                            const PcId& pcId) {
+}  // namespace
+
+engine::Task<bool> ScriptedFirstMoves::HireOnto(SupervisorCohortControl* cohort, ProductiveEntityControl* entity,
+                                                Area area, const PcId& pcId) {
     if (!cohort || !entity || !entity->entityModel) co_return false;
     SupervisorBoostControl* boost = entity->GetSupervisorBoostControl();
     if (boost && boost->supervisorControl) co_return false;
@@ -37,8 +38,6 @@ engine::Task<bool> HireOnto(SupervisorCohortControl* cohort, ProductiveEntityCon
     co_await cohort->HireSupervisor(std::move(candidate), HireSupervisorControl::HireMode::WithCash);
     co_return true;
 }
-
-}  // namespace
 
 int32_t ScriptedFirstMoves::LastHires() { return lastHires; }
 

@@ -3,10 +3,14 @@
 #include <cstdint>
 
 #include "engine/Task.h"
+#include "supervisors/SupervisorModel.h"
+#include "world/worlds/PcIdCore.h"
 
 namespace game {
 
+class ProductiveEntityControl;
 class StandardProductionChain;
+class SupervisorCohortControl;
 
 // The first moves of a new chain as a player makes them, for runs without a player (the headless
 // runner, end-to-end tests): the first floor is offered and built, and the first supervisor of
@@ -18,6 +22,10 @@ public:
     static engine::Task<void> Play(StandardProductionChain& chain);
     // How many supervisors the last Play hired.
     static int32_t LastHires();
+    // Hires the area's next cash candidate onto the entity, the way the manager dialog does; false
+    // (and nothing hired) when the entity already has a supervisor or there is no cohort.
+    static engine::Task<bool> HireOnto(SupervisorCohortControl* cohort, ProductiveEntityControl* entity,
+                                       SupervisorModel::ApplicationField area, const PcId& pcId);
 };
 
 }  // namespace game

@@ -1,0 +1,365 @@
+#include "services/testmode/ScriptedPlayer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "chain/GenericFarm.h"
+#include "chain/GenericPCMetrics.h"
+#include "chain/StandardProductionChain.h"
+#include "chain/UpgradeModalHandler.h"
+#include "core/savegame/ObservableFromSavegame.h"
+#include "core/state/GameState.h"
+#include "economy/wallets/MoneyCounter.h"
+#include "economy/wallets/SupercashCounter.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "entities/factory/StandardFactoryHandler.h"
+#include "entities/farm/FloorManager.h"
+#include "entities/farm/StandardFarmHandler.h"
+#include "entities/transport/StandardTransportHandler.h"
+#include "onboarding/steps/StandardPCOnboarding.h"
+#include "services/testmode/ScriptedFirstMoves.h"
+#include "supervisors/SupervisorBoostControl.h"
+#include "supervisors/SupervisorControl.h"
+#include "supervisors/SupervisorModel.h"
+#include "supervisors/SupervisorPersonControl.h"
+#include "ui/widgets/GenericButton.h"
+#include "ui/widgets/PillButton.h"
+#include "world/scene/ChainPartViews.h"
+#include "world/worlds/GenericWorld.h"
+#include "world/worlds/WorldHandler.h"
+#include "world/worlds/WorldMetrics.h"
+
+namespace game {
+
+namespace {
+
+using Mode = BuildControl::BuildMode;
+using Area = SupervisorModel::ApplicationField;
+using State = PcLifetimeHook::LifeTimeState;
+
+bool IsBuilt(const ProductiveEntityControl& entity) {
+    const Mode mode = entity.GetBuildMode();
+    return mode == Mode::BuildupBasic || mode == Mode::BuildupFurther;
+}
+
+int32_t FloorsBuilt(const StandardProductionChain& chain) {
+    const FloorManager* floors = chain.farmHandler.get();
+    if (!floors) return 0;
+    int32_t built = 0;
+    for (int32_t i = 0; i < floors->GetNumberOfFarms(); ++i) {
+        if (const StandardFarmHandler* floor = floors->GetFarm(i); floor && floor->entityModel && IsBuilt(*floor)) ++built;
+    }
+    return built;
+}
+
+// A built part of the chain with the buttons its view has (null where it has none).
+struct Part {
+    ProductiveEntityControl* entity;
+    Area area;
+    GenericButton* worker;
+    GenericButton* status;
+    SupervisorPersonControl* person;
+};
+
+std::vector<Part> BuiltParts(StandardProductionChain& chain) {
+    std::vector<Part> parts;
+    if (FloorManager* floors = chain.farmHandler.get()) {
+        for (int32_t i = 0; i < floors->GetNumberOfFarms(); ++i) {
+            StandardFarmHandler* floor = floors->GetFarm(i);
+            if (!floor || !floor->entityModel || !IsBuilt(*floor)) continue;
+            FarmControl* view = floor->GetFarmControl();
+            parts.push_back({floor, Area::Farm, view ? view->GetWorkerButton() : nullptr,
+                             view ? view->GetStatusButton() : nullptr, view ? view->GetSupervisorPerson() : nullptr});
+        }
+    }
+    if (chain.transportHandler) {
+        StandardTransportEntity& transport = chain.transportHandler->GetTransport();
+        if (transport.entityModel) {
+            FarmTransportControl* view = transport.GetFarmTransport();
+            parts.push_back({&transport, Area::Transport, view ? view->GetWorkerButton() : nullptr,
+                             view ? view->GetStatusButton() : nullptr, view ? view->GetSupervisorPerson() : nullptr});
+        }
+    }
+    if (chain.factoryHandler) {
+        StandardFactoryEntity& factory = chain.factoryHandler->GetFactory();
+        if (factory.entityModel) {
+            FactoryControl* view = factory.GetFactoryControl();
+            parts.push_back({&factory, Area::Production, view ? view->GetOperationButton() : nullptr,
+                             view ? view->GetStatusButton() : nullptr, view ? view->GetSupervisorPerson() : nullptr});
+        }
+    }
+    return parts;
+}
+
+bool HasSupervisor(const ProductiveEntityControl& entity) {
+    const SupervisorBoostControl* boost = entity.GetSupervisorBoostControl();
+    return boost && boost->supervisorControl;
+}
+
+// The next floor slot a player can pay or press on; null while none waits (a barrier is removed,
+// or the table has no floor left).
+StandardFarmHandler* NextSlot(const StandardProductionChain& chain) {
+    const FloorManager* floors = chain.farmHandler.get();
+    if (!floors) return nullptr;
+    for (int32_t i = 0; i < floors->GetNumberOfFarms(); ++i) {
+        StandardFarmHandler* floor = floors->GetFarm(i);
+        if (!floor || !floor->entityModel) continue;
+        switch (floor->GetBuildMode()) {
+            case Mode::Barrier:
+            case Mode::BarrierCompleted:
+            case Mode::ReadyToBuild:
+            case Mode::ReadyToBuildForFree:
+                return floor;
+            default:
+                break;
+        }
+    }
+    return nullptr;
+}
+
+GigaNumber SlotPrice(StandardFarmHandler& slot) {
+    switch (slot.GetBuildMode()) {
+        case Mode::Barrier:
+            return slot.genericFarmModel().barrierCosts.Value();
+        case Mode::ReadyToBuild:
+            return slot.GetNextEntityCosts();
+        default:
+            return GigaNumber();
+    }
+}
+
+// Presses the slot's cash button for its mode, or calls what that button calls.
+void PressSlot(StandardFarmHandler& slot) {
+    BuildControl* panel = slot.buildControl;
+    switch (slot.GetBuildMode()) {
+        case Mode::Barrier:
+            if (!panel || !ScriptedPlayer::Click(panel->GetRightButton())) slot.onRemoveBarrier();
+            break;
+        case Mode::BarrierCompleted:
+            if (!panel || !ScriptedPlayer::Click(panel->GetMiddleButton())) slot.onUnlockBarrier();
+            break;
+        case Mode::ReadyToBuild:
+            if (!panel || (!ScriptedPlayer::Click(panel->GetMiddleButton()) && !ScriptedPlayer::Click(panel->GetRightButton())))
+                slot.onBuildButton();
+            break;
+        case Mode::ReadyToBuildForFree:
+            if (!panel || !ScriptedPlayer::Click(panel->GetMiddleButton())) slot.AddFreeEntity();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+std::optional<double> ScriptedPlayerReport::TimeOf(const std::string& name) const {
+    for (const Milestone& m : milestones) {
+        if (m.name == name) return m.gameTime;
+    }
+    return std::nullopt;
+}
+
+std::string ScriptedPlayerReport::ToJson() const {
+    nlohmann::ordered_json out;
+    out["worlds"] = nlohmann::ordered_json::array();
+    for (const World& w : worlds) {
+        nlohmann::ordered_json world;
+        world["theme"] = w.theme;
+        world["cash"] = w.cash;
+        world["chains"] = nlohmann::ordered_json::array();
+        for (const Chain& c : w.chains) {
+            world["chains"].push_back(
+                {{"theme", c.theme}, {"floorsBuilt", c.floorsBuilt}, {"cavesBuilt", c.cavesBuilt}, {"prestigeLevel", c.prestigeLevel}});
+        }
+        out["worlds"].push_back(world);
+    }
+    out["bottleCaps"] = bottleCaps;
+    out["taps"] = taps;
+    out["builds"] = builds;
+    out["upgrades"] = upgrades;
+    out["hires"] = hires;
+    out["boosts"] = boosts;
+    out["milestones"] = nlohmann::ordered_json::array();
+    for (const Milestone& m : milestones) out["milestones"].push_back({{"name", m.name}, {"gameTime", m.gameTime}});
+    return out.dump(2);
+}
+
+ScriptedPlayer::~ScriptedPlayer() = default;
+
+bool ScriptedPlayer::Click(GenericButton* button) {
+    engine::Button* target = button ? button->button.get() : nullptr;
+    if (!target || !target->AcceptsInput()) return false;
+    engine::GameObject* receiver = engine::EventSystem::GetEventHandler<engine::PointerClickHandler>(&target->gameObject());
+    if (!receiver) return false;
+    engine::PointerEventData data;
+    data.pointerPress = receiver;
+    data.eligibleForClick = true;
+    // Every enabled click handler of the receiving object gets it, as from the pointer.
+    std::vector<engine::PointerClickHandler*> handlers;
+    for (auto& component : receiver->Components()) {
+        if (!component->isActiveAndEnabled()) continue;
+        if (auto* handler = dynamic_cast<engine::PointerClickHandler*>(component.get())) handlers.push_back(handler);
+    }
+    for (engine::PointerClickHandler* handler : handlers) handler->OnPointerClick(data);
+    return !handlers.empty();
+}
+
+StandardProductionChain* ScriptedPlayer::ShownChain() const {
+    if (!root.IsLoaded() || !root.worldsHandler) return nullptr;
+    GenericWorld* world = root.worldsHandler->GetCurrentWorld();
+    auto* chain = world ? dynamic_cast<StandardProductionChain*>(world->GetCurrentPC()) : nullptr;
+    if (!chain || chain->GetLifeTimeState() != State::IsShown) return nullptr;
+    return chain;
+}
+
+void ScriptedPlayer::Milestone(const std::string& name, double gameTime) {
+    if (counts.TimeOf(name)) return;
+    counts.milestones.push_back({name, gameTime});
+    engine::Log::Info("ScriptedPlayer: " + name + " after " + std::to_string(static_cast<int64_t>(gameTime)) + " s");
+}
+
+void ScriptedPlayer::Play(double gameTime) {
+    now = gameTime;
+    StandardProductionChain* chain = ShownChain();
+    if (!chain) return;
+    if (firstMovesChain != chain) {
+        firstMovesChain = chain;
+        firstMoves = ScriptedFirstMoves::Play(*chain);
+    }
+    if (!firstMoves.IsCompleted()) return;
+
+    OfferSecondFloor(*chain);
+    Tap(*chain);
+    Boost(*chain);
+    if (hire && hire->IsCompleted()) {
+        if (hire->Result()) ++counts.hires;
+        hire.reset();
+    }
+    if (!hire) Hire(*chain);
+    for (int32_t i = 0; i < MAX_PURCHASES_PER_LOOK && BuyCheapestStep(*chain); ++i) {
+    }
+
+    const int32_t floors = FloorsBuilt(*chain);
+    if (floors > 0) Milestone("floors " + std::to_string(floors), now);
+}
+
+void ScriptedPlayer::OfferSecondFloor(StandardProductionChain& chain) {
+    // What the onboarding's second-floor step does once floor 0 is past level 9: it sets its flag
+    // and the container offers floor 1 (or its barrier).
+    // Still lacks: the onboarding's own step, which replaces this.
+    StandardPCOnboarding* onboarding = chain.standardOnboarding;
+    FloorManager* floors = chain.farmHandler.get();
+    if (!onboarding || !onboarding->withSecondFarm || onboarding->withSecondFarm->Value() || !floors) return;
+    StandardFarmHandler* first = floors->GetFarm(0);
+    StandardFarmHandler* second = floors->GetFarm(1);
+    if (!first || !second || !first->entityModel || !second->entityModel || !IsBuilt(*first)) return;
+    if (first->GetEntityLevel().Value() <= SECOND_FLOOR_LEVEL || second->GetBuildMode() != Mode::OnlyLandscape) return;
+    onboarding->SetWithSecondFarm(true);
+    floors->StartActivation(1);
+}
+
+void ScriptedPlayer::Tap(StandardProductionChain& chain) {
+    for (const Part& part : BuiltParts(chain)) {
+        ProductiveEntityControl& entity = *part.entity;
+        if (entity.entityModel->isAutomated || !entity.IsWorkerIdle() || !entity.IsWorkAvailable()) continue;
+        if (!Click(part.worker)) entity.onWorkerClick();
+        ++counts.taps;
+    }
+}
+
+void ScriptedPlayer::Boost(StandardProductionChain& chain) {
+    for (const Part& part : BuiltParts(chain)) {
+        SupervisorBoostControl* boost = part.entity->GetSupervisorBoostControl();
+        if (!boost || !boost->supervisorControl || !boost->supervisorControl->supervisorModel) continue;
+        SupervisorModel& supervisor = *boost->supervisorControl->supervisorModel;
+        if (supervisor.managerState.Value() != SupervisorModel::ManagerState::ReadyToBoost) continue;
+        if (!Click(part.person ? part.person->GetBoostButton() : nullptr)) boost->OnActivateBoost();
+        if (supervisor.managerState.Value() == SupervisorModel::ManagerState::BoostIsActive) {
+            ++counts.boosts;
+            Milestone("first boost", now);
+        }
+    }
+}
+
+void ScriptedPlayer::Hire(StandardProductionChain& chain) {
+    for (const Part& part : BuiltParts(chain)) {
+        if (HasSupervisor(*part.entity) || !part.entity->GetSupervisorBoostControl()) continue;
+        // Still lacks: paying the hire price, which comes with the hire dialog.
+        hire = ScriptedFirstMoves::HireOnto(part.entity->GetSupervisorCohortControl(), part.entity, part.area, chain.pcId);
+        return;
+    }
+}
+
+bool ScriptedPlayer::BuyCheapestStep(StandardProductionChain& chain) {
+    GenericWorld* world = root.worldsHandler ? root.worldsHandler->GetCurrentWorld() : nullptr;
+    if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter) return false;
+    const GigaNumber cash = world->worldMetrics->moneyCounter->Value();
+
+    StandardFarmHandler* slot = NextSlot(chain);
+    std::optional<GigaNumber> slotPrice;
+    if (slot) slotPrice = SlotPrice(*slot);
+    const Part* cheapest = nullptr;
+    GigaNumber upgradePrice;
+    const std::vector<Part> parts = BuiltParts(chain);
+    for (const Part& part : parts) {
+        ProductiveEntityModel& model = *part.entity->entityModel;
+        if (!model.upgradeCosts || model.maxLevelReached.Value()) continue;
+        const GigaNumber price = model.upgradeCosts->currentValue;
+        if (!cheapest || price < upgradePrice) {
+            cheapest = &part;
+            upgradePrice = price;
+        }
+    }
+    // The patient rule: the cheapest step of all, bought once the cash covers it.
+    if (slotPrice && (!cheapest || !(upgradePrice < *slotPrice))) {
+        if (cash < *slotPrice) return false;
+        const Mode before = slot->GetBuildMode();
+        const int32_t floorsBefore = FloorsBuilt(chain);
+        PressSlot(*slot);
+        if (slot->GetBuildMode() == before) return false;
+        if (FloorsBuilt(chain) > floorsBefore) ++counts.builds;
+        return true;
+    }
+    if (!cheapest || cash < upgradePrice) return false;
+    ProductiveEntityControl& entity = *cheapest->entity;
+    const int32_t level = entity.GetEntityLevel().Value();
+    Upgrade(entity, cheapest->status);
+    if (entity.GetEntityLevel().Value() == level) return false;
+    ++counts.upgrades;
+    Milestone("first upgrade", now);
+    return true;
+}
+
+void ScriptedPlayer::Upgrade(ProductiveEntityControl& entity, GenericButton* statusButton) {
+    // Through the upgrade dialog as the player opens it: the part's status button, the dialog's
+    // upgrade button, then the dialog closed again.
+    if (!Click(statusButton)) entity.onEntityStatusButton();
+    UpgradeModalHandler* dialog = UpgradeModalHandler::Instance();
+    if (!Click(dialog->GetUpgradeButton())) entity.onEntityUpgradeButton();
+    entity.CloseUpgradeModal(ModalControl::CloseType::X_BUTTON);
+}
+
+ScriptedPlayerReport ScriptedPlayer::Report() const {
+    ScriptedPlayerReport report = counts;
+    if (root.SuperCashCounter) report.bottleCaps = root.SuperCashCounter->Value();
+    if (!root.worldsHandler) return report;
+    for (const auto& [theme, world] : root.worldsHandler->GetAllWorlds()) {
+        if (!world) continue;
+        ScriptedPlayerReport::World w;
+        w.theme = EnumToString(theme);
+        if (world->worldMetrics && world->worldMetrics->moneyCounter) w.cash = world->worldMetrics->moneyCounter->Value().ToString();
+        for (const auto& [pcTheme, pc] : world->GetAllPcs()) {
+            ScriptedPlayerReport::Chain c;
+            c.theme = EnumToString(pcTheme);
+            if (auto* standard = dynamic_cast<const StandardProductionChain*>(pc.get())) c.floorsBuilt = FloorsBuilt(*standard);
+            // Still lacks: the caves built, once the caves are part of the chain.
+            if (pc && pc->metrics && pc->metrics->prestigeLevel) c.prestigeLevel = pc->metrics->prestigeLevel->Value();
+            w.chains.push_back(c);
+        }
+        report.worlds.push_back(std::move(w));
+    }
+    return report;
+}
+
+}  // namespace game

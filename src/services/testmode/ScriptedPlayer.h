@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Task.h"
+
+namespace game {
+
+class GameState;
+class GenericButton;
+class ProductiveEntityControl;
+class StandardProductionChain;
+
+// What the scripted player reached: each world's cash and its chains' floors, caves and prestige
+// levels, the bottle caps, what it did, and the game time of each first.
+struct ScriptedPlayerReport {
+    struct Chain {
+        std::string theme;
+        int32_t floorsBuilt = 0;
+        int32_t cavesBuilt = 0;
+        int32_t prestigeLevel = 0;
+    };
+    struct World {
+        std::string theme;
+        std::string cash;
+        std::vector<Chain> chains;
+    };
+    struct Milestone {
+        std::string name;
+        double gameTime = 0;
+    };
+    std::vector<World> worlds;
+    int64_t bottleCaps = 0;
+    int32_t taps = 0;
+    int32_t builds = 0;
+    int32_t upgrades = 0;
+    int32_t hires = 0;
+    int32_t boosts = 0;
+    std::vector<Milestone> milestones;
+
+    // The game time of the first milestone of that name; none when it was not reached.
+    std::optional<double> TimeOf(const std::string& name) const;
+    // The same as one JSON object.
+    std::string ToJson() const;
+};
+
+// A patient player for runs without one (the headless runner's autoplay, end-to-end tests). Each
+// Play looks at the chain on screen once and acts as the player would: it makes the first moves,
+// taps idle workers that have no supervisor, activates ready boosts, hires a supervisor for every
+// built part without one, and buys the cheapest useful step (the next floor's barrier or build, or
+// one upgrade level of a built part) as soon as the cash covers it, waiting for it otherwise.
+// It presses the view's buttons through the event system wherever the view has them, and calls the
+// operation the button would call where it has none.
+// Still lacks: building caves, planting trees, collecting idle cash and seller rewards, upgrading
+// the beach, prestiging when the price is met, following the bottleneck instead of the cheapest step,
+// and the repeated plays with the game closed in between (--plays, --play-seconds, --away-seconds).
+class ScriptedPlayer {
+public:
+    // Upgrades and builds per look, so one look cannot spend for minutes of game time at once.
+    static constexpr int32_t MAX_PURCHASES_PER_LOOK = 20;
+    // Floor 0 above this level reveals the second floor.
+    static constexpr int32_t SECOND_FLOOR_LEVEL = 9;
+
+    explicit ScriptedPlayer(GameState& root) : root(root) {}
+    ~ScriptedPlayer();
+    ScriptedPlayer(const ScriptedPlayer&) = delete;
+    ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
+
+    // One look at the game, gameTime seconds into the run; does nothing before a chain is on screen.
+    void Play(double gameTime);
+    ScriptedPlayerReport Report() const;
+
+    // A click on the button through the event system, as a pointer would make it; false (and
+    // nothing clicked) when the button is missing, hidden or takes no input.
+    static bool Click(GenericButton* button);
+
+private:
+    StandardProductionChain* ShownChain() const;
+    void Milestone(const std::string& name, double gameTime);
+    void OfferSecondFloor(StandardProductionChain& chain);
+    void Tap(StandardProductionChain& chain);
+    void Boost(StandardProductionChain& chain);
+    void Hire(StandardProductionChain& chain);
+    // Whether it bought something.
+    bool BuyCheapestStep(StandardProductionChain& chain);
+    void Upgrade(ProductiveEntityControl& entity, GenericButton* statusButton);
+
+    GameState& root;
+    StandardProductionChain* firstMovesChain = nullptr;
+    engine::Task<void> firstMoves;
+    std::optional<engine::Task<bool>> hire;
+    double now = 0;
+    ScriptedPlayerReport counts;
+};
+
+}  // namespace game
