@@ -157,9 +157,9 @@ int main(int argc, char** argv) {
         std::printf("  bottle caps: %" PRId64 "\n", played->bottleCaps);
         for (const auto& world : played->worlds) {
             for (const auto& chain : world.chains) {
-                std::printf("  chain:       %s %s floors %d caves %d prestige %d\n", world.theme.c_str(), chain.theme.c_str(),
-                            static_cast<int>(chain.floorsBuilt), static_cast<int>(chain.cavesBuilt),
-                            static_cast<int>(chain.prestigeLevel));
+                std::printf("  chain:       %s %s floors %d caves %d prestige %d (next at %s)\n", world.theme.c_str(),
+                            chain.theme.c_str(), static_cast<int>(chain.floorsBuilt), static_cast<int>(chain.cavesBuilt),
+                            static_cast<int>(chain.prestigeLevel), chain.prestigePrice.c_str());
             }
         }
         std::printf("  played:      %d taps, %d builds, %d upgrades, %d hires, %d boosts\n", static_cast<int>(played->taps),

@@ -170,7 +170,8 @@ std::string ScriptedPlayerReport::ToJson() const {
         world["chains"] = nlohmann::ordered_json::array();
         for (const Chain& c : w.chains) {
             world["chains"].push_back(
-                {{"theme", c.theme}, {"floorsBuilt", c.floorsBuilt}, {"cavesBuilt", c.cavesBuilt}, {"prestigeLevel", c.prestigeLevel}});
+                {{"theme", c.theme}, {"floorsBuilt", c.floorsBuilt}, {"cavesBuilt", c.cavesBuilt}, {"prestigeLevel", c.prestigeLevel},
+                 {"prestigePrice", c.prestigePrice}});
         }
         out["worlds"].push_back(world);
     }
@@ -355,6 +356,7 @@ ScriptedPlayerReport ScriptedPlayer::Report() const {
             if (auto* standard = dynamic_cast<const StandardProductionChain*>(pc.get())) c.floorsBuilt = FloorsBuilt(*standard);
             // Still lacks: the caves built, once the caves are part of the chain.
             if (pc && pc->metrics && pc->metrics->prestigeLevel) c.prestigeLevel = pc->metrics->prestigeLevel->Value();
+            if (pc && pc->metrics) c.prestigePrice = pc->metrics->prestigeUpgradeCosts.Value().ToString();
             w.chains.push_back(c);
         }
         report.worlds.push_back(std::move(w));

@@ -22,6 +22,8 @@ struct ScriptedPlayerReport {
         int32_t floorsBuilt = 0;
         int32_t cavesBuilt = 0;
         int32_t prestigeLevel = 0;
+        // The price of the next prestige level.
+        std::string prestigePrice;
     };
     struct World {
         std::string theme;
