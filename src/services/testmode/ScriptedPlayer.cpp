@@ -16,6 +16,8 @@
 #include "entities/factory/StandardFactoryHandler.h"
 #include "entities/farm/FloorManager.h"
 #include "entities/farm/StandardFarmHandler.h"
+#include "entities/pump/CaveManager.h"
+#include "entities/pump/StandardPumpHandler.h"
 #include "entities/transport/StandardTransportHandler.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "services/testmode/ScriptedFirstMoves.h"
@@ -53,6 +55,16 @@ int32_t FloorsBuilt(const StandardProductionChain& chain) {
     return built;
 }
 
+int32_t CavesBuilt(const StandardProductionChain& chain) {
+    const CaveManager* caves = chain.pumpHandler.get();
+    if (!caves) return 0;
+    int32_t built = 0;
+    for (int32_t i = 0; i < caves->GetNumberOfCaves(); ++i) {
+        if (const StandardPumpHandler* cave = caves->GetCave(i); cave && cave->entityModel && IsBuilt(*cave)) ++built;
+    }
+    return built;
+}
+
 // A built part of the chain with the buttons its view has (null where it has none).
 struct Part {
     ProductiveEntityControl* entity;
@@ -71,6 +83,14 @@ std::vector<Part> BuiltParts(StandardProductionChain& chain) {
             FarmControl* view = floor->GetFarmControl();
             parts.push_back({floor, Area::Farm, view ? view->GetWorkerButton() : nullptr,
                              view ? view->GetStatusButton() : nullptr, view ? view->GetSupervisorPerson() : nullptr});
+        }
+    }
+    if (CaveManager* caves = chain.pumpHandler.get()) {
+        for (int32_t i = 0; i < caves->GetNumberOfCaves(); ++i) {
+            StandardPumpHandler* cave = caves->GetCave(i);
+            if (!cave || !cave->entityModel || !IsBuilt(*cave)) continue;
+            // Still lacks: the cave view's buttons, which the cave's view does not offer yet.
+            parts.push_back({cave, Area::Pump, nullptr, nullptr, nullptr});
         }
     }
     if (chain.transportHandler) {
@@ -97,28 +117,36 @@ bool HasSupervisor(const ProductiveEntityControl& entity) {
     return boost && boost->supervisorControl;
 }
 
-// The next floor slot a player can pay or press on; null while none waits (a barrier is removed,
-// or the table has no floor left).
-StandardFarmHandler* NextSlot(const StandardProductionChain& chain) {
-    const FloorManager* floors = chain.farmHandler.get();
-    if (!floors) return nullptr;
-    for (int32_t i = 0; i < floors->GetNumberOfFarms(); ++i) {
-        StandardFarmHandler* floor = floors->GetFarm(i);
-        if (!floor || !floor->entityModel) continue;
-        switch (floor->GetBuildMode()) {
-            case Mode::Barrier:
-            case Mode::BarrierCompleted:
-            case Mode::ReadyToBuild:
-            case Mode::ReadyToBuildForFree:
-                return floor;
-            default:
-                break;
-        }
+bool Waits(const GenericFarm* slot) {
+    if (!slot || !slot->entityModel) return false;
+    switch (slot->GetBuildMode()) {
+        case Mode::Barrier:
+        case Mode::BarrierCompleted:
+        case Mode::ReadyToBuild:
+        case Mode::ReadyToBuildForFree:
+            return true;
+        default:
+            return false;
     }
-    return nullptr;
 }
 
-GigaNumber SlotPrice(StandardFarmHandler& slot) {
+// The floor and cave slots a player can pay or press on now (a barrier being removed waits).
+std::vector<GenericFarm*> WaitingSlots(const StandardProductionChain& chain) {
+    std::vector<GenericFarm*> slots;
+    if (const FloorManager* floors = chain.farmHandler.get()) {
+        for (int32_t i = 0; i < floors->GetNumberOfFarms(); ++i) {
+            if (StandardFarmHandler* floor = floors->GetFarm(i); Waits(floor)) slots.push_back(floor);
+        }
+    }
+    if (const CaveManager* caves = chain.pumpHandler.get()) {
+        for (int32_t i = 0; i < caves->GetNumberOfCaves(); ++i) {
+            if (StandardPumpHandler* cave = caves->GetCave(i); Waits(cave)) slots.push_back(cave);
+        }
+    }
+    return slots;
+}
+
+GigaNumber SlotPrice(GenericFarm& slot) {
     switch (slot.GetBuildMode()) {
         case Mode::Barrier:
             return slot.genericFarmModel().barrierCosts.Value();
@@ -130,7 +158,7 @@ GigaNumber SlotPrice(StandardFarmHandler& slot) {
 }
 
 // Presses the slot's cash button for its mode, or calls what that button calls.
-void PressSlot(StandardFarmHandler& slot) {
+void PressSlot(GenericFarm& slot) {
     BuildControl* panel = slot.buildControl;
     switch (slot.GetBuildMode()) {
         case Mode::Barrier:
@@ -231,6 +259,7 @@ void ScriptedPlayer::Play(double gameTime) {
     if (!firstMoves.IsCompleted()) return;
 
     OfferSecondFloor(*chain);
+    OfferCaves(*chain);
     Tap(*chain);
     Boost(*chain);
     if (hire && hire->IsCompleted()) {
@@ -243,6 +272,8 @@ void ScriptedPlayer::Play(double gameTime) {
 
     const int32_t floors = FloorsBuilt(*chain);
     if (floors > 0) Milestone("floors " + std::to_string(floors), now);
+    const int32_t caves = CavesBuilt(*chain);
+    if (caves > 0) Milestone("caves " + std::to_string(caves), now);
 }
 
 void ScriptedPlayer::OfferSecondFloor(StandardProductionChain& chain) {
@@ -258,6 +289,24 @@ void ScriptedPlayer::OfferSecondFloor(StandardProductionChain& chain) {
     if (first->GetEntityLevel().Value() <= SECOND_FLOOR_LEVEL || second->GetBuildMode() != Mode::OnlyLandscape) return;
     onboarding->SetWithSecondFarm(true);
     floors->StartActivation(1);
+}
+
+void ScriptedPlayer::OfferCaves(StandardProductionChain& chain) {
+    // What the onboarding's first-cave step does once the factory's water runs low: it sets its flag
+    // and the cave container brings in cave 0; the second-cave step does the same for cave 1 once
+    // cave 0 reaches level 100.
+    // Still lacks: the onboarding's own steps, which replace this.
+    StandardPCOnboarding* onboarding = chain.standardOnboarding;
+    if (!onboarding || !chain.factoryHandler || !chain.pumpHandler) return;
+    if (onboarding->withCaves && !onboarding->withCaves->Value()) {
+        if (chain.factoryHandler->GetFactory().GetWaterCounter().Value() < GigaNumber(LOW_WATER)) onboarding->SetWithCaves(true);
+        return;
+    }
+    StandardPumpHandler* first = chain.pumpHandler->GetCave(0);
+    if (onboarding->withSecondCave && !onboarding->withSecondCave->Value() && first && first->entityModel &&
+        IsBuilt(*first) && first->GetEntityLevel().Value() >= SECOND_CAVE_LEVEL) {
+        onboarding->SetWithSecondCave(true);
+    }
 }
 
 void ScriptedPlayer::Tap(StandardProductionChain& chain) {
@@ -297,9 +346,15 @@ bool ScriptedPlayer::BuyCheapestStep(StandardProductionChain& chain) {
     if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter) return false;
     const GigaNumber cash = world->worldMetrics->moneyCounter->Value();
 
-    StandardFarmHandler* slot = NextSlot(chain);
+    GenericFarm* slot = nullptr;
     std::optional<GigaNumber> slotPrice;
-    if (slot) slotPrice = SlotPrice(*slot);
+    for (GenericFarm* waiting : WaitingSlots(chain)) {
+        const GigaNumber price = SlotPrice(*waiting);
+        if (!slotPrice || price < *slotPrice) {
+            slot = waiting;
+            slotPrice = price;
+        }
+    }
     const Part* cheapest = nullptr;
     GigaNumber upgradePrice;
     const std::vector<Part> parts = BuiltParts(chain);
@@ -316,10 +371,10 @@ bool ScriptedPlayer::BuyCheapestStep(StandardProductionChain& chain) {
     if (slotPrice && (!cheapest || !(upgradePrice < *slotPrice))) {
         if (cash < *slotPrice) return false;
         const Mode before = slot->GetBuildMode();
-        const int32_t floorsBefore = FloorsBuilt(chain);
+        const int32_t builtBefore = FloorsBuilt(chain) + CavesBuilt(chain);
         PressSlot(*slot);
         if (slot->GetBuildMode() == before) return false;
-        if (FloorsBuilt(chain) > floorsBefore) ++counts.builds;
+        if (FloorsBuilt(chain) + CavesBuilt(chain) > builtBefore) ++counts.builds;
         return true;
     }
     if (!cheapest || cash < upgradePrice) return false;
@@ -354,7 +409,7 @@ ScriptedPlayerReport ScriptedPlayer::Report() const {
             ScriptedPlayerReport::Chain c;
             c.theme = EnumToString(pcTheme);
             if (auto* standard = dynamic_cast<const StandardProductionChain*>(pc.get())) c.floorsBuilt = FloorsBuilt(*standard);
-            // Still lacks: the caves built, once the caves are part of the chain.
+            if (auto* standard = dynamic_cast<const StandardProductionChain*>(pc.get())) c.cavesBuilt = CavesBuilt(*standard);
             if (pc && pc->metrics && pc->metrics->prestigeLevel) c.prestigeLevel = pc->metrics->prestigeLevel->Value();
             if (pc && pc->metrics) c.prestigePrice = pc->metrics->prestigeUpgradeCosts.Value().ToString();
             w.chains.push_back(c);

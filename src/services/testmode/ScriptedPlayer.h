@@ -52,11 +52,11 @@ struct ScriptedPlayerReport {
 // A patient player for runs without one (the headless runner's autoplay, end-to-end tests). Each
 // Play looks at the chain on screen once and acts as the player would: it makes the first moves,
 // taps idle workers that have no supervisor, activates ready boosts, hires a supervisor for every
-// built part without one, and buys the cheapest useful step (the next floor's barrier or build, or
+// built part without one, and buys the cheapest useful step (a floor's or cave's barrier or build, or
 // one upgrade level of a built part) as soon as the cash covers it, waiting for it otherwise.
 // It presses the view's buttons through the event system wherever the view has them, and calls the
 // operation the button would call where it has none.
-// Still lacks: building caves, planting trees, collecting idle cash and seller rewards, upgrading
+// Still lacks: planting trees, collecting idle cash and seller rewards, upgrading
 // the beach, prestiging when the price is met, following the bottleneck instead of the cheapest step,
 // and the repeated plays with the game closed in between (--plays, --play-seconds, --away-seconds).
 class ScriptedPlayer {
@@ -65,6 +65,9 @@ public:
     static constexpr int32_t MAX_PURCHASES_PER_LOOK = 20;
     // Floor 0 above this level reveals the second floor.
     static constexpr int32_t SECOND_FLOOR_LEVEL = 9;
+    // Water below this brings in the caves; cave 0 at this level reveals the second cave.
+    static constexpr int64_t LOW_WATER = 1000;
+    static constexpr int32_t SECOND_CAVE_LEVEL = 100;
 
     explicit ScriptedPlayer(GameState& root) : root(root) {}
     ~ScriptedPlayer();
@@ -83,6 +86,7 @@ private:
     StandardProductionChain* ShownChain() const;
     void Milestone(const std::string& name, double gameTime);
     void OfferSecondFloor(StandardProductionChain& chain);
+    void OfferCaves(StandardProductionChain& chain);
     void Tap(StandardProductionChain& chain);
     void Boost(StandardProductionChain& chain);
     void Hire(StandardProductionChain& chain);

@@ -33,7 +33,7 @@ protected:
     double played = 0;
 };
 
-TEST_F(ScriptedPlayerTest, ANewGameTurnsHarvestsIntoCashThenMoreFloorsAndUpgrades) {
+TEST_F(ScriptedPlayerTest, ANewGameTurnsHarvestsIntoCashThenMoreFloorsCavesAndUpgrades) {
     GenericWorld* world = root->worldsHandler->GetCurrentWorld();
     ASSERT_NE(world, nullptr);
     auto* chain = dynamic_cast<StandardProductionChain*>(world->GetCurrentPC());
@@ -51,6 +51,7 @@ TEST_F(ScriptedPlayerTest, ANewGameTurnsHarvestsIntoCashThenMoreFloorsAndUpgrade
     EXPECT_GE(report.worlds[0].chains[0].floorsBuilt, 2) << report.ToJson();
     EXPECT_GT(report.upgrades, 0) << report.ToJson();
     EXPECT_TRUE(report.TimeOf("floors 2")) << report.ToJson();
+    EXPECT_GE(report.worlds[0].chains[0].cavesBuilt, 1) << "the caves come in when the water runs low";
     EXPECT_GT(report.hires, 0) << "the second floor gets its supervisor";
     StandardFarmHandler* next = chain->farmHandler->GetFarm(report.worlds[0].chains[0].floorsBuilt);
     ASSERT_NE(next, nullptr);
