@@ -157,14 +157,15 @@ int main(int argc, char** argv) {
         std::printf("  bottle caps: %" PRId64 "\n", played->bottleCaps);
         for (const auto& world : played->worlds) {
             for (const auto& chain : world.chains) {
-                std::printf("  chain:       %s %s floors %d caves %d prestige %d (next at %s)\n", world.theme.c_str(),
-                            chain.theme.c_str(), static_cast<int>(chain.floorsBuilt), static_cast<int>(chain.cavesBuilt),
+                std::printf("  chain:       %s %s floors %d caves %d trees %d prestige %d (next at %s)\n",
+                            world.theme.c_str(), chain.theme.c_str(), static_cast<int>(chain.floorsBuilt),
+                            static_cast<int>(chain.cavesBuilt), static_cast<int>(chain.trees),
                             static_cast<int>(chain.prestigeLevel), chain.prestigePrice.c_str());
             }
         }
-        std::printf("  played:      %d taps, %d builds, %d upgrades, %d hires, %d boosts\n", static_cast<int>(played->taps),
-                    static_cast<int>(played->builds), static_cast<int>(played->upgrades), static_cast<int>(played->hires),
-                    static_cast<int>(played->boosts));
+        std::printf("  played:      %d taps, %d builds, %d upgrades, %d hires, %d boosts, %d trees bought\n",
+                    static_cast<int>(played->taps), static_cast<int>(played->builds), static_cast<int>(played->upgrades),
+                    static_cast<int>(played->hires), static_cast<int>(played->boosts), static_cast<int>(played->treesBought));
         for (const auto& milestone : played->milestones) {
             std::printf("  milestone:   %.0f s %s\n", milestone.gameTime, milestone.name.c_str());
         }

@@ -16,6 +16,10 @@
 #include "entities/factory/StandardFactoryHandler.h"
 #include "entities/farm/FloorManager.h"
 #include "entities/farm/StandardFarmHandler.h"
+#include "entities/farm/TreeControl.h"
+#include "entities/farm/TreeHandler.h"
+#include "entities/farm/TreeModal.h"
+#include "entities/farm/TreeModalHandler.h"
 #include "entities/pump/CaveManager.h"
 #include "entities/pump/StandardPumpHandler.h"
 #include "entities/transport/StandardTransportHandler.h"
@@ -26,7 +30,10 @@
 #include "supervisors/SupervisorModel.h"
 #include "supervisors/SupervisorPersonControl.h"
 #include "ui/widgets/GenericButton.h"
+#include "ui/widgets/IconButton.h"
+#include "ui/widgets/IconTextButton.h"
 #include "ui/widgets/PillButton.h"
+#include "ui/widgets/TemplateButton.h"
 #include "world/scene/ChainPartViews.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
@@ -179,6 +186,59 @@ void PressSlot(GenericFarm& slot) {
     }
 }
 
+int32_t TreesGrown(const StandardProductionChain& chain) {
+    const FloorManager* floors = chain.farmHandler.get();
+    if (!floors) return 0;
+    int32_t trees = 0;
+    for (int32_t i = 0; i < floors->GetNumberOfFarms(); ++i) {
+        if (StandardFarmHandler* floor = floors->GetFarm(i); floor && floor->entityModel && IsBuilt(*floor))
+            trees += floor->GetTreeHandler().GetTreeCount();
+    }
+    return trees;
+}
+
+// The built floors whose next tree is for sale for cash now: the first tree of a floor comes free
+// with it, the others once the floor's level meets the tree's threshold.
+std::vector<StandardFarmHandler*> TreesForSale(const StandardProductionChain& chain) {
+    std::vector<StandardFarmHandler*> floors;
+    const FloorManager* manager = chain.farmHandler.get();
+    if (!manager) return floors;
+    for (int32_t i = 0; i < manager->GetNumberOfFarms(); ++i) {
+        StandardFarmHandler* floor = manager->GetFarm(i);
+        if (!floor || !floor->entityModel || !IsBuilt(*floor)) continue;
+        TreeHandler& trees = floor->GetTreeHandler();
+        if (trees.GetTreeCount() < 1 || trees.GetTreeCount() >= TreeHandler::MAX_TREES) continue;
+        if (trees.GetStateOfNextTree() != TreeControl::TreeState::ReadyToBuy) continue;
+        if (floor->GetEntityLevel().Value() < trees.GetNextTreeThresholdLevel()) continue;
+        floors.push_back(floor);
+    }
+    return floors;
+}
+
+GenericButton* ButtonOf(IconButton* button) {
+    return button ? static_cast<GenericButton*>(button->GetTemplateButton()) : nullptr;
+}
+
+GenericButton* ButtonOf(IconTextButton* button) {
+    return button ? static_cast<GenericButton*>(button->GetTemplateButton()) : nullptr;
+}
+
+// Through the tree dialog as the player opens it: the floor's tree button, the dialog's cash
+// button, then the dialog closed again; the handler's operations where a view is missing.
+void BuyTree(StandardFarmHandler& floor) {
+    TreeHandler& trees = floor.GetTreeHandler();
+    FarmControl* view = floor.GetFarmControl();
+    TreeControl* slot = view ? view->GetTreeControl(trees.GetTreeCount()) : nullptr;
+    if (!ScriptedPlayer::Click(slot ? ButtonOf(slot->GetTreeButton()) : nullptr)) trees.OpenTreeModal();
+    TreeModalHandler* handler = TreeModalHandler::InstanceIfExists();
+    TreeModal* modal = handler ? handler->GetTreeModal() : nullptr;
+    if (!ScriptedPlayer::Click(modal ? ButtonOf(modal->GetRightButton()) : nullptr) ||
+        trees.GetStateOfNextTree() == TreeControl::TreeState::ReadyToBuy) {
+        trees.onBuyNewTreeWithCash();
+    }
+    trees.onTreeModalClose();
+}
+
 }  // namespace
 
 std::optional<double> ScriptedPlayerReport::TimeOf(const std::string& name) const {
@@ -198,7 +258,7 @@ std::string ScriptedPlayerReport::ToJson() const {
         world["chains"] = nlohmann::ordered_json::array();
         for (const Chain& c : w.chains) {
             world["chains"].push_back(
-                {{"theme", c.theme}, {"floorsBuilt", c.floorsBuilt}, {"cavesBuilt", c.cavesBuilt}, {"prestigeLevel", c.prestigeLevel},
+                {{"theme", c.theme}, {"floorsBuilt", c.floorsBuilt}, {"cavesBuilt", c.cavesBuilt}, {"trees", c.trees}, {"prestigeLevel", c.prestigeLevel},
                  {"prestigePrice", c.prestigePrice}});
         }
         out["worlds"].push_back(world);
@@ -209,6 +269,7 @@ std::string ScriptedPlayerReport::ToJson() const {
     out["upgrades"] = upgrades;
     out["hires"] = hires;
     out["boosts"] = boosts;
+    out["treesBought"] = treesBought;
     out["milestones"] = nlohmann::ordered_json::array();
     for (const Milestone& m : milestones) out["milestones"].push_back({{"name", m.name}, {"gameTime", m.gameTime}});
     return out.dump(2);
@@ -367,7 +428,25 @@ bool ScriptedPlayer::BuyCheapestStep(StandardProductionChain& chain) {
             upgradePrice = price;
         }
     }
+    StandardFarmHandler* tree = nullptr;
+    GigaNumber treePrice;
+    for (StandardFarmHandler* floor : TreesForSale(chain)) {
+        const GigaNumber price = floor->GetTreeHandler().GetNextTreePrice().Value();
+        if (!tree || price < treePrice) {
+            tree = floor;
+            treePrice = price;
+        }
+    }
     // The patient rule: the cheapest step of all, bought once the cash covers it.
+    if (tree && (!slotPrice || !(*slotPrice < treePrice)) && (!cheapest || !(upgradePrice < treePrice))) {
+        if (cash < treePrice) return false;
+        BuyTree(*tree);
+        if (tree->GetTreeHandler().GetStateOfNextTree() != TreeControl::TreeState::Growing) return false;
+        ++counts.treesBought;
+        Milestone("first bought tree", now);
+        Milestone("trees " + std::to_string(TreesGrown(chain) + 1), now);
+        return true;
+    }
     if (slotPrice && (!cheapest || !(upgradePrice < *slotPrice))) {
         if (cash < *slotPrice) return false;
         const Mode before = slot->GetBuildMode();
@@ -410,6 +489,7 @@ ScriptedPlayerReport ScriptedPlayer::Report() const {
             c.theme = EnumToString(pcTheme);
             if (auto* standard = dynamic_cast<const StandardProductionChain*>(pc.get())) c.floorsBuilt = FloorsBuilt(*standard);
             if (auto* standard = dynamic_cast<const StandardProductionChain*>(pc.get())) c.cavesBuilt = CavesBuilt(*standard);
+            if (auto* standard = dynamic_cast<const StandardProductionChain*>(pc.get())) c.trees = TreesGrown(*standard);
             if (pc && pc->metrics && pc->metrics->prestigeLevel) c.prestigeLevel = pc->metrics->prestigeLevel->Value();
             if (pc && pc->metrics) c.prestigePrice = pc->metrics->prestigeUpgradeCosts.Value().ToString();
             w.chains.push_back(c);

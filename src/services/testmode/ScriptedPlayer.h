@@ -21,6 +21,8 @@ struct ScriptedPlayerReport {
         std::string theme;
         int32_t floorsBuilt = 0;
         int32_t cavesBuilt = 0;
+        // Grown trees on the built floors.
+        int32_t trees = 0;
         int32_t prestigeLevel = 0;
         // The price of the next prestige level.
         std::string prestigePrice;
@@ -41,6 +43,8 @@ struct ScriptedPlayerReport {
     int32_t upgrades = 0;
     int32_t hires = 0;
     int32_t boosts = 0;
+    // Trees paid with cash (the free first tree of each floor not counted).
+    int32_t treesBought = 0;
     std::vector<Milestone> milestones;
 
     // The game time of the first milestone of that name; none when it was not reached.
@@ -53,10 +57,11 @@ struct ScriptedPlayerReport {
 // Play looks at the chain on screen once and acts as the player would: it makes the first moves,
 // taps idle workers that have no supervisor, activates ready boosts, hires a supervisor for every
 // built part without one, and buys the cheapest useful step (a floor's or cave's barrier or build, or
-// one upgrade level of a built part) as soon as the cash covers it, waiting for it otherwise.
+// one upgrade level of a built part, or the next tree of a floor past its threshold) as soon as the
+// cash covers it, waiting for it otherwise.
 // It presses the view's buttons through the event system wherever the view has them, and calls the
 // operation the button would call where it has none.
-// Still lacks: planting trees, collecting idle cash and seller rewards, upgrading
+// Still lacks: collecting idle cash and seller rewards, upgrading
 // the beach, prestiging when the price is met, following the bottleneck instead of the cheapest step,
 // and the repeated plays with the game closed in between (--plays, --play-seconds, --away-seconds).
 class ScriptedPlayer {

@@ -11,6 +11,7 @@
 #include "entities/transport/StandardTransportHandler.h"
 #include "entities/farm/StandardFarmHandler.h"
 #include "services/RunningGameFixture.h"
+#include "services/events/GameEvent.h"
 #include "services/testmode/ScriptedPlayer.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
@@ -64,6 +65,20 @@ TEST_F(ScriptedPlayerTest, ANewGameTurnsHarvestsIntoCashThenMoreFloorsCavesAndUp
     EXPECT_EQ(json["upgrades"].get<int32_t>(), report.upgrades);
     EXPECT_EQ(json["worlds"][0]["chains"][0]["floorsBuilt"].get<int32_t>(), report.worlds[0].chains[0].floorsBuilt);
     EXPECT_EQ(json["milestones"].size(), report.milestones.size());
+
+    // A floor past its threshold offers its next tree for cash; with the cash in hand the player
+    // buys it once it is the cheapest step, through the tree dialog.
+    StandardFarmHandler* first = chain->farmHandler->GetFarm(0);
+    ASSERT_GE(first->GetEntityLevel().Value(), first->GetTreeHandler().GetNextTreeThresholdLevel());
+    const int32_t treesBefore = first->GetTreeHandler().GetTreeCount();
+    world->worldMetrics->moneyCounter->ObtainMoney(MoneyCounter::EventType::ObtainMoneyIdleCash, GigaNumber(1e7), false);
+    for (int32_t look = 0; look < 30 && player.Report().treesBought == 0; ++look) PlayFor(player, 1);
+    const ScriptedPlayerReport rich = player.Report();
+    EXPECT_GT(rich.treesBought, 0) << rich.ToJson();
+    EXPECT_TRUE(rich.TimeOf("first bought tree")) << rich.ToJson();
+    EXPECT_EQ(nlohmann::json::parse(rich.ToJson())["treesBought"].get<int32_t>(), rich.treesBought);
+    PlayFor(player, first->GetTreeHandler().GetGrowingTime(treesBefore) + 1);
+    EXPECT_GT(first->GetTreeHandler().GetTreeCount(), treesBefore) << "the bought tree grows";
 }
 
 }  // namespace
