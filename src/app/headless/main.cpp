@@ -163,9 +163,10 @@ int main(int argc, char** argv) {
                             static_cast<int>(chain.prestigeLevel), chain.prestigePrice.c_str());
             }
         }
-        std::printf("  played:      %d taps, %d builds, %d upgrades, %d hires, %d boosts, %d trees bought\n",
+        std::printf("  played:      %d taps, %d builds, %d upgrades, %d hires, %d boosts, %d trees bought, %d idle cash, %d seller rewards\n",
                     static_cast<int>(played->taps), static_cast<int>(played->builds), static_cast<int>(played->upgrades),
-                    static_cast<int>(played->hires), static_cast<int>(played->boosts), static_cast<int>(played->treesBought));
+                    static_cast<int>(played->hires), static_cast<int>(played->boosts), static_cast<int>(played->treesBought),
+                    static_cast<int>(played->idleCollects), static_cast<int>(played->sellerRewards));
         for (const auto& milestone : played->milestones) {
             std::printf("  milestone:   %.0f s %s\n", milestone.gameTime, milestone.name.c_str());
         }

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "chain/GenericFarm.h"
+#include "chain/CollectIdleCashModal.h"
 #include "chain/GenericPCMetrics.h"
+#include "chain/IdleCashHandler.h"
 #include "chain/StandardProductionChain.h"
 #include "chain/UpgradeModalHandler.h"
 #include "core/savegame/ObservableFromSavegame.h"
@@ -13,6 +15,8 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "entities/beach/BeachManager.h"
+#include "entities/beach/QuencholaSellerLogic.h"
 #include "entities/factory/StandardFactoryHandler.h"
 #include "entities/farm/FloorManager.h"
 #include "entities/farm/StandardFarmHandler.h"
@@ -270,6 +274,8 @@ std::string ScriptedPlayerReport::ToJson() const {
     out["hires"] = hires;
     out["boosts"] = boosts;
     out["treesBought"] = treesBought;
+    out["idleCollects"] = idleCollects;
+    out["sellerRewards"] = sellerRewards;
     out["milestones"] = nlohmann::ordered_json::array();
     for (const Milestone& m : milestones) out["milestones"].push_back({{"name", m.name}, {"gameTime", m.gameTime}});
     return out.dump(2);
@@ -319,6 +325,7 @@ void ScriptedPlayer::Play(double gameTime) {
     }
     if (!firstMoves.IsCompleted()) return;
 
+    Collect(*chain);
     OfferSecondFloor(*chain);
     OfferCaves(*chain);
     Tap(*chain);
@@ -335,6 +342,27 @@ void ScriptedPlayer::Play(double gameTime) {
     if (floors > 0) Milestone("floors " + std::to_string(floors), now);
     const int32_t caves = CavesBuilt(*chain);
     if (caves > 0) Milestone("caves " + std::to_string(caves), now);
+}
+
+void ScriptedPlayer::Collect(StandardProductionChain& chain) {
+    // The idle cash once, as the dialog's close button collects it.
+    if (IdleCashHandler* idle = IdleCashHandler::InstanceIfExists()) {
+        if (CollectIdleCashModal* modal = idle->GetModal(); modal && modal->IsOpen()) {
+            if (!Click(modal->closeButton.get())) idle->onCollectModalIsClosed(ModalControl::CloseType::X_BUTTON);
+            ++counts.idleCollects;
+            Milestone("first idle cash", now);
+        }
+    }
+    // Still lacks: the seller figure's collect button, which its logic keeps to itself.
+    if (QuencholaSellerLogic* seller = chain.beachHandler ? chain.beachHandler->GetQuencholaSellerLogic() : nullptr) {
+        if (seller->IsInitialized() && seller->IsRewardAvailable().Value()) {
+            seller->onCollectReward();
+            if (!seller->IsRewardAvailable().Value()) {
+                ++counts.sellerRewards;
+                Milestone("first seller reward", now);
+            }
+        }
+    }
 }
 
 void ScriptedPlayer::OfferSecondFloor(StandardProductionChain& chain) {

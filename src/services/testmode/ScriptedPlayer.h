@@ -45,6 +45,8 @@ struct ScriptedPlayerReport {
     int32_t boosts = 0;
     // Trees paid with cash (the free first tree of each floor not counted).
     int32_t treesBought = 0;
+    int32_t idleCollects = 0;
+    int32_t sellerRewards = 0;
     std::vector<Milestone> milestones;
 
     // The game time of the first milestone of that name; none when it was not reached.
@@ -55,13 +57,14 @@ struct ScriptedPlayerReport {
 
 // A patient player for runs without one (the headless runner's autoplay, end-to-end tests). Each
 // Play looks at the chain on screen once and acts as the player would: it makes the first moves,
-// taps idle workers that have no supervisor, activates ready boosts, hires a supervisor for every
+// collects the idle cash of an open collect dialog (once, by its close button) and the seller's
+// available reward, taps idle workers that have no supervisor, activates ready boosts, hires a supervisor for every
 // built part without one, and buys the cheapest useful step (a floor's or cave's barrier or build, or
 // one upgrade level of a built part, or the next tree of a floor past its threshold) as soon as the
 // cash covers it, waiting for it otherwise.
 // It presses the view's buttons through the event system wherever the view has them, and calls the
 // operation the button would call where it has none.
-// Still lacks: collecting idle cash and seller rewards, upgrading
+// Still lacks: upgrading
 // the beach, prestiging when the price is met, following the bottleneck instead of the cheapest step,
 // and the repeated plays with the game closed in between (--plays, --play-seconds, --away-seconds).
 class ScriptedPlayer {
@@ -90,6 +93,8 @@ public:
 private:
     StandardProductionChain* ShownChain() const;
     void Milestone(const std::string& name, double gameTime);
+    // Collects the idle cash of an open collect dialog and the seller's available reward.
+    void Collect(StandardProductionChain& chain);
     void OfferSecondFloor(StandardProductionChain& chain);
     void OfferCaves(StandardProductionChain& chain);
     void Tap(StandardProductionChain& chain);
