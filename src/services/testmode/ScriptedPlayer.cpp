@@ -6,6 +6,8 @@
 #include "chain/CollectIdleCashModal.h"
 #include "chain/GenericPCMetrics.h"
 #include "chain/IdleCashHandler.h"
+#include "chain/PrestigeModal.h"
+#include "chain/PrestigeModalHandler.h"
 #include "chain/StandardProductionChain.h"
 #include "chain/UpgradeModalHandler.h"
 #include "core/savegame/ObservableFromSavegame.h"
@@ -276,6 +278,7 @@ std::string ScriptedPlayerReport::ToJson() const {
     out["treesBought"] = treesBought;
     out["idleCollects"] = idleCollects;
     out["sellerRewards"] = sellerRewards;
+    out["prestiges"] = prestiges;
     out["milestones"] = nlohmann::ordered_json::array();
     for (const Milestone& m : milestones) out["milestones"].push_back({{"name", m.name}, {"gameTime", m.gameTime}});
     return out.dump(2);
@@ -326,6 +329,9 @@ void ScriptedPlayer::Play(double gameTime) {
     if (!firstMoves.IsCompleted()) return;
 
     Collect(*chain);
+    // First, before the cash goes to steps; a prestige replaces the chain, so nothing of it is
+    // touched after.
+    if (Prestige(*chain)) return;
     OfferSecondFloor(*chain);
     OfferCaves(*chain);
     Tap(*chain);
@@ -342,6 +348,30 @@ void ScriptedPlayer::Play(double gameTime) {
     if (floors > 0) Milestone("floors " + std::to_string(floors), now);
     const int32_t caves = CavesBuilt(*chain);
     if (caves > 0) Milestone("caves " + std::to_string(caves), now);
+}
+
+bool ScriptedPlayer::Prestige(StandardProductionChain& chain) {
+    // Through the prestige dialog: opened once the cash covers the next level's price, then its
+    // upgrade button, which pays and runs the prestige; a refused upgrade (the prestige switched
+    // off) closes the dialog again. Without the dialog there is no prestige.
+    GenericWorld* world = root.worldsHandler ? root.worldsHandler->GetCurrentWorld() : nullptr;
+    PrestigeModalHandler* handler = PrestigeModalHandler::InstanceIfExists();
+    PrestigeModal* modal = handler ? handler->GetModal() : nullptr;
+    if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter || !chain.metrics || !modal) return false;
+    GenericPCMetrics& metrics = *chain.metrics;
+    if (metrics.isMaxPrestige.Value()) return false;
+    MoneyCounter& cash = *world->worldMetrics->moneyCounter;
+    const GigaNumber before = cash.Value();
+    if (before < metrics.prestigeUpgradeCosts.Value()) return false;
+    const int32_t level = metrics.prestigeLevel ? metrics.prestigeLevel->Value() : 0;
+    handler->OpenPrestigeModal(chain.pcId);
+    if (!Click(modal->GetUpgradeButton()) || !(cash.Value() < before)) {
+        handler->onModalIsClosed();
+        return false;
+    }
+    ++counts.prestiges;
+    Milestone("prestige " + std::to_string(level + 1), now);
+    return true;
 }
 
 void ScriptedPlayer::Collect(StandardProductionChain& chain) {

@@ -47,6 +47,7 @@ struct ScriptedPlayerReport {
     int32_t treesBought = 0;
     int32_t idleCollects = 0;
     int32_t sellerRewards = 0;
+    int32_t prestiges = 0;
     std::vector<Milestone> milestones;
 
     // The game time of the first milestone of that name; none when it was not reached.
@@ -58,14 +59,14 @@ struct ScriptedPlayerReport {
 // A patient player for runs without one (the headless runner's autoplay, end-to-end tests). Each
 // Play looks at the chain on screen once and acts as the player would: it makes the first moves,
 // collects the idle cash of an open collect dialog (once, by its close button) and the seller's
-// available reward, taps idle workers that have no supervisor, activates ready boosts, hires a supervisor for every
+// available reward, prestiges through its dialog once the price is met, taps idle workers that have no supervisor, activates ready boosts, hires a supervisor for every
 // built part without one, and buys the cheapest useful step (a floor's or cave's barrier or build, or
 // one upgrade level of a built part, or the next tree of a floor past its threshold) as soon as the
 // cash covers it, waiting for it otherwise.
 // It presses the view's buttons through the event system wherever the view has them, and calls the
 // operation the button would call where it has none.
 // Still lacks: upgrading
-// the beach, prestiging when the price is met, following the bottleneck instead of the cheapest step,
+// the beach, following the bottleneck instead of the cheapest step,
 // and the repeated plays with the game closed in between (--plays, --play-seconds, --away-seconds).
 class ScriptedPlayer {
 public:
@@ -103,6 +104,8 @@ private:
     // Whether it bought something.
     bool BuyCheapestStep(StandardProductionChain& chain);
     void Upgrade(ProductiveEntityControl& entity, GenericButton* statusButton);
+    // Opens the prestige dialog and confirms once the next level's price is met; whether it did.
+    bool Prestige(StandardProductionChain& chain);
 
     GameState& root;
     StandardProductionChain* firstMovesChain = nullptr;
