@@ -36,19 +36,12 @@ constexpr float BUTTON_X = 170;
 constexpr float BAR_PER_HOUR = 10.79f;
 constexpr float BAR_OFFSET = 4.0f;
 
-engine::GameObject& Placed(engine::GameObject& parent, const std::string& name, engine::Vector2 size, float x,
-                           float y) {
-    engine::GameObject& object = widgets::AddSized(parent, name, size);
-    engine::RectTransform::Of(object).SetAnchoredPosition({x, y});
-    return object;
-}
-
 GenericText* Text(engine::GameObject& parent, const std::string& name, engine::Vector2 size, float x, float y) {
-    return widgets::AddText(Placed(parent, name, size, x, y), "", 34, true);
+    return widgets::AddText(widgets::AddPlaced(parent, name, size, x, y), "", 34, true);
 }
 
 HeadlinedIconTextButton* OfferButton(engine::GameObject& parent, const std::string& name, float x) {
-    engine::GameObject& root = Placed(parent, name, BUTTON_SIZE, x, BUTTONS_Y);
+    engine::GameObject& root = widgets::AddPlaced(parent, name, BUTTON_SIZE, x, BUTTONS_Y);
     widgets::BuildTemplateButton(root, widgets::TemplateContent::HeadlinedIconText);
     return root.GetComponent<HeadlinedIconTextButton>();
 }
@@ -61,14 +54,14 @@ engine::Prefab BoostModal::Template() {
     frame.withSnackbar = true;
     return StandardModalBuilder::Template<BoostModal>("boostModal", frame, [](BoostModal& modal, ModalFrame& layout) {
         engine::GameObject* parent = layout.content ? layout.content : &modal.gameObject();
-        modal.mainIcon = widgets::AddImage(Placed(*parent, "MainIcon", ICON_SIZE, 0, ICON_Y), "");
+        modal.mainIcon = widgets::AddImage(widgets::AddPlaced(*parent, "MainIcon", ICON_SIZE, 0, ICON_Y), "");
         modal.cashText = Text(*parent, "CashText", TEXT_SIZE, 0, CASH_Y);
         modal.infoText = Text(*parent, "InfoText", TEXT_SIZE, 0, INFO_Y);
         modal.idleTimeText = Text(*parent, "IdleTimeText", TEXT_SIZE, 0, IDLE_Y);
-        engine::GameObject& info = Placed(*parent, "InfoPanel", INFO_PANEL_SIZE, 0, INFO_PANEL_Y);
+        engine::GameObject& info = widgets::AddPlaced(*parent, "InfoPanel", INFO_PANEL_SIZE, 0, INFO_PANEL_Y);
         modal.InfoPanel = &info;
         for (int32_t i = 0; i < BOOST_IMAGE_COUNT; ++i) {
-            engine::GameObject& picture = Placed(info, "BoostImage" + std::to_string(i + 1), BOOST_IMAGE_SIZE, 0, 60);
+            engine::GameObject& picture = widgets::AddPlaced(info, "BoostImage" + std::to_string(i + 1), BOOST_IMAGE_SIZE, 0, 60);
             widgets::AddImage(picture, "Icons/boost_" + std::to_string(i + 1));
             picture.SetActive(false);
             modal.boostImages.emplace_back(&picture);

@@ -19,13 +19,6 @@ constexpr float TEXT_Y = -20;
 constexpr float BUTTONS_Y = -230;
 constexpr float BUTTON_X = 170;
 
-engine::GameObject& Placed(engine::GameObject& parent, const std::string& name, engine::Vector2 size, float x,
-                           float y) {
-    engine::GameObject& object = widgets::AddSized(parent, name, size);
-    engine::RectTransform::Of(object).SetAnchoredPosition({x, y});
-    return object;
-}
-
 }  // namespace
 
 engine::Prefab BottleneckModal::Template() {
@@ -34,13 +27,13 @@ engine::Prefab BottleneckModal::Template() {
     return StandardModalBuilder::Template<BottleneckModal>(
         "bottleneckModal", frame, [](BottleneckModal& modal, ModalFrame& layout) {
             engine::GameObject* parent = layout.content ? layout.content : &modal.gameObject();
-            modal.bottleneckIcon = widgets::AddImage(Placed(*parent, "BottleneckIcon", ICON_SIZE, 0, ICON_Y), "");
+            modal.bottleneckIcon = widgets::AddImage(widgets::AddPlaced(*parent, "BottleneckIcon", ICON_SIZE, 0, ICON_Y), "");
             modal.bottleneckText =
-                widgets::AddText(Placed(*parent, "BottleneckText", TEXT_SIZE, 0, TEXT_Y), "", 36, true);
-            engine::GameObject& statistics = Placed(*parent, "StatisticsButton", BUTTON_SIZE, -BUTTON_X, BUTTONS_Y);
+                widgets::AddText(widgets::AddPlaced(*parent, "BottleneckText", TEXT_SIZE, 0, TEXT_Y), "", 36, true);
+            engine::GameObject& statistics = widgets::AddPlaced(*parent, "StatisticsButton", BUTTON_SIZE, -BUTTON_X, BUTTONS_Y);
             widgets::BuildTemplateButton(statistics, widgets::TemplateContent::IconText);
             modal.statisticsButton = statistics.GetComponent<IconTextButton>();
-            engine::GameObject& ok = Placed(*parent, "OkButton", BUTTON_SIZE, BUTTON_X, BUTTONS_Y);
+            engine::GameObject& ok = widgets::AddPlaced(*parent, "OkButton", BUTTON_SIZE, BUTTON_X, BUTTONS_Y);
             widgets::BuildTemplateButton(ok, widgets::TemplateContent::Text);
             modal.okButton = ok.GetComponent<TextButton>();
             modal.factoryIcon = engine::Sprites::Load("Icons/factory_icon");

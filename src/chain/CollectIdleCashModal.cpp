@@ -27,15 +27,8 @@ constexpr float MULTIPLY_Y = -200;
 constexpr float BUTTONS_Y = -320;
 constexpr float BUTTON_X = 170;
 
-engine::GameObject& Placed(engine::GameObject& parent, const std::string& name, engine::Vector2 size, float x,
-                           float y) {
-    engine::GameObject& object = widgets::AddSized(parent, name, size);
-    engine::RectTransform::Of(object).SetAnchoredPosition({x, y});
-    return object;
-}
-
 HeadlinedIconTextButton* AddButton(engine::GameObject& parent, const std::string& name, float x) {
-    engine::GameObject& root = Placed(parent, name, BUTTON_SIZE, x, BUTTONS_Y);
+    engine::GameObject& root = widgets::AddPlaced(parent, name, BUTTON_SIZE, x, BUTTONS_Y);
     widgets::BuildTemplateButton(root, widgets::TemplateContent::HeadlinedIconText);
     return root.GetComponent<HeadlinedIconTextButton>();
 }
@@ -53,16 +46,16 @@ engine::Prefab CollectIdleCashModal::Template() {
     return StandardModalBuilder::Template<CollectIdleCashModal>(
         "collectIdleCashModal", frame, [](CollectIdleCashModal& modal, ModalFrame& layout) {
             engine::GameObject* parent = layout.content ? layout.content : &modal.gameObject();
-            engine::GameObject& icon = Placed(*parent, "MainIcon", ICON_SIZE, 0, ICON_Y);
+            engine::GameObject& icon = widgets::AddPlaced(*parent, "MainIcon", ICON_SIZE, 0, ICON_Y);
             modal.mainIcon = widgets::AddImage(icon, "");
-            modal.cashText = widgets::AddText(Placed(*parent, "CashText", CASH_TEXT_SIZE, 0, CASH_Y), "", 72, true);
-            engine::GameObject& info = Placed(*parent, "InfoPanel", INFO_PANEL_SIZE, 0, INFO_PANEL_Y);
+            modal.cashText = widgets::AddText(widgets::AddPlaced(*parent, "CashText", CASH_TEXT_SIZE, 0, CASH_Y), "", 72, true);
+            engine::GameObject& info = widgets::AddPlaced(*parent, "InfoPanel", INFO_PANEL_SIZE, 0, INFO_PANEL_Y);
             modal.InfoPanel = &info;
-            modal.infoText = widgets::AddText(Placed(info, "InfoText", WIDE_TEXT_SIZE, 0, INFO_Y), "", 30, true);
+            modal.infoText = widgets::AddText(widgets::AddPlaced(info, "InfoText", WIDE_TEXT_SIZE, 0, INFO_Y), "", 30, true);
             modal.idleTimeText =
-                widgets::AddText(Placed(info, "IdleTimeText", WIDE_TEXT_SIZE, 0, IDLE_TIME_Y), "", 42, true);
+                widgets::AddText(widgets::AddPlaced(info, "IdleTimeText", WIDE_TEXT_SIZE, 0, IDLE_TIME_Y), "", 42, true);
             modal.multiplyText =
-                widgets::AddText(Placed(*parent, "MultiplyText", WIDE_TEXT_SIZE, 0, MULTIPLY_Y), "", 36, true);
+                widgets::AddText(widgets::AddPlaced(*parent, "MultiplyText", WIDE_TEXT_SIZE, 0, MULTIPLY_Y), "", 36, true);
             modal.collectWithBottlecapsButton = AddButton(*parent, "CollectWithBottlecapsButton", -BUTTON_X);
             modal.collectWithAdButton = AddButton(*parent, "CollectWithAdButton", BUTTON_X);
         });

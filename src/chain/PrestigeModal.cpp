@@ -35,21 +35,14 @@ constexpr float KEEP_Y = -160;
 constexpr float KEEP_STEP_X = 170;
 constexpr float BUTTON_Y = -380;
 
-engine::GameObject& Placed(engine::GameObject& parent, const std::string& name, engine::Vector2 size, float x,
-                           float y) {
-    engine::GameObject& object = widgets::AddSized(parent, name, size);
-    engine::RectTransform::Of(object).SetAnchoredPosition({x, y});
-    return object;
-}
-
 GenericText* Text(engine::GameObject& parent, const std::string& name, engine::Vector2 size, float x, float y,
                   float fontSize = 36) {
     // The presenter hands over translated texts.
-    return widgets::AddText(Placed(parent, name, size, x, y), "", fontSize, true);
+    return widgets::AddText(widgets::AddPlaced(parent, name, size, x, y), "", fontSize, true);
 }
 
 PrestigeStatusPanel* StatusPanel(engine::GameObject& parent, const std::string& name, float x) {
-    engine::GameObject& root = Placed(parent, name, STATUS_SIZE, x, STATUS_Y);
+    engine::GameObject& root = widgets::AddPlaced(parent, name, STATUS_SIZE, x, STATUS_Y);
     auto* panel = root.AddComponent<PrestigeStatusPanel>();
     panel->levelHeadline = Text(root, "LevelHeadline", STATUS_TEXT_SIZE, 0, 80, 30);
     panel->levelText = Text(root, "LevelText", STATUS_TEXT_SIZE, 0, 30, 44);
@@ -59,9 +52,9 @@ PrestigeStatusPanel* StatusPanel(engine::GameObject& parent, const std::string& 
 }
 
 KeepItem* Keep(engine::GameObject& parent, const std::string& name, int index) {
-    engine::GameObject& root = Placed(parent, name, KEEP_SIZE, (static_cast<float>(index) - 1.5f) * KEEP_STEP_X, KEEP_Y);
+    engine::GameObject& root = widgets::AddPlaced(parent, name, KEEP_SIZE, (static_cast<float>(index) - 1.5f) * KEEP_STEP_X, KEEP_Y);
     auto* item = root.AddComponent<KeepItem>();
-    item->itemSprite = widgets::AddImage(Placed(root, "ItemSprite", KEEP_ICON_SIZE, 0, 30), "");
+    item->itemSprite = widgets::AddImage(widgets::AddPlaced(root, "ItemSprite", KEEP_ICON_SIZE, 0, 30), "");
     item->itemName = Text(root, "ItemName", KEEP_TEXT_SIZE, 0, -60, 26);
     return item;
 }
@@ -82,11 +75,11 @@ engine::Prefab PrestigeModal::Template() {
         "prestigeModal", frame, [](PrestigeModal& modal, ModalFrame& layout) {
             engine::GameObject* parent = layout.content ? layout.content : &modal.gameObject();
             modal.infoText = Text(*parent, "InfoText", INFO_SIZE, 0, INFO_Y);
-            engine::GameObject& bar = Placed(*parent, "StarBar", STAR_BAR_SIZE, 0, STARS_Y);
+            engine::GameObject& bar = widgets::AddPlaced(*parent, "StarBar", STAR_BAR_SIZE, 0, STARS_Y);
             auto* stars = bar.AddComponent<PrestigeStarBar>();
             for (int i = 0; i < PrestigeStarBar::STAR_COUNT; ++i) {
                 engine::GameObject& star =
-                    Placed(bar, "Star" + std::to_string(i), STAR_SIZE, (static_cast<float>(i) - 2.0f) * 100.0f, 0);
+                    widgets::AddPlaced(bar, "Star" + std::to_string(i), STAR_SIZE, (static_cast<float>(i) - 2.0f) * 100.0f, 0);
                 stars->stars.emplace_back(widgets::AddImage(star, "Icons/star_golden"));
             }
             modal.starBar = stars;
@@ -97,7 +90,7 @@ engine::Prefab PrestigeModal::Template() {
             modal.keepChips = Keep(*parent, "KeepChips", 1);
             modal.keepCash = Keep(*parent, "KeepCash", 2);
             modal.keepSeller = Keep(*parent, "KeepSeller", 3);
-            modal.upgradeButton = widgets::BuildPillButton(Placed(*parent, "UpgradeButton", BUTTON_SIZE, 0, BUTTON_Y));
+            modal.upgradeButton = widgets::BuildPillButton(widgets::AddPlaced(*parent, "UpgradeButton", BUTTON_SIZE, 0, BUTTON_Y));
         });
 }
 

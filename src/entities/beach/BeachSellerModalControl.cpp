@@ -22,19 +22,12 @@ constexpr float BUTTON_X = 220;
 constexpr float TOP_Y = 430;
 constexpr float ROW_HEIGHT = 130;
 
-engine::GameObject& Placed(engine::GameObject& parent, const std::string& name, engine::Vector2 size, float x,
-                           float y) {
-    engine::GameObject& object = widgets::AddSized(parent, name, size);
-    engine::RectTransform::Of(object).SetAnchoredPosition({x, y});
-    return object;
-}
-
 GenericText* Text(engine::GameObject& parent, const std::string& name, engine::Vector2 size, float x, float y) {
-    return widgets::AddText(Placed(parent, name, size, x, y), "", 32, true);
+    return widgets::AddText(widgets::AddPlaced(parent, name, size, x, y), "", 32, true);
 }
 
 IconTextButton* Button(engine::GameObject& parent, const std::string& name, float x, float y) {
-    engine::GameObject& o = Placed(parent, name, BUTTON_SIZE, x, y);
+    engine::GameObject& o = widgets::AddPlaced(parent, name, BUTTON_SIZE, x, y);
     widgets::BuildTemplateButton(o, widgets::TemplateContent::IconText);
     auto* button = o.GetComponent<IconTextButton>();
     // The owner translates what it hands over.

@@ -17,13 +17,6 @@ constexpr engine::Vector2 BUTTON_SIZE{360, 130};
 constexpr float ROW_Y = 90;
 constexpr float BUTTON_Y = -140;
 
-engine::GameObject& Placed(engine::GameObject& parent, const std::string& name, engine::Vector2 size, float x,
-                           float y) {
-    engine::GameObject& object = widgets::AddSized(parent, name, size);
-    engine::RectTransform::Of(object).SetAnchoredPosition({x, y});
-    return object;
-}
-
 BeachFactorItem* BuildRow(engine::GameObject& row) {
     auto* item = row.AddComponent<BeachFactorItem>();
     item->labelText = widgets::AddText(widgets::AddSized(row, "Label", {300, 60}, {0.25f, 0.5f}), "", 32, true);
@@ -62,8 +55,8 @@ engine::Prefab BeachUpgradeModalControl::Template() {
     return StandardModalBuilder::Template<BeachUpgradeModalControl>(
         "beachUpgradeModal", frame, [](BeachUpgradeModalControl& modal, ModalFrame& layout) {
             engine::GameObject* parent = layout.content ? layout.content : &modal.gameObject();
-            modal.beachFactorItem = BuildRow(Placed(*parent, "BeachFactorItem", ROW_SIZE, 0, ROW_Y));
-            modal.upgradeButton = widgets::BuildPillButton(Placed(*parent, "UpgradeButton", BUTTON_SIZE, 0, BUTTON_Y));
+            modal.beachFactorItem = BuildRow(widgets::AddPlaced(*parent, "BeachFactorItem", ROW_SIZE, 0, ROW_Y));
+            modal.upgradeButton = widgets::BuildPillButton(widgets::AddPlaced(*parent, "UpgradeButton", BUTTON_SIZE, 0, BUTTON_Y));
         });
 }
 

@@ -25,15 +25,8 @@ constexpr float BAR_Y = -190;
 constexpr float BUTTONS_Y = -330;
 constexpr float BUTTON_X = 170;
 
-engine::GameObject& Placed(engine::GameObject& parent, const std::string& name, engine::Vector2 size, float x,
-                           float y) {
-    engine::GameObject& object = widgets::AddSized(parent, name, size);
-    engine::RectTransform::Of(object).SetAnchoredPosition({x, y});
-    return object;
-}
-
 IconTextButton* AddButton(engine::GameObject& parent, const std::string& name, float x) {
-    engine::GameObject& button = Placed(parent, name, BUTTON_SIZE, x, BUTTONS_Y);
+    engine::GameObject& button = widgets::AddPlaced(parent, name, BUTTON_SIZE, x, BUTTONS_Y);
     widgets::BuildTemplateButton(button, widgets::TemplateContent::IconText);
     auto* companion = button.GetComponent<IconTextButton>();
     // The handler hands over translated texts and numbers.
@@ -49,16 +42,16 @@ engine::Prefab TreeModal::Template() {
     frame.withSnackbar = true;
     return StandardModalBuilder::Template<TreeModal>("treeModal", frame, [](TreeModal& modal, ModalFrame& layout) {
         engine::GameObject* parent = layout.content ? layout.content : &modal.gameObject();
-        modal.tree = TreeControl::Build(Placed(*parent, "Tree", TREE_SIZE, 0, TREE_Y));
-        engine::GameObject& can = Placed(*parent, "WateringCan", CAN_SIZE, 200, TREE_Y);
+        modal.tree = TreeControl::Build(widgets::AddPlaced(*parent, "Tree", TREE_SIZE, 0, TREE_Y));
+        engine::GameObject& can = widgets::AddPlaced(*parent, "WateringCan", CAN_SIZE, 200, TREE_Y);
         widgets::AddImage(can, "Trees/watering_can");
         modal.wateringCan = &can;
-        modal.infoText = widgets::AddText(Placed(*parent, "InfoText", TEXT_SIZE, 0, INFO_Y), "");
+        modal.infoText = widgets::AddText(widgets::AddPlaced(*parent, "InfoText", TEXT_SIZE, 0, INFO_Y), "");
         modal.infoText->IgnoreI18N(true);
-        engine::GameObject& row = Placed(*parent, "AdditionalPerformance", ROW_SIZE, 0, ROW_Y);
+        engine::GameObject& row = widgets::AddPlaced(*parent, "AdditionalPerformance", ROW_SIZE, 0, ROW_Y);
         modal.additionalPerformance = &row;
-        modal.additionalPerformanceLabel = widgets::AddText(Placed(row, "Label", {400, 80}, -120, 0), "");
-        modal.additionalPerformanceValue = widgets::AddText(Placed(row, "Value", {240, 80}, 200, 0), "");
+        modal.additionalPerformanceLabel = widgets::AddText(widgets::AddPlaced(row, "Label", {400, 80}, -120, 0), "");
+        modal.additionalPerformanceValue = widgets::AddText(widgets::AddPlaced(row, "Value", {240, 80}, 200, 0), "");
         modal.additionalPerformanceLabel->IgnoreI18N(true);
         modal.additionalPerformanceValue->IgnoreI18N(true);
         engine::GameObject* bar = engine::GameObject::Instantiate(ProgressbarController::Template(), parent);

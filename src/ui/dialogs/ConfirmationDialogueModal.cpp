@@ -19,13 +19,6 @@ constexpr float QUESTION_Y = 80;
 constexpr float BUTTONS_Y = -160;
 constexpr float BUTTON_X = 170;
 
-engine::GameObject& Placed(engine::GameObject& parent, const std::string& name, engine::Vector2 size, float x,
-                           float y) {
-    engine::GameObject& object = widgets::AddSized(parent, name, size);
-    engine::RectTransform::Of(object).SetAnchoredPosition({x, y});
-    return object;
-}
-
 }  // namespace
 
 engine::Prefab ConfirmationDialogueModal::Template() {
@@ -35,12 +28,12 @@ engine::Prefab ConfirmationDialogueModal::Template() {
         "confirmationDialogueModal", frame, [](ConfirmationDialogueModal& modal, ModalFrame& layout) {
             engine::GameObject* parent = layout.content ? layout.content : &modal.gameObject();
             modal.confirmationText =
-                widgets::AddText(Placed(*parent, "ConfirmationText", QUESTION_SIZE, 0, QUESTION_Y), "");
+                widgets::AddText(widgets::AddPlaced(*parent, "ConfirmationText", QUESTION_SIZE, 0, QUESTION_Y), "");
             engine::GameObject& confirm =
-                Placed(*parent, "ConfirmationButton", BUTTON_SIZE, BUTTON_X, BUTTONS_Y);
+                widgets::AddPlaced(*parent, "ConfirmationButton", BUTTON_SIZE, BUTTON_X, BUTTONS_Y);
             widgets::BuildTemplateButton(confirm, widgets::TemplateContent::IconText);
             modal.confirmationButton = confirm.GetComponent<IconTextButton>();
-            engine::GameObject& dismiss = Placed(*parent, "DismissButton", BUTTON_SIZE, -BUTTON_X, BUTTONS_Y);
+            engine::GameObject& dismiss = widgets::AddPlaced(*parent, "DismissButton", BUTTON_SIZE, -BUTTON_X, BUTTONS_Y);
             widgets::BuildTemplateButton(dismiss, widgets::TemplateContent::Text);
             modal.dismissButton = dismiss.GetComponent<TextButton>();
             modal.checkIcon = engine::Sprites::Load("Icons/check_icon");

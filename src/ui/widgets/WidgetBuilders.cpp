@@ -109,6 +109,12 @@ GameObject& AddSized(GameObject& parent, const std::string& name, Vector2 size, 
     return *object;
 }
 
+GameObject& AddPlaced(GameObject& parent, const std::string& name, Vector2 size, float x, float y) {
+    GameObject& object = AddSized(parent, name, size);
+    RectTransform::Of(object).SetAnchoredPosition({x, y});
+    return object;
+}
+
 engine::Image* AddImage(GameObject& object, const std::string& spritePath) {
     auto* image = object.AddComponent<engine::Image>();
     if (!spritePath.empty()) image->sprite = Load(spritePath);

@@ -34,6 +34,9 @@ engine::GameObject& AddStretched(engine::GameObject& parent, const std::string& 
 // A child of the given size, centred on its anchor point (anchors (ax, ay) of the parent).
 engine::GameObject& AddSized(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
                              engine::Vector2 anchor = {0.5f, 0.5f});
+// A child of the given size, centred at (x, y) from the middle of its parent.
+engine::GameObject& AddPlaced(engine::GameObject& parent, const std::string& name, engine::Vector2 size, float x,
+                              float y);
 engine::Image* AddImage(engine::GameObject& object, const std::string& spritePath);
 // A screen text with its GenericText, translated once when created (unless ignoreI18N).
 GenericText* AddText(engine::GameObject& object, const std::string& text, float fontSize = 36,

@@ -38,13 +38,6 @@ constexpr engine::Vector2 BUTTON_SIZE{200, 80};
 constexpr engine::Vector2 STAR_SIZE{40, 40};
 constexpr float ISLAND_CARD_STEP = 340;
 
-engine::GameObject& Placed(engine::GameObject& parent, const std::string& name, engine::Vector2 size, float x,
-                           float y) {
-    engine::GameObject& object = widgets::AddSized(parent, name, size);
-    engine::RectTransform::Of(object).SetAnchoredPosition({x, y});
-    return object;
-}
-
 engine::GameObject& Button(engine::GameObject& parent, const std::string& name, widgets::TemplateContent content,
                            float x, float y) {
     engine::GameObject* object = engine::GameObject::Instantiate(widgets::TemplateButtonTemplate(content), &parent);
@@ -86,10 +79,10 @@ void StarRatingBar::SetStarsSelected(int32_t index) {
 }
 
 StarRatingBar* StarRatingBar::Build(engine::GameObject& parent) {
-    engine::GameObject& row = Placed(parent, "Stars", {STAR_SIZE.x * STAR_COUNT, STAR_SIZE.y}, 0, 40);
+    engine::GameObject& row = widgets::AddPlaced(parent, "Stars", {STAR_SIZE.x * STAR_COUNT, STAR_SIZE.y}, 0, 40);
     auto* bar = row.AddComponent<StarRatingBar>();
     for (int32_t i = 0; i < STAR_COUNT; ++i) {
-        engine::GameObject& star = Placed(row, "Star" + std::to_string(i), STAR_SIZE,
+        engine::GameObject& star = widgets::AddPlaced(row, "Star" + std::to_string(i), STAR_SIZE,
                                           STAR_SIZE.x * (static_cast<float>(i) - 2.0f), 0);
         bar->stars.emplace_back(widgets::AddImage(star, ""));
     }
@@ -101,16 +94,16 @@ StarRatingBar* StarRatingBar::Build(engine::GameObject& parent) {
 
 LandCard* LandCard::NewInstance(engine::GameObject& parent) {
     using C = widgets::TemplateContent;
-    engine::GameObject& root = Placed(parent, "LandCard", CARD_SIZE, 0, 0);
+    engine::GameObject& root = widgets::AddPlaced(parent, "LandCard", CARD_SIZE, 0, 0);
     widgets::AddImage(root, "WorldOverview/land_card");
     auto* card = root.AddComponent<LandCard>();
     card->landTitle = Counter(root, "LandTitle", -160, 110);
     card->collectableCashCounter = Counter(root, "CollectableCash", 160, 110);
     card->idleIncomeCounter = Counter(root, "IdleIncome", -160, 60);
     card->stars = StarRatingBar::Build(root);
-    card->multiplierText = widgets::AddText(Placed(root, "Multiplier", TEXT_SIZE, 160, 40), "", 30, true);
-    card->boostText = widgets::AddText(Placed(root, "BoostText", TEXT_SIZE, -160, -20), "", 28, true);
-    card->currentLand = widgets::AddText(Placed(root, "CurrentLand", TEXT_SIZE, 160, -20), "", 30, true);
+    card->multiplierText = widgets::AddText(widgets::AddPlaced(root, "Multiplier", TEXT_SIZE, 160, 40), "", 30, true);
+    card->boostText = widgets::AddText(widgets::AddPlaced(root, "BoostText", TEXT_SIZE, -160, -20), "", 28, true);
+    card->currentLand = widgets::AddText(widgets::AddPlaced(root, "CurrentLand", TEXT_SIZE, 160, -20), "", 30, true);
     card->boostButton = Button(root, "BoostButton", C::IconText, -230, -100).GetComponent<IconTextButton>();
     card->collectButton = Button(root, "CollectButton", C::IconText, 0, -100).GetComponent<IconTextButton>();
     card->prestigeButton = Button(root, "PrestigeButton", C::Text, 230, -100).GetComponent<TextButton>();
@@ -118,11 +111,11 @@ LandCard* LandCard::NewInstance(engine::GameObject& parent) {
 }
 
 IslandCard* IslandCard::NewInstance(engine::GameObject& parent) {
-    engine::GameObject& root = Placed(parent, "IslandCard", {CARD_SIZE.x, ISLAND_CARD_STEP}, 0, 0);
+    engine::GameObject& root = widgets::AddPlaced(parent, "IslandCard", {CARD_SIZE.x, ISLAND_CARD_STEP}, 0, 0);
     auto* card = root.AddComponent<IslandCard>();
-    card->islandTitle = widgets::AddText(Placed(root, "IslandTitle", TEXT_SIZE, -160, 140), "", 40, true);
+    card->islandTitle = widgets::AddText(widgets::AddPlaced(root, "IslandTitle", TEXT_SIZE, -160, 140), "", 40, true);
     card->idleIncome = Counter(root, "IdleIncome", 160, 140);
-    card->landList = &Placed(root, "LandList", CARD_SIZE, 0, -40);
+    card->landList = &widgets::AddPlaced(root, "LandList", CARD_SIZE, 0, -40);
     return card;
 }
 
@@ -140,7 +133,7 @@ engine::Prefab WorldOverviewModal::Template() {
     return StandardModalBuilder::Template<WorldOverviewModal>(
         "worldOverviewModal", frame, [](WorldOverviewModal& modal, ModalFrame& layout) {
             engine::GameObject* parent = layout.content ? layout.content : &modal.gameObject();
-            modal.islandList = &Placed(*parent, "IslandList", LIST_SIZE, 0, 0);
+            modal.islandList = &widgets::AddPlaced(*parent, "IslandList", LIST_SIZE, 0, 0);
         });
 }
 

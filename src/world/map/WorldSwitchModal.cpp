@@ -43,13 +43,6 @@ constexpr engine::Vector2 TEXT_SIZE{460, 60};
 
 float Distance(engine::Vector2 a, engine::Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-engine::GameObject& Placed(engine::GameObject& parent, const std::string& name, engine::Vector2 size, float x,
-                           float y) {
-    engine::GameObject& object = widgets::AddSized(parent, name, size);
-    engine::RectTransform::Of(object).SetAnchoredPosition({x, y});
-    return object;
-}
-
 engine::GameObject& Button(engine::GameObject& parent, const std::string& name, widgets::TemplateContent content,
                            engine::Vector2 size, float x, float y) {
     engine::GameObject* object = engine::GameObject::Instantiate(widgets::TemplateButtonTemplate(content), &parent);
@@ -242,33 +235,33 @@ SimpleButton* LandUI::GetBuyTemplateButton() const { return Clickable(buyButton.
 
 LandUI* LandUI::Build(engine::GameObject& parent, const std::string& name) {
     using C = widgets::TemplateContent;
-    engine::GameObject& root = Placed(parent, name, LAND_BUTTON_SIZE, 0, 0);
+    engine::GameObject& root = widgets::AddPlaced(parent, name, LAND_BUTTON_SIZE, 0, 0);
     auto* land = root.AddComponent<LandUI>();
     land->landButton = Button(root, "LandButton", C::Icon, LAND_BUTTON_SIZE, 0, 0).GetComponent<IconButton>();
     land->landButtonInactive =
         Button(root, "LandButtonInactive", C::Icon, LAND_BUTTON_SIZE, 0, 0).GetComponent<IconButton>();
     land->landCounter = Counter(root, "LandCounter", 0, -90);
     land->buyButton = Button(root, "BuyButton", C::IconText, SMALL_BUTTON_SIZE, 0, -90).GetComponent<IconTextButton>();
-    engine::GameObject& cover = Placed(root, "LandCover", LAND_BUTTON_SIZE, 0, 0);
+    engine::GameObject& cover = widgets::AddPlaced(root, "LandCover", LAND_BUTTON_SIZE, 0, 0);
     widgets::AddImage(cover, "WorldMap/land_cover");
     land->landCover = &cover;
 
-    engine::GameObject& unlock = Placed(root, "LandUnlockPopUp", POPUP_SIZE, 0, 320);
+    engine::GameObject& unlock = widgets::AddPlaced(root, "LandUnlockPopUp", POPUP_SIZE, 0, 320);
     auto* unlockPopUp = unlock.AddComponent<LandUnlockPopUp>();
-    unlockPopUp->landImage = widgets::AddImage(Placed(unlock, "LandImage", LAND_BUTTON_SIZE, 0, 120), "");
-    unlockPopUp->forSale = widgets::AddText(Placed(unlock, "ForSale", TEXT_SIZE, 0, -40), "", 36, true);
+    unlockPopUp->landImage = widgets::AddImage(widgets::AddPlaced(unlock, "LandImage", LAND_BUTTON_SIZE, 0, 120), "");
+    unlockPopUp->forSale = widgets::AddText(widgets::AddPlaced(unlock, "ForSale", TEXT_SIZE, 0, -40), "", 36, true);
     land->landUnlockPopUp = unlockPopUp;
 
-    engine::GameObject& popUpObject = Placed(root, "LandPopUp", POPUP_SIZE, 0, 320);
+    engine::GameObject& popUpObject = widgets::AddPlaced(root, "LandPopUp", POPUP_SIZE, 0, 320);
     auto* popUp = popUpObject.AddComponent<LandPopUp>();
     engine::GameObject* close = engine::GameObject::Instantiate(
         widgets::SimpleButtonTemplate(GenericButton::ButtonType::CloseButton), &popUpObject);
     close->SetName("CloseButton");
     engine::RectTransform::Of(*close).SetAnchoredPosition({230, 250});
     popUp->closeButton = close->GetComponent<SimpleButton>();
-    popUp->landImage = widgets::AddImage(Placed(popUpObject, "LandImage", LAND_BUTTON_SIZE, 0, 180), "");
-    popUp->landName = widgets::AddText(Placed(popUpObject, "LandName", TEXT_SIZE, 0, 90), "", 40, true);
-    popUp->boostText = widgets::AddText(Placed(popUpObject, "BoostText", TEXT_SIZE, 0, 30), "", 30, true);
+    popUp->landImage = widgets::AddImage(widgets::AddPlaced(popUpObject, "LandImage", LAND_BUTTON_SIZE, 0, 180), "");
+    popUp->landName = widgets::AddText(widgets::AddPlaced(popUpObject, "LandName", TEXT_SIZE, 0, 90), "", 40, true);
+    popUp->boostText = widgets::AddText(widgets::AddPlaced(popUpObject, "BoostText", TEXT_SIZE, 0, 30), "", 30, true);
     popUp->boostButton =
         Button(popUpObject, "BoostButton", C::IconText, SMALL_BUTTON_SIZE, -120, -60).GetComponent<IconTextButton>();
     popUp->collectButton =
@@ -461,12 +454,12 @@ engine::Prefab WorldSwitchModal::Template() {
             engine::GameObject& content = widgets::AddStretched(sea, "Content");
             scroll->content = &engine::RectTransform::Of(content);
             scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
-            modal.nullPoint = &Placed(content, "NullPoint", {0, 0}, 0, 0);
+            modal.nullPoint = &widgets::AddPlaced(content, "NullPoint", {0, 0}, 0, 0);
             engine::GameObject& waves = widgets::AddStretched(content, "Waves");
             auto* control = waves.AddComponent<WorldSwitchWavesAnimationControl>();
             for (int32_t i = 0; i < WAVE_PACKS; ++i) {
                 engine::GameObject& pack =
-                    Placed(waves, "WavePack" + std::to_string(i), {SEA_SIZE.x, 200}, 0, 500.0f - 300.0f * i);
+                    widgets::AddPlaced(waves, "WavePack" + std::to_string(i), {SEA_SIZE.x, 200}, 0, 500.0f - 300.0f * i);
                 widgets::AddImage(pack, "WorldMap/waves");
                 pack.AddComponent<WorldSwitchWavePackAnimation>();
                 control->wavePacks.emplace_back(pack.AddComponent<engine::Animator>());
@@ -481,10 +474,10 @@ void WorldSwitchModal::Initialize(WorldHandler& worlds) {
     engine::GameObject* content = nullPoint ? nullPoint->Parent() : &gameObject();
     float y = 0;
     for (const auto& [theme, world] : worlds.GetAllWorlds()) {
-        engine::GameObject& islandObject = Placed(*content, "Island_" + EnumToString(theme), SEA_SIZE, 0, y);
+        engine::GameObject& islandObject = widgets::AddPlaced(*content, "Island_" + EnumToString(theme), SEA_SIZE, 0, y);
         y -= ISLAND_STEP;
         auto* island = islandObject.AddComponent<IslandUI>();
-        island->islandName = widgets::AddText(Placed(islandObject, "IslandName", TEXT_SIZE, 0, 400), "", 48, true);
+        island->islandName = widgets::AddText(widgets::AddPlaced(islandObject, "IslandName", TEXT_SIZE, 0, 400), "", 48, true);
         float x = -LAND_STEP * static_cast<float>(world->GetAllPcs().Size() - 1) / 2;
         for (const auto& [pcTheme, pc] : world->GetAllPcs()) {
             LandUI* land = LandUI::Build(islandObject, "Land_" + EnumToString(pcTheme));
