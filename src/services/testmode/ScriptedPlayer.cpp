@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "chain/GenericFarm.h"
+#include "chain/BottleneckHandler.h"
 #include "chain/CollectIdleCashModal.h"
+#include "chain/PCStatistics.h"
 #include "chain/GenericPCMetrics.h"
 #include "chain/IdleCashHandler.h"
 #include "chain/PrestigeModal.h"
@@ -18,6 +20,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "entities/beach/BeachManager.h"
+#include "entities/beach/BeachSellerModalControl.h"
+#include "entities/beach/BeachUpgradeModalControl.h"
+#include "entities/beach/SellerPersonControl.h"
 #include "entities/beach/QuencholaSellerLogic.h"
 #include "entities/factory/StandardFactoryHandler.h"
 #include "entities/farm/FloorManager.h"
@@ -29,17 +34,22 @@
 #include "entities/pump/CaveManager.h"
 #include "entities/pump/StandardPumpHandler.h"
 #include "entities/transport/StandardTransportHandler.h"
+#include "liveops/remoteconfig/FeatureToggles.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "services/testmode/ScriptedFirstMoves.h"
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorControl.h"
 #include "supervisors/SupervisorModel.h"
 #include "supervisors/SupervisorPersonControl.h"
+#include "ui/hud/BottomBar.h"
+#include "ui/hud/UIOverlay.h"
 #include "ui/widgets/GenericButton.h"
 #include "ui/widgets/IconButton.h"
 #include "ui/widgets/IconTextButton.h"
 #include "ui/widgets/PillButton.h"
 #include "ui/widgets/TemplateButton.h"
+#include "world/map/WorldModalHandler.h"
+#include "world/map/WorldSwitchModal.h"
 #include "world/scene/ChainPartViews.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
@@ -52,6 +62,7 @@ namespace {
 using Mode = BuildControl::BuildMode;
 using Area = SupervisorModel::ApplicationField;
 using State = PcLifetimeHook::LifeTimeState;
+using Kind = ProductiveEntityModel::ProductiveType;
 
 bool IsBuilt(const ProductiveEntityControl& entity) {
     const Mode mode = entity.GetBuildMode();
@@ -245,6 +256,27 @@ void BuyTree(StandardFarmHandler& floor) {
     trees.onTreeModalClose();
 }
 
+// The kind the chain's bottleneck names while its handler publishes one (the chain is shown).
+std::optional<Kind> BottleneckOf(const StandardProductionChain& chain) {
+    const PCStatistics* statistics = chain.metrics ? chain.metrics->pcStatistics.get() : nullptr;
+    const BottleneckHandler* handler = statistics ? statistics->GetBottleneckHandler() : nullptr;
+    if (!handler || !handler->onBottleneckChangeSubject) return std::nullopt;
+    return handler->GetBottleNeckType();
+}
+
+// Closes an open dialog by its close button, or as that button would.
+void CloseDialog(StandardModal* dialog) {
+    if (!dialog || !dialog->IsOpen()) return;
+    if (!ScriptedPlayer::Click(dialog->closeButton.get())) dialog->Close();
+}
+
+// Whether the world map offers the land of that theme for sale (its land switch on).
+bool OnSale(GenericProductionChain& pc) {
+    if (!pc.metrics || pc.GetPcBuildMode().Value() != GenericPCMetrics::PcBuildMode::ReadyToBuy) return false;
+    FeatureToggles& toggles = FeatureToggles::Instance();
+    return !toggles.QUENCHOLA_LANDS.Contains(pc.pcId.pcTheme) || toggles.QuencholaLand(pc.pcId.pcTheme).Value();
+}
+
 }  // namespace
 
 std::optional<double> ScriptedPlayerReport::TimeOf(const std::string& name) const {
@@ -282,6 +314,13 @@ std::string ScriptedPlayerReport::ToJson() const {
     out["milestones"] = nlohmann::ordered_json::array();
     for (const Milestone& m : milestones) out["milestones"].push_back({{"name", m.name}, {"gameTime", m.gameTime}});
     return out.dump(2);
+}
+
+ScriptedPlayer::ScriptedPlayer(GameState& root) : root(root) {
+    // The remote configuration keeps the prestige off unless it says otherwise; the player plays
+    // the whole game, prestige included.
+    FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.SetValue(true);
+    engine::Log::Info("ScriptedPlayer: prestige switched on for the scripted player");
 }
 
 ScriptedPlayer::~ScriptedPlayer() = default;
@@ -329,11 +368,13 @@ void ScriptedPlayer::Play(double gameTime) {
     if (!firstMoves.IsCompleted()) return;
 
     Collect(*chain);
-    // First, before the cash goes to steps; a prestige replaces the chain, so nothing of it is
-    // touched after.
+    // First, before the cash goes to steps; a new land or a prestige replaces the chain on screen,
+    // so nothing of it is touched after.
+    if (BuyLand()) return;
     if (Prestige(*chain)) return;
     OfferSecondFloor(*chain);
     OfferCaves(*chain);
+    OfferSeller(*chain);
     Tap(*chain);
     Boost(*chain);
     if (hire && hire->IsCompleted()) {
@@ -341,6 +382,7 @@ void ScriptedPlayer::Play(double gameTime) {
         hire.reset();
     }
     if (!hire) Hire(*chain);
+    UpgradeBeach(*chain);
     for (int32_t i = 0; i < MAX_PURCHASES_PER_LOOK && BuyCheapestStep(*chain); ++i) {
     }
 
@@ -383,10 +425,14 @@ void ScriptedPlayer::Collect(StandardProductionChain& chain) {
             Milestone("first idle cash", now);
         }
     }
-    // Still lacks: the seller figure's collect button, which its logic keeps to itself.
+    // The seller's reward by the figure's collect button; a reward worth nothing shows no panel
+    // and no button, and the seller's own collect takes it.
     if (QuencholaSellerLogic* seller = chain.beachHandler ? chain.beachHandler->GetQuencholaSellerLogic() : nullptr) {
         if (seller->IsInitialized() && seller->IsRewardAvailable().Value()) {
-            seller->onCollectReward();
+            BeachControl* view = chain.beachHandler->GetBeachControl();
+            SellerPersonControl* figure = view ? view->GetSellerPersonControl() : nullptr;
+            if (!Click(figure ? figure->GetCollectButton() : nullptr) || seller->IsRewardAvailable().Value())
+                seller->onCollectReward();
             if (!seller->IsRewardAvailable().Value()) {
                 ++counts.sellerRewards;
                 Milestone("first seller reward", now);
@@ -426,6 +472,70 @@ void ScriptedPlayer::OfferCaves(StandardProductionChain& chain) {
         IsBuilt(*first) && first->GetEntityLevel().Value() >= SECOND_CAVE_LEVEL) {
         onboarding->SetWithSecondCave(true);
     }
+}
+
+void ScriptedPlayer::OfferSeller(StandardProductionChain& chain) {
+    // What the onboarding's beach step does for the seller once the factory reaches level 40: it
+    // sets the flag, and the seller starts.
+    // Still lacks: the onboarding's own step, which replaces this.
+    StandardPCOnboarding* onboarding = chain.standardOnboarding;
+    if (!onboarding || !onboarding->withBeachSeller || onboarding->withBeachSeller->Value() || !chain.factoryHandler) return;
+    StandardFactoryEntity& factory = chain.factoryHandler->GetFactory();
+    if (!factory.entityModel || factory.GetEntityLevel().Value() < SELLER_FACTORY_LEVEL) return;
+    onboarding->SetWithBeachSeller(true);
+}
+
+void ScriptedPlayer::UpgradeBeach(StandardProductionChain& chain) {
+    // One level whenever the bottle caps cover it, as the player reaches the beach dialog: the
+    // seller figure's button, the seller dialog's beach button, the beach dialog's upgrade button,
+    // then both dialogs closed again. Before the seller comes out there is no way to the dialog.
+    BeachManager* beach = chain.beachHandler.get();
+    QuencholaSellerLogic* seller = beach ? beach->GetQuencholaSellerLogic() : nullptr;
+    SupercashCounter* caps = root.SuperCashCounter.get();
+    if (!seller || !seller->IsInitialized() || !caps || caps->Value() < beach->GetUpgradeCosts().Value()) return;
+    const int32_t level = beach->GetBeachLevel();
+    BeachControl* view = beach->GetBeachControl();
+    SellerPersonControl* figure = view ? view->GetSellerPersonControl() : nullptr;
+    if (!Click(figure ? figure->GetSellerButton() : nullptr)) seller->OpenBeachSellerModal();
+    BeachSellerModalControl* sellerDialog = seller->GetBeachSellerModalControl();
+    if (!Click(sellerDialog ? ButtonOf(sellerDialog->GetUpgradeBeachFactorButton()) : nullptr)) seller->onUpgradeBeachButton();
+    BeachUpgradeModalControl* beachDialog = beach->GetBeachUpgradeModalControl();
+    if (!Click(beachDialog ? beachDialog->GetUpgradeButton() : nullptr)) beach->UpgradeLevel();
+    CloseDialog(beachDialog);
+    CloseDialog(sellerDialog);
+    if (beach->GetBeachLevel() > level) Milestone("beach level " + std::to_string(beach->GetBeachLevel()), now);
+}
+
+bool ScriptedPlayer::BuyLand() {
+    // Through the world map as the player opens it: the bottom bar's world button, then the
+    // land's buy button, which pays, closes the map and switches to the new land; a refused buy
+    // closes the map again.
+    WorldHandler* worlds = root.worldsHandler.get();
+    GenericWorld* world = worlds ? worlds->GetCurrentWorld() : nullptr;
+    if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter) return false;
+    GenericProductionChain* next = nullptr;
+    for (const auto& [theme, pc] : world->GetAllPcs()) {
+        if (!pc || !OnSale(*pc)) continue;
+        if (!next || pc->metrics->buildCosts.Value() < next->metrics->buildCosts.Value()) next = pc.get();
+    }
+    MoneyCounter& cash = *world->worldMetrics->moneyCounter;
+    if (!next || cash.Value() < next->metrics->buildCosts.Value()) return false;
+    WorldModalHandler* presenter = worlds->GetWorldModalHandler();
+    WorldSwitchModal* map = presenter ? presenter->GetModal() : nullptr;
+    if (!map) return false;
+    UIOverlay* overlay = root.uiOverlay.get();
+    BottomBar* bar = overlay ? overlay->GetBottomBar() : nullptr;
+    if (!Click(bar ? bar->worldButton.get() : nullptr)) worlds->OpenWorldSwitchModal();
+    IslandUI* island = map->GetIsland(next->pcId.worldTheme);
+    LandUI* land = island ? island->GetLand(next->pcId.pcTheme) : nullptr;
+    const GigaNumber before = cash.Value();
+    const PcId bought = next->pcId;
+    if (!Click(land ? land->GetBuyTemplateButton() : nullptr) || !(cash.Value() < before)) {
+        presenter->CloseModal();
+        return false;
+    }
+    Milestone("land " + EnumToString(bought.pcTheme), now);
+    return true;
 }
 
 void ScriptedPlayer::Tap(StandardProductionChain& chain) {
@@ -474,16 +584,23 @@ bool ScriptedPlayer::BuyCheapestStep(StandardProductionChain& chain) {
             slotPrice = price;
         }
     }
+    // The cheapest upgrade of the bottleneck's kind; of every built part when that kind has none
+    // left to rise or no bottleneck is published.
     const Part* cheapest = nullptr;
     GigaNumber upgradePrice;
     const std::vector<Part> parts = BuiltParts(chain);
-    for (const Part& part : parts) {
-        ProductiveEntityModel& model = *part.entity->entityModel;
-        if (!model.upgradeCosts || model.maxLevelReached.Value()) continue;
-        const GigaNumber price = model.upgradeCosts->currentValue;
-        if (!cheapest || price < upgradePrice) {
-            cheapest = &part;
-            upgradePrice = price;
+    const std::optional<Kind> bottleneck = BottleneckOf(chain);
+    for (const bool ofBottleneck : {true, false}) {
+        if (cheapest || (ofBottleneck && !bottleneck)) continue;
+        for (const Part& part : parts) {
+            ProductiveEntityModel& model = *part.entity->entityModel;
+            if (!model.upgradeCosts || model.maxLevelReached.Value()) continue;
+            if (ofBottleneck && model.productiveType != *bottleneck) continue;
+            const GigaNumber price = model.upgradeCosts->currentValue;
+            if (!cheapest || price < upgradePrice) {
+                cheapest = &part;
+                upgradePrice = price;
+            }
         }
     }
     StandardFarmHandler* tree = nullptr;
@@ -495,7 +612,7 @@ bool ScriptedPlayer::BuyCheapestStep(StandardProductionChain& chain) {
             treePrice = price;
         }
     }
-    // The patient rule: the cheapest step of all, bought once the cash covers it.
+    // The patient rule: the cheapest of these steps, bought once the cash covers it.
     if (tree && (!slotPrice || !(*slotPrice < treePrice)) && (!cheapest || !(upgradePrice < treePrice))) {
         if (cash < treePrice) return false;
         BuyTree(*tree);

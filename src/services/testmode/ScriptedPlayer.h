@@ -56,18 +56,22 @@ struct ScriptedPlayerReport {
     std::string ToJson() const;
 };
 
-// A patient player for runs without one (the headless runner's autoplay, end-to-end tests). Each
-// Play looks at the chain on screen once and acts as the player would: it makes the first moves,
-// collects the idle cash of an open collect dialog (once, by its close button) and the seller's
-// available reward, prestiges through its dialog once the price is met, taps idle workers that have no supervisor, activates ready boosts, hires a supervisor for every
-// built part without one, and buys the cheapest useful step (a floor's or cave's barrier or build, or
-// one upgrade level of a built part, or the next tree of a floor past its threshold) as soon as the
-// cash covers it, waiting for it otherwise.
+// A patient player for runs without one (the headless runner's autoplay, end-to-end tests). It
+// switches the prestige on when it starts (a test-mode tool may). Each Play looks at the chain on
+// screen once and acts as the player would: it makes the first moves, collects the idle cash of an
+// open collect dialog (once, by its close button) and the seller's available reward (by the seller
+// figure's collect button), buys the next land of the world on the world map once the cash covers
+// its price (and plays it from then on), prestiges through its dialog once the price is met, taps
+// idle workers that have no supervisor, activates ready boosts, hires a supervisor for every built
+// part without one, raises the beach a level whenever the bottle caps cover it, and buys the
+// cheapest useful step (a floor's or cave's barrier or build, one upgrade level of a built part, or
+// the next tree of a floor past its threshold) as soon as the cash covers it, waiting for it
+// otherwise. Of the upgrades it weighs only those of the kind the chain's bottleneck names, while
+// one of them can still rise; otherwise every built part's.
 // It presses the view's buttons through the event system wherever the view has them, and calls the
 // operation the button would call where it has none.
-// Still lacks: upgrading
-// the beach, following the bottleneck instead of the cheapest step,
-// and the repeated plays with the game closed in between (--plays, --play-seconds, --away-seconds).
+// Still lacks: the repeated plays with the game closed in between (--plays, --play-seconds,
+// --away-seconds).
 class ScriptedPlayer {
 public:
     // Upgrades and builds per look, so one look cannot spend for minutes of game time at once.
@@ -78,7 +82,10 @@ public:
     static constexpr int64_t LOW_WATER = 1000;
     static constexpr int32_t SECOND_CAVE_LEVEL = 100;
 
-    explicit ScriptedPlayer(GameState& root) : root(root) {}
+    // Factory level at which the seller comes out.
+    static constexpr int32_t SELLER_FACTORY_LEVEL = 40;
+
+    explicit ScriptedPlayer(GameState& root);
     ~ScriptedPlayer();
     ScriptedPlayer(const ScriptedPlayer&) = delete;
     ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
@@ -101,8 +108,13 @@ private:
     void Tap(StandardProductionChain& chain);
     void Boost(StandardProductionChain& chain);
     void Hire(StandardProductionChain& chain);
+    void OfferSeller(StandardProductionChain& chain);
     // Whether it bought something.
     bool BuyCheapestStep(StandardProductionChain& chain);
+    void UpgradeBeach(StandardProductionChain& chain);
+    // Buys the cheapest land of the world on sale through the world map once the cash covers it;
+    // whether it did (the bought land takes the screen).
+    bool BuyLand();
     void Upgrade(ProductiveEntityControl& entity, GenericButton* statusButton);
     // Opens the prestige dialog and confirms once the next level's price is met; whether it did.
     bool Prestige(StandardProductionChain& chain);
