@@ -13,6 +13,7 @@
 #include "core/savegame/PersistentSavegame.h"
 #include "economy/wallets/MoneyCounter.h"
 #include "economy/wallets/SupercashCounter.h"
+#include "engine/Random.h"
 #include "entities/beach/BeachManager.h"
 #include "entities/beach/QuencholaSellerLogic.h"
 #include "entities/pump/CaveManager.h"
@@ -38,9 +39,10 @@ namespace game {
 namespace {
 
 // The real start-up with the first chain on screen, played by the scripted player on the virtual
-// clock, one look per game second.
+// clock, one look per game second; the seller draws from a seeded source.
 class ScriptedPlayerTest : public testing::RunningGameTest {
 protected:
+    ScriptedPlayerTest() { engine::Random::SetCurrent(std::make_unique<engine::Random>(29)); }
     void PlayFor(ScriptedPlayer& player, double seconds) {
         for (double t = 0; t < seconds; t += 1.0) {
             runtime->Loop().Advance(1.0);
@@ -77,6 +79,10 @@ TEST_F(ScriptedPlayerTest, ANewGameTurnsHarvestsIntoCashThenMoreFloorsCavesAndUp
     auto* chain = dynamic_cast<StandardProductionChain*>(world->GetCurrentPC());
     ASSERT_NE(chain, nullptr);
     ScriptedPlayer player(*root);
+    // The first land alone: the second land and the prestige, which would take its cash, are kept
+    // out of the way.
+    FeatureToggles::Instance().QuencholaLand(GenericProductionChain::PcTheme::CherryQuenchola).SetValue(false);
+    FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.SetValue(false);
 
     PlayFor(player, 60);
     ScriptedPlayerReport early = player.Report();
@@ -104,10 +110,7 @@ TEST_F(ScriptedPlayerTest, ANewGameTurnsHarvestsIntoCashThenMoreFloorsCavesAndUp
     EXPECT_EQ(json["milestones"].size(), report.milestones.size());
 
     // A floor past its threshold offers its next tree for cash; with the cash in hand the player
-    // buys one once it is the cheapest step, through the tree dialog. The second land and the
-    // prestige, which would take the cash first, are kept out of the way.
-    FeatureToggles::Instance().QuencholaLand(GenericProductionChain::PcTheme::CherryQuenchola).SetValue(false);
-    FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.SetValue(false);
+    // buys one once it is the cheapest step, through the tree dialog.
     StandardFarmHandler* first = chain->farmHandler->GetFarm(0);
     ASSERT_GE(first->GetEntityLevel().Value(), first->GetTreeHandler().GetNextTreeThresholdLevel());
     const int32_t boughtBefore = report.treesBought;
