@@ -35,6 +35,7 @@
 #include "entities/pump/StandardPumpHandler.h"
 #include "entities/transport/StandardTransportHandler.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
+#include "onboarding/steps/GlobalOnboarding.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "services/testmode/ScriptedFirstMoves.h"
 #include "supervisors/SupervisorBoostControl.h"
@@ -48,7 +49,9 @@
 #include "ui/widgets/IconTextButton.h"
 #include "ui/widgets/PillButton.h"
 #include "ui/widgets/TemplateButton.h"
+#include "ui/widgets/TextButton.h"
 #include "world/map/WorldModalHandler.h"
+#include "world/map/WorldOverviewModal.h"
 #include "world/map/WorldSwitchModal.h"
 #include "world/scene/ChainPartViews.h"
 #include "world/worlds/GenericWorld.h"
@@ -375,6 +378,7 @@ void ScriptedPlayer::Play(double gameTime) {
     OfferSecondFloor(*chain);
     OfferCaves(*chain);
     OfferSeller(*chain);
+    OfferWorldButton(*chain);
     Tap(*chain);
     Boost(*chain);
     if (hire && hire->IsCompleted()) {
@@ -393,9 +397,11 @@ void ScriptedPlayer::Play(double gameTime) {
 }
 
 bool ScriptedPlayer::Prestige(StandardProductionChain& chain) {
-    // Through the prestige dialog: opened once the cash covers the next level's price, then its
-    // upgrade button, which pays and runs the prestige; a refused upgrade (the prestige switched
-    // off) closes the dialog again. Without the dialog there is no prestige.
+    // Through the prestige dialog once the cash covers the next level's price, as the player opens
+    // it: the bottom bar's world button, the map's overview button and the land card's prestige
+    // button; then the dialog's upgrade button, which pays, closes the map and runs the prestige. A
+    // refused upgrade (the prestige switched off) closes the dialog and the map again. Without the
+    // dialog there is no prestige.
     GenericWorld* world = root.worldsHandler ? root.worldsHandler->GetCurrentWorld() : nullptr;
     PrestigeModalHandler* handler = PrestigeModalHandler::InstanceIfExists();
     PrestigeModal* modal = handler ? handler->GetModal() : nullptr;
@@ -406,9 +412,24 @@ bool ScriptedPlayer::Prestige(StandardProductionChain& chain) {
     const GigaNumber before = cash.Value();
     if (before < metrics.prestigeUpgradeCosts.Value()) return false;
     const int32_t level = metrics.prestigeLevel ? metrics.prestigeLevel->Value() : 0;
-    handler->OpenPrestigeModal(chain.pcId);
+    WorldModalHandler* presenter = OpenMap();
+    WorldOverviewModalHandler* overview = presenter ? presenter->GetOverview() : nullptr;
+    UIOverlay* overlay = root.uiOverlay.get();
+    BottomBar* bar = overlay ? overlay->GetBottomBarWorldModal() : nullptr;
+    if (overview && !Click(bar ? ButtonOf(bar->boostButton.get()) : nullptr)) overview->OpenModal();
+    LandCard* card = nullptr;
+    if (overview) {
+        for (const auto& island : overview->islandCardControls) {
+            for (const auto& land : island->landCardControls) {
+                if (land->pcId == chain.pcId) card = land->landCard.get();
+            }
+        }
+    }
+    TextButton* prestige = card ? card->prestigeButton.get() : nullptr;
+    if (!Click(prestige ? prestige->GetTemplateButton() : nullptr)) handler->OpenPrestigeModal(chain.pcId);
     if (!Click(modal->GetUpgradeButton()) || !(cash.Value() < before)) {
         handler->onModalIsClosed();
+        if (presenter) presenter->CloseModal();
         return false;
     }
     ++counts.prestiges;
@@ -485,6 +506,15 @@ void ScriptedPlayer::OfferSeller(StandardProductionChain& chain) {
     onboarding->SetWithBeachSeller(true);
 }
 
+void ScriptedPlayer::OfferWorldButton(StandardProductionChain& chain) {
+    // What the onboarding's world-button step does once more than four floors are built: it sets
+    // the game-wide flag, and the bottom bar shows the world button.
+    // Still lacks: the onboarding's own step, which replaces this.
+    GlobalOnboarding* onboarding = root.globalOnboarding.get();
+    if (!onboarding || !onboarding->withWorldButton || onboarding->withWorldButton->Value()) return;
+    if (FloorsBuilt(chain) > WORLD_BUTTON_FLOORS) onboarding->SetWithWorldButton(true);
+}
+
 void ScriptedPlayer::UpgradeBeach(StandardProductionChain& chain) {
     // One level whenever the bottle caps cover it, as the player reaches the beach dialog: the
     // seller figure's button, the seller dialog's beach button, the beach dialog's upgrade button,
@@ -506,6 +536,16 @@ void ScriptedPlayer::UpgradeBeach(StandardProductionChain& chain) {
     if (beach->GetBeachLevel() > level) Milestone("beach level " + std::to_string(beach->GetBeachLevel()), now);
 }
 
+WorldModalHandler* ScriptedPlayer::OpenMap() {
+    WorldHandler* worlds = root.worldsHandler.get();
+    WorldModalHandler* presenter = worlds ? worlds->GetWorldModalHandler() : nullptr;
+    if (!presenter || !presenter->GetModal()) return nullptr;
+    UIOverlay* overlay = root.uiOverlay.get();
+    BottomBar* bar = overlay ? overlay->GetBottomBar() : nullptr;
+    if (!Click(bar ? bar->worldButton.get() : nullptr)) worlds->OpenWorldSwitchModal();
+    return presenter;
+}
+
 bool ScriptedPlayer::BuyLand() {
     // Through the world map as the player opens it: the bottom bar's world button, then the
     // land's buy button, which pays, closes the map and switches to the new land; a refused buy
@@ -520,12 +560,9 @@ bool ScriptedPlayer::BuyLand() {
     }
     MoneyCounter& cash = *world->worldMetrics->moneyCounter;
     if (!next || cash.Value() < next->metrics->buildCosts.Value()) return false;
-    WorldModalHandler* presenter = worlds->GetWorldModalHandler();
+    WorldModalHandler* presenter = OpenMap();
     WorldSwitchModal* map = presenter ? presenter->GetModal() : nullptr;
     if (!map) return false;
-    UIOverlay* overlay = root.uiOverlay.get();
-    BottomBar* bar = overlay ? overlay->GetBottomBar() : nullptr;
-    if (!Click(bar ? bar->worldButton.get() : nullptr)) worlds->OpenWorldSwitchModal();
     IslandUI* island = map->GetIsland(next->pcId.worldTheme);
     LandUI* land = island ? island->GetLand(next->pcId.pcTheme) : nullptr;
     const GigaNumber before = cash.Value();

@@ -13,6 +13,7 @@ class GameState;
 class GenericButton;
 class ProductiveEntityControl;
 class StandardProductionChain;
+class WorldModalHandler;
 
 // What the scripted player reached: each world's cash and its chains' floors, caves and prestige
 // levels, the bottle caps, what it did, and the game time of each first.
@@ -84,6 +85,8 @@ public:
 
     // Factory level at which the seller comes out.
     static constexpr int32_t SELLER_FACTORY_LEVEL = 40;
+    // More floors than this reveal the bottom bar's world button.
+    static constexpr int32_t WORLD_BUTTON_FLOORS = 4;
 
     explicit ScriptedPlayer(GameState& root);
     ~ScriptedPlayer();
@@ -109,9 +112,12 @@ private:
     void Boost(StandardProductionChain& chain);
     void Hire(StandardProductionChain& chain);
     void OfferSeller(StandardProductionChain& chain);
+    void OfferWorldButton(StandardProductionChain& chain);
     // Whether it bought something.
     bool BuyCheapestStep(StandardProductionChain& chain);
     void UpgradeBeach(StandardProductionChain& chain);
+    // Opens the world map by the bottom bar's world button; its presenter, null without a map.
+    WorldModalHandler* OpenMap();
     // Buys the cheapest land of the world on sale through the world map once the cash covers it;
     // whether it did (the bought land takes the screen).
     bool BuyLand();

@@ -151,6 +151,8 @@ TEST_F(ScriptedPlayerTest, PrestigesOnceTheCashMeetsThePriceAndTheNewLevelSurviv
     EXPECT_EQ(player.Report().prestiges, 1);
     EXPECT_TRUE(player.Report().TimeOf("prestige 2"));
     EXPECT_FALSE(ModalHandler::Instance()->IsRegistered(PrestigeModalHandler::Instance()->GetModal())) << "the dialog closed";
+    EXPECT_FALSE(ModalHandler::Instance()->IsRegistered(root->worldsHandler->GetWorldModalHandler()->GetModal()))
+        << "the map it was opened from closed";
     EXPECT_TRUE(Cash().Value() < GigaNumber(price)) << "the price was paid";
     runtime->Loop().AdvanceUntil([&] { return Shown() && Shown() != before && Shown()->GetLifeTimeState() == PcLifetimeHook::LifeTimeState::IsShown; }, 10.0);
     StandardProductionChain* fresh = Shown();
