@@ -1,7 +1,19 @@
 #!/usr/bin/env python3
-"""Writes the six balancing tables into the four data bundles beside this folder. Run by hand:
+"""Writes the six balancing tables and the world table into the data bundles beside this folder. Run by hand:
 
     python3 assets/balancing/generate_tables.py
+
+The pace these curves are tuned for, as the headless runner's scripted player meets it with daily play
+(half an hour of play a day, the game closed for the rest of the day):
+
+    build/release/quenchola-headless --data-dir DIR --autoplay --plays 30 --play-seconds 1800 --away-seconds 84600
+
+- the first land's first prestige after 20 to 60 minutes of play, on the first day;
+- the second land by day 3, the third by day 8, the fourth by day 16 and the fifth by day 30, each land
+  taking longer than the one before (tuned run: prestige after 26 minutes; lands on days 3, 7, 14, 27).
+The CI test of the pace plays the first three days and checks the first prestige and the second land.
+A land caps where its single elevator and factory reach level 200; past that only prestige (factors
+1, 2, 3, 5, ...) and the next land raise the income, so the land and prestige prices set the days.
 
 Curves (level L from 1 to 200, row 0 repeats level 1 with no cost; boosts at 10, 25, 50, 75, ... 200):
 - Target performance P(L) = P1 * g^(L-1) * 2^(boosts reached), P1 farm 1, pump 2, factory 8, transport 4
@@ -15,6 +27,8 @@ Curves (level L from 1 to 200, row 0 repeats level 1 with no cost; boosts at 10,
 - Upgrade cost of level L: C1 * 1.12^(L-2) (C1 farm 10, pump 15, factory 20, transport 12); the
   cumulated cost sums them from level 2.
 - Every big number below 1000 is a whole number (the game rounds them so anyway).
+- World table: each land's base factor and price (LANDS), its prestige factors, and the price of its
+  second prestige level growing by the land's factor per level after it (FIRST_PRESTIGE, PRESTIGE_GROWTH).
 - Depth tables: performance factor 3^n and cost factor 4^n for floor or cave n; build price
   100 * 9^(n-1) (floor and cave 0 free), bottle caps 0 for n < 2 else 10 * n; a barrier of 30 * n/5
   minutes on every fifth entity from 5 on.
@@ -29,6 +43,26 @@ MAX_LEVEL = 200
 BOOSTS = [10, 25] + list(range(50, MAX_LEVEL + 1, 25))
 GROWTH = 1.08
 COST_GROWTH = 1.12
+
+
+# The lands of the drink world: chain theme, name, base factor (scales every performance) and price.
+LANDS = [
+    ("GlimberryQuenchola", "Glimberry", 1, 0),
+    ("RaspberryQuenchola", "Raspberry", 12, 2e6),
+    ("CherryQuenchola", "Cherry", 150, 1e15),
+    ("OrangeQuenchola", "Orange", 2000, 5e16),
+    ("DragonfruitQuenchola", "Dragonfruit", 30000, 2e18),
+]
+PRESTIGE_FACTORS = [1, 2, 3, 5, 8, 13, 21, 34]
+# The price of a land's second prestige level, and the growth from one level to the next.
+FIRST_PRESTIGE = [3e4, 1e14, 2e15, 5e16, 1e20]
+PRESTIGE_GROWTH = [100, 5, 5, 5, 5]
+WORLD_HEADER = ("worldTheme;worldName;worldIndex;worldType;pcTheme;pcName;pcIndex;pcType;buildCosts;baseFactor;"
+                + ";".join("prestigeFactor%d" % i for i in range(1, 9)) + ";prestigePrices")
+
+
+def price_of_prestige(land, level):
+    return FIRST_PRESTIGE[land] * PRESTIGE_GROWTH[land] ** (level - 2)
 
 
 def whole_if_small(x):
@@ -141,6 +175,30 @@ def depth_table(header, count, decimal_caps):
     return "\n".join(lines) + "\n"
 
 
+def unit_text(x):
+    """A price as the world table writes it: up to 3 significant digits and a unit (k, m, B, T, aa, ab...)."""
+    if x == 0:
+        return "0"
+    power = int(math.floor(math.log10(x) / 3 + 1e-9))
+    m = x / 1000 ** power
+    if round(m, 2) >= 1000:
+        m, power = m / 1000, power + 1
+    digits = ("%.2f" % m).rstrip("0").rstrip(".")
+    if power < 5:
+        return digits + ["", "k", "m", "B", "T"][power]
+    return digits + chr(ord("a") + (power - 5) // 26) + chr(ord("a") + (power - 5) % 26)
+
+
+def world_table():
+    lines = [WORLD_HEADER]
+    for index, (theme, name, base, price) in enumerate(LANDS):
+        prestige = [0.0] + [price_of_prestige(index, level) for level in range(2, len(PRESTIGE_FACTORS) + 1)]
+        fields = ["Quenchola", "Quenchola", "1", "StandardWorld", theme, name, str(index + 1), "Standard",
+                  unit_text(price), dec(base)] + [dec(f) for f in PRESTIGE_FACTORS] + [unit_text(p) for p in prestige]
+        lines.append(";".join(fields))
+    return "\n".join(lines) + "\n"
+
+
 def write(bundle, asset, text):
     os.makedirs(os.path.join(ASSETS, bundle), exist_ok=True)
     with open(os.path.join(ASSETS, bundle, asset), "w", newline="\n") as out:
@@ -151,6 +209,7 @@ SHARED = "level;performance;unit;cost;unit;cumulatedCost;unit;bottleCaps;chips;n
 DEPTH = ("number;costFactor;unit;performanceFactor;unit;price;unit;bottleCapsPrice;unused;barrierMinutes;"
          "barrierBottleCaps;barrierCash;unit;barrierTimeReductionBottleCaps")
 
+write("worldinputdata", "worlds", world_table())
 write("farminputdata", "farm", level_table(SHARED + ";farmers;harvestTime;walkingTime;harvestVolume;unit", 10, farm_row))
 write("farminputdata", "farm_number", depth_table(DEPTH, 30, True))
 write("pumpinputdata", "pump", level_table(SHARED + ";cycleTime;pumpVolume;unit", 15, pump_row))
