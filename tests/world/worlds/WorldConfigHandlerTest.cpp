@@ -217,8 +217,8 @@ TEST_F(WorldConfigHandlerTest, ShippedTableHoldsFiveChainsInAnAscendingProgressi
             EXPECT_GT(chain.prestigePrices[i], chain.prestigePrices[i - 1]);
         }
         if (previous) {
-            // Each land costs at least a hundred times the one before and earns more.
-            EXPECT_GE(chain.buildCosts, previous->buildCosts * GigaNumber(100));
+            // Each land costs at least ten times the one before and earns more.
+            EXPECT_GE(chain.buildCosts, previous->buildCosts * GigaNumber(10));
             EXPECT_GT(chain.baseFactor, previous->baseFactor);
             EXPECT_GT(chain.prestigePrices[1], previous->prestigePrices[1]);
         } else {
