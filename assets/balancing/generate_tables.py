@@ -10,7 +10,7 @@ The pace these curves are tuned for, as the headless runner's scripted player me
 
 - the first land's first prestige after 20 to 60 minutes of play, on the first day;
 - the second land by day 3, the third by day 8, the fourth by day 16 and the fifth by day 30, each land
-  taking longer than the one before (tuned run: prestige after 26 minutes; lands on days 3, 7, 14, 27).
+  taking longer than the one before (tuned run: prestige after 26 minutes; lands on days 2, 5, 9, 20).
 The CI test of the pace plays the first three days and checks the first prestige and the second land.
 A land caps where its single elevator and factory reach level 200; past that only prestige (factors
 1, 2, 3, 5, ...) and the next land raise the income, so the land and prestige prices set the days.

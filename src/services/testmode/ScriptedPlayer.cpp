@@ -387,7 +387,9 @@ void ScriptedPlayer::Play(double gameTime) {
     }
     if (!hire) Hire(*chain);
     UpgradeBeach(*chain);
-    for (int32_t i = 0; i < MAX_PURCHASES_PER_LOOK && BuyCheapestStep(*chain); ++i) {
+    if (!SavesForGoal(*chain)) {
+        for (int32_t i = 0; i < MAX_PURCHASES_PER_LOOK && BuyCheapestStep(*chain); ++i) {
+        }
     }
 
     const int32_t floors = FloorsBuilt(*chain);
@@ -546,6 +548,24 @@ WorldModalHandler* ScriptedPlayer::OpenMap() {
     return presenter;
 }
 
+bool ScriptedPlayer::SavesForGoal(StandardProductionChain& chain) const {
+    // The next prestige of the land on screen or the cheapest land for sale, whichever costs less,
+    // once the cash and an hour of idle income cover it: spending then would only delay it.
+    GenericWorld* world = root.worldsHandler ? root.worldsHandler->GetCurrentWorld() : nullptr;
+    if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter) return false;
+    std::optional<GigaNumber> goal;
+    if (chain.metrics && FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.Value() && !chain.metrics->isMaxPrestige.Value())
+        goal = chain.metrics->prestigeUpgradeCosts.Value();
+    for (const auto& [theme, pc] : world->GetAllPcs()) {
+        if (!pc || !OnSale(*pc)) continue;
+        if (!goal || pc->metrics->buildCosts.Value() < *goal) goal = pc->metrics->buildCosts.Value();
+    }
+    if (!goal) return false;
+    const GigaNumber reach = world->worldMetrics->moneyCounter->Value() +
+                             world->worldMetrics->idleIncome.Value() * GigaNumber(SAVING_HORIZON_SECONDS);
+    return !(reach < *goal);
+}
+
 bool ScriptedPlayer::BuyLand() {
     // Through the world map as the player opens it: the bottom bar's world button, then the
     // land's buy button, which pays, closes the map and switches to the new land; a refused buy
@@ -612,37 +632,56 @@ bool ScriptedPlayer::BuyCheapestStep(StandardProductionChain& chain) {
     if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter) return false;
     const GigaNumber cash = world->worldMetrics->moneyCounter->Value();
 
+    // Only steps that lift the bottleneck's kind pay. A kind without a part yet (pumps before the
+    // first cave) leaves every step open; a kind whose parts are all at their top means waiting for
+    // a prestige or the next land.
+    std::optional<Kind> bottleneck = BottleneckOf(chain);
+    const std::vector<Part> parts = BuiltParts(chain);
+    const std::vector<GenericFarm*> waitingSlots = WaitingSlots(chain);
+    if (bottleneck) {
+        bool exists = false;
+        bool canRise = false;
+        for (const Part& part : parts) {
+            const ProductiveEntityModel& model = *part.entity->entityModel;
+            if (model.productiveType != *bottleneck) continue;
+            exists = true;
+            if (model.upgradeCosts && !model.maxLevelReached.Value()) canRise = true;
+        }
+        for (const GenericFarm* waiting : waitingSlots) {
+            if (waiting->entityModel->productiveType == *bottleneck) canRise = true;
+        }
+        if (exists && !canRise) return false;
+        if (!canRise) bottleneck.reset();
+    }
+
     GenericFarm* slot = nullptr;
     std::optional<GigaNumber> slotPrice;
-    for (GenericFarm* waiting : WaitingSlots(chain)) {
+    for (GenericFarm* waiting : waitingSlots) {
+        if (bottleneck && waiting->entityModel->productiveType != *bottleneck) continue;
         const GigaNumber price = SlotPrice(*waiting);
         if (!slotPrice || price < *slotPrice) {
             slot = waiting;
             slotPrice = price;
         }
     }
-    // The cheapest upgrade of the bottleneck's kind; of every built part when that kind has none
-    // left to rise or no bottleneck is published.
+    // The cheapest upgrade of the bottleneck's kind; of every built part when no bottleneck is
+    // published.
     const Part* cheapest = nullptr;
     GigaNumber upgradePrice;
-    const std::vector<Part> parts = BuiltParts(chain);
-    const std::optional<Kind> bottleneck = BottleneckOf(chain);
-    for (const bool ofBottleneck : {true, false}) {
-        if (cheapest || (ofBottleneck && !bottleneck)) continue;
-        for (const Part& part : parts) {
-            ProductiveEntityModel& model = *part.entity->entityModel;
-            if (!model.upgradeCosts || model.maxLevelReached.Value()) continue;
-            if (ofBottleneck && model.productiveType != *bottleneck) continue;
-            const GigaNumber price = model.upgradeCosts->currentValue;
-            if (!cheapest || price < upgradePrice) {
-                cheapest = &part;
-                upgradePrice = price;
-            }
+    for (const Part& part : parts) {
+        ProductiveEntityModel& model = *part.entity->entityModel;
+        if (!model.upgradeCosts || model.maxLevelReached.Value()) continue;
+        if (bottleneck && model.productiveType != *bottleneck) continue;
+        const GigaNumber price = model.upgradeCosts->currentValue;
+        if (!cheapest || price < upgradePrice) {
+            cheapest = &part;
+            upgradePrice = price;
         }
     }
     StandardFarmHandler* tree = nullptr;
     GigaNumber treePrice;
     for (StandardFarmHandler* floor : TreesForSale(chain)) {
+        if (bottleneck && *bottleneck != Kind::StandardFarm) break;
         const GigaNumber price = floor->GetTreeHandler().GetNextTreePrice().Value();
         if (!tree || price < treePrice) {
             tree = floor;

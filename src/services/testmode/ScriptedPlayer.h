@@ -82,6 +82,8 @@ public:
     // Water below this brings in the caves; cave 0 at this level reveals the second cave.
     static constexpr int64_t LOW_WATER = 1000;
     static constexpr int32_t SECOND_CAVE_LEVEL = 100;
+    // The player saves for a goal that the cash and this much idle income cover.
+    static constexpr int32_t SAVING_HORIZON_SECONDS = 3600;
 
     // Factory level at which the seller comes out.
     static constexpr int32_t SELLER_FACTORY_LEVEL = 40;
@@ -121,6 +123,8 @@ private:
     // Buys the cheapest land of the world on sale through the world map once the cash covers it;
     // whether it did (the bought land takes the screen).
     bool BuyLand();
+    // Whether the next prestige or land is near enough to save for instead of buying steps.
+    bool SavesForGoal(StandardProductionChain& chain) const;
     void Upgrade(ProductiveEntityControl& entity, GenericButton* statusButton);
     // Opens the prestige dialog and confirms once the next level's price is met; whether it did.
     bool Prestige(StandardProductionChain& chain);

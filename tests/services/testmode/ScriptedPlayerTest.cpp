@@ -216,6 +216,47 @@ TEST_F(ScriptedPlayerTest, TheUpgradeFollowsTheBottleneckOrElseTheCheapestPart) 
     }
 }
 
+// A bottleneck whose parts are all at their top, or a prestige that the cash and an hour of idle
+// income cover, keeps the cash: any other step would only delay the next prestige or land.
+TEST_F(ScriptedPlayerTest, ABottleneckAtItsTopOrANearGoalKeepsTheCash) {
+    using Kind = ProductiveEntityModel::ProductiveType;
+    ScriptedPlayer player(*root);
+    PlayFor(player, 60);
+    StandardProductionChain* chain = Shown();
+    ASSERT_NE(chain, nullptr);
+    BottleneckHandler* handler = chain->metrics->pcStatistics->GetBottleneckHandler();
+    ProductiveEntityControl* floor = chain->farmHandler->GetFarm(0);
+    ProductiveEntityControl* factory = &chain->factoryHandler->GetFactory();
+    WorldMetrics& world = *root->worldsHandler->GetCurrentWorld()->worldMetrics;
+    const GigaNumber floorPrice = floor->entityModel->upgradeCosts->currentValue;
+    const int32_t floorLevel = floor->GetEntityLevel().Value();
+    const int32_t factoryLevel = factory->GetEntityLevel().Value();
+
+    // The factory at its top as the bottleneck: nothing else is bought.
+    handler->bottleneck = Kind::StandardFactory;
+    factory->entityModel->maxLevelReached.SetValue(true);
+    Cash().SetValue(floorPrice * GigaNumber(100));
+    player.Play(played);
+    EXPECT_EQ(Cash().Value(), floorPrice * GigaNumber(100));
+    EXPECT_EQ(floor->GetEntityLevel().Value(), floorLevel);
+    factory->entityModel->maxLevelReached.SetValue(false);
+
+    // The floor as the bottleneck with a prestige in reach: saved for, not spent.
+    handler->bottleneck = Kind::StandardFarm;
+    Cash().SetValue(floorPrice);
+    chain->metrics->prestigeUpgradeCosts.SetValue(floorPrice * GigaNumber(2));
+    world.idleIncome.SetValue(floorPrice / GigaNumber(ScriptedPlayer::SAVING_HORIZON_SECONDS / 2));
+    player.Play(played);
+    EXPECT_EQ(Cash().Value(), floorPrice);
+    EXPECT_EQ(floor->GetEntityLevel().Value(), floorLevel);
+
+    // Out of reach: the floor is upgraded.
+    world.idleIncome.SetValue(GigaNumber());
+    player.Play(played);
+    EXPECT_EQ(floor->GetEntityLevel().Value(), floorLevel + 1);
+    EXPECT_EQ(factory->GetEntityLevel().Value(), factoryLevel);
+}
+
 TEST_F(ScriptedPlayerTest, TheSellerComesOutTheBeachRisesWithBottleCapsAndRewardsAreCollected) {
     ScriptedPlayer player(*root);
     PlayFor(player, 60);
