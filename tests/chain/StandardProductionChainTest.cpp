@@ -209,7 +209,7 @@ TEST_F(StandardProductionChainTest, AChainOfTheShippedTableWalksItsPartsInOneOrd
     auto chain = RecordingChain();
     EXPECT_EQ(chain->baseKey, "worlds.WORLD_Quenchola.PC_CherryQuenchola");
     EXPECT_EQ(chain->GetPcNumber(), 3);
-    EXPECT_EQ(chain->metrics->buildCosts.Value(), GigaNumber(10, "B"));
+    EXPECT_EQ(chain->metrics->buildCosts.Value(), GigaNumber(1, "aa"));
     EXPECT_FLOAT_EQ(chain->metrics->baseFactor.Value(), 150.0f);
 
     auto up = chain->BringToLifeTimeState(State::IsShown, scene);
@@ -396,18 +396,18 @@ TEST_F(StandardProductionChainTest, BuyingALandPaysItOrChangesNothing) {
     Journal calls;
     ServiceCalls::SetListener([&](const std::string& call) { calls.push_back(call); });
 
-    cash.SetValue(GigaNumber(4.9, "m"));
+    cash.SetValue(GigaNumber(1.9, "m"));
     auto refused = raspberry->OnBuyPc();
     ASSERT_TRUE(refused.IsCompleted());
     refused.Result();
     EXPECT_EQ(std::make_pair(bought, short_), std::make_pair(0, 1));
-    EXPECT_EQ(cash.Value(), GigaNumber(4.9, "m"));
+    EXPECT_EQ(cash.Value(), GigaNumber(1.9, "m"));
     EXPECT_EQ(raspberry->GetPcBuildMode().Value(), BuildMode::OnlyLandscape);
     EXPECT_EQ(loaded.GetPC(PcTheme::CherryQuenchola)->GetPcBuildMode().Value(), BuildMode::OnlyLandscape);
     EXPECT_TRUE(analytics->events.empty());
     EXPECT_TRUE(calls.empty());
 
-    cash.SetValue(GigaNumber(6, "m"));
+    cash.SetValue(GigaNumber(3, "m"));
     auto paid = raspberry->OnBuyPc();
     ASSERT_TRUE(paid.IsCompleted());
     paid.Result();
