@@ -1,9 +1,12 @@
-// Headless runner: plays the game on virtual time as fast as it can, then quits as a player would.
+// Headless runner: plays the game on virtual time as fast as it can, then quits as a player would;
+// with --plays it starts it again, the clock moved on, as often as told.
+#include <charconv>
 #include <cinttypes>
+#include <cstring>
+#include <system_error>
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "economy/wallets/MoneyCounter.h"
+#include "services/testmode/HeadlessPlays.h"
 #include "services/testmode/ScriptedFirstMoves.h"
 #include "services/testmode/ScriptedPlayer.h"
 #include "world/worlds/GenericWorld.h"
@@ -27,14 +31,16 @@ namespace {
 
 struct Options {
     app::StartupOptions startup;
+    // One play of 60 s unless told otherwise; --seconds N is one play of N seconds.
     double seconds = 60;
+    int32_t plays = 1;
+    double awaySeconds = 0;
     // Asks the mediator for one rewarded ad as soon as it has one (with ads.simulate=true there is).
     bool watchAd = false;
     // The scripted player plays instead of the first moves alone.
     bool autoplay = false;
     // Where the player's report goes as JSON; none without the option.
     std::string reportJson;
-    // Still lacks: --plays N --play-seconds S --away-seconds A (plays with the game closed between).
 };
 
 // The shown chain once it is on screen; null before.
@@ -47,8 +53,17 @@ game::StandardProductionChain* ShownChain(game::GameState* root) {
 }
 
 int Usage(const char* message) {
-    std::fprintf(stderr, "quenchola-headless: %s\nusage: quenchola-headless --data-dir DIR --seconds N [--setting KEY=VALUE]... [--watch-ad] [--autoplay] [--report-json FILE]\n", message);
+    std::fprintf(stderr, "quenchola-headless: %s\nusage: quenchola-headless --data-dir DIR --seconds N [--setting KEY=VALUE]... [--watch-ad] [--autoplay] [--report-json FILE]\n"
+                 "       quenchola-headless --data-dir DIR --autoplay --plays N --play-seconds S [--away-seconds A] [--setting KEY=VALUE]... [--report-json FILE]\n"
+                 "  --plays N plays N times for S seconds of game time each, the game closed (saved) for A seconds in between\n", message);
     return 2;
+}
+
+// A whole number of plays from 1 to 10000, the whole text.
+bool ParsePlays(const char* text, int32_t& out) {
+    const char* end = text + std::strlen(text);
+    auto [ptr, ec] = std::from_chars(text, end, out);
+    return ec == std::errc() && ptr == end && out >= 1 && out <= 10000;
 }
 
 }  // namespace
@@ -56,14 +71,27 @@ int Usage(const char* message) {
 int main(int argc, char** argv) {
     Options options;
     bool haveDir = false;
+    bool haveSeconds = false;
+    bool havePlaySeconds = false;
+    bool havePlays = false;
+    bool haveAway = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if ((arg == "--data-dir" || arg == "--seconds" || arg == "--setting" || arg == "--report-json") && i + 1 >= argc) return Usage(("missing value for " + arg).c_str());
+        if ((arg == "--data-dir" || arg == "--seconds" || arg == "--setting" || arg == "--report-json" || arg == "--plays" ||
+             arg == "--play-seconds" || arg == "--away-seconds") && i + 1 >= argc)
+            return Usage(("missing value for " + arg).c_str());
         if (arg == "--data-dir") {
             options.startup.dataDir = argv[++i];
             haveDir = true;
-        } else if (arg == "--seconds") {
-            if (!app::ParseSeconds(argv[++i], options.seconds)) return Usage("--seconds needs a number from 0 to 1e9");
+        } else if (arg == "--seconds" || arg == "--play-seconds") {
+            if (!app::ParseSeconds(argv[++i], options.seconds)) return Usage((arg + " needs a number from 0 to 1e9").c_str());
+            (arg == "--seconds" ? haveSeconds : havePlaySeconds) = true;
+        } else if (arg == "--plays") {
+            if (!ParsePlays(argv[++i], options.plays)) return Usage("--plays needs a whole number from 1 to 10000");
+            havePlays = true;
+        } else if (arg == "--away-seconds") {
+            if (!app::ParseSeconds(argv[++i], options.awaySeconds)) return Usage("--away-seconds needs a number from 0 to 1e9");
+            haveAway = true;
         } else if (arg == "--setting") {
             if (!app::ParseSetting(argv[++i], options.startup)) return Usage("--setting needs KEY=VALUE");
         } else if (arg == "--watch-ad") {
@@ -82,6 +110,9 @@ int main(int argc, char** argv) {
     }
     if (!haveDir || options.startup.dataDir.empty()) return Usage("--data-dir is required");
     if (!options.reportJson.empty() && !options.autoplay) return Usage("--report-json needs --autoplay");
+    if (haveSeconds && havePlaySeconds) return Usage("--seconds and --play-seconds say the same: give one");
+    if ((havePlays || havePlaySeconds || haveAway) && !options.autoplay)
+        return Usage("--plays, --play-seconds and --away-seconds need --autoplay");
     if (!app::PrepareDataFolder(options.startup.dataDir)) return Usage("--data-dir is not a usable folder");
 
     // Nobody is there to tap "Accept": the runner gives the consent, unless told otherwise.
@@ -89,56 +120,54 @@ int main(int argc, char** argv) {
 
     // Virtual time starts at the real present, so saved instants mean what they would on a device.
     engine::RealClock real;
+    game::HeadlessPlays plays;
+    plays.plays = options.plays;
+    plays.playSeconds = options.seconds;
+    plays.awaySeconds = options.awaySeconds;
+    plays.startUtc = real.UtcNow();
+    plays.localOffsetSeconds = real.LocalOffsetSeconds();
+    plays.autoplay = options.autoplay;
+
+    // Over all plays: the times, frames and saves summed; a failed play fails the run.
     app::RunReport report;
+    double gameTime = 0;
+    int64_t frames = 0;
+    int32_t saves = 0;
+    bool playFailed = false;
     bool adRequested = false;
     int32_t adCallbacks = 0;
     bool adRewarded = false;
     int32_t watchedAds = 0;
     std::vector<std::pair<std::string, std::string>> cash;
-    std::optional<game::ScriptedPlayerReport> played;
-    {
-        engine::Runtime runtime(std::make_unique<engine::VirtualClock>(real.UtcNow(), real.LocalOffsetSeconds()), true);
-        engine::Log::Info("Headless run for " + std::to_string(options.seconds) + " s of game time");
-        auto& loop = runtime.Loop();
-        app::StartGame(runtime);
+    // Nobody taps: without the scripted player the runner builds the first floor and hires the
+    // first supervisors, so that the chain produces on its own.
+    engine::Task<void> firstMoves;
+    bool firstMovesStarted = false;
 
-        // Nobody taps: the runner builds the first floor and hires the first supervisors, so that
-        // the chain produces on its own.
-        engine::Task<void> firstMoves;
-        bool firstMovesStarted = false;
-        std::unique_ptr<game::ScriptedPlayer> player;
-        double left = options.seconds;
-        while (left > 0 && !loop.IsQuitting()) {
-            double step = left < 1.0 ? left : 1.0;
-            loop.Advance(step);
-            left -= step;
-            if (options.autoplay) {
-                if (!player) {
-                    if (auto* root = runtime.Scenes().FindObjectOfType<game::GameState>(true)) {
-                        player = std::make_unique<game::ScriptedPlayer>(*root);
-                    }
-                }
-                if (player) player->Play(options.seconds - left);
-            } else if (!firstMovesStarted) {
-                if (auto* chain = ShownChain(runtime.Scenes().FindObjectOfType<game::GameState>(true))) {
-                    firstMovesStarted = true;
-                    firstMoves = game::ScriptedFirstMoves::Play(*chain);
-                }
-            }
-            if (options.watchAd && !adRequested) {
-                auto* root = runtime.Scenes().FindObjectOfType<game::GameState>(true);
-                if (root && root->IsLoaded() && root->AdManager && root->AdManager->GetIsAdAvailable().Value()) {
-                    adRequested = true;
-                    root->AdManager->UserChoseToWatchAd(
-                        [&](bool rewarded) {
-                            ++adCallbacks;
-                            adRewarded = rewarded;
-                        },
-                        game::AdManager::AdContext::AdBoostIncome);
-                }
+    game::HeadlessPlays::Hooks hooks;
+    hooks.start = [](engine::Runtime& runtime) { app::StartGame(runtime); };
+    hooks.second = [&](engine::Runtime& runtime, int32_t, double) {
+        if (!options.autoplay && !firstMovesStarted) {
+            if (auto* chain = ShownChain(runtime.Scenes().FindObjectOfType<game::GameState>(true))) {
+                firstMovesStarted = true;
+                firstMoves = game::ScriptedFirstMoves::Play(*chain);
             }
         }
-        if (player) played = player->Report();
+        if (options.watchAd && !adRequested) {
+            auto* root = runtime.Scenes().FindObjectOfType<game::GameState>(true);
+            if (root && root->IsLoaded() && root->AdManager && root->AdManager->GetIsAdAvailable().Value()) {
+                adRequested = true;
+                root->AdManager->UserChoseToWatchAd(
+                    [&](bool rewarded) {
+                        ++adCallbacks;
+                        adRewarded = rewarded;
+                    },
+                    game::AdManager::AdContext::AdBoostIncome);
+            }
+        }
+    };
+    hooks.close = [&](engine::Runtime& runtime, int32_t) {
+        cash.clear();
         if (auto* root = runtime.Scenes().FindObjectOfType<game::GameState>(true)) {
             if (root->numberOfWatchedAds) watchedAds = root->numberOfWatchedAds->Value();
             if (root->worldsHandler) {
@@ -149,13 +178,28 @@ int main(int argc, char** argv) {
             }
         }
         report = app::EndRun(runtime, options.startup.dataDir);
-    }
+        firstMoves = {};
+        playFailed = playFailed || app::Failed(report);
+        gameTime += report.gameTime;
+        frames += report.frames;
+        saves += report.savesWritten;
+    };
+    const game::HeadlessPlays::Result result = plays.Run(hooks);
+    report.gameTime = gameTime;
+    report.frames = frames;
+    report.savesWritten = saves;
+
     app::PrintReport("quenchola-headless", report);
+    if (options.plays > 1) {
+        std::printf("  plays:       %d of %d, %.0f s each, the game closed for %.0f s in between\n",
+                    static_cast<int>(result.playsDone), static_cast<int>(options.plays), options.seconds, options.awaySeconds);
+    }
     for (const auto& [world, amount] : cash) std::printf("  cash:        %s %s\n", world.c_str(), amount.c_str());
     bool reportFailed = false;
-    if (played) {
+    if (const std::optional<game::ScriptedPlayerReport>& played = result.report) {
         std::printf("  bottle caps: %" PRId64 "\n", played->bottleCaps);
         for (const auto& world : played->worlds) {
+            std::printf("  world:       %s %d lands bought\n", world.theme.c_str(), static_cast<int>(world.landsBought));
             for (const auto& chain : world.chains) {
                 std::printf("  chain:       %s %s floors %d caves %d trees %d prestige %d (next at %s)\n",
                             world.theme.c_str(), chain.theme.c_str(), static_cast<int>(chain.floorsBuilt),
@@ -167,8 +211,25 @@ int main(int argc, char** argv) {
                     static_cast<int>(played->taps), static_cast<int>(played->builds), static_cast<int>(played->upgrades),
                     static_cast<int>(played->hires), static_cast<int>(played->boosts), static_cast<int>(played->treesBought),
                     static_cast<int>(played->idleCollects), static_cast<int>(played->sellerRewards));
+        // Milestone times are game time played; with plays, the total with the time away follows.
         for (const auto& milestone : played->milestones) {
-            std::printf("  milestone:   %.0f s %s\n", milestone.gameTime, milestone.name.c_str());
+            if (options.plays > 1) {
+                std::printf("  milestone:   %.0f s %s (%.0f s with the time away)\n", milestone.gameTime, milestone.name.c_str(),
+                            milestone.totalTime);
+            } else {
+                std::printf("  milestone:   %.0f s %s\n", milestone.gameTime, milestone.name.c_str());
+            }
+        }
+        if (options.plays > 1) {
+            for (size_t i = 0; i < played->plays.size(); ++i) {
+                const auto& play = played->plays[i];
+                std::string lands;
+                for (const auto& land : play.lands)
+                    lands += " " + land.world + " " + land.chain + " prestige " + std::to_string(land.prestigeLevel) + ";";
+                if (!lands.empty()) lands.pop_back();
+                std::printf("  play %d:      ends at %.0f s (%.0f s with the time away), lands:%s\n", static_cast<int>(i + 1),
+                            play.gameTime, play.totalTime, lands.empty() ? " none" : lands.c_str());
+            }
         }
         if (!options.reportJson.empty()) {
             std::ofstream out(options.reportJson, std::ios::binary | std::ios::trunc);
@@ -178,6 +239,12 @@ int main(int argc, char** argv) {
                 reportFailed = true;
             }
         }
+    }
+    if (options.plays > 1) {
+        if (result.restartFaults.empty()) {
+            std::printf("  restarts:    %d checked, everything reached came back\n", static_cast<int>(result.restartsChecked));
+        }
+        for (const std::string& fault : result.restartFaults) std::printf("  restart:     FAILED %s\n", fault.c_str());
     }
     if (options.watchAd) {
         if (!adRequested) {
@@ -190,5 +257,6 @@ int main(int argc, char** argv) {
     }
     app::PrintSaves(report);
     const bool adFailed = options.watchAd && !adRewarded;
-    return app::Failed(report) || adFailed || reportFailed ? 1 : 0;
+    const bool restartFailed = !result.restartFaults.empty();
+    return playFailed || app::Failed(report) || adFailed || reportFailed || restartFailed ? 1 : 0;
 }

@@ -296,10 +296,11 @@ std::string ScriptedPlayerReport::ToJson() const {
         nlohmann::ordered_json world;
         world["theme"] = w.theme;
         world["cash"] = w.cash;
+        world["landsBought"] = w.landsBought;
         world["chains"] = nlohmann::ordered_json::array();
         for (const Chain& c : w.chains) {
             world["chains"].push_back(
-                {{"theme", c.theme}, {"floorsBuilt", c.floorsBuilt}, {"cavesBuilt", c.cavesBuilt}, {"trees", c.trees}, {"prestigeLevel", c.prestigeLevel},
+                {{"theme", c.theme}, {"buildMode", c.buildMode}, {"floorsBuilt", c.floorsBuilt}, {"cavesBuilt", c.cavesBuilt}, {"trees", c.trees}, {"prestigeLevel", c.prestigeLevel},
                  {"prestigePrice", c.prestigePrice}});
         }
         out["worlds"].push_back(world);
@@ -315,7 +316,19 @@ std::string ScriptedPlayerReport::ToJson() const {
     out["sellerRewards"] = sellerRewards;
     out["prestiges"] = prestiges;
     out["milestones"] = nlohmann::ordered_json::array();
-    for (const Milestone& m : milestones) out["milestones"].push_back({{"name", m.name}, {"gameTime", m.gameTime}});
+    for (const Milestone& m : milestones)
+        out["milestones"].push_back({{"name", m.name}, {"gameTime", m.gameTime}, {"totalTime", m.totalTime}});
+    // Times: "gameTime" counts the game running, "totalTime" adds the time it was closed.
+    out["gameTime"] = gameTime;
+    out["totalTime"] = totalTime;
+    out["plays"] = nlohmann::ordered_json::array();
+    for (const Play& p : plays) {
+        nlohmann::ordered_json play = {{"gameTime", p.gameTime}, {"totalTime", p.totalTime}};
+        play["lands"] = nlohmann::ordered_json::array();
+        for (const Play::Land& land : p.lands)
+            play["lands"].push_back({{"world", land.world}, {"chain", land.chain}, {"prestigeLevel", land.prestigeLevel}});
+        out["plays"].push_back(play);
+    }
     return out.dump(2);
 }
 
@@ -356,7 +369,7 @@ StandardProductionChain* ScriptedPlayer::ShownChain() const {
 
 void ScriptedPlayer::Milestone(const std::string& name, double gameTime) {
     if (counts.TimeOf(name)) return;
-    counts.milestones.push_back({name, gameTime});
+    counts.milestones.push_back({name, gameTime, gameTime});
     engine::Log::Info("ScriptedPlayer: " + name + " after " + std::to_string(static_cast<int64_t>(gameTime)) + " s");
 }
 
@@ -738,6 +751,8 @@ ScriptedPlayerReport ScriptedPlayer::Report() const {
         for (const auto& [pcTheme, pc] : world->GetAllPcs()) {
             ScriptedPlayerReport::Chain c;
             c.theme = EnumToString(pcTheme);
+            if (pc && pc->metrics && pc->metrics->buildMode) c.buildMode = EnumToString(pc->metrics->buildMode->Value());
+            if (c.buildMode == "Bought") ++w.landsBought;
             if (auto* standard = dynamic_cast<const StandardProductionChain*>(pc.get())) c.floorsBuilt = FloorsBuilt(*standard);
             if (auto* standard = dynamic_cast<const StandardProductionChain*>(pc.get())) c.cavesBuilt = CavesBuilt(*standard);
             if (auto* standard = dynamic_cast<const StandardProductionChain*>(pc.get())) c.trees = TreesGrown(*standard);

@@ -20,6 +20,8 @@ class WorldModalHandler;
 struct ScriptedPlayerReport {
     struct Chain {
         std::string theme;
+        // The land's build mode: "OnlyLandscape", "ReadyToBuy" or "Bought".
+        std::string buildMode;
         int32_t floorsBuilt = 0;
         int32_t cavesBuilt = 0;
         // Grown trees on the built floors.
@@ -31,11 +33,27 @@ struct ScriptedPlayerReport {
     struct World {
         std::string theme;
         std::string cash;
+        // Its chains in the build mode "Bought".
+        int32_t landsBought = 0;
         std::vector<Chain> chains;
     };
     struct Milestone {
         std::string name;
+        // Game time played (the game running); totalTime adds the time the game was closed before.
         double gameTime = 0;
+        double totalTime = 0;
+    };
+    // One play of a run with the game closed in between: its end in game time played and in total
+    // time, and the bought lands with their prestige levels at that end.
+    struct Play {
+        struct Land {
+            std::string world;
+            std::string chain;
+            int32_t prestigeLevel = 0;
+        };
+        double gameTime = 0;
+        double totalTime = 0;
+        std::vector<Land> lands;
     };
     std::vector<World> worlds;
     int64_t bottleCaps = 0;
@@ -50,6 +68,11 @@ struct ScriptedPlayerReport {
     int32_t sellerRewards = 0;
     int32_t prestiges = 0;
     std::vector<Milestone> milestones;
+    // Game time played over the whole run and the same with the time away; empty plays for a run of
+    // the player alone.
+    double gameTime = 0;
+    double totalTime = 0;
+    std::vector<Play> plays;
 
     // The game time of the first milestone of that name; none when it was not reached.
     std::optional<double> TimeOf(const std::string& name) const;
@@ -71,8 +94,6 @@ struct ScriptedPlayerReport {
 // one of them can still rise; otherwise every built part's.
 // It presses the view's buttons through the event system wherever the view has them, and calls the
 // operation the button would call where it has none.
-// Still lacks: the repeated plays with the game closed in between (--plays, --play-seconds,
-// --away-seconds).
 class ScriptedPlayer {
 public:
     // Upgrades and builds per look, so one look cannot spend for minutes of game time at once.
