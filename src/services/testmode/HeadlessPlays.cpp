@@ -56,7 +56,6 @@ void AddPlay(ScriptedPlayerReport& run, const ScriptedPlayerReport& play, double
 
 HeadlessPlays::Result HeadlessPlays::Run(const Hooks& hooks) const {
     Result result;
-    if (autoplay) result.report.emplace();
     double utc = startUtc;
     double played = 0;
     std::optional<ReachedState> closed;
@@ -99,7 +98,10 @@ HeadlessPlays::Result HeadlessPlays::Run(const Hooks& hooks) const {
             closed.reset();
         }
         played += inPlay;
-        if (player) AddPlay(*result.report, player->Report(), played, awayBefore);
+        if (player) {
+            if (!result.report) result.report.emplace();
+            AddPlay(*result.report, player->Report(), played, awayBefore);
+        }
         GameState* root = Root(runtime);
         if (root && root->IsLoaded()) closed = ReachedState::Read(*root);
         const bool quitByItself = loop.IsQuitting();

@@ -41,7 +41,8 @@ struct HeadlessPlays {
 
     struct Result {
         // The scripted player's report over the whole run: counts summed over the plays, the first
-        // time of each milestone, worlds and bottle caps of the last play, and each play's lands.
+        // time of each milestone, worlds and bottle caps of the last play, and each play's lands;
+        // none when the player never met a started game.
         std::optional<ScriptedPlayerReport> report;
         int32_t playsDone = 0;
         // One line per thing reached that did not come back at a restart ("play 2: ..."); empty
