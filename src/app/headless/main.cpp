@@ -3,12 +3,13 @@
 #include <charconv>
 #include <cinttypes>
 #include <cstring>
-#include <system_error>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
+#include <system_error>
 #include <vector>
 
 #include "ads/AdManager.h"
@@ -35,6 +36,8 @@ struct Options {
     double seconds = 60;
     int32_t plays = 1;
     double awaySeconds = 0;
+    // The random source's seed (each play adds its number); the device's randomness without one.
+    std::optional<uint64_t> seed;
     // Asks the mediator for one rewarded ad as soon as it has one (with ads.simulate=true there is).
     bool watchAd = false;
     // The scripted player plays instead of the first moves alone.
@@ -55,11 +58,21 @@ game::StandardProductionChain* ShownChain(game::GameState* root) {
 int Usage(const char* message) {
     std::fprintf(stderr, "quenchola-headless: %s\nusage: quenchola-headless --data-dir DIR --seconds N [--setting KEY=VALUE]... [--watch-ad] [--autoplay] [--report-json FILE]\n"
                  "       quenchola-headless --data-dir DIR --autoplay --plays N --play-seconds S [--away-seconds A] [--setting KEY=VALUE]... [--report-json FILE]\n"
-                 "  --plays N plays N times for S seconds of game time each, the game closed (saved) for A seconds in between\n", message);
+                 "  --plays N plays N times for S seconds of game time each, the game closed (saved) for A seconds in between\n"
+                 "  --seed N makes a run repeatable: the same seed, data and options play the same game\n", message);
     return 2;
 }
 
 // A whole number of plays from 1 to 10000, the whole text.
+bool ParseSeed(const char* text, std::optional<uint64_t>& out) {
+    const char* end = text + std::strlen(text);
+    uint64_t seed = 0;
+    auto [ptr, ec] = std::from_chars(text, end, seed);
+    if (ec != std::errc() || ptr != end || ptr == text) return false;
+    out = seed;
+    return true;
+}
+
 bool ParsePlays(const char* text, int32_t& out) {
     const char* end = text + std::strlen(text);
     auto [ptr, ec] = std::from_chars(text, end, out);
@@ -78,7 +91,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if ((arg == "--data-dir" || arg == "--seconds" || arg == "--setting" || arg == "--report-json" || arg == "--plays" ||
-             arg == "--play-seconds" || arg == "--away-seconds") && i + 1 >= argc)
+             arg == "--play-seconds" || arg == "--away-seconds" || arg == "--seed") && i + 1 >= argc)
             return Usage(("missing value for " + arg).c_str());
         if (arg == "--data-dir") {
             options.startup.dataDir = argv[++i];
@@ -89,6 +102,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--plays") {
             if (!ParsePlays(argv[++i], options.plays)) return Usage("--plays needs a whole number from 1 to 10000");
             havePlays = true;
+        } else if (arg == "--seed") {
+            if (!ParseSeed(argv[++i], options.seed)) return Usage("--seed needs a whole number from 0");
         } else if (arg == "--away-seconds") {
             if (!app::ParseSeconds(argv[++i], options.awaySeconds)) return Usage("--away-seconds needs a number from 0 to 1e9");
             haveAway = true;
@@ -124,7 +139,9 @@ int main(int argc, char** argv) {
     plays.plays = options.plays;
     plays.playSeconds = options.seconds;
     plays.awaySeconds = options.awaySeconds;
-    plays.startUtc = real.UtcNow();
+    // From a whole second, so a seeded run meets the same second boundaries every time.
+    plays.startUtc = std::floor(real.UtcNow());
+    plays.seed = options.seed;
     plays.localOffsetSeconds = real.LocalOffsetSeconds();
     plays.autoplay = options.autoplay;
 
@@ -227,7 +244,7 @@ int main(int argc, char** argv) {
                 for (const auto& land : play.lands)
                     lands += " " + land.world + " " + land.chain + " prestige " + std::to_string(land.prestigeLevel) + ";";
                 if (!lands.empty()) lands.pop_back();
-                std::printf("  play %d:      ends at %.0f s (%.0f s with the time away), lands:%s\n", static_cast<int>(i + 1),
+                std::printf("  play %-7s ends at %.0f s (%.0f s with the time away), lands:%s\n", (std::to_string(i + 1) + ":").c_str(),
                             play.gameTime, play.totalTime, lands.empty() ? " none" : lands.c_str());
             }
         }

@@ -1,10 +1,13 @@
 #include "services/testmode/HeadlessPlays.h"
 
+#include "engine/Random.h"
+
 #include <memory>
 
 #include "chain/StandardProductionChain.h"
 #include "core/state/GameState.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "services/testmode/ReachedState.h"
 #include "world/startup/GameScenes.h"
@@ -61,6 +64,7 @@ HeadlessPlays::Result HeadlessPlays::Run(const Hooks& hooks) const {
     std::optional<ReachedState> closed;
     for (int32_t play = 0; play < plays; ++play) {
         const double awayBefore = awaySeconds * play;
+        if (seed) engine::Random::SetCurrent(std::make_unique<engine::Random>(*seed + static_cast<uint64_t>(play)));
         engine::Runtime runtime(std::make_unique<engine::VirtualClock>(utc, localOffsetSeconds), true);
         engine::Log::Info("Headless play " + std::to_string(play + 1) + " of " + std::to_string(plays) + " for " +
                           std::to_string(playSeconds) + " s of game time");

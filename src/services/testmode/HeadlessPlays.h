@@ -25,6 +25,9 @@ struct HeadlessPlays {
     // Where the virtual clock starts (the headless runner: the real present).
     double startUtc = engine::VirtualClock::DEFAULT_START;
     int64_t localOffsetSeconds = 0;
+    // Seeds the game's random source at each start (with the play's number added); the device's
+    // randomness without one.
+    std::optional<uint64_t> seed;
     // The scripted player plays, re-created at every start.
     bool autoplay = false;
 
