@@ -90,8 +90,10 @@ struct ScriptedPlayerReport {
 // part without one, raises the beach a level whenever the bottle caps cover it, and buys the
 // cheapest useful step (a floor's or cave's barrier or build, one upgrade level of a built part, or
 // the next tree of a floor past its threshold) as soon as the cash covers it, waiting for it
-// otherwise. Of the upgrades it weighs only those of the kind the chain's bottleneck names, while
-// one of them can still rise; otherwise every built part's.
+// otherwise. Of the steps it weighs only those that lift the kind the chain's bottleneck names; a
+// kind with no part yet leaves every step open, a kind whose parts are all at their top means
+// waiting. While the next prestige or land is within the cash and an hour of idle income, it saves
+// for it instead.
 // It presses the view's buttons through the event system wherever the view has them, and calls the
 // operation the button would call where it has none.
 class ScriptedPlayer {
