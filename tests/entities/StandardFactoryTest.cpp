@@ -5,10 +5,15 @@
 
 #include "chain/EntityTestKind.h"
 #include "engine/ui/Text.h"
+#include "entities/factory/GlimberryFunnelControl.h"
+#include "entities/factory/QuencholaBlender.h"
 #include "entities/factory/QuencholaFactoryControl.h"
+#include "entities/factory/QuencholaWaterControl.h"
+#include "entities/factory/ShipProducts.h"
 #include "entities/factory/StandardFactoryHandler.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "supervisors/QuencholaSupervisor.h"
+#include "ui/localisation/DynamicText.h"
 #include "ui/localisation/GenericText.h"
 #include "ui/widgets/GenericButton.h"
 #include "ui/widgets/ProgressbarController.h"
@@ -222,19 +227,26 @@ TEST_F(FactoryViewTest, AClickOnTheOperationButtonRunsOneBatchThroughTheViewsAni
     ASSERT_EQ(seen.back(), ProductiveEntityControl::START);
     EXPECT_EQ(TextOf(view->waterStorageText), "0");
     EXPECT_EQ(TextOf(view->fruitStorageText), "470");
-    engine::Animator& blender = *view->blenderAnimator.get();
-    EXPECT_TRUE(blender.IsTriggerSet("startMixing"));
-    EXPECT_NEAR(blender.GetFloat("speed"), 4.6667f / 3.0f, 1e-4);
-    EXPECT_EQ(blender.GetInteger("glimberryFruitId"), 0);
-    EXPECT_EQ(view->conveyorAnimator->CurrentStateName(), "ConveyorAnimation");  // its first state
-    EXPECT_TRUE(view->conveyorAnimator->Calls().empty()) << "filling starts after the mixing";
-    Advance(3.1);
-    EXPECT_EQ(view->conveyorAnimator->Calls(), (std::vector<std::string>{"speed 2.4444444", "Play ConveyorAnimation"}));
+    // The feeds pour for the first 0.3 of the 3 s mixing; the blender starts after them.
+    engine::Animator& blender = *view->blender->blenderAnimator.get();
+    EXPECT_TRUE(blender.Calls().empty());
+    Advance(0.95);
+    EXPECT_EQ(blender.Calls(), (std::vector<std::string>{"SetInteger glimberryFruitId 0", "SetFloat speed 2.222238",
+                                                         "SetTrigger startMixing"}));
+    ShipProducts& shipping = *view->shipping.get();
+    EXPECT_EQ(shipping.conveyorBeltAnimation->CurrentStateName(), "ConveyorAnimation");  // its first state
+    EXPECT_TRUE(shipping.conveyorBeltAnimation->Calls().empty()) << "filling starts after the mixing";
+    Advance(2.15);
+    EXPECT_EQ(shipping.conveyorBeltAnimation->Calls(),
+              (std::vector<std::string>{"speed 2.4444444", "Play ConveyorAnimation"}));
     Advance(3.1);
     EXPECT_EQ(Count(F::SHIP), 1);
-    EXPECT_EQ(view->truckAnimator->Calls().back(), "Play truck_driving");
-    EXPECT_NEAR(view->truckAnimator->speed(), 3.0f / 1.9f, 1e-4);
-    EXPECT_EQ(view->collectingText, "+30");
+    EXPECT_EQ(shipping.truckAnimator->Calls().back(), "Play truck_driving");
+    EXPECT_NEAR(shipping.truckAnimator->speed(), 3.0f / 1.9f, 1e-4);
+    ASSERT_EQ(shipping.collectingContainer->container->ChildCount(), 1u);
+    auto* popUp = shipping.collectingContainer->container->GetChild(0)->GetComponent<CollectingAnimationControl>();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(popUp->collectingText->text, "+30");
 }
 
 TEST_F(FactoryViewTest, TheShippingBarCountsTheBatchInQuarterSecondsAndEmptiesWhenIdle) {
@@ -307,8 +319,9 @@ TEST_F(FactoryViewTest, TheOnboardingRevealsTheFactoryPartByPart) {
     ASSERT_TRUE(onboarding.initialize().IsCompleted());
     factory->onboardingOf = [&onboarding] { return &onboarding; };
     Rerender();
-    for (const auto* part : {&view->blenderContainer, &view->funnelContainer, &view->funnelPipe, &view->waterContainer,
-                             &view->waterPipe, &view->shippingContainer, &view->fruitTextPanel, &view->waterTextPanel,
+    for (const auto* part : {&view->blender->container, &view->funnel->container, &view->funnel->pipe,
+                             &view->water->container, &view->water->pipe, &view->shipping->container,
+                             &view->fruitTextPanel, &view->waterTextPanel,
                              &view->glimberryGraffiti, &view->recipePipes, &view->laboratoryTable}) {
         EXPECT_FALSE(On(*part)) << (*part)->name();
     }
@@ -321,21 +334,21 @@ TEST_F(FactoryViewTest, TheOnboardingRevealsTheFactoryPartByPart) {
     onboarding.withFillingMachine->SetValue(true);
     onboarding.withGraffiti->SetValue(true);
     Rerender();
-    EXPECT_TRUE(On(view->funnelContainer));
+    EXPECT_TRUE(On(view->funnel->container));
     EXPECT_TRUE(On(view->fruitTextPanel));
-    EXPECT_FALSE(On(view->funnelPipe));
-    EXPECT_FALSE(On(view->blenderContainer));
-    EXPECT_TRUE(On(view->shippingContainer));
+    EXPECT_FALSE(On(view->funnel->pipe));
+    EXPECT_FALSE(On(view->blender->container));
+    EXPECT_TRUE(On(view->shipping->container));
     EXPECT_TRUE(view->operationButton->gameObject().activeSelf());
     EXPECT_TRUE(On(view->glimberryGraffiti));
-    EXPECT_FALSE(On(view->waterContainer));
+    EXPECT_FALSE(On(view->water->container));
 
     onboarding.withMixer->SetValue(true);
     Rerender();
-    EXPECT_TRUE(On(view->blenderContainer));
-    EXPECT_TRUE(On(view->funnelPipe));
-    EXPECT_TRUE(On(view->waterPipe)) << "the water pipe comes with the mixer, its feed not yet";
-    EXPECT_FALSE(On(view->waterContainer));
+    EXPECT_TRUE(On(view->blender->container));
+    EXPECT_TRUE(On(view->funnel->pipe));
+    EXPECT_TRUE(On(view->water->pipe)) << "the water pipe comes with the mixer, its feed not yet";
+    EXPECT_FALSE(On(view->water->container));
 
     // The status button follows its flag while rendered, and no longer afterwards.
     onboarding.withStatusButtons->SetValue(true);

@@ -4,9 +4,13 @@
 #include "entities/beach/BeachSellerModalControl.h"
 #include "entities/beach/BeachUpgradeModalControl.h"
 #include "entities/beach/QuencholaSellerPersonControl.h"
+#include "engine/ui/Animator.h"
+#include "entities/views/CashLauncher.h"
+#include "entities/views/ViewSprites.h"
 #include "ui/localisation/GenericText.h"
 #include "ui/widgets/GenericButton.h"
 #include "ui/widgets/PrefabSource.h"
+#include "ui/widgets/PrincipalSkinner.h"
 #include "ui/widgets/WidgetBuilders.h"
 
 namespace game {
@@ -15,10 +19,22 @@ namespace {
 
 using Flag = BeachEnvironment::BeachFlag;
 
-engine::GameObject* AddDecoration(engine::GameObject& root, const char* name, engine::Vector2 anchor) {
-    engine::GameObject& o = widgets::AddSized(root, name, {120, 120}, anchor);
-    o.SetActive(false);
-    return &o;
+// A decoration at its place on the beach, hidden until the onboarding reveals it.
+engine::GameObject* AddDecoration(engine::GameObject& root, const char* name, engine::Vector2 at,
+                                  const std::string& sprite, engine::Vector2 size, engine::Color color) {
+    engine::GameObject* o = engine::GameObject::Create(name, &root);
+    o->transform().localPosition = {at.x, at.y, 0};
+    views::AddSprite(*o, sprite, size, color);
+    o->SetActive(false);
+    return o;
+}
+
+// A beach figure whose look follows the chain's skin.
+PrincipalSkinner* AddSkinnedFigure(engine::GameObject& parent, const char* name, engine::Vector2 at,
+                                   const std::string& prefix, engine::Vector2 size, engine::Color color) {
+    engine::GameObject* o = engine::GameObject::Create(name, &parent);
+    o->transform().localPosition = {at.x, at.y, 0};
+    return views::AddSkinner(*o, views::AddSprite(*o, prefix + "0", size, color, 1), prefix);
 }
 
 bool FlagOf(const PcId& pcId, Flag flag) {
@@ -30,17 +46,43 @@ bool FlagOf(const PcId& pcId, Flag flag) {
 
 QuencholaBeachControl* QuencholaBeachControl::Build(engine::GameObject& root) {
     auto* view = root.AddComponent<QuencholaBeachControl>();
-    view->streetLamps = AddDecoration(root, "StreetLamps", {0.1f, 0.7f});
-    view->sunshades = AddDecoration(root, "Sunshades", {0.3f, 0.5f});
-    view->ball = AddDecoration(root, "Ball", {0.5f, 0.3f});
-    view->beachSign = AddDecoration(root, "BeachSign", {0.9f, 0.7f});
-    view->beachPeople = AddDecoration(root, "BeachPeople", {0.4f, 0.4f});
-    engine::GameObject* slot = AddDecoration(root, "SlotMachine", {0.85f, 0.4f});
+    // The sand, and the sea behind it.
+    views::AddSprite(root, "Beach/sea", {4.6f, 0.5f}, {0.3f, 0.6f, 0.95f, 1}, -6)->gameObject().transform().localPosition = {0, 0.55f, 0};
+    views::AddSprite(root, "Beach/sand", {4.6f, 0.8f}, {0.98f, 0.88f, 0.6f, 1}, -5);
+    view->streetLamps = AddDecoration(root, "StreetLamps", {-2.0f, 0.3f}, "Beach/street_lamps", {0.12f, 0.7f},
+                                      {0.4f, 0.4f, 0.45f, 1});
+    view->sunshades = AddDecoration(root, "Sunshades", {-1.2f, 0.2f}, "Beach/sunshades", {0.6f, 0.4f},
+                                    {1.0f, 0.45f, 0.45f, 1});
+    view->ball = AddDecoration(root, "Ball", {-0.5f, -0.25f}, "Beach/ball", {0.2f, 0.2f}, {1, 1, 1, 1});
+    view->beachSign = AddDecoration(root, "BeachSign", {2.0f, 0.25f}, "Beach/beach_sign", {0.4f, 0.3f},
+                                    {0.75f, 0.55f, 0.35f, 1});
+    engine::GameObject* people = engine::GameObject::Create("BeachPeople", &root);
+    people->transform().localPosition = {-0.9f, -0.15f, 0};
+    people->SetActive(false);
+    view->beachPeople = people;
+    view->beachBoySkinner =
+        AddSkinnedFigure(*view->beachPeople.get(), "BeachBoy", {0, 0}, "Beach/beach_boy_", {0.25f, 0.45f},
+                         {0.95f, 0.7f, 0.5f, 1});
+    view->beachGirlSkinner =
+        AddSkinnedFigure(*view->beachPeople.get(), "BeachGirl", {0.35f, 0}, "Beach/beach_girl_", {0.25f, 0.45f},
+                         {0.95f, 0.6f, 0.7f, 1});
+    engine::GameObject* rocket = engine::GameObject::Create("RocketLauncher", &root);
+    rocket->transform().localPosition = {1.55f, 0.35f, 0};
+    views::AddSprite(*rocket, "Beach/rocket_launcher", {0.2f, 0.4f}, {0.8f, 0.3f, 0.3f, 1});
+    auto* rocketAnimator = rocket->AddComponent<engine::Animator>();
+    rocketAnimator->AddState(RocketLauncher::STATE, 2.0f, 0, true);
+    rocket->AddComponent<RocketLauncher>()->animator = rocketAnimator;
+    engine::GameObject* slot = AddDecoration(root, "SlotMachine", {1.05f, -0.05f}, "Beach/slot_machine",
+                                             {0.4f, 0.55f}, {0.95f, 0.8f, 0.2f, 1});
     view->slotMachine = slot;
     view->slotmachineButton = widgets::BuildSimpleButton(widgets::AddSized(*slot, "SlotmachineButton", {120, 120}),
                                                          GenericButton::ButtonType::OpenMiniGame);
     view->chipCounter = widgets::AddText(widgets::AddSized(*slot, "ChipCounter", {120, 40}, {0.5f, 1.0f}), "000", 28, true);
-    engine::GameObject& seller = widgets::AddSized(root, "QuencholaSellerPerson", {220, 320}, {0.65f, 0.5f});
+    engine::GameObject* stand = engine::GameObject::Create("SellerStand", &root);
+    stand->transform().localPosition = {0.2f, -0.1f, 0};
+    view->beachTableSkinner = AddSkinnedFigure(*stand, "BeachTable", {0, -0.1f}, "Beach/beach_table_", {0.6f, 0.3f},
+                                               {0.7f, 0.45f, 0.3f, 1});
+    engine::GameObject& seller = widgets::AddSized(*stand, "QuencholaSellerPerson", {220, 320}, {0.65f, 0.5f});
     view->quencholaSellerPersonControl = QuencholaSellerPersonControl::Build(seller);
     // The dialog templates stay inactive; the beach and the seller open copies of them.
     engine::GameObject* templates = engine::GameObject::Create("DialogTemplates", &root);
@@ -54,6 +96,9 @@ QuencholaBeachControl* QuencholaBeachControl::Build(engine::GameObject& root) {
 
 void QuencholaBeachControl::InitSkin(WorldControlTypes::Skin newSkin) {
     BeachControl::InitSkin(newSkin);
+    for (const auto* skinner : {&beachBoySkinner, &beachGirlSkinner, &beachTableSkinner}) {
+        if (PrincipalSkinner* s = skinner->get()) s->ShowSkin(static_cast<int>(newSkin));
+    }
     if (auto* figure = quencholaSellerPersonControl.get()) figure->InitSkin(newSkin);
 }
 

@@ -11,12 +11,13 @@ namespace game {
 class BeachSellerModalControl;
 class BeachUpgradeModalControl;
 class GenericText;
+class PrincipalSkinner;
 class QuencholaSellerPersonControl;
 class SimpleButton;
 
 // The drink world's beach view: the decorations the chain's onboarding reveals, the slot machine
-// with its button, the seller figure and the chip counter. It holds no game state.
-// Still lacks: the beach boy, girl and table skinners.
+// with its button, the seller figure, the chip counter and the skinners of the beach people and the
+// seller's table. It holds no game state.
 class QuencholaBeachControl : public BeachControl {
 public:
     // Fills the view's object with its children; called once by the scene's builder.
@@ -33,6 +34,7 @@ public:
     engine::WeakRef<GenericText> chipCounter;
     engine::WeakRef<BeachSellerModalControl> beachSellerModalControl;
     engine::WeakRef<BeachUpgradeModalControl> beachUpgradeModalControl;
+    engine::WeakRef<PrincipalSkinner> beachBoySkinner, beachGirlSkinner, beachTableSkinner;
 
     void InitSkin(WorldControlTypes::Skin newSkin) override;
     void Initialize(const PcId& pcId) override;

@@ -1,14 +1,25 @@
 #include "entities/factory/QuencholaFactoryControl.h"
 
+#include <cmath>
+
+#include "engine/ui/Image.h"
+#include "entities/factory/GlimberryFunnelControl.h"
+#include "entities/factory/QuencholaBlender.h"
+#include "entities/factory/QuencholaWaterControl.h"
+#include "entities/factory/ShipProducts.h"
+#include "entities/views/ViewSprites.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "supervisors/QuencholaSupervisor.h"
+#include "ui/hud/NotificationBar.h"
 #include "ui/localisation/GenericText.h"
 #include "ui/widgets/GenericButton.h"
-#include "ui/widgets/ProgressbarController.h"
+#include "ui/widgets/ProgressbarControl.h"
 #include "ui/widgets/WidgetBuilders.h"
 
 namespace game {
 namespace {
+
+constexpr int SKIN_COUNT = 5;
 
 GenericText* AddLabel(engine::GameObject& root, const char* name, engine::Vector2 anchor) {
     engine::GameObject& o = widgets::AddSized(root, name, {160, 48}, anchor);
@@ -23,29 +34,52 @@ GenericText* AddPanelLabel(engine::GameObject& root, const char* panelName, cons
     return AddLabel(o, name, {0.5f, 0.5f});
 }
 
-engine::Animator* AddAnimator(engine::GameObject& root, const char* name, const char* state) {
-    engine::GameObject* o = engine::GameObject::Create(name, &root);
-    auto* animator = o->AddComponent<engine::Animator>();
-    if (state) animator->AddState(state, 1.0f);
-    return animator;
+// A part of the factory at a place of its own under the view's object.
+engine::GameObject* AddPart(engine::GameObject& root, const char* name, engine::Vector2 at) {
+    engine::GameObject* part = engine::GameObject::Create(name, &root);
+    part->transform().localPosition = {at.x, at.y, 0};
+    return part;
 }
 
-void SetActive(const engine::WeakRef<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.get()) o->SetActive(active);
+engine::GameObject* AddDecoration(engine::GameObject& root, const char* name, engine::Vector2 at,
+                                  const std::string& sprite, engine::Vector2 size, engine::Color color) {
+    engine::GameObject* part = AddPart(root, name, at);
+    views::AddSprite(*part, sprite, size, color);
+    return part;
 }
 
 bool IsSet(const std::unique_ptr<BoolFromSavegame>& flag) { return flag && flag->Value(); }
 
-// A zero-length phase must not turn into an endless speed.
-float SpeedFor(float clipSeconds, float seconds) { return seconds > 0 ? clipSeconds / seconds : 1.0f; }
+engine::Vector3 TopOf(const engine::GameObject* part) {
+    if (!part) return {};
+    engine::Vector3 at = part->transform().Position();
+    at.y += part->transform().localScale.y / 2;
+    return at;
+}
+
+void ShowSkin(PrincipalSkinnerBase* skinner, WorldControlTypes::Skin skin) {
+    if (skinner) skinner->ShowSkin(static_cast<int>(skin));
+}
 
 }  // namespace
 
 QuencholaFactoryControl* QuencholaFactoryControl::Build(engine::GameObject& root) {
     using engine::GameObject;
     auto* view = root.AddComponent<QuencholaFactoryControl>();
+    // The factory hall behind its machines.
+    views::AddSprite(root, "Factory/factory_hall", {3.4f, 1.9f}, {0.75f, 0.7f, 0.62f, 1}, -5);
+
     view->fruitStorageText =
         AddPanelLabel(root, "FruitTextPanel", "FruitStorageText", {0.2f, 0.8f}, view->fruitTextPanel);
+    engine::GameObject& fruitIcon = widgets::AddSized(*view->fruitTextPanel.get(), "InputCountIcon", {40, 40}, {0, 0.5f});
+    engine::Image* fruitIconImage = widgets::AddImage(fruitIcon, "Factory/input_count_0");
+    auto* inputSkins = fruitIcon.AddComponent<PrincipalSkinnerUI>();
+    inputSkins->spriteSlots = {fruitIconImage};
+    for (int i = 0; i < SKIN_COUNT; ++i) {
+        inputSkins->skinList.push_back("input_count_" + std::to_string(i));
+        inputSkins->skinAssignments.push_back({i, {engine::Sprites::Load("Factory/input_count_" + std::to_string(i))}});
+    }
+    view->inputCountSkinner = inputSkins;
     view->waterStorageText =
         AddPanelLabel(root, "WaterTextPanel", "WaterStorageText", {0.2f, 0.2f}, view->waterTextPanel);
     view->quencholaStorageText =
@@ -54,33 +88,36 @@ QuencholaFactoryControl* QuencholaFactoryControl::Build(engine::GameObject& root
     view->statusButton =
         widgets::BuildSimpleButton(widgets::AddSized(root, "StatusButton", {96, 96}, {0.1f, 0.8f}),
                                    ButtonType::ProductionStatusButton);
+    view->updateNotification = NotificationControl::Build(*view->statusButton->gameObject().Parent());
     // The button kinds have none for a manual batch.
     view->operationButton =
         widgets::BuildSimpleButton(widgets::AddSized(root, "OperationButton", {96, 96}, {0.5f, 0.2f}),
                                    ButtonType::NotDefined);
 
-    GameObject* funnel = GameObject::Create("Funnel", &root);
-    view->funnelContainer = funnel;
-    view->funnelPipe = GameObject::Create("Pipe", funnel);
-    GameObject* water = GameObject::Create("Water", &root);
-    view->waterContainer = water;
-    GameObject::Create("WaterFeeder", water);
-    view->waterPipe = GameObject::Create("Pipe", water);
-    view->blenderAnimator = AddAnimator(root, "Blender", nullptr);
-    view->blenderContainer = &view->blenderAnimator->gameObject();
-    GameObject::Create("Pipe", view->blenderContainer.get());
+    view->funnel = GlimberryFunnelControl::Build(*AddPart(root, "Funnel", {-1.15f, 0.45f}));
+    view->water = QuencholaWaterControl::Build(*AddPart(root, "Water", {-1.15f, -0.45f}));
+    view->blender = QuencholaBlender::Build(*AddPart(root, "Blender", {-0.35f, 0.05f}));
+    GameObject* shippingPart = AddPart(root, "Shipping", {0.35f, -0.6f});
+    view->shipping = ShipProducts::Build(*shippingPart);
+    GameObject* conveyor = shippingPart->Find("Container/Conveyor");
+    if (conveyor) {
+        view->conveyorSkinner = views::AddSkinner(*conveyor, conveyor->GetComponentInChildren<engine::SpriteRenderer>(true),
+                                                  "Factory/conveyor_");
+    }
+    GameObject* output = AddPart(root, "OutputIcon", {0.2f, 0.35f});
+    view->outputIconSkinner =
+        views::AddSkinner(*output, views::AddSprite(*output, "Factory/output_icon_0", {0.3f, 0.3f}), "Factory/output_icon_");
 
-    GameObject* shipping = GameObject::Create("Shipping", &root);
-    view->shippingContainer = shipping;
-    view->conveyorAnimator = AddAnimator(*shipping, "Conveyor", "ConveyorAnimation");
-    view->truckAnimator = AddAnimator(*shipping, "Truck", "truck_driving");
-    GameObject* bar = GameObject::Instantiate(ProgressbarController::Template(), shipping);
-    view->shippingProgress = bar->GetComponent<ProgressbarControl>();
-
-    view->laboratoryTable = GameObject::Create("LaboratoryTable", &root);
-    view->tower = GameObject::Create("Tower", &root);
-    view->glimberryGraffiti = GameObject::Create("GlimberryGraffiti", &root);
-    view->recipePipes = GameObject::Create("RecipePipes", &root);
+    view->laboratoryTable = AddDecoration(root, "LaboratoryTable", {-1.9f, -0.65f}, "Factory/laboratory_table",
+                                          {0.5f, 0.3f}, {0.8f, 0.8f, 0.8f, 1});
+    view->tower = AddDecoration(root, "Tower", {1.45f, 0.35f}, "Factory/tower", {0.35f, 1.1f}, {0.7f, 0.5f, 0.4f, 1});
+    view->glimberryGraffiti = AddPart(root, "GlimberryGraffiti", {0.55f, 0.55f});
+    view->graffitiSkinner = views::AddSkinner(
+        *view->glimberryGraffiti.get(),
+        views::AddSprite(*view->glimberryGraffiti.get(), "Factory/graffiti_0", {0.6f, 0.3f}, {0.9f, 0.5f, 0.9f, 1}),
+        "Factory/graffiti_");
+    view->recipePipes = AddDecoration(root, "RecipePipes", {-0.75f, 0.7f}, "Factory/recipe_pipes", {0.8f, 0.1f},
+                                      {0.5f, 0.5f, 0.55f, 1});
 
     GameObject* figure =
         GameObject::Instantiate(QuencholaSupervisor::Template(ButtonType::ProductionManagerStatusButton), &root);
@@ -88,8 +125,18 @@ QuencholaFactoryControl* QuencholaFactoryControl::Build(engine::GameObject& root
     return view;
 }
 
-void QuencholaFactoryControl::Start() {
-    if (ProgressbarControl* bar = shippingProgress.get()) bar->SetText("");
+void QuencholaFactoryControl::InitSkin(WorldControlTypes::Skin newSkin) {
+    skin = newSkin;
+    ShowSkin(inputCountSkinner.get(), skin);
+    ShowSkin(outputIconSkinner.get(), skin);
+    ShowSkin(conveyorSkinner.get(), skin);
+    if (QuencholaBlender* b = blender.get()) b->SetSkin(skin);
+    ShowSkin(graffitiSkinner.get(), skin);
+    if (GlimberryFunnelControl* f = funnel.get()) {
+        if (GlimberryStreamControl* streams = f->streamControl.get()) {
+            for (const auto& skinner : streams->streamSkinners) ShowSkin(skinner.get(), skin);
+        }
+    }
 }
 
 void QuencholaFactoryControl::Initialize(const StandardPCOnboarding& onboarding) {
@@ -98,44 +145,68 @@ void QuencholaFactoryControl::Initialize(const StandardPCOnboarding& onboarding)
     SetWaterFeederActive(IsSet(onboarding.withWaterFeeder));
     SetFillingMachineActive(IsSet(onboarding.withFillingMachine));
     // The truck's flag is not applied: the truck shows with the filling machine.
-    SetGraffitiActive(IsSet(onboarding.withGraffiti));
-    SetRecipePipesActive(IsSet(onboarding.withRecipePipes));
-    SetLaboratoryTableActive(IsSet(onboarding.withLaboratoryTable));
-    if (ProgressbarControl* bar = shippingProgress.get()) bar->SetText("");
+    views::SetActive(glimberryGraffiti, IsSet(onboarding.withGraffiti));
+    views::SetActive(recipePipes, IsSet(onboarding.withRecipePipes));
+    views::SetActive(laboratoryTable, IsSet(onboarding.withLaboratoryTable));
+    if (ProgressbarControl* bar = GetProgressBar()) bar->SetText("");
+    ApplyFarmBackground();
 }
 
 void QuencholaFactoryControl::SetMixerActive(bool active) {
     mixerIsActive = active;
-    SetActive(blenderContainer, active);
-    SetActive(funnelPipe, active);
-    SetActive(waterPipe, active);
+    if (QuencholaBlender* b = blender.get()) views::SetActive(b->container, active);
+    if (GlimberryFunnelControl* f = funnel.get()) f->ShowPipe(active);
+    if (QuencholaWaterControl* w = water.get()) w->ShowPipe(active);
     if (SimpleButton* b = operationButton.get()) b->gameObject().SetActive(active);
 }
 
 void QuencholaFactoryControl::SetFruitFeederActive(bool active) {
-    SetActive(funnelPipe, mixerIsActive);
-    SetActive(funnelContainer, active);
-    SetActive(fruitTextPanel, active);
+    if (GlimberryFunnelControl* f = funnel.get()) {
+        f->ShowPipe(mixerIsActive);
+        f->Show(active);
+    }
+    views::SetActive(fruitTextPanel, active);
 }
 
 void QuencholaFactoryControl::SetWaterFeederActive(bool active) {
-    SetActive(waterPipe, mixerIsActive);
-    SetActive(waterContainer, active);
-    SetActive(waterTextPanel, active);
+    if (QuencholaWaterControl* w = water.get()) {
+        w->ShowPipe(mixerIsActive);
+        w->Show(active);
+    }
+    views::SetActive(waterTextPanel, active);
 }
 
 void QuencholaFactoryControl::SetFillingMachineActive(bool active) {
-    SetActive(shippingContainer, active);
+    if (ShipProducts* s = shipping.get()) s->Show(active);
     if (SimpleButton* b = operationButton.get()) b->gameObject().SetActive(active);
 }
 
-void QuencholaFactoryControl::SetGraffitiActive(bool active) { SetActive(glimberryGraffiti, active); }
-void QuencholaFactoryControl::SetRecipePipesActive(bool active) { SetActive(recipePipes, active); }
-void QuencholaFactoryControl::SetLaboratoryTableActive(bool active) { SetActive(laboratoryTable, active); }
-void QuencholaFactoryControl::SetTowerActive(bool active) { SetActive(tower, active); }
+void QuencholaFactoryControl::SetGraffitiActive(bool active) { views::SetActive(glimberryGraffiti, active); }
+void QuencholaFactoryControl::SetRecipePipesActive(bool active) { views::SetActive(recipePipes, active); }
+void QuencholaFactoryControl::SetLaboratoryTableActive(bool active) { views::SetActive(laboratoryTable, active); }
+void QuencholaFactoryControl::SetTowerActive(bool active) { views::SetActive(tower, active); }
+
+engine::Vector3 QuencholaFactoryControl::GetWaterFeederPosition() const {
+    QuencholaWaterControl* w = water.get();
+    return TopOf(w ? w->GetWaterFeeder() : nullptr);
+}
+
+engine::Vector3 QuencholaFactoryControl::GetFruitFeederPosition() const {
+    GlimberryFunnelControl* f = funnel.get();
+    return TopOf(f ? &f->gameObject() : nullptr);
+}
+
+engine::Vector3 QuencholaFactoryControl::GetMixerPosition() const {
+    QuencholaBlender* b = blender.get();
+    return TopOf(b ? &b->gameObject() : nullptr);
+}
 
 void QuencholaFactoryControl::SetLevelCounter(int32_t level) {
     if (auto* t = levelCountText.get()) t->SetText(std::to_string(level));
+}
+
+void QuencholaFactoryControl::SetNotificationCounter(int32_t count) {
+    if (NotificationControl* badge = updateNotification.get()) badge->SetNotificationCounter(count);
 }
 
 void QuencholaFactoryControl::SetFruitStorageText(const GigaNumber& amount) {
@@ -153,26 +224,45 @@ void QuencholaFactoryControl::SetQuencholaStorageText(const GigaNumber& amount) 
 GenericButton* QuencholaFactoryControl::GetStatusButton() const { return statusButton.get(); }
 GenericButton* QuencholaFactoryControl::GetOperationButton() const { return operationButton.get(); }
 
+ProgressbarControl* QuencholaFactoryControl::GetProgressBar() const {
+    ShipProducts* s = shipping.get();
+    return s ? s->shippingProgress.get() : nullptr;
+}
+
+int64_t QuencholaFactoryControl::DelayMilliseconds(float seconds) {
+    if (!(seconds > 0)) return 0;
+    return static_cast<int64_t>(std::llround(static_cast<double>(seconds) * 1000.0));
+}
+
 void QuencholaFactoryControl::DoMixingAnimation(float seconds) {
-    engine::Animator* a = blenderAnimator.get();
-    if (!a) return;
-    a->SetInteger("glimberryFruitId", static_cast<int>(skin));
-    a->SetFloat("speed", SpeedFor(4.6667f, seconds));
-    a->SetTrigger("startMixing");
+    // Owned by the view: it ends without effect when the view goes away.
+    if (!gameObject().activeInHierarchy()) return;
+    StartCoroutine(MixingSequence(seconds));
+}
+
+engine::Task<void> QuencholaFactoryControl::MixingSequence(float seconds) {
+    if (GlimberryFunnelControl* f = funnel.get()) f->DoStreamAnimation(FEED_SHARE * seconds);
+    if (QuencholaWaterControl* w = water.get()) w->DoWaterOutAnimation(FEED_SHARE * seconds);
+    co_await engine::Delay(static_cast<double>(DelayMilliseconds(FEED_SHARE * seconds)) / 1000.0);
+    if (QuencholaBlender* b = blender.get()) b->DoMixingAnimation(MIXING_SHARE * seconds);
+    co_await engine::Delay(static_cast<double>(DelayMilliseconds(OUTPUT_WAIT_SHARE * seconds)) / 1000.0);
+    if (QuencholaBlender* b = blender.get()) b->DoQuencholaOutAnimation(OUTPUT_SHARE * seconds);
 }
 
 void QuencholaFactoryControl::DoFillingAnimation(float seconds) {
-    if (engine::Animator* a = conveyorAnimator.get()) {
-        a->SetSpeed(SpeedFor(7.333333f, seconds));
-        a->Play("ConveyorAnimation");
-    }
+    if (ShipProducts* s = shipping.get()) s->DoBendAnimation(seconds);
 }
 
 void QuencholaFactoryControl::DoTruckAnimation(float seconds) {
-    if (engine::Animator* a = truckAnimator.get()) {
-        a->SetSpeed(SpeedFor(3.0f, seconds));
-        a->Play("truck_driving");
-    }
+    if (ShipProducts* s = shipping.get()) s->DoTruckAnimation(seconds);
+}
+
+void QuencholaFactoryControl::DoCollectingAnimation(const std::string& text) {
+    if (ShipProducts* s = shipping.get()) s->DoCollectingAnimation(text);
+}
+
+void QuencholaFactoryControl::DoPumpAnimation() {
+    if (QuencholaWaterControl* w = water.get()) w->DoPumpInAnimation(1);
 }
 
 }  // namespace game

@@ -2,58 +2,67 @@
 
 #include <string>
 
-#include "engine/ui/Animator.h"
+#include "engine/Task.h"
 #include "engine/ui/WeakRef.h"
 #include "supervisors/SupervisorPersonControl.h"
-#include "ui/widgets/ProgressbarControl.h"
+#include "ui/widgets/PrincipalSkinner.h"
 #include "world/scene/ChainPartViews.h"
 
 namespace game {
 
 class GenericText;
+class GlimberryFunnelControl;
+class NotificationControl;
+class QuencholaBlender;
+class QuencholaWaterControl;
+class ShipProducts;
 class SimpleButton;
 
 // The drink world's factory view: storage and level texts, the status and operation buttons, the
-// supervisor figure, the shipping progress bar, the animators of the blender, the filling conveyor
-// and the truck, and the parts the chain's onboarding reveals one by one. It holds no game state.
-// Still lacks: the themed parts as their own classes (funnel and water feeds with their streams and
-// pump-in figure, the mixing sequence's timed steps, cash pop-ups), the skinners, the notification
-// badge, the factory background's colour band (SetLayerNumber -1 at the reveal), the feeder and
-// mixer positions for the onboarding's pointer, which come with the factory's themed animations.
+// supervisor figure, the fruit and water feeds, the blender, the filling machine with the truck, and
+// the parts the chain's onboarding reveals one by one. It holds no game state.
 class QuencholaFactoryControl : public FactoryControl {
 public:
     // Fills the view's object with its children; called once by the scene's builder.
     static QuencholaFactoryControl* Build(engine::GameObject& root);
 
+    // Shares of a batch's mixing time: the feeds pour for the first 0.3, the blender starts at 0.3
+    // and mixes for 0.7, the drink pours out from 0.8 for 0.3.
+    static constexpr float FEED_SHARE = 0.3f;
+    static constexpr float MIXING_SHARE = 0.7f;
+    static constexpr float OUTPUT_WAIT_SHARE = 0.5f;
+    static constexpr float OUTPUT_SHARE = 0.3f;
+    // The factory's backdrop sits below every floor's.
+    static constexpr int32_t BACKGROUND_LAYER = -1;
+
     engine::WeakRef<SimpleButton> statusButton;
     engine::WeakRef<SimpleButton> operationButton;
     engine::WeakRef<SupervisorPersonControl> supervisorPerson;
+    engine::WeakRef<NotificationControl> updateNotification;
     engine::WeakRef<engine::GameObject> fruitTextPanel;
     engine::WeakRef<GenericText> fruitStorageText;
-    engine::WeakRef<engine::GameObject> waterTextPanel;
-    engine::WeakRef<GenericText> waterStorageText;
     engine::WeakRef<engine::GameObject> quencholaTextPanel;
     engine::WeakRef<GenericText> quencholaStorageText;
     engine::WeakRef<GenericText> levelCountText;
-    // The fruit funnel, the water feed, the blender and the filling machine with the truck, each a
-    // container; the feeds' pipes show only with the mixer.
-    engine::WeakRef<engine::GameObject> funnelContainer, funnelPipe;
-    engine::WeakRef<engine::GameObject> waterContainer, waterPipe;
-    engine::WeakRef<engine::GameObject> blenderContainer;
-    engine::WeakRef<engine::GameObject> shippingContainer;
-    engine::WeakRef<ProgressbarControl> shippingProgress;
+    engine::WeakRef<engine::GameObject> waterTextPanel;
+    engine::WeakRef<GenericText> waterStorageText;
+    engine::WeakRef<GlimberryFunnelControl> funnel;
+    engine::WeakRef<QuencholaWaterControl> water;
+    engine::WeakRef<QuencholaBlender> blender;
+    engine::WeakRef<ShipProducts> shipping;
     engine::WeakRef<engine::GameObject> laboratoryTable, tower, glimberryGraffiti, recipePipes;
-    engine::WeakRef<engine::Animator> blenderAnimator;
-    engine::WeakRef<engine::Animator> conveyorAnimator;
-    engine::WeakRef<engine::Animator> truckAnimator;
+    // Still lacks: the farm background (the factory's backdrop colour band and sorting order at the
+    // reveal), which comes with the floors' themed backdrops; ApplyFarmBackground is its seam.
+    engine::WeakRef<PrincipalSkinnerUI> inputCountSkinner;
+    engine::WeakRef<PrincipalSkinner> outputIconSkinner, conveyorSkinner, graffitiSkinner;
     bool mixerIsActive = false;
-    // The last cash pop-up's text.
-    std::string collectingText;
-    int32_t notificationCount = 0;
 
+    void InitSkin(WorldControlTypes::Skin newSkin) override;
+    void Hide() override { gameObject().SetActive(false); }
+    void Show() override { gameObject().SetActive(true); }
     void Initialize(const StandardPCOnboarding& onboarding) override;
     void SetLevelCounter(int32_t level) override;
-    void SetNotificationCounter(int32_t count) override { notificationCount = count; }
+    void SetNotificationCounter(int32_t count) override;
     SupervisorPersonControl* GetSupervisorPerson() const override { return supervisorPerson.get(); }
     void SetFruitStorageText(const GigaNumber& amount) override;
     void SetWaterStorageText(const GigaNumber& amount) override;
@@ -63,8 +72,9 @@ public:
     void DoMixingAnimation(float seconds) override;
     void DoFillingAnimation(float seconds) override;
     void DoTruckAnimation(float seconds) override;
-    void DoCollectingAnimation(const std::string& text) override { collectingText = text; }
-    ProgressbarControl* GetProgressBar() const override { return shippingProgress.get(); }
+    void DoCollectingAnimation(const std::string& text) override;
+    void DoPumpAnimation() override;
+    ProgressbarControl* GetProgressBar() const override;
 
     // What the onboarding steps reveal.
     void SetMixerActive(bool active);
@@ -77,9 +87,17 @@ public:
     void SetRecipePipesActive(bool active);
     void SetLaboratoryTableActive(bool active);
     void SetTowerActive(bool active);
+    // Where the onboarding's pointer points: the part's top.
+    engine::Vector3 GetWaterFeederPosition() const;
+    engine::Vector3 GetFruitFeederPosition() const;
+    engine::Vector3 GetMixerPosition() const;
 
-protected:
-    void Start() override;
+    // A delay of the mixing sequence in whole milliseconds.
+    static int64_t DelayMilliseconds(float seconds);
+
+private:
+    engine::Task<void> MixingSequence(float seconds);
+    void ApplyFarmBackground() {}
 };
 
 }  // namespace game

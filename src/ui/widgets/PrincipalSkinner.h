@@ -81,15 +81,4 @@ class PrincipalSkinner : public PrincipalSkinnerGeneric<engine::SpriteRenderer> 
 // The skinner of screen images.
 using PrincipalSkinnerUI = PrincipalSkinnerGeneric<engine::Image>;
 
-// Something that shows one of the chain skins.
-class SkinnableObject {
-public:
-    virtual ~SkinnableObject() = default;
-    virtual void InitSkin(int skin) = 0;
-    virtual int GetSkin() = 0;
-};
-
-// Base of the chain parts' scene controls, each of which applies a skin to its own skinners and animators.
-class Skinnable : public engine::Component, public SkinnableObject {};
-
 }  // namespace game

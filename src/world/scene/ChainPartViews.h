@@ -79,6 +79,8 @@ public:
 // The plain scene view ignores every push; the themed view shows them.
 class FactoryControl : public Skinnable {
 public:
+    virtual void Hide() { gameObject().SetActive(false); }
+    virtual void Show() { gameObject().SetActive(true); }
     // Shows what the chain's onboarding has revealed so far.
     virtual void Initialize(const StandardPCOnboarding& /*onboarding*/) {}
     virtual void SetLevelCounter(int32_t /*level*/) {}

@@ -7,7 +7,7 @@
 #include "entities/pump/QuencholaPumpControl.h"
 #include "engine/ui/WeakRef.h"
 #include "ui/widgets/PrefabSource.h"
-#include "world/scene/StandardPcControl.h"
+#include "world/scene/QuencholaWorldControl.h"
 #include "world/startup/LoadedGameObject.h"
 
 namespace game {
@@ -47,7 +47,7 @@ engine::Prefab ChainScene::Template() {
     return PrefabSource::Make("QuencholaWorldPc", [](engine::GameObject& root) {
         engine::GameObject* sky = engine::GameObject::Create("Sky", &root);
         sky->transform().localPosition = {0, SKY_START_Y, 0};
-        auto* control = root.AddComponent<StandardPcControl>();
+        StandardPcControl* control = root.AddComponent<QuencholaWorldControl>();
         control->sky = sky;
         engine::GameObject* farm = engine::GameObject::Instantiate(
             PrefabSource::Make("FarmTemplate", [](engine::GameObject& o) { QuencholaFarmControl::Build(o); }), &root);

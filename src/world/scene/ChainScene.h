@@ -7,7 +7,7 @@ namespace game {
 class StandardPcControl;
 
 // The chain scene built by code: sky, farm floor template, transport, factory, beach, pump cave
-// template and the parent of the clones. Its views are plain skinned placeholders for now.
+// template and the parent of the clones, with the drink world's themed views.
 class ChainScene {
 public:
     // Layout, in scene units.

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "world/scene/StandardPcControl.h"
+
+namespace game {
+
+// The drink world's chain scene: the standard one, with the drink world's themed views.
+class QuencholaWorldControl : public StandardPcControl {};
+
+}  // namespace game
