@@ -12,11 +12,18 @@
 #include "app/desktop/DrawList.h"
 #include "app/desktop/SdlInput.h"
 #include "app/desktop/SdlPainter.h"
+#include "chain/StandardProductionChain.h"
+#include "core/state/GameState.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/TextMeasurer.h"
+#include "services/testmode/ScriptedPlayer.h"
+#include "services/testmode/ScriptedReveals.h"
+#include "world/worlds/GenericWorld.h"
+#include "world/worlds/WorldHandler.h"
+#include "world/scene/StandardPcControl.h"
 
 namespace {
 
@@ -28,14 +35,25 @@ struct Options {
     app::StartupOptions startup;
     std::string screenshot;
     double seconds = -1;
+    // The headless runner's scripted player makes the moves before the screenshot.
+    bool autoplay = false;
 };
 
 int Usage(const char* message) {
     std::fprintf(stderr,
                  "quenchola: %s\nusage: quenchola [--data-dir DIR] [--setting KEY=VALUE]... [--screenshot FILE.png "
-                 "--seconds N]\n",
+                 "--seconds N [--autoplay]]\n",
                  message);
     return 2;
+}
+
+// The shown chain once it is on screen; null before.
+game::StandardProductionChain* ShownChain(game::GameState* root) {
+    if (!root || !root->IsLoaded() || !root->worldsHandler) return nullptr;
+    game::GenericWorld* world = root->worldsHandler->GetCurrentWorld();
+    auto* chain = world ? dynamic_cast<game::StandardProductionChain*>(world->GetCurrentPC()) : nullptr;
+    if (!chain || !chain->HasLifeTimeStateReached(game::PcLifetimeHook::LifeTimeState::IsShown)) return nullptr;
+    return chain;
 }
 
 // SDL and its font library for the length of the program.
@@ -83,11 +101,35 @@ int Screenshot(const Options& options) {
         engine::Screen::SetResolution(WINDOW_WIDTH, WINDOW_HEIGHT);
         engine::TextMeasurer::Set(std::make_shared<desktop::TtfTextMeasurer>(fonts));
         app::StartGame(runtime);
+        std::unique_ptr<game::ScriptedPlayer> player;
+        bool revealed = false;
         double left = options.seconds;
         while (left > 0 && !runtime.Loop().IsQuitting()) {
             double step = std::min(left, 1.0);
             runtime.Loop().Advance(step);
             left -= step;
+            if (options.autoplay && !player) {
+                if (auto* root = runtime.Scenes().FindObjectOfType<game::GameState>(true)) {
+                    player = std::make_unique<game::ScriptedPlayer>(*root);
+                }
+            }
+            if (player) player->Play(options.seconds - left);
+            if (player && !revealed) {
+                auto* chain = ShownChain(runtime.Scenes().FindObjectOfType<game::GameState>(true));
+                auto* scene = runtime.Scenes().FindObjectOfType<game::StandardPcControl>();
+                if (chain && scene) {
+                    game::ScriptedReveals::RevealFactoryAndBeach(*chain, *scene);
+                    revealed = true;
+                }
+            }
+        }
+        // As a player would, it scrolls down to the lowest floor at the end, so the picture shows the
+        // floors, the elevator, the factory and the beach.
+        if (player && !runtime.Loop().IsQuitting()) {
+            if (auto* chain = runtime.Scenes().FindObjectOfType<game::StandardPcControl>()) {
+                chain->ScrollToEntity(game::WorldControl::EntityPosition::UP, 0, game::PcId());
+                runtime.Loop().Advance(2.0);
+            }
         }
         {
             desktop::SdlPainter painter(renderer, fonts);
@@ -242,6 +284,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--screenshot") {
             options.screenshot = argv[++i];
             if (options.screenshot.empty()) return Usage("--screenshot needs a file");
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
         } else if (arg == "--help" || arg == "-h") {
             Usage("plays the game in a window");
             return 0;
@@ -251,6 +295,7 @@ int main(int argc, char** argv) {
     }
     if (!options.screenshot.empty() && options.seconds < 0) return Usage("--screenshot needs --seconds");
     if (options.screenshot.empty() && options.seconds >= 0) return Usage("--seconds goes with --screenshot");
+    if (options.screenshot.empty() && options.autoplay) return Usage("--autoplay goes with --screenshot");
     if (options.startup.dataDir.empty()) options.startup.dataDir = app::DefaultDataFolder();
     if (options.startup.dataDir.empty()) return Usage("no data folder: set XDG_DATA_HOME or HOME, or give --data-dir");
     if (!app::PrepareDataFolder(options.startup.dataDir)) return Usage("the data folder is not a usable folder");

@@ -5,6 +5,7 @@
 #include "entities/beach/BeachUpgradeModalControl.h"
 #include "entities/beach/QuencholaSellerPersonControl.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Renderer.h"
 #include "entities/views/CashLauncher.h"
 #include "entities/views/ViewSprites.h"
 #include "ui/localisation/GenericText.h"
@@ -47,40 +48,42 @@ bool FlagOf(const PcId& pcId, Flag flag) {
 QuencholaBeachControl* QuencholaBeachControl::Build(engine::GameObject& root) {
     auto* view = root.AddComponent<QuencholaBeachControl>();
     // The sand, and the sea behind it.
-    views::AddSprite(root, "Beach/sea", {4.6f, 0.5f}, {0.3f, 0.6f, 0.95f, 1}, -6)->gameObject().transform().localPosition = {0, 0.55f, 0};
-    views::AddSprite(root, "Beach/sand", {4.6f, 0.8f}, {0.98f, 0.88f, 0.6f, 1}, -5);
-    view->streetLamps = AddDecoration(root, "StreetLamps", {-2.0f, 0.3f}, "Beach/street_lamps", {0.12f, 0.7f},
+    views::AddSprite(root, "Beach/sea", {1.6f, 0.25f}, {0.3f, 0.6f, 0.95f, 1}, -6)->gameObject().transform().localPosition =
+        {0, 0.27f, 0};
+    views::AddSprite(root, "Beach/sand", {1.6f, 0.6f}, {0.98f, 0.88f, 0.6f, 1}, -5)->gameObject().transform().localPosition =
+        {0, -0.15f, 0};
+    view->streetLamps = AddDecoration(root, "StreetLamps", {-0.7f, 0.05f}, "Beach/street_lamps", {0.05f, 0.4f},
                                       {0.4f, 0.4f, 0.45f, 1});
-    view->sunshades = AddDecoration(root, "Sunshades", {-1.2f, 0.2f}, "Beach/sunshades", {0.6f, 0.4f},
+    view->sunshades = AddDecoration(root, "Sunshades", {-0.45f, -0.05f}, "Beach/sunshades", {0.3f, 0.2f},
                                     {1.0f, 0.45f, 0.45f, 1});
-    view->ball = AddDecoration(root, "Ball", {-0.5f, -0.25f}, "Beach/ball", {0.2f, 0.2f}, {1, 1, 1, 1});
-    view->beachSign = AddDecoration(root, "BeachSign", {2.0f, 0.25f}, "Beach/beach_sign", {0.4f, 0.3f},
+    view->ball = AddDecoration(root, "Ball", {-0.2f, -0.35f}, "Beach/ball", {0.08f, 0.08f}, {1, 1, 1, 1});
+    view->beachSign = AddDecoration(root, "BeachSign", {0.65f, 0.0f}, "Beach/beach_sign", {0.2f, 0.15f},
                                     {0.75f, 0.55f, 0.35f, 1});
     engine::GameObject* people = engine::GameObject::Create("BeachPeople", &root);
-    people->transform().localPosition = {-0.9f, -0.15f, 0};
+    people->transform().localPosition = {-0.35f, -0.25f, 0};
     people->SetActive(false);
     view->beachPeople = people;
     view->beachBoySkinner =
-        AddSkinnedFigure(*view->beachPeople.get(), "BeachBoy", {0, 0}, "Beach/beach_boy_", {0.25f, 0.45f},
+        AddSkinnedFigure(*view->beachPeople.get(), "BeachBoy", {0, 0}, "Beach/beach_boy_", {0.1f, 0.2f},
                          {0.95f, 0.7f, 0.5f, 1});
     view->beachGirlSkinner =
-        AddSkinnedFigure(*view->beachPeople.get(), "BeachGirl", {0.35f, 0}, "Beach/beach_girl_", {0.25f, 0.45f},
+        AddSkinnedFigure(*view->beachPeople.get(), "BeachGirl", {0.13f, 0}, "Beach/beach_girl_", {0.1f, 0.2f},
                          {0.95f, 0.6f, 0.7f, 1});
     engine::GameObject* rocket = engine::GameObject::Create("RocketLauncher", &root);
-    rocket->transform().localPosition = {1.55f, 0.35f, 0};
-    views::AddSprite(*rocket, "Beach/rocket_launcher", {0.2f, 0.4f}, {0.8f, 0.3f, 0.3f, 1});
+    rocket->transform().localPosition = {0.45f, 0.1f, 0};
+    views::AddSprite(*rocket, "Beach/rocket_launcher", {0.08f, 0.2f}, {0.8f, 0.3f, 0.3f, 1});
     auto* rocketAnimator = rocket->AddComponent<engine::Animator>();
     rocketAnimator->AddState(RocketLauncher::STATE, 2.0f, 0, true);
     rocket->AddComponent<RocketLauncher>()->animator = rocketAnimator;
-    engine::GameObject* slot = AddDecoration(root, "SlotMachine", {1.05f, -0.05f}, "Beach/slot_machine",
-                                             {0.4f, 0.55f}, {0.95f, 0.8f, 0.2f, 1});
+    engine::GameObject* slot = AddDecoration(root, "SlotMachine", {0.4f, -0.2f}, "Beach/slot_machine",
+                                             {0.2f, 0.28f}, {0.95f, 0.8f, 0.2f, 1});
     view->slotMachine = slot;
     view->slotmachineButton = widgets::BuildSimpleButton(widgets::AddSized(*slot, "SlotmachineButton", {120, 120}),
                                                          GenericButton::ButtonType::OpenMiniGame);
     view->chipCounter = widgets::AddText(widgets::AddSized(*slot, "ChipCounter", {120, 40}, {0.5f, 1.0f}), "000", 28, true);
     engine::GameObject* stand = engine::GameObject::Create("SellerStand", &root);
-    stand->transform().localPosition = {0.2f, -0.1f, 0};
-    view->beachTableSkinner = AddSkinnedFigure(*stand, "BeachTable", {0, -0.1f}, "Beach/beach_table_", {0.6f, 0.3f},
+    stand->transform().localPosition = {0.05f, -0.2f, 0};
+    view->beachTableSkinner = AddSkinnedFigure(*stand, "BeachTable", {0, -0.05f}, "Beach/beach_table_", {0.3f, 0.12f},
                                                {0.7f, 0.45f, 0.3f, 1});
     engine::GameObject& seller = widgets::AddSized(*stand, "QuencholaSellerPerson", {220, 320}, {0.65f, 0.5f});
     view->quencholaSellerPersonControl = QuencholaSellerPersonControl::Build(seller);

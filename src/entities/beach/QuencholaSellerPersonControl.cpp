@@ -1,6 +1,8 @@
 #include "entities/beach/QuencholaSellerPersonControl.h"
 
 #include "entities/beach/BeachReward.h"
+#include "engine/ui/Renderer.h"
+#include "entities/views/ViewSprites.h"
 #include "ui/localisation/GenericText.h"
 #include "ui/widgets/GenericButton.h"
 #include "ui/widgets/WidgetBuilders.h"
@@ -9,6 +11,8 @@ namespace game {
 
 QuencholaSellerPersonControl* QuencholaSellerPersonControl::Build(engine::GameObject& root) {
     auto* figure = root.AddComponent<QuencholaSellerPersonControl>();
+    views::AddSprite(root, "Beach/seller", {0.14f, 0.28f}, {0.4f, 0.75f, 0.45f, 1}, 1)->gameObject().transform().localPosition =
+        {0, 0.08f, 0};
     figure->sellerButton = widgets::BuildSimpleButton(widgets::AddSized(root, "SellerButton", {160, 240}, {0.5f, 0.5f}),
                                                       GenericButton::ButtonType::NotDefined);
     engine::GameObject& panel = widgets::AddSized(root, "RewardPanel", {220, 90}, {0.5f, 1.0f});

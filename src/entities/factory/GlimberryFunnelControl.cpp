@@ -25,9 +25,9 @@ GlimberryStreamControl* GlimberryStreamControl::Build(engine::GameObject& root) 
     engine::WeakRef<engine::GameObject>* streams[] = {&control->stream1, &control->stream2, &control->stream3};
     for (int i = 0; i < 3; ++i) {
         engine::GameObject* stream = engine::GameObject::Create("Stream" + std::to_string(i + 1), &root);
-        stream->transform().localPosition = {0.12f * static_cast<float>(i - 1), 0, 0};
+        stream->transform().localPosition = {0.06f * static_cast<float>(i - 1), 0, 0};
         stream->AddComponent<engine::Animator>()->AddState(STREAM_STATE, STREAM_CLIP_SECONDS);
-        engine::SpriteRenderer* slot = views::AddSprite(*stream, "Factory/glimberry_stream", {0.08f, 0.3f});
+        engine::SpriteRenderer* slot = views::AddSprite(*stream, "Factory/glimberry_stream", {0.04f, 0.15f});
         control->streamSkinners.push_back(views::AddSkinner(*stream, slot, "Factory/glimberry_stream_"));
         *streams[i] = stream;
     }
@@ -45,13 +45,13 @@ GlimberryFunnelControl* GlimberryFunnelControl::Build(engine::GameObject& root) 
     auto* funnel = root.AddComponent<GlimberryFunnelControl>();
     engine::GameObject* container = engine::GameObject::Create("Container", &root);
     funnel->container = container;
-    views::AddSprite(*container, "Factory/funnel", {0.5f, 0.35f});
+    views::AddSprite(*container, "Factory/funnel", {0.3f, 0.2f}, {0.85f, 0.3f, 0.55f, 1});
     engine::GameObject* streams = engine::GameObject::Create("Streams", container);
-    streams->transform().localPosition = {0, -0.3f, 0};
+    streams->transform().localPosition = {0, -0.15f, 0};
     funnel->streamControl = GlimberryStreamControl::Build(*streams);
     engine::GameObject* pipe = engine::GameObject::Create("Pipe", &root);
-    pipe->transform().localPosition = {0.35f, -0.35f, 0};
-    views::AddSprite(*pipe, "Factory/funnel_pipe", {0.4f, 0.08f});
+    pipe->transform().localPosition = {0.3f, -0.15f, 0};
+    views::AddSprite(*pipe, "Factory/funnel_pipe", {0.3f, 0.05f}, {0.5f, 0.5f, 0.55f, 1});
     funnel->pipe = pipe;
     return funnel;
 }

@@ -37,7 +37,7 @@ QuencholaBlender* QuencholaBlender::Build(engine::GameObject& root) {
     auto* blender = root.AddComponent<QuencholaBlender>();
     engine::GameObject* container = engine::GameObject::Create("Container", &root);
     blender->container = container;
-    views::AddSprite(*container, "Factory/blender", {0.6f, 0.7f}, {0.85f, 0.85f, 0.95f, 1});
+    views::AddSprite(*container, "Factory/blender", {0.35f, 0.45f}, {0.85f, 0.85f, 0.95f, 1});
     auto* animator = container->AddComponent<engine::Animator>();
     animator->AddState(IDLE_STATE, 1.0f, 0, true);
     animator->AddState(MIXING_STATE, BLEND_ANIMATION_DURATION);
@@ -45,13 +45,13 @@ QuencholaBlender* QuencholaBlender::Build(engine::GameObject& root) {
     animator->AddExitTransition(MIXING_STATE, IDLE_STATE);
     blender->blenderAnimator = animator;
     engine::GameObject* out = engine::GameObject::Create("QuencholaOut", container);
-    out->transform().localPosition = {0.45f, -0.25f, 0};
+    out->transform().localPosition = {0.3f, -0.15f, 0};
     auto* outAnimator = out->AddComponent<engine::Animator>();
     outAnimator->AddState(QUENCHOLA_OUT_STATE, QUENCHOLA_OUT_CLIP_SECONDS);
     blender->quencholaOutAnimator = outAnimator;
     engine::GameObject* pipe = engine::GameObject::Create("Pipe", container);
-    pipe->transform().localPosition = {0.45f, -0.1f, 0};
-    engine::SpriteRenderer* pipeSlot = views::AddSprite(*pipe, "Factory/blender_pipe_0", {0.3f, 0.08f});
+    pipe->transform().localPosition = {0.3f, -0.1f, 0};
+    engine::SpriteRenderer* pipeSlot = views::AddSprite(*pipe, "Factory/blender_pipe_0", {0.2f, 0.05f});
     blender->pipeSkinner = views::AddSkinner(*pipe, pipeSlot, "Factory/blender_pipe_");
     blender->pipe = pipe;
     return blender;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Renderer.h"
 #include "entities/factory/GlimberryFunnelControl.h"
 #include "entities/factory/QuencholaBlender.h"
 #include "entities/factory/QuencholaWaterControl.h"
@@ -67,7 +68,8 @@ QuencholaFactoryControl* QuencholaFactoryControl::Build(engine::GameObject& root
     using engine::GameObject;
     auto* view = root.AddComponent<QuencholaFactoryControl>();
     // The factory hall behind its machines.
-    views::AddSprite(root, "Factory/factory_hall", {3.4f, 1.9f}, {0.75f, 0.7f, 0.62f, 1}, -5);
+    views::AddSprite(root, "Factory/factory_hall", {2.2f, 0.85f}, {0.75f, 0.7f, 0.62f, 1}, -5)
+        ->gameObject().transform().localPosition = {-0.45f, -0.05f, 0};
 
     view->fruitStorageText =
         AddPanelLabel(root, "FruitTextPanel", "FruitStorageText", {0.2f, 0.8f}, view->fruitTextPanel);
@@ -94,33 +96,36 @@ QuencholaFactoryControl* QuencholaFactoryControl::Build(engine::GameObject& root
         widgets::BuildSimpleButton(widgets::AddSized(root, "OperationButton", {96, 96}, {0.5f, 0.2f}),
                                    ButtonType::NotDefined);
 
-    view->funnel = GlimberryFunnelControl::Build(*AddPart(root, "Funnel", {-1.15f, 0.45f}));
-    view->water = QuencholaWaterControl::Build(*AddPart(root, "Water", {-1.15f, -0.45f}));
-    view->blender = QuencholaBlender::Build(*AddPart(root, "Blender", {-0.35f, 0.05f}));
-    GameObject* shippingPart = AddPart(root, "Shipping", {0.35f, -0.6f});
+    view->funnel = GlimberryFunnelControl::Build(*AddPart(root, "Funnel", {-1.25f, 0.15f}));
+    view->water = QuencholaWaterControl::Build(*AddPart(root, "Water", {-1.25f, -0.25f}));
+    view->blender = QuencholaBlender::Build(*AddPart(root, "Blender", {-0.65f, 0.0f}));
+    GameObject* shippingPart = AddPart(root, "Shipping", {-0.05f, -0.3f});
     view->shipping = ShipProducts::Build(*shippingPart);
     GameObject* conveyor = shippingPart->Find("Container/Conveyor");
     if (conveyor) {
         view->conveyorSkinner = views::AddSkinner(*conveyor, conveyor->GetComponentInChildren<engine::SpriteRenderer>(true),
                                                   "Factory/conveyor_");
     }
-    GameObject* output = AddPart(root, "OutputIcon", {0.2f, 0.35f});
+    GameObject* output = AddPart(root, "OutputIcon", {-0.15f, 0.15f});
     view->outputIconSkinner =
-        views::AddSkinner(*output, views::AddSprite(*output, "Factory/output_icon_0", {0.3f, 0.3f}), "Factory/output_icon_");
+        views::AddSkinner(*output, views::AddSprite(*output, "Factory/output_icon_0", {0.18f, 0.18f}), "Factory/output_icon_");
 
-    view->laboratoryTable = AddDecoration(root, "LaboratoryTable", {-1.9f, -0.65f}, "Factory/laboratory_table",
-                                          {0.5f, 0.3f}, {0.8f, 0.8f, 0.8f, 1});
-    view->tower = AddDecoration(root, "Tower", {1.45f, 0.35f}, "Factory/tower", {0.35f, 1.1f}, {0.7f, 0.5f, 0.4f, 1});
-    view->glimberryGraffiti = AddPart(root, "GlimberryGraffiti", {0.55f, 0.55f});
+    view->laboratoryTable = AddDecoration(root, "LaboratoryTable", {-0.95f, -0.35f}, "Factory/laboratory_table",
+                                          {0.25f, 0.12f}, {0.8f, 0.8f, 0.8f, 1});
+    view->tower = AddDecoration(root, "Tower", {0.45f, 0.05f}, "Factory/tower", {0.15f, 0.6f}, {0.7f, 0.5f, 0.4f, 1});
+    view->glimberryGraffiti = AddPart(root, "GlimberryGraffiti", {0.1f, 0.25f});
     view->graffitiSkinner = views::AddSkinner(
         *view->glimberryGraffiti.get(),
-        views::AddSprite(*view->glimberryGraffiti.get(), "Factory/graffiti_0", {0.6f, 0.3f}, {0.9f, 0.5f, 0.9f, 1}),
+        views::AddSprite(*view->glimberryGraffiti.get(), "Factory/graffiti_0", {0.35f, 0.12f}, {0.9f, 0.5f, 0.9f, 1}),
         "Factory/graffiti_");
-    view->recipePipes = AddDecoration(root, "RecipePipes", {-0.75f, 0.7f}, "Factory/recipe_pipes", {0.8f, 0.1f},
+    view->recipePipes = AddDecoration(root, "RecipePipes", {-0.95f, 0.3f}, "Factory/recipe_pipes", {0.5f, 0.05f},
                                       {0.5f, 0.5f, 0.55f, 1});
 
     GameObject* figure =
         GameObject::Instantiate(QuencholaSupervisor::Template(ButtonType::ProductionManagerStatusButton), &root);
+    // At the hall's left end, small enough to leave the machines in sight.
+    figure->transform().localPosition = {-1.85f, 0, 0};
+    figure->transform().localScale = {0.45f, 0.45f, 1};
     view->supervisorPerson = figure->GetComponent<QuencholaSupervisor>();
     return view;
 }

@@ -29,19 +29,19 @@ QuencholaWaterControl* QuencholaWaterControl::Build(engine::GameObject& root) {
     water->container = container;
     engine::GameObject* feeder = engine::GameObject::Create("WaterFeeder", container);
     water->waterFeeder = feeder;
-    views::AddSprite(*feeder, "Factory/water_feeder", {0.45f, 0.45f}, {0.55f, 0.8f, 1, 1});
+    views::AddSprite(*feeder, "Factory/water_feeder", {0.3f, 0.25f}, {0.55f, 0.8f, 1, 1});
     auto* pumpIn = feeder->AddComponent<engine::SkeletonAnimation>();
     pumpIn->DefineAnimation(PUMP_IN_ANIMATION, PUMP_IN_SECONDS);
-    pumpIn->size = {0.45f, 0.45f};
+    pumpIn->size = {0.3f, 0.25f};
     water->pumpInSkeletonAnimation = pumpIn;
     engine::GameObject* out = engine::GameObject::Create("WaterOut", container);
-    out->transform().localPosition = {0, -0.3f, 0};
+    out->transform().localPosition = {0, -0.15f, 0};
     auto* outAnimator = out->AddComponent<engine::Animator>();
     outAnimator->AddState(WATER_OUT_STATE, WATER_OUT_CLIP_SECONDS);
     water->waterOutAnimator = outAnimator;
     engine::GameObject* pipe = engine::GameObject::Create("Pipe", &root);
-    pipe->transform().localPosition = {0.35f, -0.3f, 0};
-    views::AddSprite(*pipe, "Factory/water_pipe", {0.4f, 0.08f}, {0.55f, 0.8f, 1, 1});
+    pipe->transform().localPosition = {0.3f, -0.05f, 0};
+    views::AddSprite(*pipe, "Factory/water_pipe", {0.3f, 0.05f}, {0.55f, 0.8f, 1, 1});
     water->pipe = pipe;
     return water;
 }

@@ -24,7 +24,7 @@ engine::Prefab CollectingAnimationControl::Template() {
         auto* animator = root.AddComponent<engine::Animator>();
         animator->AddState(COLLECTING_STATE, COLLECTING_CLIP_SECONDS);
         control->collectingAnimator = animator;
-        views::AddSprite(root, "Factory/cash_popup", {0.5f, 0.2f}, {1, 0.95f, 0.5f, 1}, 10);
+        views::AddSprite(root, "Factory/cash_popup", {0.3f, 0.12f}, {1, 0.95f, 0.5f, 1}, 10);
         engine::GameObject* text = engine::GameObject::Instantiate(DynamicIconText::Template(), &root);
         control->collectingText = text->GetComponent<DynamicIconText>();
     });
@@ -77,20 +77,20 @@ ShipProducts* ShipProducts::Build(engine::GameObject& root) {
     shipping->container = container;
 
     engine::GameObject* conveyor = engine::GameObject::Create("Conveyor", container);
-    views::AddSprite(*conveyor, "Factory/conveyor_0", {1.0f, 0.12f}, {0.6f, 0.6f, 0.65f, 1});
+    views::AddSprite(*conveyor, "Factory/conveyor_0", {0.6f, 0.08f}, {0.6f, 0.6f, 0.65f, 1});
     auto* conveyorAnimator = conveyor->AddComponent<engine::Animator>();
     conveyorAnimator->AddState(CONVEYOR_STATE, BEND_ANIMATION_DURATION);
     shipping->conveyorBeltAnimation = conveyorAnimator;
 
     engine::GameObject* truck = engine::GameObject::Create("Truck", container);
-    truck->transform().localPosition = {0.85f, 0.05f, 0};
-    views::AddSprite(*truck, "Factory/truck", {0.6f, 0.35f}, {1.0f, 0.55f, 0.3f, 1});
+    truck->transform().localPosition = {0.45f, 0.08f, 0};
+    views::AddSprite(*truck, "Factory/truck", {0.35f, 0.2f}, {1.0f, 0.55f, 0.3f, 1});
     auto* truckAnimator = truck->AddComponent<engine::Animator>();
     truckAnimator->AddState(TRUCK_STATE, TRUCK_ANIMATION_DURATION);
     shipping->truckAnimator = truckAnimator;
 
     engine::GameObject* popUps = engine::GameObject::Create("CollectingAnimationContainer", truck);
-    popUps->transform().localPosition = {0, 0.35f, 0};
+    popUps->transform().localPosition = {0, 0.25f, 0};
     auto* collecting = popUps->AddComponent<CollectingContainer>();
     collecting->collectingAnimationPrefab = CollectingAnimationControl::Template();
     collecting->container = popUps;

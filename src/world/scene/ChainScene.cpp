@@ -59,7 +59,7 @@ engine::Prefab ChainScene::Template() {
         factory->transform().localPosition = {0, FACTORY_Y, 0};
         control->factory = QuencholaFactoryControl::Build(*factory);
         engine::GameObject* beach = engine::GameObject::Create("Beach", &root);
-        beach->transform().localPosition = {0, FACTORY_Y, 0};
+        beach->transform().localPosition = {BEACH_X, FACTORY_Y, 0};
         control->beach = QuencholaBeachControl::Build(*beach);
         engine::GameObject* pump = engine::GameObject::Instantiate(
             PrefabSource::Make("PumpTemplate", [](engine::GameObject& o) { QuencholaPumpControl::Build(o); }), &root);

@@ -13,6 +13,8 @@ public:
     // Layout, in scene units.
     static constexpr float SKY_START_Y = 3.0f;
     static constexpr float FACTORY_Y = 0.0f;
+    // The beach lies beside the factory, on its right.
+    static constexpr float BEACH_X = 1.45f;
     static constexpr float FARM_TEMPLATE_Y = 1.5f;
     static constexpr float PUMP_TEMPLATE_Y = -1.5f;
 
