@@ -10,6 +10,7 @@
 #include "entities/factory/QuencholaFactoryControl.h"
 #include "entities/factory/QuencholaWaterControl.h"
 #include "entities/factory/ShipProducts.h"
+#include "entities/farm/QuencholaFarmBackground.h"
 #include "entities/factory/StandardFactoryHandler.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "supervisors/QuencholaSupervisor.h"
@@ -356,6 +357,22 @@ TEST_F(FactoryViewTest, TheOnboardingRevealsTheFactoryPartByPart) {
     ASSERT_TRUE(factory->BringToLifeTimeState(State::WorkerIsStarted, nullptr).IsCompleted());
     onboarding.withStatusButtons->SetValue(false);
     EXPECT_TRUE(view->statusButton->gameObject().activeSelf());
+}
+
+TEST_F(FactoryViewTest, TheRevealColoursTheBackdropBelowEveryFloorAndEmptiesTheBarText) {
+    StandardPCOnboarding onboarding("test.pc", PcId());
+    ASSERT_TRUE(onboarding.initialize().IsCompleted());
+    factory->onboardingOf = [&onboarding] { return &onboarding; };
+    view->InitSkin(WorldControlTypes::Skin::QuencholaOrange);
+    Bar().SetText("12");
+    Rerender();
+    QuencholaFarmBackground& backdrop = *view->farmBackground.get();
+    const engine::Color expected = QuencholaFarmBackground::ColorFor(QuencholaFarmBackground::DefaultSkinColors(), -1,
+                                                                     WorldControlTypes::Skin::QuencholaOrange);
+    EXPECT_FLOAT_EQ(backdrop.whiteBackground->color.g, expected.g);
+    EXPECT_FLOAT_EQ(backdrop.whiteBackground->color.r, expected.r);
+    EXPECT_EQ(backdrop.whiteBackground->sortingOrder, -251);
+    EXPECT_EQ(BarText(), "");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "entities/factory/QuencholaBlender.h"
 #include "entities/factory/QuencholaWaterControl.h"
 #include "entities/factory/ShipProducts.h"
+#include "entities/farm/QuencholaFarmBackground.h"
 #include "entities/views/ViewSprites.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "supervisors/QuencholaSupervisor.h"
@@ -67,6 +68,10 @@ void ShowSkin(PrincipalSkinnerBase* skinner, WorldControlTypes::Skin skin) {
 QuencholaFactoryControl* QuencholaFactoryControl::Build(engine::GameObject& root) {
     using engine::GameObject;
     auto* view = root.AddComponent<QuencholaFactoryControl>();
+    // The backdrop across the scene's width, coloured at the reveal.
+    GameObject* backdrop = AddPart(root, "FarmBackground", {0, -0.05f});
+    backdrop->transform().localScale = {6.0f, 0.85f, 1};
+    view->farmBackground = QuencholaFarmBackground::Build(*backdrop);
     // The factory hall behind its machines.
     views::AddSprite(root, "Factory/factory_hall", {2.2f, 0.85f}, {0.75f, 0.7f, 0.62f, 1}, -5)
         ->gameObject().transform().localPosition = {-0.45f, -0.05f, 0};
@@ -154,7 +159,7 @@ void QuencholaFactoryControl::Initialize(const StandardPCOnboarding& onboarding)
     views::SetActive(recipePipes, IsSet(onboarding.withRecipePipes));
     views::SetActive(laboratoryTable, IsSet(onboarding.withLaboratoryTable));
     if (ProgressbarControl* bar = GetProgressBar()) bar->SetText("");
-    ApplyFarmBackground();
+    if (QuencholaFarmBackground* background = farmBackground.get()) background->SetLayerNumber(BACKGROUND_LAYER, skin);
 }
 
 void QuencholaFactoryControl::SetMixerActive(bool active) {

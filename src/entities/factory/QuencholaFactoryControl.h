@@ -13,6 +13,7 @@ namespace game {
 class GenericText;
 class GlimberryFunnelControl;
 class NotificationControl;
+class QuencholaFarmBackground;
 class QuencholaBlender;
 class QuencholaWaterControl;
 class ShipProducts;
@@ -51,8 +52,7 @@ public:
     engine::WeakRef<QuencholaBlender> blender;
     engine::WeakRef<ShipProducts> shipping;
     engine::WeakRef<engine::GameObject> laboratoryTable, tower, glimberryGraffiti, recipePipes;
-    // Still lacks: the farm background (the factory's backdrop colour band and sorting order at the
-    // reveal), which comes with the floors' themed backdrops; ApplyFarmBackground is its seam.
+    engine::WeakRef<QuencholaFarmBackground> farmBackground;
     engine::WeakRef<PrincipalSkinnerUI> inputCountSkinner;
     engine::WeakRef<PrincipalSkinner> outputIconSkinner, conveyorSkinner, graffitiSkinner;
     bool mixerIsActive = false;
@@ -97,7 +97,6 @@ public:
 
 private:
     engine::Task<void> MixingSequence(float seconds);
-    void ApplyFarmBackground() {}
 };
 
 }  // namespace game
