@@ -56,4 +56,32 @@ TEST(DesktopScreenshotTest, TheFirstPlayableFrameShowsTheHeadsUpDisplay) {
     std::filesystem::remove_all(dir);
 }
 
+// With the scripted player the picture ends on the lowest floor, the factory and the beach below it.
+TEST(DesktopScreenshotTest, AnAutoplayedFrameShowsTheFactoryAndTheBeach) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quenchola-desktop-autoplay";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path png = dir / "frame.png";
+    const std::string command = "SDL_VIDEODRIVER=offscreen '" + std::string(QUENCHOLA_DESKTOP_BINARY) +
+                                "' --data-dir '" + (dir / "data").string() + "' --screenshot '" + png.string() +
+                                "' --seconds 20 --autoplay > '" + (dir / "out.txt").string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (dir / "out.txt");
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* frame = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(frame, nullptr);
+    const SDL_Color bg = desktop::SdlPainter::BACKGROUND;
+    // The factory's row: 1.5 scene units (120 pixels each) below the floor the camera centres on.
+    const int row = frame->h / 2 + 180;
+    int drawn = 0;
+    for (int x = 0; x < frame->w; ++x) {
+        const Uint8* p = static_cast<const Uint8*>(frame->pixels) + row * frame->pitch + x * 4;
+        drawn += (p[0] != bg.r || p[1] != bg.g || p[2] != bg.b) ? 1 : 0;
+    }
+    EXPECT_GT(drawn, frame->w * 3 / 4) << "the factory and the beach span the row";
+    SDL_FreeSurface(frame);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
