@@ -123,11 +123,11 @@ int Screenshot(const Options& options) {
                 }
             }
         }
-        // As a player would, it scrolls down to the lowest floor at the end, so the picture shows the
+        // As a player would, it scrolls down to the second floor at the end, so the picture shows the
         // floors, the elevator, the factory and the beach.
         if (player && !runtime.Loop().IsQuitting()) {
             if (auto* chain = runtime.Scenes().FindObjectOfType<game::StandardPcControl>()) {
-                chain->ScrollToEntity(game::WorldControl::EntityPosition::UP, 0, game::PcId());
+                chain->ScrollToEntity(game::WorldControl::EntityPosition::UP, 1, game::PcId());
                 runtime.Loop().Advance(2.0);
             }
         }

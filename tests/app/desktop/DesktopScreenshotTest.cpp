@@ -56,7 +56,7 @@ TEST(DesktopScreenshotTest, TheFirstPlayableFrameShowsTheHeadsUpDisplay) {
     std::filesystem::remove_all(dir);
 }
 
-// With the scripted player the picture ends on the lowest floor, the factory and the beach below it.
+// With the scripted player the picture ends on the second floor, the factory and the beach below.
 TEST(DesktopScreenshotTest, AnAutoplayedFrameShowsTheFactoryAndTheBeach) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quenchola-desktop-autoplay";
     std::filesystem::remove_all(dir);
@@ -72,8 +72,9 @@ TEST(DesktopScreenshotTest, AnAutoplayedFrameShowsTheFactoryAndTheBeach) {
     SDL_FreeSurface(loaded);
     ASSERT_NE(frame, nullptr);
     const SDL_Color bg = desktop::SdlPainter::BACKGROUND;
-    // The factory's row: 1.5 scene units (120 pixels each) below the floor the camera centres on.
-    const int row = frame->h / 2 + 180;
+    // The factory's row: a floor and a half (3.8 scene units of 120 pixels) below the floor the camera
+    // centres on.
+    const int row = frame->h / 2 + 456;
     int drawn = 0;
     for (int x = 0; x < frame->w; ++x) {
         const Uint8* p = static_cast<const Uint8*>(frame->pixels) + row * frame->pitch + x * 4;
