@@ -7,6 +7,8 @@
 #include "core/values/Calculations.h"
 #include "engine/ui/Text.h"
 #include "entities/farm/QuencholaFarmControl.h"
+#include "entities/farm/QuencholaFarmer.h"
+#include "entities/farm/QuencholaFarmerCollection.h"
 #include "entities/farm/StandardFarmHandler.h"
 #include "ui/localisation/GenericText.h"
 #include "supervisors/QuencholaSupervisor.h"
@@ -206,15 +208,16 @@ TEST_F(FarmViewTest, AHarvestMovesTheFarmersAndTheStockTextAndBoxUntilRenderingS
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(TextOf(view->layernumberText), "2");
     EXPECT_EQ(TextOf(view->boxText), "0");
-    EXPECT_EQ(view->farmerCount, 3);
+    EXPECT_EQ(view->farmerCollection->farmersContainer->ChildCount(), 2u) << "3 workers: the first and 2 more";
     EXPECT_FALSE(view->farmBoxAnimator->GetBool("fruitsAvailable"));
     view->farmerButton->OnButtonClick();
     Advance(0.1);
-    EXPECT_TRUE(view->farmersHarvesting);
-    EXPECT_FLOAT_EQ(view->harvestSeconds, 2.0f);
-    EXPECT_FLOAT_EQ(view->walkSeconds, 3.0f);
+    engine::Animator* path = view->farmerCollection->initialQuencholaFarmer->farmerPathAnimator.get();
+    EXPECT_TRUE(path->GetBool("operate"));
+    EXPECT_FLOAT_EQ(path->GetFloat("harvest_speed"), 2.0f) << "2 s over twice 2 trees";
+    EXPECT_FLOAT_EQ(path->GetFloat("walking_speed"), 4.0f / 3.0f) << "3 s over twice 2 trees";
     Advance(2.0);
-    EXPECT_FALSE(view->farmersHarvesting) << "walking back";
+    EXPECT_FALSE(path->GetBool("operate")) << "walking back";
     Advance(3.0);
     EXPECT_EQ(TextOf(view->boxText), std::to_string(static_cast<int>(Stock())));
     EXPECT_GT(Stock(), 0);

@@ -356,7 +356,7 @@ TEST_F(TreeViewTest, TheTreeViewsFollowTheGrowthWithTheirAnimatorParametersAndTh
     Floor(1, Mode::BuildupBasic, scene);
     QuencholaFarmControl* view = View();
     ASSERT_NE(view, nullptr);
-    EXPECT_FALSE(view->workerObject->activeSelf()) << "no tree, no workers";
+    EXPECT_FALSE(view->GetWorkerObject()->activeSelf()) << "no tree, no workers";
     EXPECT_EQ(Animator(0).GetInteger("mode"), 1);
     EXPECT_FLOAT_EQ(Animator(0).GetFloat("growingSpeed"), 3.0166f / 300);
     EXPECT_FLOAT_EQ(Animator(0).GetFloat("growingOffset"), 0);
@@ -375,7 +375,7 @@ TEST_F(TreeViewTest, TheTreeViewsFollowTheGrowthWithTheirAnimatorParametersAndTh
 
     Advance(151);
     EXPECT_EQ(Trees().GetTreeCount(), 1);
-    EXPECT_TRUE(view->workerObject->activeSelf());
+    EXPECT_TRUE(view->GetWorkerObject()->activeSelf());
     EXPECT_EQ(Animator(0).GetInteger("mode"), 2) << "grown and idle";
     EXPECT_FALSE(view->GetTreeControl(0)->shapeObject->activeSelf());
     floor->onWorkerClick();

@@ -44,6 +44,7 @@ public:
     virtual void SetLayerNumber(int32_t /*number*/) {}
     virtual void SetFruitStockText(const GigaNumber& /*stock*/) {}
     virtual void DoCollectFruitAnimation(float /*seconds*/) {}
+    virtual void DoRefillFruitBoxAnimation(float /*seconds*/) {}
     virtual void SetFarmerCount(int32_t /*count*/) {}
     virtual void DoFarmerHarvestAnimation(float /*harvestSeconds*/, float /*walkSeconds*/, int32_t /*trees*/) {}
     virtual void StopFarmerHarvestAnimation() {}
