@@ -3,6 +3,7 @@
 #include <string>
 
 #include "supervisors/QuencholaSupervisor.h"
+#include "ui/hud/NotificationBar.h"
 #include "ui/localisation/GenericText.h"
 #include "ui/widgets/GenericButton.h"
 #include "ui/widgets/IconTextButton.h"
@@ -49,6 +50,7 @@ QuencholaPumpControl* QuencholaPumpControl::Build(engine::GameObject& root) {
         widgets::AddSized(*basic, "WorkerButton", {96, 96}, {0.5f, 0.3f}), ButtonType::PumpWorkerButton);
     engine::GameObject& level = widgets::AddSized(*basic, "LevelCounterText", {160, 48}, {0.1f, 0.5f});
     view->levelCounterText = widgets::AddText(level, "0", 32, true);
+    view->updateNotification = NotificationControl::Build(level);
     engine::GameObject* figure = engine::GameObject::Instantiate(
         QuencholaSupervisor::Template(ButtonType::PumpManagerStatusButton), basic);
     view->supervisorPerson = figure->GetComponent<QuencholaSupervisor>();
@@ -103,6 +105,10 @@ void QuencholaPumpControl::SetCaveMode(Mode mode) {
 
 void QuencholaPumpControl::SetLevelCounter(int32_t level) {
     if (auto* t = levelCounterText.get()) t->SetText(std::to_string(level));
+}
+
+void QuencholaPumpControl::SetNotificationCounter(int32_t count) {
+    if (NotificationControl* badge = updateNotification.get()) badge->SetNotificationCounter(count);
 }
 
 GenericButton* QuencholaPumpControl::GetWorkerButton() const { return workerButton.get(); }

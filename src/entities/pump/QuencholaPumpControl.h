@@ -9,12 +9,12 @@
 namespace game {
 
 class GenericText;
+class NotificationControl;
 class SimpleButton;
 
 // The drink world's pump cave view: the build panel with its removal progress bar, the status and
 // worker buttons, the supervisor figure and the level text, with one object per cave look. It holds
 // no game state; the cave handler and its build slot push into it.
-// Still lacks: the notification badge and the skinners, which come with the cave's themed animations.
 class QuencholaPumpControl : public PumpControl {
 public:
     // Fills the view's object with its children; called once by the scene's builder.
@@ -28,12 +28,12 @@ public:
     engine::WeakRef<SimpleButton> workerButton;
     engine::WeakRef<SupervisorPersonControl> supervisorPerson;
     engine::WeakRef<GenericText> levelCounterText;
+    engine::WeakRef<NotificationControl> updateNotification;
     BuildControl::BuildMode caveMode = BuildControl::BuildMode::NotExisting;
-    int32_t notificationCount = 0;
 
     void SetCaveMode(BuildControl::BuildMode mode) override;
     void SetLevelCounter(int32_t level) override;
-    void SetNotificationCounter(int32_t count) override { notificationCount = count; }
+    void SetNotificationCounter(int32_t count) override;
     BuildControl* GetBuildControl() const override { return buildControl.get(); }
     SupervisorPersonControl* GetSupervisorPerson() const override { return supervisorPerson.get(); }
     PumpControl* NewInstance(const engine::Vector3& position) override;

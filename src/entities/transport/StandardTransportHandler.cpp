@@ -144,11 +144,11 @@ bool StandardTransportEntity::IsWorkAvailable() {
 }
 
 void StandardTransportEntity::HideTransport() {
-    if (FarmTransportControl* view = farmTransport.get()) view->gameObject().SetActive(false);
+    if (FarmTransportControl* view = farmTransport.get()) view->Hide();
 }
 
 void StandardTransportEntity::ShowTransport() {
-    if (FarmTransportControl* view = farmTransport.get()) view->gameObject().SetActive(true);
+    if (FarmTransportControl* view = farmTransport.get()) view->Show();
 }
 
 void StandardTransportEntity::handleWorkStateMachineStep(int32_t previousStep, int32_t currentStep) {

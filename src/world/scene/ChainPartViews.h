@@ -106,6 +106,8 @@ public:
 // The plain scene view ignores every push.
 class FarmTransportControl : public Skinnable {
 public:
+    virtual void Hide() { gameObject().SetActive(false); }
+    virtual void Show() { gameObject().SetActive(true); }
     virtual void SetFarmNumber(int32_t /*number*/) {}
     virtual void DoMoveUpAnimation(float /*seconds*/) {}
     virtual void DoMoveDownAnimation(float /*seconds*/) {}

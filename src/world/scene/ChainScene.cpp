@@ -5,6 +5,7 @@
 #include "entities/factory/QuencholaFactoryControl.h"
 #include "entities/farm/QuencholaFarmControl.h"
 #include "entities/pump/QuencholaPumpControl.h"
+#include "entities/transport/QuencholaFarmTransport.h"
 #include "engine/ui/WeakRef.h"
 #include "ui/widgets/PrefabSource.h"
 #include "world/scene/QuencholaWorldControl.h"
@@ -23,13 +24,6 @@ protected:
         if (StandardPcControl* c = control.get()) c->TriggerInteractable();
     }
 };
-
-template <class T>
-T* AddView(engine::GameObject& root, const char* name, float y) {
-    engine::GameObject* object = engine::GameObject::Create(name, &root);
-    object->transform().localPosition = {0, y, 0};
-    return object->AddComponent<T>();
-}
 
 engine::WeakRef<StandardPcControl>& TemplateRef() {
     static engine::WeakRef<StandardPcControl> ref;
@@ -54,7 +48,9 @@ engine::Prefab ChainScene::Template() {
         farm->SetName("FarmTemplate");
         farm->transform().localPosition = {0, FARM_TEMPLATE_Y, 0};
         control->farmTemplate = farm->GetComponent<QuencholaFarmControl>();
-        control->farmTransport = AddView<FarmTransportControl>(root, "FarmTransport", FACTORY_Y);
+        engine::GameObject* transport = engine::GameObject::Create("FarmTransport", &root);
+        transport->transform().localPosition = {0, FACTORY_Y, 0};
+        control->farmTransport = QuencholaFarmTransport::Build(*transport);
         engine::GameObject* factory = engine::GameObject::Create("Factory", &root);
         factory->transform().localPosition = {0, FACTORY_Y, 0};
         control->factory = QuencholaFactoryControl::Build(*factory);
