@@ -229,6 +229,17 @@ TEST_F(FarmViewTest, AHarvestMovesTheFarmersAndTheStockTextAndBoxUntilRenderingS
     EXPECT_EQ(TextOf(view->boxText), "0") << "a view no longer rendered hears nothing";
 }
 
+TEST_F(FarmViewTest, AFloorWithoutTreesHarvestsWithoutSendingItsFarmersOut) {
+    QuencholaFarmControl* view = Render(Mode::BuildupBasic, 0);
+    ASSERT_NE(view, nullptr);
+    engine::Animator* path = view->farmerCollection->initialQuencholaFarmer->farmerPathAnimator.get();
+    path->ClearCalls();
+    floor->SetAutomation(true);
+    Advance(5.5);
+    EXPECT_GT(Stock(), 0) << "the free first tree's share still comes in";
+    for (const std::string& call : path->Calls()) EXPECT_EQ(call, "SetBool operate false") << "no step times from 0 trees";
+}
+
 TEST_F(FarmViewTest, TheFloorsSupervisorFigureShowsOnceTheFarmSupervisorIsRevealed) {
     using S = SupervisorModel::ManagerState;
     QuencholaFarmControl* hidden = Render(Mode::BuildupBasic);
