@@ -207,7 +207,8 @@ void QuencholaFarmControl::SetLayerNumber(int32_t number) {
 
 void QuencholaFarmControl::SetFruitStockText(const GigaNumber& stock) {
     if (auto* t = boxText.get()) t->SetText(stock.ToString(true));
-    const bool available = stock > GigaNumber();
+    // By the mantissa's sign: a stock below 1 is still fruit in the box.
+    const bool available = stock.GetMantissa() > 0;
     if (available != fruitsAvailable) {
         fruitsAvailable = available;
         if (auto* a = farmBoxAnimator.get()) a->SetBool(FRUITS_AVAILABLE, available);

@@ -139,7 +139,8 @@ void QuencholaFarmTransport::Update() {
 }
 
 void QuencholaFarmTransport::SetLoadText(const GigaNumber& load) {
-    positiveLoad = load > GigaNumber();
+    // By the mantissa's sign: a load below 1 still shows the carriage.
+    positiveLoad = load.GetMantissa() > 0;
     if (engine::GameObject* o = iconText.get()) o->SetActive(positiveLoad);
     if (engine::GameObject* o = carriage.get()) o->SetActive(positiveLoad);
     if (GenericText* t = wagonText.get()) t->SetText(load.ToString(true));

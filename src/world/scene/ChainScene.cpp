@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "entities/beach/QuencholaBeachControl.h"
 #include "entities/factory/QuencholaFactoryControl.h"
+#include "entities/farm/QuencholaFarmBackground.h"
 #include "entities/farm/QuencholaFarmControl.h"
 #include "entities/pump/QuencholaPumpControl.h"
 #include "entities/transport/QuencholaFarmTransport.h"
@@ -43,6 +44,7 @@ engine::Prefab ChainScene::Template() {
         sky->transform().localPosition = {0, SKY_START_Y, 0};
         StandardPcControl* control = root.AddComponent<QuencholaWorldControl>();
         control->sky = sky;
+        control->skyBackground = QuencholaFarmBackground::Build(*engine::GameObject::Create("SkyBackground", sky));
         engine::GameObject* farm = engine::GameObject::Instantiate(
             PrefabSource::Make("FarmTemplate", [](engine::GameObject& o) { QuencholaFarmControl::Build(o); }), &root);
         farm->SetName("FarmTemplate");

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "entities/factory/StandardFactoryHandler.h"
 #include "entities/farm/FloorManager.h"
+#include "entities/farm/QuencholaFarmBackground.h"
 #include "entities/farm/StandardFarmHandler.h"
 #include "entities/pump/CaveManager.h"
 #include "entities/transport/StandardTransportHandler.h"
@@ -58,6 +59,7 @@ engine::Task<FarmControl*> StandardPcControl::AddFarm() {
     const engine::Vector3 position = templ->transform().Position() + engine::Vector3{0, farmHeight * static_cast<float>(n), 0};
     FarmControl* floor = templ->NewInstance(position, skin);
     if (!floor) throw std::runtime_error("the farm floor could not be cloned");
+    if (QuencholaFarmBackground* background = skyBackground.get()) background->SetLayerNumber(farmCounter, skin);
     const float skyY = skyStartPosY + farmHeight * static_cast<float>(farmCounter - 1);
     if (engine::GameObject* skyObject = sky.get()) {
         engine::Vector3 p = skyObject->transform().Position();

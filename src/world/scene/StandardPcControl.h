@@ -10,6 +10,8 @@
 
 namespace game {
 
+class QuencholaFarmBackground;
+
 // The chain scene: a vertical slice with the sky on top, farm floors stacked upwards, the factory in
 // the middle and pump caves stacked downwards. Floors and caves are cloned from templates inside the
 // scene as the chain's containers ask for them; the camera bounds follow their counts.
@@ -23,6 +25,8 @@ public:
     static constexpr double DESTROY_DELAY_SECONDS = 3.0;
 
     engine::WeakRef<engine::GameObject> sky;
+    // Takes the colour of the top floor.
+    engine::WeakRef<QuencholaFarmBackground> skyBackground;
     engine::WeakRef<FarmControl> farmTemplate;
     engine::WeakRef<FactoryControl> factory;
     engine::WeakRef<BeachControl> beach;

@@ -123,8 +123,9 @@ TEST_F(FloorViewTest, TheFruitBoxFollowsTheStockAndEmptiesOverTheLoadingStep) {
     box.ClearCalls();
     floor->SetFruitStockText(GigaNumber(0.4));
     EXPECT_EQ(floor->boxText->TextElement()->text, "0");
+    EXPECT_EQ(box.Calls(), (std::vector<std::string>{"SetBool fruitsAvailable true"}));
     floor->SetFruitStockText(GigaNumber(5));
-    EXPECT_EQ(box.Calls(), (std::vector<std::string>{"SetBool fruitsAvailable true"})) << "sent once while positive";
+    EXPECT_EQ(box.Calls().size(), 1u) << "sent once while positive";
 
     box.ClearCalls();
     floor->DoCollectFruitAnimation(0);

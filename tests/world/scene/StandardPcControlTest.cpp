@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/Runtime.h"
+#include "entities/farm/QuencholaFarmBackground.h"
+#include "entities/transport/QuencholaFarmTransport.h"
 #include "world/scene/ChainScene.h"
 #include "world/scene/StandardPcControl.h"
 
@@ -58,6 +60,20 @@ TEST_F(StandardPcControlTest, FloorsAndCavesStackFromTheirTemplatesAndMoveTheBou
     EXPECT_EQ(scene->GetPositionForCamera(WorldControl::EntityPosition::MIDDLE, 0).y, ChainScene::FACTORY_Y);
     EXPECT_EQ(scene->GetName(), "Quenchola World");
     EXPECT_EQ(scene->GetKey(), "quenchola");
+}
+
+TEST_F(StandardPcControlTest, TheSkyTakesTheTopFloorsColourAndTheElevatorIsThemed) {
+    using Skin = WorldControl::Skin;
+    StandardPcControl* scene = NewScene(Skin::QuencholaRaspberry);
+    EXPECT_NE(dynamic_cast<QuencholaFarmTransport*>(scene->GetFarmTransportControl()), nullptr);
+    ASSERT_NE(scene->skyBackground.get(), nullptr);
+    for (int32_t floors = 1; floors <= 7; ++floors) {
+        ASSERT_NE(AddFarm(*scene), nullptr);
+        EXPECT_EQ(scene->skyBackground->whiteBackground->color,
+                  QuencholaFarmBackground::ColorFor(QuencholaFarmBackground::DefaultSkinColors(), floors,
+                                                    Skin::QuencholaRaspberry))
+            << floors;
+    }
 }
 
 TEST_F(StandardPcControlTest, TheHeadlessSceneTakesInputOnceItHasStarted) {
