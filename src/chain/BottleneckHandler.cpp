@@ -4,6 +4,7 @@
 
 #include "chain/BottleneckModal.h"
 #include "chain/EntityEnvironment.h"
+#include "chain/StatisticsModalHandler.h"
 #include "core/savegame/ObservableFromSavegame.h"
 #include "core/state/GameState.h"
 #include "engine/Log.h"
@@ -178,8 +179,6 @@ void BottleneckHandler::showInModal(ProductiveType type) {
     modal->SetBottleneckText(TextOf(type));
 }
 
-// Still lacks: the statistics button's preselection of the bottleneck kind and the statistics
-// screen it opens; the button only closes the dialog.
 void BottleneckHandler::OpenBottleneckModal() {
     if (StatisticsTracking* tracking = StatisticsTracking::Instance()) tracking->LogClickOnObject("bottleneck_click");
     BottleneckModal* modal = bottleneckModal.get();
@@ -193,12 +192,22 @@ void BottleneckHandler::OpenBottleneckModal() {
                                        .TakeUntil(onCancelSubscriptions)
                                        .TakeUntil(closed)
                                        .Subscribe([this](const ProductiveType& type) { showInModal(type); }));
-            for (TemplateButton* button : {modal->GetOkButton(), modal->GetStatisticsButton()}) {
-                if (!button) continue;
+            if (TemplateButton* button = modal->GetOkButton()) {
                 modalSubscriptions.Add(button->ButtonClickAsObservable()
                                            .TakeUntil(onCancelSubscriptions)
                                            .TakeUntil(closed)
                                            .Subscribe([modal](const ButtonType&) { modal->Close(); }));
+            }
+            if (TemplateButton* button = modal->GetStatisticsButton()) {
+                modalSubscriptions.Add(button->ButtonClickAsObservable()
+                                           .TakeUntil(onCancelSubscriptions)
+                                           .TakeUntil(closed)
+                                           .Subscribe([this, modal](const ButtonType&) {
+                                               modal->Close();
+                                               if (!statisticsModalHandler) return;
+                                               statisticsModalHandler->selectedDetails = bottleneck;
+                                               statisticsModalHandler->OpenStatisticsModal();
+                                           }));
             }
         },
         [modal](ModalControl::CloseType) { modal->Close(); }, onCancelSubscriptions);

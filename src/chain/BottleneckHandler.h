@@ -16,6 +16,7 @@
 namespace game {
 
 class BottleneckModal;
+class StatisticsModalHandler;
 
 // Names the slowest kind of a chain from its four current totals, publishes it, places the game's
 // one bottleneck pointer over it while the player may see it, and opens the dialog that says what
@@ -42,6 +43,8 @@ public:
     engine::rx::Subject<bool> onManageBottleNeckPointer;
     // Whether the pointer may show: the game-wide switch and the chain's reveal flag. Tests replace it.
     std::function<bool()> isIndicationAllowed;
+    // The chain's statistics dialog, which the dialog's statistics button opens; set by the statistics.
+    StatisticsModalHandler* statisticsModalHandler = nullptr;
 
     // The kind with the smallest total in the order farms, pumps, factory, transport; a later kind
     // wins only when strictly smaller.

@@ -57,6 +57,12 @@ std::optional<PCStatistics::PerformanceStatistic> GameEntityEnvironment::Perform
     return chain->metrics->pcStatistics->GetPerformanceStatistic(type);
 }
 
+StatisticsModalHandler* GameEntityEnvironment::StatisticsOf(const PcId& pcId) {
+    GenericProductionChain* chain = ChainOf(pcId);
+    if (!chain || !chain->metrics || !chain->metrics->pcStatistics) return nullptr;
+    return chain->metrics->pcStatistics->GetStatisticsModalHandler();
+}
+
 bool GameEntityEnvironment::IsRevealed(const PcId& pcId, RevealFlag flag) {
     const Bool* value = RevealFlagOf(pcId, flag);
     return value && value->Value();

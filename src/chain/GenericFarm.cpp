@@ -6,6 +6,7 @@
 #include "chain/BalancingHandler.h"
 #include "chain/EntityEnvironment.h"
 #include "chain/ParameterLookup.h"
+#include "chain/StatisticsModalHandler.h"
 #include "chain/UpgradeModalHandler.h"
 #include "core/state/GameState.h"
 #include "core/values/Calculations.h"
@@ -153,8 +154,9 @@ void GenericFarm::handleOnBuildModeChangeSubscriptions(Mode mode) {
                 GetEntityType() == ProductiveType::StandardPump ? "Add pump" : "Add farm"));
             break;
         case Mode::BuildupBasic:
-            // Still lacks: registering the built entity with the chain's statistics presenter
-            // (StatisticsModalHandler.RegisterNewProducingEntity), which comes with the statistics screen.
+            // Known entities are ignored there: this runs again at every start of rendering.
+            if (StatisticsModalHandler* statistics = EntityEnvironments::Current().StatisticsOf(pcId))
+                statistics->RegisterNewProducingEntity(*this);
             break;
         default:
             break;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 
 #include "chain/BottleneckHandler.h"
 #include "chain/ChainValueLookup.h"
 #include "chain/GenericProductionChain.h"
 #include "chain/PCStatistics.h"
+#include "chain/StandardProductionChain.h"
+#include "chain/StatisticsModalHandler.h"
 #include "core/values/Calculations.h"
 #include "economy/boosts/BoostItemGroup.h"
 #include "world/worlds/GenericWorld.h"
@@ -130,10 +133,18 @@ engine::Task<void> GenericPCMetrics::startWorker() {
 }
 
 // Every entity is built and rendered now, and none is shown yet.
-// Still lacks: binding the statistics dialog to the entities until onHide.
 engine::Task<void> GenericPCMetrics::show() {
     if (pcStatistics && pcStatistics->GetBottleneckHandler())
         pcStatistics->GetBottleneckHandler()->InitializeAfterEntities(onHide.AsObservable());
+    if (StatisticsModalHandler* statistics = pcStatistics ? pcStatistics->GetStatisticsModalHandler() : nullptr) {
+        try {
+            statistics->chain = world ? dynamic_cast<StandardProductionChain*>(world->GetPC(pcId.pcTheme)) : nullptr;
+        } catch (const std::out_of_range&) {
+            // A chain outside its world lists no entities.
+            statistics->chain = nullptr;
+        }
+        statistics->InitializeAfterEntities(onHide.AsObservable());
+    }
     co_return;
 }
 

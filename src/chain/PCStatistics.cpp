@@ -1,6 +1,7 @@
 #include "chain/PCStatistics.h"
 
 #include "chain/BottleneckHandler.h"
+#include "chain/StatisticsModalHandler.h"
 
 namespace game {
 
@@ -15,9 +16,15 @@ PCStatistics::PCStatistics(const PcId& pcId) : pcId(pcId) {
     add(ProductiveType::StandardFactory, "Factory Total Performance", Placement::UpperLeft);
     add(ProductiveType::StandardTransport, "Transport Total Performance", Placement::UpperRight);
     bottleneckHandler = std::make_unique<BottleneckHandler>(pcId, performanceStatistics);
+    statisticsModalHandler = std::make_unique<StatisticsModalHandler>(pcId, performanceStatistics);
+    statisticsModalHandler->bottleneckHandler = bottleneckHandler.get();
+    bottleneckHandler->statisticsModalHandler = statisticsModalHandler.get();
 }
 
-PCStatistics::~PCStatistics() = default;
+PCStatistics::~PCStatistics() {
+    // The statistics dialog reads the bottleneck while it lives.
+    statisticsModalHandler.reset();
+}
 
 PCStatistics::PerformanceStatistic PCStatistics::GetPerformanceStatistic(ProductiveType type) const {
     return performanceStatistics.at(type);

@@ -14,10 +14,10 @@
 namespace game {
 
 class BottleneckHandler;
+class StatisticsModalHandler;
 
 // The per-kind performance totals of one chain, fed by every entity of that kind while a supervisor
 // runs it, and read by the idle income, the bottleneck and the statistics screen.
-// Still lacks: the statistics dialog's handler it creates.
 class PCStatistics {
 public:
     using ProductiveType = ProductiveEntityModel::ProductiveType;
@@ -38,6 +38,7 @@ public:
     }
 
     BottleneckHandler* GetBottleneckHandler() const { return bottleneckHandler.get(); }
+    StatisticsModalHandler* GetStatisticsModalHandler() const { return statisticsModalHandler.get(); }
 
     PcId pcId;
 
@@ -45,6 +46,8 @@ private:
     std::map<ProductiveType, PerformanceStatistic> performanceStatistics;
     // Over the records above.
     std::unique_ptr<BottleneckHandler> bottleneckHandler;
+    // Over the same records; the statistics dialog of the chain.
+    std::unique_ptr<StatisticsModalHandler> statisticsModalHandler;
 };
 
 }  // namespace game

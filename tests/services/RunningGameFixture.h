@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -45,10 +46,11 @@ namespace game::testing {
 
 // A started game with the first chain on screen, both reporting switches on, and recording fakes of
 // the analytics service and the social network (cleared after the start-up's own reports). Without
-// fakes the offline services are used, with collection on from the start.
+// fakes the offline services are used, with collection on from the start. beforeStart runs just
+// before the game starts (to place parts of the game scene there).
 class RunningGameTest : public WorldTableTest {
 protected:
-    explicit RunningGameTest(bool withFakes = true) {
+    explicit RunningGameTest(bool withFakes = true, const std::function<void()>& beforeStart = {}) {
         engine::Settings::Current().persistentDataPath = (dir / "data").string();
         std::filesystem::create_directories(dir / "data");
         WriteTable(std::string(HEADER) + Row("Quenchola", "GlimberryQuenchola", "1") + "\n" +
@@ -62,6 +64,7 @@ protected:
         tracking = StatisticsTracking::Instance();
         tracking->SetFirebaseEnabled(true);
         tracking->SetFacebookEnabled(true);
+        if (beforeStart) beforeStart();
         Start();
         LoadingModalHandler::Instance()->OnLoaded().Result();
         auto* overlay = engine::GameObject::Create("UIOverlay")->AddComponent<UIOverlay>();

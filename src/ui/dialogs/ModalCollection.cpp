@@ -4,6 +4,7 @@
 #include "ads/BoostModal.h"
 #include "chain/BottleneckModal.h"
 #include "chain/PrestigeModal.h"
+#include "chain/StatisticsModal.h"
 #include "engine/Log.h"
 #include "entities/farm/TreeModal.h"
 #include "ui/dialogs/ConfirmationDialogueModal.h"
@@ -78,6 +79,7 @@ engine::Prefab ModalCollection::TemplateFor(const std::string& fieldName) {
     if (fieldName == "worldSwitchModal") return WorldSwitchModal::Template();
     if (fieldName == "worldOverviewModal") return WorldOverviewModal::Template();
     if (fieldName == "treeModal") return TreeModal::Template();
+    if (fieldName == "statisticsModal") return StatisticsModal::Template();
     // Every other dialog is a standard dialog frame until its own class and builder arrive; a dialog
     // class takes over its entry here with StandardModalBuilder::Template<ItsClass>(name, frame, fill).
     ModalFrame frame;

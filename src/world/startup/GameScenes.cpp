@@ -4,6 +4,7 @@
 #include "ads/EngineAdsManager.h"
 #include "ads/FacebookAdManager.h"
 #include "ads/IronSourceAdManager.h"
+#include "chain/DetailStatisticsElement.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -160,8 +161,9 @@ void GameScenes::BuildGameScene() {
     bootstrap->soundManager = soundManager;
     bootstrap->iconsTemplate = Icons::Template();
     bootstrap->glimberryWorldPcTemplate = ChainScene::Template();
-    // The item-card, notification, banner, boost-icon and statistics-row templates are set here as
-    // their views come to exist.
+    bootstrap->detailStatisticsElementTemplate = DetailStatisticsElement::Template();
+    // The item-card, notification, banner and boost-icon templates are set here as their views come
+    // to exist.
 }
 
 }  // namespace game

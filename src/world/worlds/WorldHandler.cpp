@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "chain/GenericPCMetrics.h"
 #include "chain/GenericProductionChain.h"
+#include "chain/PCStatistics.h"
+#include "chain/StatisticsModalHandler.h"
 #include "chain/UpgradeModalHandler.h"
 #include "core/state/ServiceCalls.h"
 #include "engine/Log.h"
@@ -22,6 +25,7 @@ WorldHandler::~WorldHandler() {
         map->Release();
         HudDialogs::Instance().OpenWorldSwitchModal = nullptr;
     }
+    if (statisticsEntrySet) HudDialogs::Instance().OpenStatisticsModal = nullptr;
     // Chains refer to their world; the worlds go before the last-shown values.
     worlds.clear();
 }
@@ -95,6 +99,9 @@ engine::Task<void> WorldHandler::initialize() {
     GenericProductionChain* first = GetPc(starting);
     if (first->GetPcBuildMode().Value() != GenericPCMetrics::PcBuildMode::Bought) first->OnPcWasBought();
 
+    // The bottom bar's statistics button opens the dialog of the chain it names.
+    HudDialogs::Instance().OpenStatisticsModal = [this](const PcId& pcId) { OpenStatisticsModal(pcId); };
+    statisticsEntrySet = true;
     co_await SwitchProductionChain(LastShownOrStartingPc(), true);
 
     WorldModalHandler* map = WorldModalHandler::Instance();
@@ -105,6 +112,19 @@ engine::Task<void> WorldHandler::initialize() {
 }
 
 WorldModalHandler* WorldHandler::GetWorldModalHandler() const { return worldModalHandler.get(); }
+
+void WorldHandler::OpenStatisticsModal(const PcId& pcId) {
+    GenericProductionChain* chain = nullptr;
+    try {
+        chain = GetPc(pcId);
+    } catch (const std::out_of_range&) {
+        engine::Log::Error("[WorldHandler] no chain " + pcId.GetShortId() + " for the statistics");
+        return;
+    }
+    PCStatistics* statistics = chain && chain->metrics ? chain->metrics->pcStatistics.get() : nullptr;
+    if (StatisticsModalHandler* handler = statistics ? statistics->GetStatisticsModalHandler() : nullptr)
+        handler->OpenStatisticsModal();
+}
 
 void WorldHandler::OpenWorldSwitchModal() {
     if (WorldModalHandler* map = worldModalHandler.get()) engine::Forget(map->OpenModal(), "OpenWorldSwitchModal");

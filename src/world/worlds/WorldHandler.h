@@ -45,6 +45,8 @@ public:
     WorldModalHandler* GetWorldModalHandler() const;
     // Opens the world map (not awaited) and reports "OpenWorldModal" to analytics.
     void OpenWorldSwitchModal();
+    // The statistics dialog of the chain; an unknown chain opens nothing.
+    void OpenStatisticsModal(const PcId& pcId);
 
 private:
     engine::Task<void> initialize();
@@ -56,6 +58,7 @@ private:
     std::map<GenericWorld::WorldTheme, std::unique_ptr<GenericWorld>> worlds;
     GenericWorld* currentWorld = nullptr;
     engine::WeakRef<WorldModalHandler> worldModalHandler;
+    bool statisticsEntrySet = false;
 };
 
 }  // namespace game
