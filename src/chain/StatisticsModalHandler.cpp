@@ -83,6 +83,8 @@ StatisticsModalHandler::Records* StatisticsModalHandler::RecordsOf(ProductiveTyp
 }
 
 std::shared_ptr<ProductionStatisticsElement> StatisticsModalHandler::NewRecord(ProductiveEntityControl& entity) const {
+    // An entity without its balancing table has no model and produces nothing to show.
+    if (!entity.entityModel || !entity.entityModel->performance) return nullptr;
     auto total = performanceStatistics.find(entity.GetEntityType());
     return std::make_shared<ProductionStatisticsElement>(
         entity, total == performanceStatistics.end() ? nullptr : total->second.currentPerformance);
@@ -93,16 +95,22 @@ void StatisticsModalHandler::InitializeAfterEntities(engine::rx::Observable<bool
     if (!chain) return;
     if (FloorManager* floors = chain->farmHandler.get()) {
         for (const auto& floor : floors->GetAllFarms()) {
-            if (floor && floor->IsOperating()) FarmStatistics[floor->GetEntityNumber()] = NewRecord(*floor);
+            if (!floor || !floor->IsOperating()) continue;
+            if (auto record = NewRecord(*floor)) FarmStatistics[floor->GetEntityNumber()] = record;
         }
     }
     if (CaveManager* caves = chain->pumpHandler.get()) {
         for (const auto& cave : caves->GetAllPumps()) {
-            if (cave && cave->IsOperating()) PumpStatistics[cave->GetEntityNumber()] = NewRecord(*cave);
+            if (!cave || !cave->IsOperating()) continue;
+            if (auto record = NewRecord(*cave)) PumpStatistics[cave->GetEntityNumber()] = record;
         }
     }
-    if (chain->transportHandler) TransportStatistics[0] = NewRecord(chain->transportHandler->GetTransport());
-    if (chain->factoryHandler) FactoryStatistics[0] = NewRecord(chain->factoryHandler->GetFactory());
+    if (chain->transportHandler) {
+        if (auto record = NewRecord(chain->transportHandler->GetTransport())) TransportStatistics[0] = record;
+    }
+    if (chain->factoryHandler) {
+        if (auto record = NewRecord(chain->factoryHandler->GetFactory())) FactoryStatistics[0] = record;
+    }
 }
 
 void StatisticsModalHandler::RegisterNewProducingEntity(ProductiveEntityControl& entity) {
@@ -111,6 +119,7 @@ void StatisticsModalHandler::RegisterNewProducingEntity(ProductiveEntityControl&
     Records& records = *RecordsOf(type);
     if (records.count(entity.GetEntityNumber())) return;
     auto record = NewRecord(entity);
+    if (!record) return;
     records[entity.GetEntityNumber()] = record;
     appendRow(record);
 }
