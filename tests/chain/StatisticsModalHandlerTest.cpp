@@ -19,6 +19,11 @@
 #include "entities/farm/StandardFarmHandler.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "services/RunningGameFixture.h"
+#include "supervisors/HireSupervisorControl.h"
+#include "supervisors/SupervisorBoostControl.h"
+#include "supervisors/SupervisorCohortControl.h"
+#include "supervisors/SupervisorControl.h"
+#include "ui/widgets/ProgressbarController.h"
 #include "ui/dialogs/AnimationManager.h"
 #include "ui/dialogs/ConfirmationDialogueManager.h"
 #include "ui/dialogs/ConfirmationDialogueModal.h"
@@ -247,6 +252,71 @@ TEST_F(StatisticsModalTest, TheGameIsResetOnlyAfterAConfirmation) {
     runtime->Loop().Advance(1.0);
     EXPECT_NE(GameState::InstanceIfExists(), root) << "a fresh game-state root";
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(StatisticsModalTest, ABuiltFloorGetsItsRecordAndRowAtOnceAndAnUnbuiltOneHasNeither) {
+    StandardFarmHandler* second = chain->farmHandler->GetFarm(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(handler->FarmStatistics.count(1), 0u);
+    second->SetBuildMode(BuildControl::BuildMode::BuildupBasic);
+    EXPECT_EQ(handler->FarmStatistics.count(1), 1u);
+    ASSERT_EQ(Rows(Type::StandardFarm).size(), 2u);
+    second->SetBuildMode(BuildControl::BuildMode::BuildupBasic);
+    EXPECT_EQ(Rows(Type::StandardFarm).size(), 2u) << "registered once";
+    handler->UnregisterNewProducingEntity(*second);
+    EXPECT_EQ(handler->FarmStatistics.count(1), 0u);
+    EXPECT_EQ(Rows(Type::StandardFarm).size(), 1u);
+}
+
+TEST_F(StatisticsModalTest, TheSupervisorCardFollowsTheBoostAndTheCooldown) {
+    SupervisorCohortControl& cohort = *chain->farmHandler->GetSupervisorCohortControl();
+    cohort.OpenSupervisorModal(floor);
+    auto hire = cohort.HireSupervisor(
+        std::make_unique<SupervisorModel>(SupervisorModel::HIRED_KEY, 0, true, "Ada", SupervisorModel::Gender::Female,
+                                          SupervisorModel::ApplicationField::Farm,
+                                          SupervisorModel::FunctionSet{SupervisorModel::BoostFunction::MoneyDiscount}, ID),
+        HireSupervisorControl::HireMode::WithCash);
+    runtime->Loop().AdvanceUntil([&] { return hire.IsCompleted(); }, 5.0);
+    ASSERT_TRUE(hire.IsCompleted());
+    SupervisorControl* ada = floor->GetSupervisorBoostControl()->supervisorControl;
+    ASSERT_NE(ada, nullptr);
+    SupervisorModel& model = *ada->GetSupervisorModel();
+    model.boostValue.SetValue(0.15f);
+    floor->GetTreeHandler().GetTreeNumber().SetValue(1);
+    Open();
+
+    DetailStatisticsElement& row = *Rows(Type::StandardFarm).at(0);
+    ASSERT_TRUE(row.AssignedManagerCard->activeSelf());
+    EXPECT_FALSE(row.UnassignedManagerCard->activeSelf());
+    StatisticsSupervisorItemCard& card = *row.GetItemCard();
+    EXPECT_EQ(Shown(card.managerName.get()), "Ada");
+    EXPECT_EQ(Shown(card.managerFunctionsAdditionalText[0].get()), "-15%") << "a discount reads as a percentage";
+    auto& bar = dynamic_cast<ProgressbarController&>(*card.GetProgressBarControl());
+    const float boost = static_cast<float>(model.boostDuration.Value());
+    const float cooldown = static_cast<float>(model.cooldownDuration.Value());
+    ASSERT_GT(boost, 10.0f);
+    EXPECT_EQ(Shown(bar.progressbarHighlightText.get()), "ready");
+    EXPECT_TRUE(row.BoostButtonBubbleShadow->activeSelf());
+    EXPECT_EQ(row.GetBoostButton()->color, TemplateButton::ButtonColor::COLOR_BLUE);
+
+    // The boost: the bar empties from the boost duration.
+    row.GetBoostButton()->button->Click();
+    EXPECT_EQ(model.managerState.Value(), SupervisorModel::ManagerState::BoostIsActive);
+    EXPECT_EQ(bar.color, ProgressbarControl::Color::BASIC_DARK_ORANGE);
+    EXPECT_EQ(Shown(card.boostInfoText.get()), "Boosted for:");
+    EXPECT_FALSE(row.BoostButtonBubbleShadow->activeSelf());
+    EXPECT_TRUE(card.progressbarContainer->activeSelf());
+    EXPECT_FLOAT_EQ(bar.maxValue, boost);
+    runtime->Loop().Advance(10.0);
+    EXPECT_NEAR(bar.currentValue, boost - 10.0f, 1.0f);
+
+    // The cooldown: the bar fills from 0 to the cooldown duration.
+    runtime->Loop().Advance(boost);
+    ASSERT_EQ(model.managerState.Value(), SupervisorModel::ManagerState::Cooldown);
+    EXPECT_EQ(bar.color, ProgressbarControl::Color::BASIC_BLUE);
+    EXPECT_EQ(Shown(card.boostInfoText.get()), "Ready again:");
+    EXPECT_FLOAT_EQ(bar.maxValue, cooldown);
+    EXPECT_LT(bar.currentValue, 11.0f);
 }
 
 }  // namespace
