@@ -9,6 +9,7 @@
 #include "core/state/GameState.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "supervisors/QuencholaSupervisor.h"
 #include "ui/dialogs/ConfirmationDialogueManager.h"
@@ -141,7 +142,12 @@ engine::Prefab StatisticsModal::Template() {
             engine::GameObject& debug = widgets::AddPlaced(*parent, "DebugPanel", ROW_BUTTON_SIZE, 250, BUTTONS_Y - 110);
             modal.debugPanel = &debug;
             modal.miniGameButton = Standard(debug, "MiniGameButton", 0, 0);
-            modal.listPanel = &widgets::AddPlaced(*parent, "ListPanel", LIST_SIZE, 0, LIST_Y);
+            engine::GameObject& list = widgets::AddPlaced(*parent, "ListPanel", LIST_SIZE, 0, LIST_Y);
+            // The rows of the listed area stack from the top; hidden rows take no room.
+            auto* stack = list.AddComponent<engine::VerticalLayoutGroup>();
+            stack->spacing = 10;
+            stack->childAlignment = engine::TextAnchor::UpperCenter;
+            modal.listPanel = &list;
         });
 }
 
