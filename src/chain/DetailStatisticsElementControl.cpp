@@ -102,12 +102,16 @@ void DetailStatisticsElementControl::HandleSubscription() {
     }
     record.TriggerSubscriptionsUntil(modal->CloseAsObservable().Select([](const ModalControl::CloseType&) { return true; }));
     subscriptions.Add(Bound(record.GetProductionRate().ChangeAsObservable(true)).Subscribe(
-        [row](const GigaNumber& rate) { row->SetPerformanceText(rate); }));
+        [this](const GigaNumber& rate) {
+            if (DetailStatisticsElement* r = relatedElement.get()) r->SetPerformanceText(rate);
+        }));
     subscriptions.Add(Bound(record.GetProductionShare().ChangeAsObservable(true)).Subscribe(
-        [row](const float& share) { row->SetShareText(share); }));
-    subscriptions.Add(Bound(record.GetIsBoosted().ChangeAsObservable(true)).Subscribe([this, row](const bool& boosted) {
+        [this](const float& share) {
+            if (DetailStatisticsElement* r = relatedElement.get()) r->SetShareText(share);
+        }));
+    subscriptions.Add(Bound(record.GetIsBoosted().ChangeAsObservable(true)).Subscribe([this](const bool& boosted) {
         if (statisticsModalHandler) statisticsModalHandler->HandleHeaderBoost();
-        row->SetIsBoosted(boosted);
+        if (DetailStatisticsElement* r = relatedElement.get()) r->SetIsBoosted(boosted);
     }));
     if (TemplateButton* boost = row->GetBoostButton()) {
         subscriptions.Add(
@@ -115,15 +119,18 @@ void DetailStatisticsElementControl::HandleSubscription() {
     }
     if (record.GetEntityType() == Type::StandardFarm) handleAddTreeButton();
     subscriptions.Add(Bound(record.GetEntityLevel().ChangeAsObservable(true)).Subscribe(
-        [row](const int32_t& level) { row->SetLevelCounter(level); }));
+        [this](const int32_t& level) {
+            if (DetailStatisticsElement* r = relatedElement.get()) r->SetLevelCounter(level);
+        }));
 }
 
 void DetailStatisticsElementControl::handleAddTreeButton() {
     auto* farm = dynamic_cast<StandardFarmHandler*>(relatedEntity);
-    DetailStatisticsElement* row = relatedElement.get();
-    if (!farm || !row) return;
+    if (!farm || !relatedElement.get()) return;
     subscriptions.Add(Bound(farm->GetTreeHandler().GetTreeNumber().ChangeAsObservable(true))
-                          .Subscribe([row](const int32_t& count) {
+                          .Subscribe([this](const int32_t& count) {
+                              DetailStatisticsElement* row = relatedElement.get();
+                              if (!row) return;
                               row->SetTreeCount(count, StandardFarmModel::GetMaxTreeNumber());
                               if (count > 0) {
                                   row->Show();
