@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "app/common/GameStartup.h"
@@ -20,6 +21,13 @@
 namespace {
 
 constexpr double HOUR = 3600.0;
+
+// The thread's processor time: on a shared machine the wall time also counts the waits for a core.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 std::filesystem::path DataRoot() {
     std::error_code ec;
@@ -85,8 +93,8 @@ private:
 };
 
 // Wall time of the game hour given as the argument (1 = the first, start-up included), after the
-// hours before it played untimed; counters: the frames per wall second and the wall seconds the
-// hour took.
+// hours before it played untimed; counters: the frames per wall second, the processor seconds the
+// hour took and the upgrades bought by its end (the same in every run: the same game was played).
 void BM_HeadlessPlayedHour(benchmark::State& state) {
     const int64_t hour = state.range(0);
     for (auto _ : state) {
@@ -94,7 +102,9 @@ void BM_HeadlessPlayedHour(benchmark::State& state) {
         game.Play(static_cast<double>(hour - 1) * HOUR);
         const int64_t framesBefore = game.Frames();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = CpuSeconds();
         game.Play(HOUR);
+        const double cpu = CpuSeconds() - cpuStart;
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(wall);
         if (!game.Loaded()) {
@@ -104,6 +114,7 @@ void BM_HeadlessPlayedHour(benchmark::State& state) {
         const auto frames = static_cast<double>(game.Frames() - framesBefore);
         state.counters["frames"] = frames;
         state.counters["fps"] = frames / wall;
+        state.counters["cpu_s"] = cpu;
         state.counters["upgrades"] = game.Report().upgrades;
     }
 }

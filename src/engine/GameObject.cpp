@@ -31,7 +31,28 @@ Vector3 Transform::LossyScale() const {
     return p ? p->transform().LossyScale().Scaled(localScale) : localScale;
 }
 
-Vector3 Transform::TransformPoint(const Vector3& local) const { return Position() + local.Scaled(LossyScale()); }
+// One walk up for both: the position needs each parent's scale, and asking for them one by one
+// walked the hierarchy once per level.
+void Transform::Placement(Vector3& position, Vector3& scale) const {
+    GameObject* p = owner.Parent();
+    if (!p) {
+        position = localPosition;
+        scale = localScale;
+        return;
+    }
+    Vector3 parentPosition;
+    Vector3 parentScale;
+    p->transform().Placement(parentPosition, parentScale);
+    position = parentPosition + localPosition.Scaled(parentScale);
+    scale = parentScale.Scaled(localScale);
+}
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    Vector3 position;
+    Vector3 scale;
+    Placement(position, scale);
+    return position + local.Scaled(scale);
+}
 
 Vector3 Transform::Position() const {
     GameObject* p = owner.Parent();
@@ -39,8 +60,10 @@ Vector3 Transform::Position() const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    Vector3 d = world - Position();
-    Vector3 s = LossyScale();
+    Vector3 position;
+    Vector3 s;
+    Placement(position, s);
+    Vector3 d = world - position;
     return {SafeDiv(d.x, s.x), SafeDiv(d.y, s.y), SafeDiv(d.z, s.z)};
 }
 

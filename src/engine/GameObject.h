@@ -29,6 +29,8 @@ public:
     // A world point in this transform's local space.
     Vector3 InverseTransformPoint(const Vector3& world) const;
     Vector3 TransformPoint(const Vector3& local) const;
+    // The world position and scale together, in one walk up the parents.
+    void Placement(Vector3& position, Vector3& scale) const;
 
 private:
     GameObject& owner;

@@ -130,12 +130,18 @@ void Animator::Play(std::string_view state, int layer, std::optional<float> norm
 
 void Animator::SetTrigger(std::string_view name) {
     Record("SetTrigger " + std::string(name));
-    triggers[std::string(name)] = true;
+    SetTriggerValue(name, true);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     Record("ResetTrigger " + std::string(name));
-    triggers[std::string(name)] = false;
+    SetTriggerValue(name, false);
+}
+
+void Animator::SetTriggerValue(std::string_view name, bool value) {
+    bool& slot = triggers[std::string(name)];
+    if (slot != value) setTriggers += value ? 1 : -1;
+    slot = value;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
@@ -187,6 +193,8 @@ Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 }
 
 void Animator::ApplyTriggerTransitions(Layer& l) {
+    // Most frames have no trigger set: no lookups by name then.
+    if (setTriggers == 0) return;
     // A view, not a copy: a long state name must not cost an allocation every frame.
     const std::string_view current =
         l.current >= 0 ? std::string_view(l.states[static_cast<size_t>(l.current)].name) : std::string_view();
@@ -197,6 +205,7 @@ void Animator::ApplyTriggerTransitions(Layer& l) {
         int index = FindState(l, t.to);
         if (index < 0) continue;
         trigger->second = false;
+        --setTriggers;
         Enter(l, index, 0);
         return;
     }
@@ -204,15 +213,19 @@ void Animator::ApplyTriggerTransitions(Layer& l) {
 
 void Animator::AdvanceLayer(int layerIndex, double seconds) {
     double remaining = seconds;
+    // Layers are never removed and map entries stay in place.
+    Layer& l = layers[layerIndex];
     // Bounded: a chain of exit transitions moves on at most this often per step.
     for (int hop = 0; hop < 64; ++hop) {
-        Layer& l = layers[layerIndex];
         ApplyTriggerTransitions(l);
         if (l.current < 0) return;
         const State& s = l.states[static_cast<size_t>(l.current)];
         double scale = speedValue / s.length;
         double end = l.time + remaining * scale;
-        bool exits = !s.loop && !s.exitTo.empty() && FindState(l, s.exitTo) >= 0;
+        // The exit state only matters once the state has played to its end. Its index, not its
+        // name, is kept past the events: states are only ever added, so the index stays right.
+        const int exitIndex = !s.loop && !s.exitTo.empty() && end >= 1 ? FindState(l, s.exitTo) : -1;
+        const bool exits = exitIndex >= 0;
         double leftover = 0;
         if (exits && scale > 0 && end > 1) {
             leftover = (end - 1) / scale;
@@ -222,7 +235,6 @@ void Animator::AdvanceLayer(int layerIndex, double seconds) {
 
         // Events due by now, in time order; a callback that changes the state ends the rest.
         std::vector<std::pair<double, size_t>> due;
-        std::vector<std::function<void()>> callbacks;
         const bool loop = s.loop;
         for (size_t i = 0; i < l.nextOccurrence.size() && i < s.events.size(); ++i) {
             for (int guard = 0; l.nextOccurrence[i] <= end && guard < 10000; ++guard) {
@@ -230,24 +242,25 @@ void Animator::AdvanceLayer(int layerIndex, double seconds) {
                 l.nextOccurrence[i] = loop ? l.nextOccurrence[i] + 1 : NEVER;
             }
         }
-        std::stable_sort(due.begin(), due.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (auto& d : due) callbacks.push_back(s.events[d.second].callback);
-        std::string exitTo = s.exitTo;
-        uint64_t epoch = l.epoch;
-        std::weak_ptr<Component> alive = weak_from_this();
-        for (auto& callback : callbacks) {
-            if (!callback) continue;
-            try {
-                callback();
-            } catch (const std::exception& e) {
-                Log::Error("Exception in an animation event of '" + gameObject().name() + "': " + e.what());
+        if (!due.empty()) {
+            std::stable_sort(due.begin(), due.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            std::vector<std::function<void()>> callbacks;
+            for (auto& d : due) callbacks.push_back(s.events[d.second].callback);
+            uint64_t epoch = l.epoch;
+            std::weak_ptr<Component> alive = weak_from_this();
+            for (auto& callback : callbacks) {
+                if (!callback) continue;
+                try {
+                    callback();
+                } catch (const std::exception& e) {
+                    Log::Error("Exception in an animation event of '" + gameObject().name() + "': " + e.what());
+                }
+                if (alive.expired() || IsDestroyed() || l.epoch != epoch) return;
             }
-            if (alive.expired() || IsDestroyed() || layers[layerIndex].epoch != epoch) return;
         }
-        if (!exits || layers[layerIndex].time < 1) return;
-        Layer& after = layers[layerIndex];
-        Enter(after, FindState(after, exitTo), 0);
+        if (!exits || l.time < 1) return;
+        Enter(l, exitIndex, 0);
         remaining = leftover;
     }
 }
@@ -293,6 +306,7 @@ void Animator::ResetToDefaults() {
     }
     bools.clear();
     triggers.clear();
+    setTriggers = 0;
     ints.clear();
     floats.clear();
 }

@@ -116,6 +116,7 @@ private:
     void Enter(Layer& l, int state, double normalizedTime);
     void AdvanceLayer(int layerIndex, double seconds);
     void ApplyTriggerTransitions(Layer& l);
+    void SetTriggerValue(std::string_view name, bool value);
     void ResetToDefaults();
     void Record(std::string line) { calls.push_back(std::move(line)); }
 
@@ -125,6 +126,8 @@ private:
     bool stepping = false;
     std::map<std::string, bool, std::less<>> bools;
     std::map<std::string, bool, std::less<>> triggers;
+    // How many triggers are set, so that a frame without any skips the transitions.
+    int setTriggers = 0;
     std::map<std::string, int, std::less<>> ints;
     std::map<std::string, float, std::less<>> floats;
     float speedValue = 1;

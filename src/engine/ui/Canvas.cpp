@@ -122,8 +122,7 @@ Canvas::Inputs Canvas::CurrentInputs() const {
     }
     in.planeDistance = planeDistance;
     if (GameObject* parent = gameObject().Parent()) {
-        in.parentPosition = parent->transform().Position();
-        in.parentScale = parent->transform().LossyScale();
+        parent->transform().Placement(in.parentPosition, in.parentScale);
     }
     in.localPosition = transform().localPosition;
     in.localScale = transform().localScale;

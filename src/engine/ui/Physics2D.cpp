@@ -79,8 +79,9 @@ void Collider2D::OnDisable() {
 }
 
 Rect BoxCollider2D::WorldBounds() const {
-    Vector3 p = transform().Position();
-    Vector3 s = transform().LossyScale();
+    Vector3 p;
+    Vector3 s;
+    transform().Placement(p, s);
     float w = std::fabs(size.x * s.x);
     float h = std::fabs(size.y * s.y);
     float cx = p.x + offset.x * s.x;

@@ -74,21 +74,30 @@ void Renderer::UpdateAllVisibility() {
     for (Camera* c : Camera::Enabled()) views.push_back(c->ViewRect());
     renderers.assign(s.enabled.begin(), s.enabled.end());
     alive.clear();
-    for (Renderer* r : renderers) alive.push_back(r->weak_from_this());
-    for (size_t i = 0; i < renderers.size(); ++i) {
-        if (alive[i].expired() || !renderers[i]->isActiveAndEnabled()) continue;
+    // Only a change of visibility calls listeners, which may destroy renderers: the ones after the
+    // first change are guarded from there on, and a frame without change takes no references.
+    const size_t count = renderers.size();
+    size_t guardedFrom = count;
+    for (size_t i = 0; i < count; ++i) {
+        if (i >= guardedFrom && alive[i - guardedFrom].expired()) continue;
+        if (!renderers[i]->isActiveAndEnabled()) continue;
         Rect b = renderers[i]->bounds();
         bool seen = false;
         for (const Rect& v : views) seen = seen || v.Overlaps(b);
+        if (seen != renderers[i]->visible && guardedFrom == count) {
+            guardedFrom = i + 1;
+            for (size_t j = guardedFrom; j < count; ++j) alive.push_back(renderers[j]->weak_from_this());
+        }
         renderers[i]->SetVisible(seen);
     }
     alive.clear();
 }
 
 Rect SpriteRenderer::bounds() const {
-    Vector3 p = transform().Position();
+    Vector3 p;
+    Vector3 s;
+    transform().Placement(p, s);
     if (!sprite || sprite->pixelsPerUnit <= 0) return {p.x, p.y, 0, 0};
-    Vector3 s = transform().LossyScale();
     float w = std::fabs(sprite->size.x / sprite->pixelsPerUnit * s.x);
     float h = std::fabs(sprite->size.y / sprite->pixelsPerUnit * s.y);
     return {p.x - w / 2, p.y - h / 2, w, h};
