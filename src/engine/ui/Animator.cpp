@@ -13,6 +13,11 @@ namespace {
 constexpr double NEVER = std::numeric_limits<double>::infinity();
 }
 
+void Animator::Record(std::string line) {
+    if (calls.size() >= 2 * KEPT_CALLS) calls.erase(calls.begin(), calls.end() - static_cast<std::ptrdiff_t>(KEPT_CALLS) + 1);
+    calls.push_back(std::move(line));
+}
+
 Animator::Layer& Animator::LayerAt(int layer) {
     return layers[layer];
 }

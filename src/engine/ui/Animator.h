@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -74,7 +75,9 @@ public:
     // Calls every event callback registered under the function name; returns how many ran.
     int FireEvent(std::string_view functionName);
     // "Play open_modal", "Play close_modal 0 0.5", "SetTrigger letsgo", "SetBool ToggleSelected true",
-    // "SetInteger HighlightType 2", "SetFloat offset 0.25", "speed 2", "enabled false".
+    // "SetInteger HighlightType 2", "SetFloat offset 0.25", "speed 2", "enabled false". At least the
+    // latest KEPT_CALLS calls, at most twice as many: a game played for hours must not keep them all.
+    static constexpr size_t KEPT_CALLS = 1024;
     const std::vector<std::string>& Calls() const { return calls; }
     void ClearCalls() { calls.clear(); }
 
@@ -118,7 +121,7 @@ private:
     void ApplyTriggerTransitions(Layer& l);
     void SetTriggerValue(std::string_view name, bool value);
     void ResetToDefaults();
-    void Record(std::string line) { calls.push_back(std::move(line)); }
+    void Record(std::string line);
 
     std::map<int, Layer> layers;
     // The layer numbers one step works through, kept so a steady frame does not allocate.

@@ -126,7 +126,12 @@ Canvas::Inputs Canvas::CurrentInputs() const {
     }
     in.localPosition = transform().localPosition;
     in.localScale = transform().localScale;
-    if (auto* rt = gameObject().GetComponent<RectTransform>()) {
+    if (!rectTransformFound || rectTransformVersion != in.hierarchy) {
+        rectTransform = gameObject().GetComponent<RectTransform>();
+        rectTransformVersion = in.hierarchy;
+        rectTransformFound = true;
+    }
+    if (const RectTransform* rt = rectTransform) {
         in.pivot = rt->pivot();
         in.sizeDelta = rt->sizeDelta();
     }

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class RectTransform;
+
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 // The root of a UI tree. A root canvas in a screen-space mode sizes its rectangle to the screen (divided
@@ -82,6 +84,11 @@ private:
     WeakRef<Camera> camera;
     Inputs lastInputs;
     bool refreshed = false;
+    // The object's rect transform as found at that hierarchy version: looked up again only once the
+    // hierarchy changed (a destroyed component changes it too).
+    mutable const RectTransform* rectTransform = nullptr;
+    mutable uint64_t rectTransformVersion = 0;
+    mutable bool rectTransformFound = false;
 };
 
 }  // namespace engine

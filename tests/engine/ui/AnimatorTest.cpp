@@ -150,4 +150,17 @@ TEST_F(AnimatorTest, RecordsCallsAndForgetsParametersWhenDisabled) {
     EXPECT_EQ(animator->Calls().back(), "Play open_modal");
 }
 
+// A game played for hours makes calls all the time: the record keeps the latest, not all.
+TEST_F(AnimatorTest, RecordKeepsTheLatestCallsOnly) {
+    const size_t made = 5 * engine::Animator::KEPT_CALLS + 3;
+    for (size_t i = 0; i < made; ++i) animator->SetInteger("step", static_cast<int>(i));
+    const auto& calls = animator->Calls();
+    ASSERT_GE(calls.size(), engine::Animator::KEPT_CALLS);
+    EXPECT_LE(calls.size(), 2 * engine::Animator::KEPT_CALLS);
+    for (size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i], "SetInteger step " + std::to_string(made - calls.size() + i)) << i;
+    }
+    EXPECT_EQ(animator->GetInteger("step"), static_cast<int>(made - 1));
+}
+
 }  // namespace
