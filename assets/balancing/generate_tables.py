@@ -6,11 +6,11 @@
 The pace these curves are tuned for, as the headless runner's scripted player meets it with daily play
 (half an hour of play a day, the game closed for the rest of the day):
 
-    build/release/quenchola-headless --data-dir DIR --autoplay --plays 30 --play-seconds 1800 --away-seconds 84600
+    build/release/quenchola-headless --data-dir DIR --autoplay --seed 1 --plays 30 --play-seconds 1800 --away-seconds 84600
 
 - the first land's first prestige after 20 to 60 minutes of play, on the first day;
 - the second land by day 3, the third by day 8, the fourth by day 16 and the fifth by day 30, each land
-  taking longer than the one before (tuned run: prestige after 26 minutes; lands on days 2, 5, 9, 20).
+  taking longer than the one before (tuned run, seed 1: prestige after 24 minutes; lands on days 2, 5, 9, 19).
 The CI test of the pace plays the first three days and checks the first prestige and the second land.
 A land caps where its single elevator and factory reach level 200; past that only prestige (factors
 1, 2, 3, 5, ...) and the next land raise the income, so the land and prestige prices set the days.
