@@ -151,8 +151,27 @@ engine::Prefab StatisticsModal::Template() {
         });
 }
 
+void StatisticsModal::SetListLayoutActive(bool active) {
+    engine::GameObject* list = listPanel.get();
+    auto* layout = list ? list->GetComponent<engine::VerticalLayoutGroup>() : nullptr;
+    if (!layout) return;
+    layout->SetEnabled(active);
+    if (active) layout->Rebuild();
+}
+
+void StatisticsModal::OnOpenModal() {
+    SetListLayoutActive(true);
+    StandardModal::OnOpenModal();
+}
+
+void StatisticsModal::OnCloseModal() {
+    SetListLayoutActive(false);
+    StandardModal::OnCloseModal();
+}
+
 void StatisticsModal::Awake() {
     StandardModal::Awake();
+    SetListLayoutActive(IsOpen());
     ShowCloseButton(true);
     Translator& t = Translator::Instance();
     if (StandardButton* button = deleteButton.get()) {

@@ -111,8 +111,14 @@ public:
 
 protected:
     void Awake() override;
+    void OnOpenModal() override;
+    void OnCloseModal() override;
 
 private:
+    // The list's rows are laid out only while the dialog is open: a closed dialog stays in the
+    // scene, and relaying every row each frame cost most of a played game's frame time.
+    void SetListLayoutActive(bool active);
+
     // Bindings that last as long as the dialog object.
     engine::rx::Subscriptions objectSubscriptions;
 };

@@ -1,7 +1,5 @@
 #include "services/testmode/HeadlessPlays.h"
 
-#include "engine/Random.h"
-
 #include <memory>
 
 #include "chain/StandardProductionChain.h"
@@ -9,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "engine/ui/WeakRef.h"
 #include "services/testmode/ReachedState.h"
 #include "world/startup/GameScenes.h"
 #include "world/worlds/GenericWorld.h"
@@ -77,12 +76,15 @@ HeadlessPlays::Result HeadlessPlays::Run(const Hooks& hooks) const {
         std::unique_ptr<ScriptedPlayer> player;
         double left = playSeconds;
         double inPlay = 0;
+        // Found once: a search of the whole scene every second cost a played game a tenth of its time.
+        engine::WeakRef<GameState> found;
         while (left > 0 && !loop.IsQuitting()) {
             const double step = left < 1.0 ? left : 1.0;
             loop.Advance(step);
             left -= step;
             inPlay += step;
-            GameState* root = Root(runtime);
+            if (!found) found = Root(runtime);
+            GameState* root = found.get();
             // What the last play reached, compared once the game is back on screen, before anyone acts.
             if (closed && ChainShown(root)) {
                 for (const std::string& line : ReachedState::Differences(*closed, ReachedState::Read(*root)))
