@@ -190,7 +190,9 @@ void StatisticsModalHandler::TriggerModalSubscriptions() {
         {modal->GetFactoryDetailButton(), &StatisticsModalHandler::initializeFactoryDetails},
         {modal->GetTransportDetailButton(), &StatisticsModalHandler::initializeTransportDetails},
     };
-    for (const auto& [button, action] : tiles) {
+    for (const auto& tile : tiles) {
+        SimpleButton* button = tile.first;
+        const auto action = tile.second;
         if (!button) continue;
         subscriptions.Add(bound(button->ButtonClickAsObservable()).Subscribe([this, action](const ButtonType&) {
             (this->*action)();
