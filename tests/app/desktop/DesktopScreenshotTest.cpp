@@ -12,21 +12,34 @@
 
 namespace {
 
-// The first playable frame, rendered by the desktop front end without a display.
-TEST(DesktopScreenshotTest, TheFirstPlayableFrameShowsTheHeadsUpDisplay) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quenchola-desktop-screenshot";
+// The desktop front end run without a display in a fresh folder with these options, its last frame
+// saved and read back as RGBA; null (with a failure recorded) when that did not work.
+SDL_Surface* RenderFrame(const std::filesystem::path& dir, const std::string& options) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::filesystem::path png = dir / "frame.png";
     const std::string command = "SDL_VIDEODRIVER=offscreen '" + std::string(QUENCHOLA_DESKTOP_BINARY) +
                                 "' --data-dir '" + (dir / "data").string() + "' --screenshot '" + png.string() +
-                                "' --seconds 3 > '" + (dir / "out.txt").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (dir / "out.txt");
-
+                                "' " + options + " > '" + (dir / "out.txt").string() + "' 2>&1";
+    if (std::system(command.c_str()) != 0) {
+        ADD_FAILURE() << "the front end failed, see " << (dir / "out.txt");
+        return nullptr;
+    }
     SDL_Surface* loaded = IMG_Load(png.string().c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    if (!loaded) {
+        ADD_FAILURE() << IMG_GetError();
+        return nullptr;
+    }
     SDL_Surface* frame = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
+    if (!frame) ADD_FAILURE() << "the frame could not be converted";
+    return frame;
+}
+
+// The first playable frame, rendered by the desktop front end without a display.
+TEST(DesktopScreenshotTest, TheFirstPlayableFrameShowsTheHeadsUpDisplay) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quenchola-desktop-screenshot";
+    SDL_Surface* frame = RenderFrame(dir, "--seconds 3");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->w, 540);
     EXPECT_EQ(frame->h, 1200);
@@ -59,17 +72,7 @@ TEST(DesktopScreenshotTest, TheFirstPlayableFrameShowsTheHeadsUpDisplay) {
 // With the scripted player the picture ends on the second floor, the factory and the beach below.
 TEST(DesktopScreenshotTest, AnAutoplayedFrameShowsTheFactoryAndTheBeach) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quenchola-desktop-autoplay";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    const std::filesystem::path png = dir / "frame.png";
-    const std::string command = "SDL_VIDEODRIVER=offscreen '" + std::string(QUENCHOLA_DESKTOP_BINARY) +
-                                "' --data-dir '" + (dir / "data").string() + "' --screenshot '" + png.string() +
-                                "' --seconds 20 --autoplay > '" + (dir / "out.txt").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (dir / "out.txt");
-    SDL_Surface* loaded = IMG_Load(png.string().c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* frame = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* frame = RenderFrame(dir, "--seconds 20 --autoplay");
     ASSERT_NE(frame, nullptr);
     const SDL_Color bg = desktop::SdlPainter::BACKGROUND;
     // The factory's row: a floor and a half (3.8 scene units of 120 pixels) below the floor the camera
