@@ -1,6 +1,8 @@
 #include "onboarding/steps/StandardPCOnboarding.h"
 
 #include "onboarding/steps/GenericOnBoardingStep.h"
+#include "onboarding/steps/GroupingSteps.h"
+#include "onboarding/steps/IntroductionSteps.h"
 #include "services/events/GameEvent.h"
 #include "world/scene/StandardPcControl.h"
 #include "world/scene/WorldAssetHandler.h"
@@ -40,7 +42,14 @@ engine::Task<void> StandardPCOnboarding::hide() {
 }
 
 std::vector<std::unique_ptr<GenericOnBoardingStep>> StandardPCOnboarding::CreateRootSteps() {
-    return {};
+    std::vector<std::unique_ptr<GenericOnBoardingStep>> roots;
+    roots.push_back(std::make_unique<SupercashIntroductionStep>(baseKey, pcId, 0));
+    roots.push_back(std::make_unique<IdleCashIntroductionStep>(baseKey, pcId, 0));
+    roots.push_back(std::make_unique<IntroduceSlotMachine>(baseKey, pcId, 0));
+    roots.push_back(std::make_unique<IntroDialogue>(baseKey, pcId, 0));
+    roots.push_back(std::make_unique<IntroduceBeach>(baseKey, pcId, 0));
+    roots.push_back(std::make_unique<IntroduceBottomBar>(baseKey, pcId, 0));
+    return roots;
 }
 
 void StandardPCOnboarding::ReleaseGraph() {

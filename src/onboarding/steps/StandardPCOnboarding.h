@@ -73,8 +73,6 @@ public:
 
 protected:
     // The root steps of a show, each with key baseKey, this chain's pcId and number 0, in root order.
-    // Still lacks: the six root steps of the chain's step graph; until the tutorial's steps exist the
-    // graph is empty.
     virtual std::vector<std::unique_ptr<GenericOnBoardingStep>> CreateRootSteps();
 
     engine::Task<void> load() override;
