@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/values/GigaNumber.h"
+#include "chain/BuildControl.h"
 #include "onboarding/steps/GenericOnBoardingStep.h"
 
 namespace game {
@@ -17,6 +19,9 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+
+private:
+    engine::rx::Subscriptions subscriptions;
 };
 
 class ShowSlotMachine : public GenericOnBoardingStep {
@@ -27,6 +32,10 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+    void CheckStateCondition(int64_t chipsCounter);
+
+private:
+    engine::rx::Subscriptions subscriptions;
 };
 
 class ShowFarmStatusButton : public GenericOnBoardingStep {
@@ -77,6 +86,9 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+
+private:
+    engine::rx::Subscriptions subscriptions;
 };
 
 class ShowShopAndInventoryButton : public GenericOnBoardingStep {
@@ -87,6 +99,11 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+    void CheckAndTriggerStep();
+    void ContinueStep();
+
+private:
+    engine::rx::Subscriptions subscriptions;
 };
 
 class ShowBoostButton : public GenericOnBoardingStep {
@@ -97,6 +114,18 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+    // The wait after the chain's idle income first turns positive.
+    static constexpr double IDLE_INCOME_WAIT_SECONDS = 30.0;
+    void CheckIfFarmExists(int32_t number);
+    void CheckAndTriggerStep(BuildControl::BuildMode buildMode);
+    void Wait(const GigaNumber& idleEarnings);
+    void ContinueStep();
+    void CheckIfAdIsAvailable(bool isAdAvailable);
+
+private:
+    // The wait for an available ad has begun.
+    bool inProgress = false;
+    engine::rx::Subscriptions subscriptions;
 };
 
 class ShowWorldButton : public GenericOnBoardingStep {
@@ -107,6 +136,9 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+
+private:
+    engine::rx::Subscriptions subscriptions;
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "chain/BuildControl.h"
+#include "core/values/GigaNumber.h"
 #include "onboarding/steps/GenericOnBoardingStep.h"
 
 namespace game {
@@ -17,6 +19,7 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+
 };
 
 class ShowTransport : public GenericOnBoardingStep {
@@ -27,6 +30,10 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+    void CheckPreCondition(BuildControl::BuildMode buildMode);
+
+private:
+    engine::rx::Subscriptions subscriptions;
 };
 
 class ShowFruitFeeder : public GenericOnBoardingStep {
@@ -37,6 +44,9 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+
+private:
+    engine::rx::Subscriptions subscriptions;
 };
 
 class ShowWaterFeeder : public GenericOnBoardingStep {
@@ -47,6 +57,10 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+    static constexpr double DELAY_SECONDS = 0.1;
+
+private:
+    engine::rx::Subscriptions subscriptions;
 };
 
 class ShowProductionDetails : public GenericOnBoardingStep {
@@ -57,6 +71,16 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+    // The parts appear 0.7 s, 1.7 s and 2.9 s after the start.
+    static constexpr double MIXER_DELAY_SECONDS = 0.7;
+    static constexpr double FILLING_MACHINE_DELAY_SECONDS = 1.0;
+    static constexpr double TRUCK_DELAY_SECONDS = 1.2;
+    void ShowMixer();
+    void ShowFillingMachine();
+    void ShowTowerAndTruck();
+
+private:
+    engine::rx::Subscriptions subscriptions;
 };
 
 class ShowFirstPump : public GenericOnBoardingStep {
@@ -67,6 +91,20 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+    // Water below this brings in the caves.
+    static constexpr int64_t LOW_WATER = 1000;
+    static constexpr double WAIT_SECONDS = 1.5;
+    static constexpr double AFTER_CLICK_SECONDS = 0.2;
+    static constexpr const char* SPEECH_TEXT =
+        "Oh no, it seems that we run out water! We need a water production. Build it!";
+    void CheckStateCondition(const GigaNumber& waterCounter);
+    void CheckIfModalsAreClosed(bool isAnyModalActive);
+    void Wait();
+    void ContinueStep(bool isAnyModalActive);
+    void OnClick();
+
+private:
+    engine::rx::Subscriptions subscriptions;
 };
 
 class ShowSecondPump : public GenericOnBoardingStep {
@@ -77,6 +115,12 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+    // Cave 0 at this level opens the second cave.
+    static constexpr int32_t CAVE_LEVEL = 100;
+    void CheckStateCondition(int32_t caveCount);
+
+private:
+    engine::rx::Subscriptions subscriptions;
 };
 
 class ShowSecondFarm : public GenericOnBoardingStep {
@@ -87,6 +131,12 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+    // Floor 0 above this level opens the second floor.
+    static constexpr int32_t FARM_LEVEL = 9;
+    void CheckStateCondition(int32_t floorCount);
+
+private:
+    engine::rx::Subscriptions subscriptions;
 };
 
 class ShowLaboratoryTable : public GenericOnBoardingStep {
@@ -97,6 +147,7 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+
 };
 
 }  // namespace game

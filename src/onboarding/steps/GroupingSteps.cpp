@@ -2,6 +2,12 @@
 
 #include <utility>
 
+#include "chain/StandardProductionChain.h"
+#include "entities/farm/FloorManager.h"
+#include "entities/farm/StandardFarmHandler.h"
+#include "onboarding/steps/RevealStepAccess.h"
+#include "onboarding/steps/StandardPCOnboarding.h"
+
 namespace game {
 
 IntroduceSlotMachine::IntroduceSlotMachine(std::string key, PcId pcId, int32_t number)
@@ -141,9 +147,28 @@ IntroduceStatusButtons::IntroduceStatusButtons(std::string key, PcId pcId, int32
 
 void IntroduceStatusButtons::SetPreState() {}
 void IntroduceStatusButtons::StartStep() {
-    ResolveStep();
+    if (RevealStepAccess::FirstPcOnboardingCompleted(pcId)) {
+        ResolveStep();
+        return;
+    }
+    StandardProductionChain* chain = RevealStepAccess::Chain(pcId);
+    StandardFarmHandler* first = chain && chain->farmHandler ? chain->farmHandler->GetFarm(0) : nullptr;
+    if (!first || !first->entityModel) return;
+    first->GetEntityLevel()
+        .ChangeAsObservable(true)
+        .TakeUntil(CancelSignal())
+        .TakeUntil(onFinishStep.AsObservable())
+        .Where([](const int32_t& level) { return level > FARM_LEVEL; })
+        .First()
+        .Subscribe([this](const int32_t& level) { CheckFarmLevel(level); })
+        .AddTo(subscriptions);
+}
+void IntroduceStatusButtons::CheckFarmLevel(int32_t level) {
+    if (level > FARM_LEVEL) ResolveStep();
 }
 void IntroduceStatusButtons::ResolveStep() {
+    // The pump, transport and factory handlers show their status buttons from now on.
+    if (auto* onboarding = dynamic_cast<StandardPCOnboarding*>(GetOnboarding())) onboarding->SetWithStatusButtons(true);
     OnFinishedStep(true);
 }
 

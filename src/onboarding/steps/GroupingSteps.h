@@ -129,14 +129,22 @@ public:
     void ResolveStep() override;
 };
 
+// Waits for the first farm floor to pass level 9, then shows the status buttons; later chains of
+// a world whose first tour has ended show them at once.
 class IntroduceStatusButtons : public GenericOnBoardingStep {
 public:
     static constexpr const char* STEP_NAME = "IntroduceStatusButtons";
+    // The first farm floor's level must be above this.
+    static constexpr int32_t FARM_LEVEL = 9;
     IntroduceStatusButtons(std::string key, PcId pcId, int32_t number);
     void OnLoaded() override;
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+    void CheckFarmLevel(int32_t level);
+
+private:
+    engine::rx::Subscriptions subscriptions;
 };
 
 class IntroduceFarmStatusButton : public GenericOnBoardingStep {

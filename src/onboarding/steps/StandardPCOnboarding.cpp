@@ -1,5 +1,7 @@
 #include "onboarding/steps/StandardPCOnboarding.h"
 
+#include <iterator>
+
 #include "onboarding/steps/GenericOnBoardingStep.h"
 #include "onboarding/steps/GroupingSteps.h"
 #include "onboarding/steps/IntroductionSteps.h"
@@ -53,8 +55,30 @@ std::vector<std::unique_ptr<GenericOnBoardingStep>> StandardPCOnboarding::Create
 }
 
 void StandardPCOnboarding::ReleaseGraph() {
+    for (auto* reference : {&supercashIntroductionStep, &idleCashIntroductionStep, &introduceSlotMachine,
+                            &introDialogue, &introduceBeach, &introduceBottomBar}) {
+        *reference = nullptr;
+    }
     for (auto& root : rootSteps) root->ReleaseFlags();
     rootSteps.clear();
+}
+
+void StandardPCOnboarding::InitializeSingleStep(GenericOnBoardingStep* step) {
+    if (!step) return;
+    step->OnLoaded();
+    step->CheckAndStartStep();
+}
+
+void StandardPCOnboarding::InitializeStateDependendSteps() {
+    InitializeSingleStep(supercashIntroductionStep);
+    InitializeSingleStep(idleCashIntroductionStep);
+    InitializeSingleStep(introduceSlotMachine);
+}
+
+void StandardPCOnboarding::InitializeStepSequence() {
+    InitializeSingleStep(introDialogue);
+    InitializeSingleStep(introduceBeach);
+    InitializeSingleStep(introduceBottomBar);
 }
 
 void StandardPCOnboarding::StartOnboarding() {
@@ -69,16 +93,22 @@ void StandardPCOnboarding::StartOnboarding() {
     BeginShow();
     rootSteps = CreateRootSteps();
     for (auto& root : rootSteps) root->AttachTo(this, CurrentShow());
+    GenericOnBoardingStep** references[] = {&supercashIntroductionStep, &idleCashIntroductionStep,
+                                            &introduceSlotMachine,      &introDialogue,
+                                            &introduceBeach,            &introduceBottomBar};
+    for (size_t i = 0; i < std::size(references); ++i) {
+        *references[i] = i < rootSteps.size() ? rootSteps[i].get() : nullptr;
+    }
     if (onboardingBegin->Value()) {
         RaiseEvent(static_cast<int32_t>(GameEvent::EventType::BeginOnboarding));
         onboardingBegin->SetValue(false);
     }
     completedSteps = 0;
     numberOfOnboardingSteps = 0;
-    for (auto& root : rootSteps) {
-        root->OnLoaded();
-        root->CheckAndStartStep();
-    }
+    InitializeStateDependendSteps();
+    InitializeStepSequence();
+    // A graph with more roots than the six (none in the game) is walked after them.
+    for (size_t i = std::size(references); i < rootSteps.size(); ++i) InitializeSingleStep(rootSteps[i].get());
     EndRootLoading();
 }
 

@@ -56,6 +56,12 @@ public:
     engine::Task<void> initialize() override;
     // The beginning of a show: builds, counts and walks the graph.
     void StartOnboarding();
+    // The roots that follow game state alone: supercash, idle cash and slot machine.
+    void InitializeStateDependendSteps();
+    // The roots of the tutorial proper: intro dialogue, beach and bottom bar.
+    void InitializeStepSequence();
+    // Loads the step's whole subtree and enters it at once.
+    void InitializeSingleStep(GenericOnBoardingStep* step);
 
 #define QUENCHOLA_DECLARE_FLAG(flag, setter) \
     std::unique_ptr<BoolFromSavegame> flag;  \
@@ -70,6 +76,15 @@ public:
     const std::vector<std::unique_ptr<GenericOnBoardingStep>>& GetRootSteps() const {
         return rootSteps;
     }
+
+    // The six roots of the current show by their place in the root order (owned by rootSteps;
+    // null before the first show or where a graph has fewer roots).
+    GenericOnBoardingStep* supercashIntroductionStep = nullptr;
+    GenericOnBoardingStep* idleCashIntroductionStep = nullptr;
+    GenericOnBoardingStep* introduceSlotMachine = nullptr;
+    GenericOnBoardingStep* introDialogue = nullptr;
+    GenericOnBoardingStep* introduceBeach = nullptr;
+    GenericOnBoardingStep* introduceBottomBar = nullptr;
 
 protected:
     // The root steps of a show, each with key baseKey, this chain's pcId and number 0, in root order.

@@ -318,7 +318,7 @@ void ShowBeachDetails::OnLoaded() {
 void IntroduceBottomBar::OnLoaded() {
     AddSubStep<IntroduceStatisticsButton>();
     if (FeatureToggles::Instance().ENABLE_SHOP) AddSubStep<IntroduceShopAndInventoryButton>();
-    if (FeatureToggles::Instance().ENABLE_SHOP) AddSubStep<IntroduceBoostButton>();
+    AddSubStep<IntroduceBoostButton>();
     if (FeatureToggles::Instance().ENABLE_WORLD_BUTTON.Value()) AddSubStep<IntroduceWorldButton>();
     OnLoadedSuper();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chain/BuildControl.h"
 #include "onboarding/steps/GenericOnBoardingStep.h"
 
 namespace game {
@@ -17,6 +18,10 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+    void CheckState(BuildControl::BuildMode buildMode);
+
+private:
+    engine::rx::Subscriptions subscriptions;
 };
 
 class ShowPumpUpgradeModalDetails : public GenericOnBoardingStep {
@@ -27,6 +32,9 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+
+private:
+    engine::rx::Subscriptions subscriptions;
 };
 
 class ShowProductionSupervisor : public GenericOnBoardingStep {
@@ -37,6 +45,9 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+
+private:
+    engine::rx::Subscriptions subscriptions;
 };
 
 class ShowProductionUpgradeModalDetails : public GenericOnBoardingStep {
@@ -47,6 +58,9 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+
+private:
+    engine::rx::Subscriptions subscriptions;
 };
 
 class ShowTransportSupervisor : public GenericOnBoardingStep {
@@ -57,6 +71,9 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+
+private:
+    engine::rx::Subscriptions subscriptions;
 };
 
 class ShowTransportUpgradeModalDetails : public GenericOnBoardingStep {
@@ -67,6 +84,9 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+
+private:
+    engine::rx::Subscriptions subscriptions;
 };
 
 class ShowFarmSupervisor : public GenericOnBoardingStep {
@@ -77,6 +97,10 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+    void CheckState(BuildControl::BuildMode buildMode);
+
+private:
+    engine::rx::Subscriptions subscriptions;
 };
 
 class ShowFarmUpgradeModalDetails : public GenericOnBoardingStep {
@@ -87,6 +111,7 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+
 };
 
 }  // namespace game

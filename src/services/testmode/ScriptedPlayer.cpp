@@ -390,8 +390,7 @@ void ScriptedPlayer::Play(double gameTime) {
     if (Prestige(*chain)) return;
     OfferSecondFloor(*chain);
     OfferCaves(*chain);
-    OfferSeller(*chain);
-    OfferWorldButton(*chain);
+    OfferTransport(*chain);
     Tap(*chain);
     Boost(*chain);
     if (hire && hire->IsCompleted()) {
@@ -510,24 +509,18 @@ void ScriptedPlayer::OfferCaves(StandardProductionChain& chain) {
     }
 }
 
-void ScriptedPlayer::OfferSeller(StandardProductionChain& chain) {
-    // What the onboarding's beach step does for the seller once the factory reaches level 40: it
-    // sets the flag, and the seller starts.
-    // Still lacks: the onboarding's own step, which replaces this.
+void ScriptedPlayer::OfferTransport(StandardProductionChain& chain) {
+    // What the onboarding's transport step does once floor 0 is built and holds fruit: it sets its
+    // flag and shows the elevator, which the step's pre-state hides until then.
+    // Still lacks: the onboarding's own step, which waits behind the intro texts, the first build
+    // and the worker clicks of the tutorial.
     StandardPCOnboarding* onboarding = chain.standardOnboarding;
-    if (!onboarding || !onboarding->withBeachSeller || onboarding->withBeachSeller->Value() || !chain.factoryHandler) return;
-    StandardFactoryEntity& factory = chain.factoryHandler->GetFactory();
-    if (!factory.entityModel || factory.GetEntityLevel().Value() < SELLER_FACTORY_LEVEL) return;
-    onboarding->SetWithBeachSeller(true);
-}
-
-void ScriptedPlayer::OfferWorldButton(StandardProductionChain& chain) {
-    // What the onboarding's world-button step does once more than four floors are built: it sets
-    // the game-wide flag, and the bottom bar shows the world button.
-    // Still lacks: the onboarding's own step, which replaces this.
-    GlobalOnboarding* onboarding = root.globalOnboarding.get();
-    if (!onboarding || !onboarding->withWorldButton || onboarding->withWorldButton->Value()) return;
-    if (FloorsBuilt(chain) > WORLD_BUTTON_FLOORS) onboarding->SetWithWorldButton(true);
+    FloorManager* floors = chain.farmHandler.get();
+    if (!onboarding || !onboarding->withTransport || onboarding->withTransport->Value() || !floors || !chain.transportHandler) return;
+    StandardFarmHandler* first = floors->GetFarm(0);
+    if (!first || !first->entityModel || !IsBuilt(*first) || !(first->GetStock().Value() > GigaNumber())) return;
+    onboarding->SetWithTransport(true);
+    chain.transportHandler->GetTransport().ShowTransport();
 }
 
 void ScriptedPlayer::UpgradeBeach(StandardProductionChain& chain) {

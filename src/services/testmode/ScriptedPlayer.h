@@ -108,10 +108,6 @@ public:
     // The player saves for a goal that the cash and this much idle income cover.
     static constexpr int32_t SAVING_HORIZON_SECONDS = 3600;
 
-    // Factory level at which the seller comes out.
-    static constexpr int32_t SELLER_FACTORY_LEVEL = 40;
-    // More floors than this reveal the bottom bar's world button.
-    static constexpr int32_t WORLD_BUTTON_FLOORS = 4;
 
     explicit ScriptedPlayer(GameState& root);
     ~ScriptedPlayer();
@@ -136,8 +132,7 @@ private:
     void Tap(StandardProductionChain& chain);
     void Boost(StandardProductionChain& chain);
     void Hire(StandardProductionChain& chain);
-    void OfferSeller(StandardProductionChain& chain);
-    void OfferWorldButton(StandardProductionChain& chain);
+    void OfferTransport(StandardProductionChain& chain);
     // Whether it bought something.
     bool BuyCheapestStep(StandardProductionChain& chain);
     void UpgradeBeach(StandardProductionChain& chain);

@@ -11,15 +11,10 @@ void ScriptedReveals::RevealFactoryAndBeach(StandardProductionChain& chain, Worl
     StandardPCOnboarding* onboarding = chain.standardOnboarding;
     if (!onboarding) return;
     for (auto* flag : {&onboarding->withFruitFeeder, &onboarding->withWaterFeeder, &onboarding->withMixer,
-                       &onboarding->withFillingMachine, &onboarding->withTower, &onboarding->withTruck,
-                       &onboarding->withGraffiti, &onboarding->withRecipePipes, &onboarding->withLaboratoryTable,
-                       &onboarding->withBeachDetails, &onboarding->withBeachSeller, &onboarding->withStreetLamps,
-                       &onboarding->withSunshades, &onboarding->withBall, &onboarding->withBeachSign,
-                       &onboarding->withBeachPeople, &onboarding->withSlotMachine}) {
+                       &onboarding->withFillingMachine, &onboarding->withTruck}) {
         if (*flag) (*flag)->SetValue(true);
     }
     if (FactoryControl* factory = scene.GetFactoryControl()) factory->Initialize(*onboarding);
-    if (BeachControl* beach = scene.GetBeachControl()) beach->Initialize(chain.pcId);
 }
 
 }  // namespace game

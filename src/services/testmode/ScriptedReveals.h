@@ -5,12 +5,14 @@ namespace game {
 class StandardProductionChain;
 class WorldControl;
 
-// For the scripted front-end runs: what the chain's onboarding steps reveal of the factory and the
-// beach over the first minutes of a game, set at once, so a picture of an early game shows them.
-// Still lacks: the onboarding's own factory and beach steps, which replace this.
+// For the scripted front-end runs: what the chain's onboarding steps reveal of the factory over the
+// first minutes of a game, set at once, so a picture of an early game shows it. The beach dresses
+// itself by the factory's level through the onboarding's own beach step.
+// Still lacks: the onboarding's own factory steps in a played game; they wait behind the intro texts,
+// the first build and the worker clicks of the tutorial.
 class ScriptedReveals {
 public:
-    // Sets the factory's and the beach's reveal flags and applies them to the chain's views.
+    // Sets the factory's reveal flags and applies them to the chain's factory view.
     static void RevealFactoryAndBeach(StandardProductionChain& chain, WorldControl& scene);
 };
 

@@ -19,6 +19,7 @@
 #include "entities/pump/CaveManager.h"
 #include "entities/pump/StandardPumpHandler.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
+#include "onboarding/steps/BeachDetailsStep.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "ui/dialogs/ModalCollection.h"
 #include "ui/dialogs/ModalHandler.h"
@@ -270,7 +271,7 @@ TEST_F(ScriptedPlayerTest, TheSellerComesOutTheBeachRisesWithBottleCapsAndReward
     EXPECT_FALSE(seller->IsInitialized()) << "the seller waits for the factory";
     EXPECT_EQ(beach.GetBeachLevel(), 1) << "no way to the beach dialog without the seller";
 
-    chain->factoryHandler->GetFactory().entityModel->SetEntityLevel(ScriptedPlayer::SELLER_FACTORY_LEVEL);
+    chain->factoryHandler->GetFactory().entityModel->SetEntityLevel(ShowBeachDetails::SELLER_LEVEL);
     PlayFor(player, 1);
     ASSERT_TRUE(seller->IsInitialized());
     EXPECT_TRUE(chain->standardOnboarding->withBeachSeller->Value());
