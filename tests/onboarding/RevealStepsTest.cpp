@@ -293,6 +293,52 @@ TEST_F(RevealStepsTest, TheSecondFloorOpensOnlyPastLevelNineOfTheFirst) {
     EXPECT_NE(Chain().farmHandler->GetFarm(1)->GetBuildMode(), Mode::OnlyLandscape);
 }
 
+TEST_F(RevealStepsTest, TheCavesComeWhenTheWaterRunsLowAndTheSecondCaveAtLevelHundred) {
+    StandardFactoryEntity& factory = Chain().factoryHandler->GetFactory();
+    factory.GetWaterCounter().SetValue(GigaNumber(1000));
+    auto first = Started<ShowFirstPump>();
+    runtime->Loop().Advance(3.0);
+    EXPECT_FALSE(Onboarding().withCaves->Value()) << "1,000 is not running low";
+    factory.GetWaterCounter().SetValue(GigaNumber(999));
+    // 1.5 s with no dialog open, then 0.2 s after the message.
+    runtime->Loop().Advance(1.6);
+    EXPECT_FALSE(Onboarding().withCaves->Value());
+    runtime->Loop().Advance(0.2);
+    EXPECT_TRUE(Onboarding().withCaves->Value());
+
+    StandardPumpHandler* cave = Chain().pumpHandler->GetCave(0);
+    ASSERT_TRUE(cave && cave->entityModel);
+    Chain().pumpHandler->numberOfCaves->SetValue(2);
+    cave->GetEntityLevel().SetValue(99);
+    auto second = Started<ShowSecondPump>();
+    EXPECT_FALSE(second->CheckWasExecuted());
+    cave->GetEntityLevel().SetValue(140);
+    EXPECT_TRUE(second->CheckWasExecuted());
+    EXPECT_TRUE(Onboarding().withSecondCave->Value());
+}
+
+TEST_F(RevealStepsTest, TheTransportWaitsForFruitOnTheBuiltFirstFloorAndTheFactoryPartsComeInTime) {
+    StandardFarmHandler* floor = Chain().farmHandler->GetFarm(0);
+    auto transport = Started<ShowTransport>();
+    floor->GetStock().SetValue(GigaNumber(5));
+    EXPECT_FALSE(transport->CheckWasExecuted()) << "the floor is not built yet";
+    floor->entityModel->buildMode.SetValue(Mode::BuildupBasic);
+    EXPECT_TRUE(transport->CheckWasExecuted());
+    EXPECT_TRUE(Onboarding().withTransport->Value());
+    EXPECT_TRUE(Chain().transportHandler->GetTransport().GetFarmTransport()->gameObject().activeSelf());
+
+    auto details = Started<ShowProductionDetails>();
+    const std::vector<std::pair<double, const std::unique_ptr<BoolFromSavegame>*>> stages = {
+        {0.75, &Onboarding().withMixer}, {1.0, &Onboarding().withFillingMachine}, {1.2, &Onboarding().withTruck}};
+    for (const auto& [seconds, flag] : stages) {
+        EXPECT_FALSE((*flag)->Value());
+        runtime->Loop().Advance(seconds);
+        EXPECT_TRUE((*flag)->Value());
+    }
+    EXPECT_TRUE(details->CheckWasExecuted());
+    EXPECT_TRUE(Onboarding().withProductionDetails->Value());
+}
+
 TEST_F(RevealStepsTest, PreStatesHideTheTransportAndTheSupervisorPlacesUntilTheyAreRevealed) {
     StandardProductionChain& chain = Chain();
     EXPECT_FALSE(Onboarding().withTransport->Value());
