@@ -7,7 +7,10 @@
 
 #include "core/state/GameState.h"
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/Image.h"
 #include "liveops/remoteconfig/FRCHandler.h"
 #include "ui/hud/ScrollingHandler.h"
 #include "ui/localisation/GenericText.h"
@@ -64,7 +67,16 @@ QuencholaOnboardingPersonControl* QuencholaOnboardingPersonControl::Build(engine
         widgets::AddText(widgets::AddStretched(bubble, "SpeechText", 24), "", SPEECH_FONT_SIZE, true);
     // The whole screen takes the tap, as the character covers the scene while it speaks.
     engine::GameObject& tapArea = widgets::AddStretched(person, "PersonClickButton");
-    control->personClickButton = widgets::BuildSimpleButton(tapArea, ButtonType::NotDefined);
+    auto* face = tapArea.AddComponent<engine::Image>();
+    face->color = engine::Color::Clear();
+    auto* engineButton = tapArea.AddComponent<engine::Button>();
+    engineButton->targetGraphic = face;
+    auto* button = tapArea.AddComponent<SimpleButton>();
+    button->buttonWrapper = &tapArea;
+    button->button = engineButton;
+    button->buttonImage = face;
+    button->buttonType = ButtonType::NotDefined;
+    control->personClickButton = button;
     return control;
 }
 

@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "chain/StandardProductionChain.h"
 #include "core/state/GameState.h"
 #include "onboarding/person/OnboardingPersonControl.h"
 #include "ui/dialogs/ModalHandler.h"
 #include "world/scene/WorldAssetHandler.h"
 #include "world/scene/WorldControl.h"
+#include "world/worlds/GenericWorld.h"
+#include "world/worlds/WorldHandler.h"
 
 namespace game::dialogue {
 
@@ -29,6 +32,20 @@ void AfterOnRoot(double seconds, const StepLifetime& lifetime, std::function<voi
         co_await engine::Delay(wait);
         if (!alive.expired()) next();
     }(seconds, lifetime.Watch(), std::move(then)));
+}
+
+GenericWorld* WorldOf(const PcId& pcId) {
+    GameState* root = GameState::InstanceIfExists();
+    if (!root || !root->worldsHandler) return nullptr;
+    const auto& worlds = root->worldsHandler->GetAllWorlds();
+    const auto found = worlds.find(pcId.worldTheme);
+    return found == worlds.end() ? nullptr : found->second.get();
+}
+
+StandardProductionChain* ChainOf(const PcId& pcId) {
+    GenericWorld* world = WorldOf(pcId);
+    if (!world || !world->GetAllPcs().Contains(pcId.pcTheme)) return nullptr;
+    return dynamic_cast<StandardProductionChain*>(world->GetPC(pcId.pcTheme));
 }
 
 OnboardingPersonControl* CharacterOf(const PcId& pcId) {

@@ -9,7 +9,9 @@
 
 namespace game {
 
+class GenericWorld;
 class OnboardingPersonControl;
+class StandardProductionChain;
 
 // What the steps that let the character speak and wait for quiet moments share.
 namespace dialogue {
@@ -39,6 +41,10 @@ void HostOnRoot(engine::Task<void> routine);
 
 // Waits seconds on the game-state root, then calls then if the step still exists.
 void AfterOnRoot(double seconds, const StepLifetime& lifetime, std::function<void()> then);
+
+// The game's world and chain of pcId; null when the game holds none (a step may outlive its game).
+GenericWorld* WorldOf(const PcId& pcId);
+StandardProductionChain* ChainOf(const PcId& pcId);
 
 // The onboarding character of the chain's live scene; null when the chain's scene is not loaded.
 OnboardingPersonControl* CharacterOf(const PcId& pcId);

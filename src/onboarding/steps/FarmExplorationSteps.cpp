@@ -34,9 +34,7 @@ ExploreAllFarms::ExploreAllFarms(std::string key, PcId pcId, int32_t number)
 void ExploreAllFarms::SetPreState() {}
 
 void ExploreAllFarms::StartStep() {
-    GameState* root = GameState::InstanceIfExists();
-    auto* chain = root && root->worldsHandler ? dynamic_cast<StandardProductionChain*>(root->worldsHandler->GetPc(pcId))
-                                              : nullptr;
+    StandardProductionChain* chain = dialogue::ChainOf(pcId);
     if (!chain || !chain->farmHandler) return;
     const auto counts = chain->farmHandler->GetFarmCount().ChangeAsObservable(true);
     dialogue::UntilEnd(counts.DistinctUntilChanged().TakeWhile([](const int32_t& count) { return count < 7; }), *this)
@@ -90,11 +88,8 @@ void ExploreAllFarms::SetNextText() {
 }
 
 void ExploreAllFarms::ResolveStep() {
-    GameState* root = GameState::InstanceIfExists();
-    if (root && root->worldsHandler) {
-        if (WorldOnboarding* flags = root->worldsHandler->GetWorld(pcId).worldOnboarding.get())
-            flags->SetFirstPcOnboardingCompleted(true);
-    }
+    if (GenericWorld* world = dialogue::WorldOf(pcId); world && world->worldOnboarding)
+        world->worldOnboarding->SetFirstPcOnboardingCompleted(true);
     OnFinishedStep(true);
 }
 

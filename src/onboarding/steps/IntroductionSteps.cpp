@@ -19,15 +19,7 @@
 
 namespace game {
 
-namespace {
-
-StandardProductionChain* ChainOf(const PcId& pcId) {
-    GameState* root = GameState::InstanceIfExists();
-    return root && root->worldsHandler ? dynamic_cast<StandardProductionChain*>(root->worldsHandler->GetPc(pcId))
-                                       : nullptr;
-}
-
-}  // namespace
+using dialogue::ChainOf;
 
 SupercashIntroductionStep::SupercashIntroductionStep(std::string key, PcId pcId, int32_t number)
     : GenericOnBoardingStep(std::move(key), std::move(pcId), number, STEP_NAME) {}
@@ -56,9 +48,8 @@ IdleCashIntroductionStep::IdleCashIntroductionStep(std::string key, PcId pcId, i
 void IdleCashIntroductionStep::SetPreState() {}
 
 void IdleCashIntroductionStep::StartStep() {
-    GameState* root = GameState::InstanceIfExists();
-    if (!root || !root->worldsHandler) return;
-    WorldMetrics* metrics = root->worldsHandler->GetWorld(pcId).worldMetrics.get();
+    GenericWorld* world = dialogue::WorldOf(pcId);
+    WorldMetrics* metrics = world ? world->worldMetrics.get() : nullptr;
     if (!metrics) return;
     dialogue::UntilEnd(metrics->idleIncome.ChangeAsObservable(true)
                            .Where([](const GigaNumber& income) { return income > GigaNumber(); })

@@ -27,9 +27,7 @@ void AskForRating::StartStep() {
         OnFinishedStep(true);
         return;
     }
-    GameState* root = GameState::InstanceIfExists();
-    auto* chain = root && root->worldsHandler ? dynamic_cast<StandardProductionChain*>(root->worldsHandler->GetPc(pcId))
-                                              : nullptr;
+    StandardProductionChain* chain = dialogue::ChainOf(pcId);
     if (!chain || !chain->farmHandler) return;
     dialogue::UntilEnd(chain->farmHandler->GetFarmCount().ChangeAsObservable(true)
                            .Where([](const int32_t& count) { return count > FLOORS_BEFORE_ASKING; })
