@@ -129,6 +129,11 @@ public:
 private:
     StandardProductionChain* ShownChain() const;
     void Milestone(const std::string& name, double gameTime);
+    // Taps the onboarding character once when it speaks: a line still being typed is completed, a
+    // complete one dismissed.
+    void TapCharacter(StandardProductionChain& chain);
+    // Answers an open rating prompt: five stars, then the button they lead to.
+    void AnswerRating();
     // Collects the idle cash of an open collect dialog and the seller's available reward.
     void Collect(StandardProductionChain& chain);
     void OfferSecondFloor(StandardProductionChain& chain);
