@@ -303,3 +303,28 @@ TEST_F(DialogueStepsTest, MoreThanSixFloorsCompleteTheTourAtOnceWithoutTexts) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(DialogueStepsTest, TheScriptedPlayerTapsThroughTheCharacterAndAnswersThePromptByItsButtons) {
+    ScriptedPlayer player(*root);
+    Advance(1.6);
+    ASSERT_TRUE(Character().IsShown());
+    for (int look = 0; look < 12 && !Find<ShowFirstInfo>()->CheckWasExecuted(); ++look) {
+        player.Play(static_cast<double>(look));
+        Advance(1.0);
+    }
+    EXPECT_TRUE(Find<ShowFirstInfo>()->CheckWasExecuted());
+    EXPECT_FALSE(Character().IsShown());
+
+    RatingManager::Instance()->OpenRatingModal();
+    player.Play(20.0);
+    Advance(1.0);
+    EXPECT_FALSE(RatingOpen());
+    EXPECT_TRUE(Rated()) << "five stars and the rating button";
+    EXPECT_EQ(urls->opened, std::vector<std::string>{"https://store.example/quenchola"});
+}
+
+}  // namespace
+}  // namespace game::testing
