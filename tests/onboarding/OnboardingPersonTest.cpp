@@ -97,6 +97,12 @@ TEST_F(OnboardingPersonTest, TheFirstTapCompletesTheTextTheNextHidesAndReportsOn
     EXPECT_TRUE(scrolling.ScrollingIsActive());
     EXPECT_FALSE(Tap(person)) << "a hidden character takes no tap";
     EXPECT_EQ(clicks, 1);
+
+    // A scene that goes away while the character speaks leaves the world scrollable.
+    person.ShowAndSetSpeechText("Bye");
+    EXPECT_FALSE(scrolling.ScrollingIsActive());
+    person.gameObject().Parent()->SetActive(false);
+    EXPECT_TRUE(scrolling.ScrollingIsActive());
 }
 
 TEST_F(OnboardingPersonTest, ANewTextStopsTheTypewriterOfTheOldOne) {

@@ -86,6 +86,11 @@ void QuencholaOnboardingPersonControl::Awake() {
     if (engine::Canvas* c = canvas.get()) c->SetWorldCamera(engine::Camera::main());
 }
 
+void QuencholaOnboardingPersonControl::OnDisable() {
+    if (!IsShown()) return;
+    if (ScrollingHandler* scrolling = ScrollingHandler::InstanceIfExists()) scrolling->SetScrollingActiveOnboardingPerson(true);
+}
+
 OnboardingPersonControl* QuencholaOnboardingPersonControl::NewInstance() {
     return PrefabSource::Clone<QuencholaOnboardingPersonControl>(*this);
 }

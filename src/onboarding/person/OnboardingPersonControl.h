@@ -96,6 +96,8 @@ public:
 
 protected:
     void Awake() override;
+    // A scene that goes away while the character speaks must not leave the world unscrollable.
+    void OnDisable() override;
 
 private:
     static engine::Task<void> getRemoteData(std::weak_ptr<QuencholaOnboardingPersonControl> weak);
