@@ -45,11 +45,16 @@ const std::string FIRST_GLIMBERRY_TEXT = "When life gives you glimberrys, make q
 const std::string GERMAN_FIRST_TEXT = "Wenn das Leben dir Glimbeeren gibt, mach Quenchola.";
 const std::string GERMAN_CONGRATULATION = "Gut gemacht!";
 
-// The first chain of a running game on screen in German, with the game scene's dialogs.
+// The first chain of a running game on screen in German, with the game scene's dialogs and every
+// chain theme of the drink world.
 class DialogueStepsTest : public RunningGameTest {
 protected:
     DialogueStepsTest()
         : RunningGameTest(true, [this] {
+              WriteTable(std::string(HEADER) + Row("Quenchola", "GlimberryQuenchola", "1") + "\n" +
+                         Row("Quenchola", "CherryQuenchola", "2") + "\n" + Row("Quenchola", "RaspberryQuenchola", "3") +
+                         "\n" + Row("Quenchola", "OrangeQuenchola", "4") + "\n" +
+                         Row("Quenchola", "DragonfruitQuenchola", "5") + "\n");
               engine::Settings::Current().deviceLanguage = "German";
               std::ofstream(dir / "Locales" / "de-DE.json")
                   << "{\"" << FIRST_GLIMBERRY_TEXT << "\": \"" << GERMAN_FIRST_TEXT << "\", \""
@@ -118,7 +123,6 @@ protected:
     bool Rated() const { return root->globalOnboarding->ratedAlready->Value(); }
 
     const PcId ID{GenericWorld::WorldTheme::Quenchola, PcTheme::GlimberryQuenchola};
-    const PcId CHERRY{GenericWorld::WorldTheme::Quenchola, PcTheme::CherryQuenchola};
     StandardProductionChain* chain = nullptr;
     GenericWorld* world = nullptr;
     std::shared_ptr<FakeUrlOpener> urls = std::make_shared<FakeUrlOpener>();
@@ -139,16 +143,34 @@ TEST_F(DialogueStepsTest, TheFirstInfoSpeaksTheChainsTranslatedTextsAndTheLastTa
     EXPECT_TRUE(Find<IntroDialogue>()->CheckWasFullyExecuted()) << "the walk goes on to the first farm";
 }
 
-TEST_F(DialogueStepsTest, AnotherChainThemeSpeaksItsOwnTexts) {
-    auto load = WorldAssetHandler::Instance()->LoadAssets(CHERRY);
-    runtime->Loop().AdvanceUntil([&] { return load.IsCompleted(); }, 10.0);
-    ASSERT_NE(PersonOf(CHERRY), nullptr);
-    auto step = Start<ShowFirstInfo>(CHERRY, nullptr);
-    Advance(1.6);
-    EXPECT_EQ(TapThrough(*PersonOf(CHERRY)),
-              (std::vector<std::string>{"Great job! Cherry quenchola is the next big thing!", "I'm convinced this will be great!",
-                                        "Buy land, hire workers and let them farm cherries for your quenchola."}));
-    EXPECT_TRUE(step->CheckWasExecuted());
+TEST_F(DialogueStepsTest, EveryOtherChainThemeSpeaksItsOwnTextsOneTapEach) {
+    struct Case {
+        PcTheme theme;
+        std::vector<std::string> texts;
+    };
+    const std::vector<Case> cases = {
+        {PcTheme::CherryQuenchola,
+         {"Great job! Cherry quenchola is the next big thing!", "I'm convinced this will be great!",
+          "Buy land, hire workers and let them farm cherries for your quenchola."}},
+        {PcTheme::RaspberryQuenchola,
+         {"Very nice! Let's make raspberry quenchola!",
+          "Buy land, hire workers and let them farm raspberries for your quenchola."}},
+        {PcTheme::OrangeQuenchola,
+         {"I love orange quenchola!", "Buy land, hire workers and let them farm oranges for your quenchola."}},
+        {PcTheme::DragonfruitQuenchola,
+         {"Let\u2019s try out something exotic: Dragonfruit quenchola!",
+          "Buy land, hire workers and let them farm dragonfruits for your quenchola."}},
+    };
+    for (const Case& c : cases) {
+        const PcId id(GenericWorld::WorldTheme::Quenchola, c.theme);
+        auto load = WorldAssetHandler::Instance()->LoadAssets(id);
+        runtime->Loop().AdvanceUntil([&] { return load.IsCompleted(); }, 10.0);
+        ASSERT_NE(PersonOf(id), nullptr) << EnumToString(c.theme);
+        auto step = Start<ShowFirstInfo>(id, nullptr);
+        Advance(1.6);
+        EXPECT_EQ(TapThrough(*PersonOf(id)), c.texts) << EnumToString(c.theme);
+        EXPECT_TRUE(step->CheckWasExecuted()) << EnumToString(c.theme);
+    }
 }
 
 TEST_F(DialogueStepsTest, AHideInTheMiddleOfTheTextsStartsThemAgainAtTheNextShow) {
