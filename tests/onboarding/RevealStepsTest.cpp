@@ -20,7 +20,9 @@
 #include "entities/pump/StandardPumpHandler.h"
 #include "entities/transport/StandardTransportHandler.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
+#include "onboarding/person/OnboardingPersonControl.h"
 #include "onboarding/steps/BeachDetailsStep.h"
+#include "onboarding/steps/DialogueStepTools.h"
 #include "onboarding/steps/ButtonRevealSteps.h"
 #include "onboarding/steps/EntityRevealSteps.h"
 #include "onboarding/steps/GlobalOnboarding.h"
@@ -300,11 +302,18 @@ TEST_F(RevealStepsTest, TheCavesComeWhenTheWaterRunsLowAndTheSecondCaveAtLevelHu
     runtime->Loop().Advance(3.0);
     EXPECT_FALSE(Onboarding().withCaves->Value()) << "1,000 is not running low";
     factory.GetWaterCounter().SetValue(GigaNumber(999));
-    // 1.5 s with no dialog open, then 0.2 s after the message.
+    // 1.5 s with no dialog open, then the character's message, then 0.2 s after its tap.
     runtime->Loop().Advance(1.6);
+    OnboardingPersonControl* character = dialogue::CharacterOf(Chain().pcId);
+    ASSERT_NE(character, nullptr);
+    runtime->Loop().Advance(5.0);
+    EXPECT_FALSE(Onboarding().withCaves->Value()) << "the message waits for its tap";
+    character->clickSubject.OnNext(ButtonType::NotDefined);
+    runtime->Loop().Advance(0.1);
     EXPECT_FALSE(Onboarding().withCaves->Value());
     runtime->Loop().Advance(0.2);
     EXPECT_TRUE(Onboarding().withCaves->Value());
+    EXPECT_TRUE(first->CheckWasExecuted());
 
     StandardPumpHandler* cave = Chain().pumpHandler->GetCave(0);
     ASSERT_TRUE(cave && cave->entityModel);

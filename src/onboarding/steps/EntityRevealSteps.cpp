@@ -12,6 +12,8 @@
 #include "entities/pump/CaveManager.h"
 #include "entities/pump/StandardPumpHandler.h"
 #include "entities/transport/StandardTransportHandler.h"
+#include "onboarding/person/OnboardingPersonControl.h"
+#include "onboarding/steps/DialogueStepTools.h"
 #include "onboarding/steps/RevealStepAccess.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "ui/dialogs/ModalHandler.h"
@@ -196,12 +198,22 @@ void ShowFirstPump::Wait() {
         .AddTo(subscriptions);
 }
 void ShowFirstPump::ContinueStep(bool) {
-    // Still lacks: the onboarding character saying SPEECH_TEXT and the wait for its click
-    // (OnboardingPersonControl.ShowAndSetSpeechText, ClickAsObservable); until the character exists
-    // the step goes on as if the text had been clicked.
-    OnClick();
+    OnboardingPersonControl* character = dialogue::CharacterOf(pcId);
+    if (!character) {
+        // A chain scene without its character (not loaded): nobody to tap, the step goes on.
+        OnClick();
+        return;
+    }
+    character->ShowAndSetSpeechText(SPEECH_TEXT);
+    character->ClickAsObservable()
+        .TakeUntil(CancelSignal())
+        .TakeUntil(onFinishStep.AsObservable())
+        .First()
+        .Subscribe([this](const ButtonType&) { OnClick(); })
+        .AddTo(subscriptions);
 }
 void ShowFirstPump::OnClick() {
+    if (OnboardingPersonControl* character = dialogue::CharacterOf(pcId)) character->HidePerson();
     engine::rx::Timer(AFTER_CLICK_SECONDS).Subscribe([this](const int64_t&) { ResolveStep(); }).AddTo(subscriptions);
 }
 void ShowFirstPump::ResolveStep() {
