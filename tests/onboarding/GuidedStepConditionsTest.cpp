@@ -120,6 +120,7 @@ TEST_P(GuidedStepConditionsTest, HidingTheChainCancelsTheStepWhichStartsAgainAtT
     EXPECT_FALSE(first->CheckWasExecuted());
     EXPECT_TRUE(completed.empty());
     EXPECT_FALSE(Pointer()->IsShown()) << "the hidden chain's guidance is gone";
+    EXPECT_FALSE(Ring()->IsInFocus());
 
     Show();
     GenericOnBoardingStep* again = Step(c.step);

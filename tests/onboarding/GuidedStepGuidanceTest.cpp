@@ -79,6 +79,20 @@ TEST_F(GuidedStepGuidanceTest, BuildFirstFarmPointsWithTheRingAtTheFreeBuildButt
     EXPECT_EQ(completed, std::vector<std::string>{"BuildFirstFarm"});
 }
 
+TEST_F(GuidedStepGuidanceTest, HidingTheChainTakesThePointerAndTheRingAwayFromIt) {
+    onboarding->SetWithFirstFarm(true);
+    Floor(0).SetBuildMode(Mode::ReadyToBuildForFree);
+    WalkTo({"BuildFirstFarm"});
+    Advance(1.5);
+    ASSERT_TRUE(Pointer()->IsShown());
+    ASSERT_TRUE(Ring()->IsInFocus());
+    Hide();
+    EXPECT_FALSE(Pointer()->IsShown());
+    EXPECT_FALSE(Ring()->IsInFocus()) << "a ring in focus would keep the world from scrolling";
+    Advance(10.0);
+    EXPECT_FALSE(Pointer()->IsShown());
+}
+
 TEST_F(GuidedStepGuidanceTest, BuildSecondFarmPointsAtFloorOnesBuildButtonOnlyOnceTheCaveWorksAndTheCashCoversIt) {
     BuildFloor(0);
     onboarding->SetWithSecondFarm(true);

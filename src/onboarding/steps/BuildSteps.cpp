@@ -41,11 +41,6 @@ engine::GameObject* BuildButtonOf(const GenericFarm* slot) {
     return slot && slot->buildControl ? guided::SceneObjectOf(slot->buildControl->GetMiddleButton()) : nullptr;
 }
 
-bool Supervised(ManagerState state) {
-    return state == ManagerState::ReadyToBoost || state == ManagerState::BoostIsActive ||
-           state == ManagerState::Cooldown;
-}
-
 // The main condition: the slot's build mode (current value first) reaches built, unless the chain is
 // hidden or the step finished first.
 void WhenBuilt(GenericOnBoardingStep& step, GenericFarm& slot, engine::rx::Subscriptions& subscriptions,
@@ -162,7 +157,7 @@ void BuildSecondFarm::CheckIfFirstPumpExists(BuildControl::BuildMode) {
     SupervisorPersonControl* figure = cave ? cave->GetSupervisorPerson() : nullptr;
     if (!figure) return;
     GuidedStep::OnFirstMatch<ManagerState>(subscriptions, figure->GetManagerState(),
-                                           GuidedStep::EndSignal(*this, true, false, true), Supervised,
+                                           GuidedStep::EndSignal(*this, true, false, true), guided::SupervisorAssigned,
                                            [this](const ManagerState& state) { CheckIfPumpIsAutomated(state); });
 }
 

@@ -26,6 +26,12 @@ StandardPCOnboarding* OnboardingOf(const PcId& pcId) {
     return chain ? chain->standardOnboarding : nullptr;
 }
 
+bool SupervisorAssigned(SupervisorModel::ManagerState state) {
+    using ManagerState = SupervisorModel::ManagerState;
+    return state == ManagerState::ReadyToBoost || state == ManagerState::BoostIsActive ||
+           state == ManagerState::Cooldown;
+}
+
 engine::GameObject* SceneObjectOf(GenericButton* button) {
     return button ? &button->gameObject() : nullptr;
 }

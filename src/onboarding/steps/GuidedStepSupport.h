@@ -1,5 +1,6 @@
 #pragma once
 
+#include "supervisors/SupervisorModel.h"
 #include "world/worlds/PcIdCore.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ namespace guided {
 // The cash wallet of the chain's world.
 MoneyCounter* CashOf(const PcId& pcId);
 StandardPCOnboarding* OnboardingOf(const PcId& pcId);
+// The state an entity's supervisor figure shows once a supervisor works on the entity.
+bool SupervisorAssigned(SupervisorModel::ManagerState state);
 // The scene object the pointer aims at for a button.
 engine::GameObject* SceneObjectOf(GenericButton* button);
 // Takes the hand pointer out at once, without animation.

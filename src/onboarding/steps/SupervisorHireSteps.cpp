@@ -57,12 +57,7 @@ void SupervisorHireStep::StartStep() {
     if (!figure) return;
     GuidedStep::OnFirstMatch<ManagerState>(
         subscriptions, figure->GetManagerState(), GuidedStep::EndSignal(*this, true, conditionEndsWithGuidance, true),
-        [](const ManagerState& state) {
-            // A supervisor works on the entity.
-            return state == ManagerState::ReadyToBoost || state == ManagerState::BoostIsActive ||
-                   state == ManagerState::Cooldown;
-        },
-        [this](const ManagerState& state) { CheckStateCondition(state); });
+        guided::SupervisorAssigned, [this](const ManagerState& state) { CheckStateCondition(state); });
 }
 
 void SupervisorHireStep::setIsModalOpen(bool isOpen) {
