@@ -409,6 +409,13 @@ void ScriptedPlayer::Play(double gameTime) {
     if (floors > 0) Milestone("floors " + std::to_string(floors), now);
     const int32_t caves = CavesBuilt(*chain);
     if (caves > 0) Milestone("caves " + std::to_string(caves), now);
+    NoteOnboarding(*chain);
+}
+
+void ScriptedPlayer::NoteOnboarding(const StandardProductionChain& chain) {
+    const StandardPCOnboarding* onboarding = chain.standardOnboarding;
+    if (onboarding && onboarding->onboardingCompleted && onboarding->onboardingCompleted->Value())
+        Milestone("onboarding " + EnumToString(chain.pcId.pcTheme), now);
 }
 
 bool ScriptedPlayer::Prestige(StandardProductionChain& chain) {

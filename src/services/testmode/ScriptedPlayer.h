@@ -141,6 +141,8 @@ private:
     // Whether it bought something.
     bool BuyCheapestStep(StandardProductionChain& chain);
     void UpgradeBeach(StandardProductionChain& chain);
+    // The milestone "onboarding <land>" once the chain's tutorial has completed.
+    void NoteOnboarding(const StandardProductionChain& chain);
     // Opens the world map by the bottom bar's world button; its presenter, null without a map.
     WorldModalHandler* OpenMap();
     // Buys the cheapest land of the world on sale through the world map once the cash covers it;
