@@ -16,6 +16,8 @@ struct Case {
     const char* step;
     // Resolves at once in a later chain of a world whose first chain is through.
     bool guarded;
+    // A sub-step left to the walk after the step resolves ("" for none).
+    const char* subStep;
     std::function<void(GuidedStepTest&)> prepare;
     std::function<void(GuidedStepTest&)> meet;
     std::function<bool(GuidedStepTest&)> effect;
@@ -31,15 +33,15 @@ protected:
 };
 
 const Case CASES[] = {
-    {"BuildFirstFarm", false,
+    {"BuildFirstFarm", false, "",
      [](GuidedStepTest& t) {
          t.onboarding->SetWithFirstFarm(true);
          t.Floor(0).SetBuildMode(BuildControl::BuildMode::ReadyToBuildForFree);
      },
      [](GuidedStepTest& t) { t.Floor(0).AddFreeEntity(); }, Always},
-    {"BuildFirstPump", false, [](GuidedStepTest& t) { t.onboarding->SetWithCaves(true); },
+    {"BuildFirstPump", false, "", [](GuidedStepTest& t) { t.onboarding->SetWithCaves(true); },
      [](GuidedStepTest& t) { t.Cave(0).AddFreeEntity(); }, Always},
-    {"BuildSecondFarm", true,
+    {"BuildSecondFarm", true, "",
      [](GuidedStepTest& t) {
          t.BuildFirstCave();
          t.Hire(t.Cave(0), SupervisorModel::ApplicationField::Pump);
@@ -51,13 +53,13 @@ const Case CASES[] = {
          t.Floor(1).onBuildButton();
      },
      Always},
-    {"HireFirstFarmSupervisor", true, [](GuidedStepTest& t) { t.BuildFloor(0); },
+    {"HireFirstFarmSupervisor", true, "", [](GuidedStepTest& t) { t.BuildFloor(0); },
      [](GuidedStepTest& t) { t.Hire(t.Floor(0), SupervisorModel::ApplicationField::Farm); },
      [](GuidedStepTest& t) { return t.onboarding->withSupervisors->Value(); }},
-    {"HireFirstPumpSupervisor", true, [](GuidedStepTest& t) { t.BuildFirstCave(); },
+    {"HireFirstPumpSupervisor", true, "", [](GuidedStepTest& t) { t.BuildFirstCave(); },
      [](GuidedStepTest& t) { t.Hire(t.Cave(0), SupervisorModel::ApplicationField::Pump); },
      [](GuidedStepTest& t) { return t.onboarding->withSupervisors->Value(); }},
-    {"UpgradeFirstFarm", true, [](GuidedStepTest& t) { t.BuildFloor(0); },
+    {"UpgradeFirstFarm", true, "UpgradeFirstFarmBoostLevel", [](GuidedStepTest& t) { t.BuildFloor(0); },
      [](GuidedStepTest& t) { t.Floor(0).SetEntityLevel(UpgradeFirstFarm::TARGET_LEVEL); },
      [](GuidedStepTest& t) {
          // The walk enters the placeholder sub-step, which resolves at once.
@@ -69,7 +71,7 @@ const Case CASES[] = {
 TEST_P(GuidedStepConditionsTest, TheStepWaitsForItsConditionAndResolvesWhenThePlayerMeetsIt) {
     const Case& c = GetParam();
     c.prepare(*this);
-    WalkTo({c.step});
+    WalkTo({c.step, c.subStep});
     Advance(20.0);
     ASSERT_NE(Step(c.step), nullptr);
     EXPECT_FALSE(Executed(c.step));
@@ -86,7 +88,7 @@ TEST_P(GuidedStepConditionsTest, AConditionThatHoldsAtTheStartResolvesTheStepAtO
     const Case& c = GetParam();
     c.prepare(*this);
     c.meet(*this);
-    WalkTo({c.step});
+    WalkTo({c.step, c.subStep});
     EXPECT_TRUE(Executed(c.step));
     EXPECT_FALSE(Pointer()->IsShown());
     Advance(5.0);
@@ -98,7 +100,7 @@ TEST_P(GuidedStepConditionsTest, AConditionThatHoldsAtTheStartResolvesTheStepAtO
 TEST_P(GuidedStepConditionsTest, InALaterChainOnlyTheGuardedStepsPassStraightThrough) {
     const Case& c = GetParam();
     WorldFlags().SetFirstPcOnboardingCompleted(true);
-    WalkTo({c.step});
+    WalkTo({c.step, c.subStep});
     EXPECT_EQ(Executed(c.step), c.guarded);
     EXPECT_EQ(Raised(c.step), c.guarded) << "resolved inside the walk";
     if (c.guarded) {
@@ -109,7 +111,7 @@ TEST_P(GuidedStepConditionsTest, InALaterChainOnlyTheGuardedStepsPassStraightThr
 TEST_P(GuidedStepConditionsTest, HidingTheChainCancelsTheStepWhichStartsAgainAtTheNextShow) {
     const Case& c = GetParam();
     c.prepare(*this);
-    WalkTo({c.step});
+    WalkTo({c.step, c.subStep});
     Advance(3.0);
     GenericOnBoardingStep* first = Step(c.step);
     ASSERT_NE(first, nullptr);

@@ -62,17 +62,16 @@ public:
                                                     EventHandler::Listeners::KeyOf(this, 0));
     }
 
-    // Stores every step of the graph as executed except the named ones and the steps below them,
-    // then hides and shows the onboarding so that a new walk starts the named steps.
+    // Stores every step of the graph as executed except the named ones, then hides and shows the
+    // onboarding so that a new walk starts the named steps (the steps below them pass at once).
     void WalkTo(const std::set<std::string>& names) {
         // Through the live flags: the graph writes them into the savegame when the next show drops it.
-        std::function<void(GenericOnBoardingStep&, bool)> mark = [&](GenericOnBoardingStep& step, bool below) {
-            const bool kept = below || names.count(step.stepName) > 0;
-            if (!kept) step.wasExecuted->SetValue(true);
-            for (const auto& sub : step.subSteps) mark(*sub, kept);
-            for (const auto& next : step.nextSteps) mark(*next, below);
+        std::function<void(GenericOnBoardingStep&)> mark = [&](GenericOnBoardingStep& step) {
+            if (names.count(step.stepName) == 0) step.wasExecuted->SetValue(true);
+            for (const auto& sub : step.subSteps) mark(*sub);
+            for (const auto& next : step.nextSteps) mark(*next);
         };
-        for (const auto& rootStep : onboarding->GetRootSteps()) mark(*rootStep, false);
+        for (const auto& rootStep : onboarding->GetRootSteps()) mark(*rootStep);
         ReShow();
     }
     void Hide() { Run(onboarding->Hide()); }
