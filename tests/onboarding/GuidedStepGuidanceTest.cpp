@@ -16,9 +16,12 @@
 #include "supervisors/BoostManagerUpgradeManager.h"
 #include "supervisors/SupervisorPersonControl.h"
 #include "ui/dialogs/ModalHandler.h"
+#include "ui/hud/ScrollingHandler.h"
 #include "ui/widgets/GenericButton.h"
 #include "ui/widgets/PillButton.h"
 #include "world/scene/ChainPartViews.h"
+#include "world/scene/Game.h"
+#include "world/scene/WorldControl.h"
 
 namespace game::testing {
 namespace {
@@ -91,6 +94,24 @@ TEST_F(GuidedStepGuidanceTest, HidingTheChainTakesThePointerAndTheRingAwayFromIt
     EXPECT_FALSE(Ring()->IsInFocus()) << "a ring in focus would keep the world from scrolling";
     Advance(10.0);
     EXPECT_FALSE(Pointer()->IsShown());
+}
+
+TEST_F(GuidedStepGuidanceTest, BuildFirstPumpShowsNoPointerBeforeTheCameraHasArrivedAtTheCave) {
+    Game* camera = engine::GameObject::Create("MainCamera")->AddComponent<Game>();
+    runtime->Loop().RunFrame();
+    ASSERT_EQ(ScrollingHandler::Instance()->GetGame(), camera);
+    onboarding->SetWithCaves(true);
+    WalkTo({"BuildFirstPump"});
+    auto* step = Step<BuildFirstPump>("BuildFirstPump");
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->stateMachine, nullptr) << "the camera is on its way";
+    runtime->Loop().AdvanceUntil([&] { return step->stateMachine != nullptr; }, 10.0);
+    ASSERT_NE(step->stateMachine, nullptr);
+    const engine::Vector3 cave =
+        chain->GetWorldControl()->GetPositionForCamera(ProductiveEntityModel::ProductiveType::StandardPump, 0);
+    EXPECT_TRUE(ScrollingHandler::Instance()->IsScrollTargetReached(cave));
+    EXPECT_EQ(step->stateMachine->GetClickableObject(), BuildButton(Cave(0)));
+    EXPECT_TRUE(step->stateMachine->ShowsFocusRing());
 }
 
 TEST_F(GuidedStepGuidanceTest, BuildSecondFarmPointsAtFloorOnesBuildButtonOnlyOnceTheCaveWorksAndTheCashCoversIt) {
