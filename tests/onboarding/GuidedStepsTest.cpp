@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "ads/AdBoostModalHandler.h"
 #include "ads/AdManager.h"
+#include "ads/BoostModal.h"
 #include "chain/GenericPCMetrics.h"
 #include "chain/StandardProductionChain.h"
 #include "core/savegame/PersistentSavegame.h"
@@ -26,6 +28,8 @@
 #include "onboarding/steps/WorkerClickSteps.h"
 #include "onboarding/steps/WorldOnboarding.h"
 #include "services/RunningGameFixture.h"
+#include "services/testmode/ScriptedPlayer.h"
+#include "ui/dialogs/ModalCollection.h"
 #include "ui/dialogs/ModalHandler.h"
 #include "ui/hud/BottomBar.h"
 #include "ui/hud/UIOverlay.h"
@@ -49,6 +53,8 @@ public:
         : RunningGameTest(true, [] {
               LoadedGameObject* registry = LoadedGameObject::Instance();
               registry->glimberryWorldPcTemplate = ChainScene::Template();
+              registry->modalCollection =
+                  engine::GameObject::Instantiate(ModalCollection::Template())->GetComponent<ModalCollection>();
               engine::GameObject* canvas = engine::GameObject::Create("Canvas");
               canvas->AddComponent<engine::Canvas>();
               registry->focusOverlay = FocusOverlay::Build(*canvas);
@@ -264,6 +270,27 @@ TEST_F(GuidedStepsTest, TheBoostHandFollowsDialogsAndAdsAndTheStepCompletesOnlyA
     Advance(1);
     EXPECT_TRUE(step.CheckWasFullyExecuted());
     EXPECT_EQ(step.stateMachine, nullptr);
+}
+
+TEST_F(GuidedStepsTest, TheScriptedPlayerTapsTheBoostButtonWhileTheHandPointsAtItAndClosesTheDialog) {
+    // The bar as the game scene binds it, with the boost button revealed and an ad to offer.
+    root->uiOverlay->GetBottomBarLogic()->SetBottomBar(root->uiOverlay->bottomBar.get());
+    root->uiOverlay->SetProductionChain(GLIMBERRY);
+    chain->standardOnboarding->SetWithBoostButton(true);
+    root->AdManager->SetIsEngineAdAvailable(true);
+    BoostModal* dialog = AdBoostModalHandler::Instance()->GetModal();
+    ASSERT_NE(dialog, nullptr);
+    int closings = 0;
+    engine::rx::Subscription closed =
+        dialog->CloseAsObservable().Subscribe([&](const ModalControl::CloseType&) { ++closings; });
+    Begin<ClickBoostButton>();
+    ScriptedPlayer player(*root);
+    for (int second = 1; second <= 3; ++second) {
+        Advance(1);
+        player.Play(second);
+    }
+    EXPECT_GE(closings, 1) << "the tap opened the income-boost dialog and the player closed it";
+    EXPECT_FALSE(dialog->IsOpen());
 }
 
 TEST_F(GuidedStepsTest, TheIdleWorkerHighlightSkipsBusyPlacesAndPointsAtAnIdleWorkerUntilItStarts) {
