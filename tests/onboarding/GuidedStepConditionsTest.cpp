@@ -5,6 +5,7 @@
 #include <string>
 
 #include "onboarding/GuidedStepFixture.h"
+#include "onboarding/steps/BuildSteps.h"
 #include "onboarding/steps/UpgradeSteps.h"
 
 namespace game::testing {
@@ -40,7 +41,12 @@ const Case CASES[] = {
      },
      [](GuidedStepTest& t) { t.Floor(0).AddFreeEntity(); }, Always},
     {"BuildFirstPump", false, "", [](GuidedStepTest& t) { t.onboarding->SetWithCaves(true); },
-     [](GuidedStepTest& t) { t.Cave(0).AddFreeEntity(); }, Always},
+     [](GuidedStepTest& t) { t.Cave(0).AddFreeEntity(); },
+     [](GuidedStepTest& t) {
+         // The character has typed its line.
+         QuencholaOnboardingPersonControl* person = t.Character();
+         return person && person->IsShown() && person->GetShownText() == BuildFirstPump::SPEECH_TEXT;
+     }},
     {"BuildSecondFarm", true, "",
      [](GuidedStepTest& t) {
          t.BuildFirstCave();
@@ -79,7 +85,7 @@ TEST_P(GuidedStepConditionsTest, TheStepWaitsForItsConditionAndResolvesWhenThePl
 
     c.meet(*this);
     EXPECT_TRUE(Executed(c.step)) << "executed as soon as the condition holds";
-    Advance(2.0);
+    Advance(3.0);
     EXPECT_TRUE(Raised(c.step)) << "resolved once the pointer is out";
     EXPECT_TRUE(c.effect(*this));
 }

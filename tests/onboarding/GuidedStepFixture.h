@@ -17,6 +17,7 @@
 #include "onboarding/guidance/FocusOverlay.h"
 #include "onboarding/guidance/FocusPointer.h"
 #include "onboarding/guidance/FocusRing.h"
+#include "onboarding/person/OnboardingPersonControl.h"
 #include "onboarding/steps/GenericOnBoardingStep.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "onboarding/steps/WorldOnboarding.h"
@@ -26,6 +27,8 @@
 #include "services/testmode/ScriptedFirstMoves.h"
 #include "supervisors/SupervisorModel.h"
 #include "ui/dialogs/ModalCollection.h"
+#include "world/scene/WorldAssetHandler.h"
+#include "world/scene/WorldControl.h"
 #include "world/startup/LoadedGameObject.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
@@ -137,6 +140,11 @@ public:
     }
     void SetCash(const GigaNumber& amount) { Cash().SetValue(amount); }
 
+    // The chain scene's onboarding character; null without one.
+    QuencholaOnboardingPersonControl* Character() const {
+        WorldControl* scene = WorldAssetHandler::Instance()->GetWorldControl(ID);
+        return scene ? dynamic_cast<QuencholaOnboardingPersonControl*>(scene->GetOnboardingPersonControl()) : nullptr;
+    }
     FocusPointer* Pointer() const { return FocusOverlay::CurrentPointer(); }
     FocusRing* Ring() const { return FocusOverlay::CurrentRing(); }
 

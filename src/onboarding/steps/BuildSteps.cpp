@@ -13,6 +13,8 @@
 #include "onboarding/guidance/GuidedStep.h"
 #include "onboarding/guidance/OnboardingClickStateMachine.h"
 #include "onboarding/guidance/OnboardingStateMachineTools.h"
+#include "onboarding/person/OnboardingPersonControl.h"
+#include "onboarding/steps/DialogueStepTools.h"
 #include "onboarding/steps/GuidedStepSupport.h"
 #include "supervisors/SupervisorPersonControl.h"
 #include "ui/dialogs/ModalHandler.h"
@@ -130,8 +132,7 @@ void BuildFirstPump::CheckAndTriggerStep() {
 }
 
 void BuildFirstPump::ResolveStep() {
-    // Still lacks: the onboarding character's line "Absolutely! Now become a quenchola tycoon!"
-    // (the chain scene's GetOnboardingPersonControl and its ShowAndSetSpeechText).
+    if (OnboardingPersonControl* person = dialogue::CharacterOf(pcId)) person->ShowAndSetSpeechText(SPEECH_TEXT);
     OnFinishedStep(true);
 }
 

@@ -39,6 +39,8 @@ private:
 class BuildFirstPump : public GenericOnBoardingStep {
 public:
     static constexpr const char* STEP_NAME = "BuildFirstPump";
+    // The character's line once the cave is built (translated when shown).
+    static constexpr const char* SPEECH_TEXT = "Absolutely! Now become a quenchola tycoon!";
     BuildFirstPump(std::string key, PcId pcId, int32_t number);
     ~BuildFirstPump() override;
     void OnLoaded() override;
