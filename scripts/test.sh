@@ -9,7 +9,8 @@ for preset in debug asan armhf; do
     start=$SECONDS
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"
-    ctest --preset "$preset"
+    # As many tests at once as there are cores: the emulated build spends most of its time in tests.
+    ctest --preset "$preset" -j "$(nproc)"
     echo "=== $preset done in $((SECONDS - start)) s"
 done
 echo "=== fuzz build and runs"

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <new>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
+#include "onboarding/person/OnboardingPersonControl.h"
 #include "world/startup/GameScenes.h"
 #include "world/startup/Loading.h"
 
@@ -56,6 +58,8 @@ protected:
         std::filesystem::create_directories(dir);
         engine::Settings::Current().persistentDataPath = dir.string();
         engine::Settings::Current().values.try_emplace(game::Loading::AUTO_ACCEPT_SETTING, "true");
+        // The remote choice of the onboarding character's figure, so that its choosing routine ends.
+        std::ofstream(dir / "remote_config.json") << R"({"ON_BOARDING_CONFIG": "{\"is_granny\": true}"})";
     }
     ~SteadyFrameAllocationTest() override {
         runtime.reset();
@@ -80,6 +84,14 @@ TEST_F(SteadyFrameAllocationTest, TheFirstPlayableSceneRunsWithoutAllocating) {
         },
         120));
     loop.Advance(1.0);
+    // The onboarding character's first line is game work too: the frames measured are those of the
+    // scene waiting for the player's tap, with the figure chosen and the line typed out.
+    ASSERT_TRUE(loop.AdvanceUntil(
+        [&] {
+            auto* person = runtime->Scenes().FindObjectOfType<game::QuencholaOnboardingPersonControl>(false);
+            return person && person->allowClick && person->RunningCoroutines() == 0;
+        },
+        60));
 
     // The internet check comes back twice a second and builds its coroutines anew: game work, not
     // the frame's. Frames it runs in are told apart by its publishing the result.

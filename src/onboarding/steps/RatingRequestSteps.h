@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "onboarding/steps/DialogueStepTools.h"
 #include "onboarding/steps/GenericOnBoardingStep.h"
 
 namespace game {
@@ -17,6 +18,20 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
+
+    // Farm floors put up for building before the rating is asked for.
+    static constexpr int32_t FLOORS_BEFORE_ASKING = 4;
+    static constexpr double WAIT_SECONDS = 3.0;
+
+    void CheckStateCondition(int32_t number);
+    void CheckIfModalsAreClosed(bool isAnyModalActive);
+    void Wait();
+
+private:
+    static bool RatedAlready();
+
+    dialogue::StepLifetime lifetime;
+    engine::rx::Subscriptions subscriptions;
 };
 
 }  // namespace game

@@ -39,8 +39,12 @@
 #include "liveops/remoteconfig/FeatureToggles.h"
 #include "onboarding/guidance/FocusOverlay.h"
 #include "onboarding/guidance/FocusPointer.h"
+#include "onboarding/person/OnboardingPersonControl.h"
 #include "onboarding/steps/GlobalOnboarding.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
+#include "services/player/RatingManager.h"
+#include "services/player/RatingModal.h"
+#include "services/player/StarRatingBar.h"
 #include "services/testmode/ScriptedFirstMoves.h"
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorControl.h"
@@ -58,6 +62,8 @@
 #include "world/map/WorldOverviewModal.h"
 #include "world/map/WorldSwitchModal.h"
 #include "world/scene/ChainPartViews.h"
+#include "world/scene/WorldAssetHandler.h"
+#include "world/scene/WorldControl.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
 #include "world/worlds/WorldMetrics.h"
@@ -385,6 +391,9 @@ void ScriptedPlayer::Play(double gameTime) {
         firstMovesChain = chain;
         firstMoves = ScriptedFirstMoves::Play(*chain);
     }
+    // The tutorial's dialogues come first: they wait for the player whatever else is going on.
+    TapCharacter(*chain);
+    AnswerRating();
     if (!firstMoves.IsCompleted()) return;
 
     Collect(*chain);
@@ -414,6 +423,35 @@ void ScriptedPlayer::Play(double gameTime) {
     if (floors > 0) Milestone("floors " + std::to_string(floors), now);
     const int32_t caves = CavesBuilt(*chain);
     if (caves > 0) Milestone("caves " + std::to_string(caves), now);
+    NoteOnboarding(*chain);
+}
+
+void ScriptedPlayer::NoteOnboarding(const StandardProductionChain& chain) {
+    const StandardPCOnboarding* onboarding = chain.standardOnboarding;
+    if (onboarding && onboarding->onboardingCompleted && onboarding->onboardingCompleted->Value())
+        Milestone("onboarding " + EnumToString(chain.pcId.pcTheme), now);
+}
+
+void ScriptedPlayer::TapCharacter(StandardProductionChain& chain) {
+    WorldAssetHandler* assets = WorldAssetHandler::Instance();
+    WorldControl* scene = assets ? assets->GetWorldControl(chain.pcId) : nullptr;
+    auto* person = scene ? dynamic_cast<QuencholaOnboardingPersonControl*>(scene->GetOnboardingPersonControl()) : nullptr;
+    if (!person || !person->IsShown()) return;
+    Click(person->personClickButton.get());
+}
+
+void ScriptedPlayer::AnswerRating() {
+    RatingManager* rating = RatingManager::InstanceIfExists();
+    RatingModal* modal = rating ? rating->GetModal() : nullptr;
+    if (!modal || !modal->IsOpen()) return;
+    StarRatingBar* stars = modal->GetStarRatingBar();
+    if (stars && !stars->starButtons.empty()) {
+        IconButton* fifth = stars->starButtons.back().get();
+        Click(fifth ? fifth->GetTemplateButton() : nullptr);
+    }
+    TextButton* button = modal->GetRatingButton();
+    // Without a star the button stays hidden: the dialog's X closes it, with the gift.
+    if (!Click(button ? button->GetTemplateButton() : nullptr)) Click(modal->closeButton.get());
 }
 
 bool ScriptedPlayer::Prestige(StandardProductionChain& chain) {

@@ -82,7 +82,8 @@ struct ScriptedPlayerReport {
 
 // A patient player for runs without one (the headless runner's autoplay, end-to-end tests). It
 // switches the prestige on when it starts (a test-mode tool may). Each Play looks at the chain on
-// screen once and acts as the player would: it makes the first moves, collects the idle cash of an
+// screen once and acts as the player would: it taps through the onboarding character's lines and
+// answers the rating prompt (five stars, then the button they bring), makes the first moves, collects the idle cash of an
 // open collect dialog (once, by its close button) and the seller's available reward (by the seller
 // figure's collect button), buys the next land of the world on the world map once the cash covers
 // its price (and plays it from then on), prestiges through its dialog once the price is met, taps
@@ -129,6 +130,11 @@ public:
 private:
     StandardProductionChain* ShownChain() const;
     void Milestone(const std::string& name, double gameTime);
+    // Taps the onboarding character once when it speaks: a line still being typed is completed, a
+    // complete one dismissed.
+    void TapCharacter(StandardProductionChain& chain);
+    // Answers an open rating prompt: five stars, then the button they lead to.
+    void AnswerRating();
     // Collects the idle cash of an open collect dialog and the seller's available reward.
     void Collect(StandardProductionChain& chain);
     void OfferSecondFloor(StandardProductionChain& chain);
@@ -144,6 +150,8 @@ private:
     // Whether it bought something.
     bool BuyCheapestStep(StandardProductionChain& chain);
     void UpgradeBeach(StandardProductionChain& chain);
+    // The milestone "onboarding <land>" once the chain's tutorial has completed.
+    void NoteOnboarding(const StandardProductionChain& chain);
     // Opens the world map by the bottom bar's world button; its presenter, null without a map.
     WorldModalHandler* OpenMap();
     // Buys the cheapest land of the world on sale through the world map once the cash covers it;

@@ -13,6 +13,7 @@
 #include "world/map/WorldOverviewModal.h"
 #include "world/map/WorldSwitchModal.h"
 #include "world/worlds/LoadingScreenModal.h"
+#include "services/player/RatingModal.h"
 
 namespace game {
 namespace {
@@ -80,6 +81,7 @@ engine::Prefab ModalCollection::TemplateFor(const std::string& fieldName) {
     if (fieldName == "worldOverviewModal") return WorldOverviewModal::Template();
     if (fieldName == "treeModal") return TreeModal::Template();
     if (fieldName == "statisticsModal") return StatisticsModal::Template();
+    if (fieldName == "ratingModal") return RatingModal::Template();
     // Every other dialog is a standard dialog frame until its own class and builder arrive; a dialog
     // class takes over its entry here with StandardModalBuilder::Template<ItsClass>(name, frame, fill).
     ModalFrame frame;

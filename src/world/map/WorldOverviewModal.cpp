@@ -35,7 +35,6 @@ constexpr engine::Vector2 LIST_SIZE{760, 1200};
 constexpr engine::Vector2 CARD_SIZE{700, 300};
 constexpr engine::Vector2 TEXT_SIZE{320, 50};
 constexpr engine::Vector2 BUTTON_SIZE{200, 80};
-constexpr engine::Vector2 STAR_SIZE{40, 40};
 constexpr float ISLAND_CARD_STEP = 340;
 
 engine::GameObject& Button(engine::GameObject& parent, const std::string& name, widgets::TemplateContent content,
@@ -55,12 +54,6 @@ DynamicIconText* Counter(engine::GameObject& parent, const std::string& name, fl
     return object->GetComponent<DynamicIconText>();
 }
 
-engine::SpritePtr StarSprite(bool filledStar) {
-    LoadedGameObject* registry = LoadedGameObject::IsShuttingDown() ? nullptr : LoadedGameObject::Instance();
-    Icons* icons = registry ? registry->icons.get() : nullptr;
-    if (!icons) return nullptr;
-    return filledStar ? icons->goldenStarIcon : icons->shadowStarIcon;
-}
 
 // The number count of children placed under a list so far.
 float NextRow(engine::GameObject& list, float step) {
@@ -68,27 +61,6 @@ float NextRow(engine::GameObject& list, float step) {
 }
 
 }  // namespace
-
-// --- StarRatingBar ---
-
-void StarRatingBar::SetStarsSelected(int32_t index) {
-    filled = std::clamp(index + 1, 0, STAR_COUNT);
-    for (int32_t i = 0; i < static_cast<int32_t>(stars.size()); ++i) {
-        if (engine::Image* star = stars[static_cast<size_t>(i)].get()) star->sprite = StarSprite(i < filled);
-    }
-}
-
-StarRatingBar* StarRatingBar::Build(engine::GameObject& parent) {
-    engine::GameObject& row = widgets::AddPlaced(parent, "Stars", {STAR_SIZE.x * STAR_COUNT, STAR_SIZE.y}, 0, 40);
-    auto* bar = row.AddComponent<StarRatingBar>();
-    for (int32_t i = 0; i < STAR_COUNT; ++i) {
-        engine::GameObject& star = widgets::AddPlaced(row, "Star" + std::to_string(i), STAR_SIZE,
-                                          STAR_SIZE.x * (static_cast<float>(i) - 2.0f), 0);
-        bar->stars.emplace_back(widgets::AddImage(star, ""));
-    }
-    bar->SetStarsSelected(-1);
-    return bar;
-}
 
 // --- cards ---
 

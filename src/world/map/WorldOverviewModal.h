@@ -12,6 +12,7 @@
 #include "ui/localisation/GenericText.h"
 #include "ui/widgets/IconTextButton.h"
 #include "ui/widgets/TextButton.h"
+#include "services/player/StarRatingBar.h"
 #include "world/worlds/GenericWorldTypes.h"
 #include "world/worlds/PcIdCore.h"
 
@@ -19,25 +20,6 @@ namespace game {
 
 class WorldHandler;
 class WorldSwitchModal;
-
-// A row of five stars; the stars up to the selected index are filled.
-class StarRatingBar : public engine::Component {
-public:
-    static constexpr int32_t STAR_COUNT = 5;
-
-    std::vector<engine::WeakRef<engine::Image>> stars;
-    bool allowClick = true;
-
-    void SetAllowClick(bool allowed) { allowClick = allowed; }
-    // Indexes above the last star fill them all; below 0 none.
-    void SetStarsSelected(int32_t index);
-    int32_t GetFilledStars() const { return filled; }
-
-    static StarRatingBar* Build(engine::GameObject& parent);
-
-private:
-    int32_t filled = 0;
-};
 
 // One bought land's card with its live figures.
 class LandCard : public engine::Component {

@@ -8,6 +8,7 @@
 #include "entities/pump/QuencholaPumpControl.h"
 #include "entities/transport/QuencholaFarmTransport.h"
 #include "engine/ui/WeakRef.h"
+#include "onboarding/person/OnboardingPersonControl.h"
 #include "ui/widgets/PrefabSource.h"
 #include "world/scene/QuencholaWorldControl.h"
 #include "world/startup/LoadedGameObject.h"
@@ -65,6 +66,12 @@ engine::Prefab ChainScene::Template() {
         pump->transform().localPosition = {0, PUMP_TEMPLATE_Y, 0};
         control->pumpTemplate = pump->GetComponent<QuencholaPumpControl>();
         control->clones = engine::GameObject::Create("Clones", &root);
+        engine::GameObject* person = engine::GameObject::Instantiate(
+            PrefabSource::Make("OnboardingPerson",
+                               [](engine::GameObject& o) { QuencholaOnboardingPersonControl::Build(o); }),
+            &root);
+        person->SetName("OnboardingPerson");
+        control->onboardingPerson = person->GetComponent<QuencholaOnboardingPersonControl>();
         root.AddComponent<SceneIntro>()->control = control;
     });
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/WeakRef.h"
+#include "onboarding/person/OnboardingPersonControl.h"
 #include "world/scene/WorldControl.h"
 
 namespace game {
@@ -33,6 +34,7 @@ public:
     engine::WeakRef<PumpControl> pumpTemplate;
     engine::WeakRef<engine::GameObject> clones;
     engine::WeakRef<FarmTransportControl> farmTransport;
+    engine::WeakRef<OnboardingPersonControl> onboardingPerson;
     float farmHeight = 2.3f;
     float pumpHeight = 2.0f;
     int32_t farmCounter = 0;
@@ -50,6 +52,7 @@ public:
     FarmTransportControl* GetFarmTransportControl() const override { return farmTransport.get(); }
     FactoryControl* GetFactoryControl() const override { return factory.get(); }
     BeachControl* GetBeachControl() const override { return beach.get(); }
+    OnboardingPersonControl* GetOnboardingPersonControl() const override { return onboardingPerson.get(); }
     float GetUpperBoundY() const override { return upperBoundY; }
     float GetLowerBoundY() const override { return lowerBoundY; }
     void SetLowerBoundY(float bound) override;

@@ -17,6 +17,8 @@
 
 namespace game {
 
+class OnboardingPersonControl;
+
 // The contract of a chain scene: the views of the chain's parts, the camera bounds and the camera
 // targets. One scene template serves every chain; the chain theme picks the skin.
 class WorldControl : public engine::Component, public WorldControlTypes {
@@ -38,6 +40,8 @@ public:
     virtual FarmTransportControl* GetFarmTransportControl() const = 0;
     virtual FactoryControl* GetFactoryControl() const = 0;
     virtual BeachControl* GetBeachControl() const = 0;
+    // The onboarding character; null for a scene without one.
+    virtual OnboardingPersonControl* GetOnboardingPersonControl() const { return nullptr; }
     virtual float GetUpperBoundY() const = 0;
     virtual float GetLowerBoundY() const = 0;
     virtual void SetLowerBoundY(float bound) = 0;

@@ -46,6 +46,9 @@ protected:
         root->SuperCashCounter->SetValue(1234);
         root->numberOfWatchedAds->SetValue(7);
         root->numberOfSlotmachineSpins->SetValue(3);
+        // Owning bottle caps completes the tutorial's bottle-cap step, whose report is not under test.
+        analytics->reports.clear();
+        analytics->events.clear();
     }
 
     static GameEvent Plain(T type, GameEvent::Params params = {}) { return GameEvent(type, params, C::GameEvent); }
