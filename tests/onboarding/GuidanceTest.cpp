@@ -185,6 +185,9 @@ TEST_F(GuidanceTest, ADestroyedMachineRefusesUseAndWhatItHadScheduledNeverHappen
 }
 
 TEST_F(GuidanceTest, TheRingStopsScrollingUntilItIsStoppedAndItsSignalComesItsSecondsAfterTheAnimation) {
+    // The ring's veto alone: the tutorial's character may hold its own at the start.
+    ScrollingHandler::Instance()->SetScrollingActiveOnboardingPerson(true);
+    ASSERT_TRUE(ScrollingHandler::Instance()->ScrollingIsActive());
     bool delivered = false;
     double at = 0;
     const double start = Loop().Time();
@@ -196,6 +199,7 @@ TEST_F(GuidanceTest, TheRingStopsScrollingUntilItIsStoppedAndItsSignalComesItsSe
     Advance(4);
     ASSERT_TRUE(delivered);
     EXPECT_NEAR(at - start, 0.8 + 2.0, SLACK) << "the 0.8 s focus animation, then the 2 s";
+    ScrollingHandler::Instance()->SetScrollingActiveOnboardingPerson(true);
     for (bool withAnimation : {true, false}) {
         ring->BetterStartRing(target, 2.0f).Subscribe([](const bool&) {}).Detach();
         ring->BetterStopRing(withAnimation).Subscribe([](const bool&) {}).Detach();

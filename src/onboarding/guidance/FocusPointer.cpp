@@ -26,7 +26,9 @@ FocusPointer* FocusPointer::Build(engine::GameObject& root) {
     auto* pointer = root.AddComponent<FocusPointer>();
     engine::GameObject& container = widgets::AddSized(root, "MoveContainer", {HAND_SIZE, HAND_SIZE}, {0, 0});
     engine::GameObject& hand = widgets::AddStretched(container, "Hand");
+    // Still lacks: the hand's sprite; a translucent square stands in for it.
     if (auto* image = widgets::AddImage(hand, "")) {
+        image->color = engine::Color{1, 0.85f, 0.6f, 0.8f};
         image->raycastTarget = false;
         image->SetEnabled(false);
     }
@@ -216,9 +218,13 @@ engine::Task<void> FocusPointer::ShowClickAt(engine::GameObject* object, bool sh
     target = object;
     Place(object, showMoveAnimations);
     if (isMovedIn) co_await engine::Delay(moveInSpeed);
-    auto self = weak.lock();
-    if (!self) co_return;
-    co_await self->ShowPointer(true, showMoveAnimations);
+    engine::Task<void> shown;
+    if (auto p = weak.lock()) {
+        shown = p->ShowPointer(true, showMoveAnimations);
+    } else {
+        co_return;
+    }
+    co_await shown;
     if (auto p = weak.lock()) p->StartClickAnimation();
     co_await engine::Delay(stayTime);
 }

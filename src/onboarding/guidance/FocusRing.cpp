@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/ui/Animator.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "onboarding/guidance/OneShotSignal.h"
 #include "ui/hud/ScrollingHandler.h"
@@ -27,8 +26,9 @@ FocusRing* FocusRing::Build(engine::GameObject& root) {
     auto* ring = root.AddComponent<FocusRing>();
     engine::GameObject& container =
         widgets::AddSized(root, "FocusContainer", {CONTAINER_SIZE, CONTAINER_SIZE}, {0, 0});
+    // Still lacks: the mask's graphic, a darkened screen with a round hole; the mask object is
+    // placed and scaled, but nothing is drawn for it yet.
     engine::GameObject& mask = widgets::AddStretched(container, "Mask");
-    if (auto* image = widgets::AddImage(mask, "")) image->raycastTarget = false;
     mask.transform().localScale = {0, 0, 0};
 
     std::weak_ptr<FocusRing> weak = ring->WeakSelf<FocusRing>();
