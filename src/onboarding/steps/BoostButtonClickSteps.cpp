@@ -2,24 +2,145 @@
 
 #include <utility>
 
+#include "ads/AdManager.h"
+#include "chain/GenericPCMetrics.h"
+#include "chain/StandardProductionChain.h"
+#include "core/state/GameState.h"
+#include "economy/shop/VIPManager.h"
+#include "onboarding/guidance/FocusOverlay.h"
+#include "onboarding/guidance/FocusPointer.h"
+#include "onboarding/guidance/GuidedStep.h"
+#include "onboarding/guidance/OnboardingClickStateMachine.h"
+#include "onboarding/guidance/OnboardingStateMachineTools.h"
+#include "ui/dialogs/ModalHandler.h"
+#include "ui/hud/BottomBar.h"
+#include "ui/hud/UIOverlay.h"
+#include "ui/widgets/IconTextButton.h"
+
 namespace game {
+
+namespace {
+
+bool Owns(const std::unique_ptr<BoolFromSavegame>& entitlement) {
+    return entitlement && entitlement->Value();
+}
+
+BottomBar* Bar() {
+    GameState* state = GameState::InstanceIfExists();
+    UIOverlay* overlay = state ? state->uiOverlay.get() : nullptr;
+    return overlay ? overlay->bottomBar.get() : nullptr;
+}
+
+}  // namespace
 
 ClickBoostButton::ClickBoostButton(std::string key, PcId pcId, int32_t number)
     : GenericOnBoardingStep(std::move(key), std::move(pcId), number, STEP_NAME) {}
+ClickBoostButton::~ClickBoostButton() = default;
 
-// Still lacks: what this step waits for and reveals; until then it waits for ever.
 void ClickBoostButton::SetPreState() {}
-void ClickBoostButton::StartStep() {}
+
+void ClickBoostButton::StartStep() {
+    GameState* state = GameState::Instance();
+    if (VIPManager* vip = state->VipManager.get()) {
+        if (Owns(vip->hasPermanentVIP) || Owns(vip->hasPermanentIncomeBoost)) {
+            CheckAndTriggerStep(1.0f);
+            return;
+        }
+    }
+    if (GuidedStep::ResolveIfLaterChain(*this)) return;
+
+    BottomBar* bar = Bar();
+    IconTextButton* boost = bar ? bar->boostButton.get() : nullptr;
+    stateMachine = std::make_shared<OnboardingClickStateMachine>(boost ? &boost->gameObject() : nullptr, false, true);
+    OnboardingStateMachineTools::RunStateMachineWhenModalIsClosed(
+        stateMachine, {GuidedStep::CancelSignal(*this), GuidedStep::MainConditionSignal(*this)});
+    GuidedStep::DestroyMachinesOnEnd(*this, subscriptions, stateMachine);
+
+    auto cancelOrMain = [this] { return GuidedStep::EndSignal(*this, true, true, false); };
+    GuidedStep::SubscribeUntil<bool>(subscriptions, ModalHandler::Instance()->isAnyModalActive.ChangeAsObservable(true),
+                                     cancelOrMain(), [this](const bool& open) { setIsModalOpen(open); });
+    if (state->AdManager) {
+        GuidedStep::SubscribeUntil<bool>(subscriptions, state->AdManager->AdAvailableChangeAsObservable(true),
+                                         cancelOrMain(), [this](const bool& available) { setIsAdAvailable(available); });
+    }
+    StandardProductionChain* chain = GuidedStep::Chain(pcId);
+    if (chain && chain->metrics) {
+        GuidedStep::SubscribeUntil<float>(subscriptions, chain->metrics->boostFactor.ChangeAsObservable(true),
+                                          cancelOrMain(), [this](const float& factor) { CheckAndTriggerStep(factor); });
+    }
+}
+
+void ClickBoostButton::setIsModalOpen(bool isOpen) {
+    if (modalIsOpen == isOpen) return;
+    modalIsOpen = isOpen;
+    handleClickStates();
+}
+
+void ClickBoostButton::setIsAdAvailable(bool available) {
+    if (adIsAvailable == available) return;
+    adIsAvailable = available;
+    handleClickStates();
+}
+
+void ClickBoostButton::handleClickStates() {
+    if (!stateMachine || stateMachine->IsDestroyed()) return;
+    if (!modalIsOpen && adIsAvailable) {
+        stateMachine->Start();
+    } else {
+        stateMachine->Stop();
+    }
+}
+
+void ClickBoostButton::CheckAndTriggerStep(float boostFactor) {
+    if (!(boostFactor > BOOST_FACTOR_THRESHOLD)) return;
+    GuidedStep::CheckAndTriggerStep(*this, subscriptions, false);
+}
+
 void ClickBoostButton::ResolveStep() {
     OnFinishedStep(true);
 }
 
+// In no graph: points once at the shop button and completes on its tap.
 ClickShopButton::ClickShopButton(std::string key, PcId pcId, int32_t number)
     : GenericOnBoardingStep(std::move(key), std::move(pcId), number, STEP_NAME) {}
 
-// Still lacks: what this step waits for and reveals; until then it waits for ever.
 void ClickShopButton::SetPreState() {}
-void ClickShopButton::StartStep() {}
+
+void ClickShopButton::StartStep() {
+    auto ends = [this] { return GuidedStep::EndSignal(*this, true, true, false); };
+    GuidedStep::SubscribeUntil<bool>(subscriptions, ModalHandler::Instance()->isAnyModalActive.ChangeAsObservable(true),
+                                     ends(), [this](const bool& open) {
+                                         engine::Task<void> wait = CheckIfModalIsOpen(open);
+                                         engine::Forget(wait, "ClickShopButton");
+                                     });
+    BottomBar* bar = Bar();
+    SimpleButton* shop = bar ? bar->shopButton.get() : nullptr;
+    if (!shop) return;
+    GuidedStep::SubscribeUntil<ButtonType>(subscriptions, shop->clickSubject.AsObservable(), ends(),
+                                           [this](const ButtonType&) { CheckAndTriggerStep(); });
+}
+
+engine::Task<void> ClickShopButton::CheckIfModalIsOpen(bool isOpen) {
+    FocusPointer* pointer = FocusOverlay::CurrentPointer();
+    if (!pointer) co_return;
+    if (isOpen) {
+        co_await pointer->ShowPointer(false, false);
+        co_return;
+    }
+    BottomBar* bar = Bar();
+    SimpleButton* shop = bar ? bar->shopButton.get() : nullptr;
+    if (shop) co_await pointer->ShowClickAt(&shop->gameObject(), true, 2.0f);
+}
+
+void ClickShopButton::CheckAndTriggerStep() {
+    // Only the signal: the subject is not completed and wasExecuted waits for the resolve.
+    onMainConditionFulfilled.OnNext(true);
+    if (FocusPointer* pointer = FocusOverlay::CurrentPointer()) {
+        engine::Forget(pointer->ShowPointer(false, false), "ClickShopButton");
+    }
+    ResolveStep();
+}
+
 void ClickShopButton::ResolveStep() {
     OnFinishedStep(true);
 }

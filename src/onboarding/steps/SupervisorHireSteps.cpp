@@ -2,26 +2,126 @@
 
 #include <utility>
 
+#include "chain/StandardProductionChain.h"
+#include "economy/wallets/MoneyCounter.h"
+#include "entities/farm/FloorManager.h"
+#include "entities/farm/StandardFarmHandler.h"
+#include "entities/pump/CaveManager.h"
+#include "entities/pump/StandardPumpHandler.h"
+#include "onboarding/guidance/HighlightIdleWorkersStateMachine.h"
+#include "onboarding/guidance/GuidedStep.h"
+#include "onboarding/guidance/OnboardingClickStateMachine.h"
+#include "onboarding/steps/GuidedStepSupport.h"
+#include "onboarding/steps/StandardPCOnboarding.h"
+#include "supervisors/BoostManagerUpgradeManager.h"
+#include "supervisors/SupervisorPersonControl.h"
+#include "ui/dialogs/ModalHandler.h"
+#include "ui/widgets/GenericButton.h"
+
 namespace game {
 
-HireFirstPumpSupervisor::HireFirstPumpSupervisor(std::string key, PcId pcId, int32_t number)
-    : GenericOnBoardingStep(std::move(key), std::move(pcId), number, STEP_NAME) {}
+SupervisorHireStep::SupervisorHireStep(std::string key, PcId pcId, int32_t number, std::string stepName,
+                                       ApplicationField area, bool conditionEndsWithGuidance)
+    : GenericOnBoardingStep(std::move(key), std::move(pcId), number, std::move(stepName)),
+      area(area),
+      conditionEndsWithGuidance(conditionEndsWithGuidance) {}
 
-// Still lacks: what this step waits for and reveals; until then it waits for ever.
-void HireFirstPumpSupervisor::SetPreState() {}
-void HireFirstPumpSupervisor::StartStep() {}
-void HireFirstPumpSupervisor::ResolveStep() {
+SupervisorHireStep::~SupervisorHireStep() = default;
+
+void SupervisorHireStep::SetPreState() {}
+
+void SupervisorHireStep::StartStep() {
+    if (GuidedStep::ResolveIfLaterChain(*this)) return;
+    guided::WithdrawGuidanceOnHide(*this, subscriptions);
+    highlightIdleWorkersStateMachine = std::make_shared<HighlightIdleWorkersStateMachine>(pcId, true);
+    // Aimed by handleClickStates before every start.
+    clickStateMachine = std::make_shared<OnboardingClickStateMachine>(nullptr, false, true);
+    GuidedStep::DestroyMachinesOnEnd(*this, subscriptions, highlightIdleWorkersStateMachine, clickStateMachine);
+
+    const auto until = GuidedStep::EndSignal(*this, true, true, true);
+    ModalHandler::Instance()
+        ->isAnyModalActive.ChangeAsObservable(true)
+        .TakeUntil(until)
+        .Subscribe([this](const bool& isOpen) { setIsModalOpen(isOpen); })
+        .AddTo(subscriptions);
+    if (MoneyCounter* cash = guided::CashOf(pcId)) {
+        cash->ChangeAsObservable(true)
+            .TakeUntil(until)
+            .Subscribe([this](const GigaNumber& value) { setIsHiringPossible(value); })
+            .AddTo(subscriptions);
+    }
+    handleClickStates();
+
+    ProductiveEntityControl* entity = Entity();
+    SupervisorPersonControl* figure = entity ? entity->GetSupervisorPerson() : nullptr;
+    if (!figure) return;
+    GuidedStep::OnFirstMatch<ManagerState>(
+        subscriptions, figure->GetManagerState(), GuidedStep::EndSignal(*this, true, conditionEndsWithGuidance, true),
+        guided::SupervisorAssigned, [this](const ManagerState& state) { CheckStateCondition(state); });
+}
+
+void SupervisorHireStep::setIsModalOpen(bool isOpen) {
+    if (isOpen == modalIsOpen) return;
+    modalIsOpen = isOpen;
+    handleClickStates();
+}
+
+void SupervisorHireStep::setIsHiringPossible(const GigaNumber& cash) {
+    // Read anew each time: the price rises with every cash hire in the area.
+    const bool possible = cash >= BoostManagerUpgradeManager::Instance()->GetManagerPurchasePrice(pcId, area);
+    if (possible == hiringIsPossible) return;
+    hiringIsPossible = possible;
+    handleClickStates();
+}
+
+void SupervisorHireStep::handleClickStates() {
+    guided::HidePointerAtOnce();
+    if (clickStateMachine) clickStateMachine->Stop();
+    if (highlightIdleWorkersStateMachine) highlightIdleWorkersStateMachine->Stop();
+    if (!clickStateMachine || !highlightIdleWorkersStateMachine) return;
+
+    ProductiveEntityControl* entity = Entity();
+    if (modalIsOpen) {
+        // Still lacks: the pointer cycle on the buy button of the cash candidate's card in the
+        // cohort's hire dialog, while that dialog was last opened for this entity (the cohort's
+        // GetRelatedEntityNumber) and the hire is affordable. The dialog is not built, so the
+        // guidance rests while any dialog is open.
+        return;
+    }
+    if (hiringIsPossible) {
+        SupervisorPersonControl* figure = entity ? entity->GetSupervisorPerson() : nullptr;
+        clickStateMachine->SetClickableObject(guided::SceneObjectOf(figure ? figure->GetSupervisorButton() : nullptr));
+        clickStateMachine->Start();
+        return;
+    }
+    highlightIdleWorkersStateMachine->Start();
+}
+
+void SupervisorHireStep::CheckStateCondition(ManagerState) {
+    GuidedStep::CheckAndTriggerStep(*this, subscriptions, true);
+}
+
+void SupervisorHireStep::ResolveStep() {
+    if (StandardPCOnboarding* onboarding = guided::OnboardingOf(pcId)) onboarding->SetWithSupervisors(true);
     OnFinishedStep(true);
 }
 
-HireFirstFarmSupervisor::HireFirstFarmSupervisor(std::string key, PcId pcId, int32_t number)
-    : GenericOnBoardingStep(std::move(key), std::move(pcId), number, STEP_NAME) {}
+// --- the two steps ---
 
-// Still lacks: what this step waits for and reveals; until then it waits for ever.
-void HireFirstFarmSupervisor::SetPreState() {}
-void HireFirstFarmSupervisor::StartStep() {}
-void HireFirstFarmSupervisor::ResolveStep() {
-    OnFinishedStep(true);
+HireFirstPumpSupervisor::HireFirstPumpSupervisor(std::string key, PcId pcId, int32_t number)
+    : SupervisorHireStep(std::move(key), std::move(pcId), number, STEP_NAME, ApplicationField::Pump, true) {}
+
+ProductiveEntityControl* HireFirstPumpSupervisor::Entity() const {
+    StandardProductionChain* chain = GuidedStep::Chain(pcId);
+    return chain && chain->pumpHandler ? chain->pumpHandler->GetCave(0) : nullptr;
+}
+
+HireFirstFarmSupervisor::HireFirstFarmSupervisor(std::string key, PcId pcId, int32_t number)
+    : SupervisorHireStep(std::move(key), std::move(pcId), number, STEP_NAME, ApplicationField::Farm, false) {}
+
+ProductiveEntityControl* HireFirstFarmSupervisor::Entity() const {
+    StandardProductionChain* chain = GuidedStep::Chain(pcId);
+    return chain && chain->farmHandler ? chain->farmHandler->GetFarm(0) : nullptr;
 }
 
 }  // namespace game

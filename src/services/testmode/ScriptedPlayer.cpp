@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdBoostModalHandler.h"
+#include "ads/BoostModal.h"
 #include "chain/GenericFarm.h"
 #include "chain/BottleneckHandler.h"
 #include "chain/CollectIdleCashModal.h"
@@ -35,6 +37,8 @@
 #include "entities/pump/StandardPumpHandler.h"
 #include "entities/transport/StandardTransportHandler.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
+#include "onboarding/guidance/FocusOverlay.h"
+#include "onboarding/guidance/FocusPointer.h"
 #include "onboarding/person/OnboardingPersonControl.h"
 #include "onboarding/steps/GlobalOnboarding.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
@@ -402,6 +406,7 @@ void ScriptedPlayer::Play(double gameTime) {
     OfferTransport(*chain);
     Tap(*chain);
     Boost(*chain);
+    FollowBoostHint();
     if (hire && hire->IsCompleted()) {
         if (hire->Result()) ++counts.hires;
         hire.reset();
@@ -660,6 +665,17 @@ void ScriptedPlayer::Boost(StandardProductionChain& chain) {
             Milestone("first boost", now);
         }
     }
+}
+
+void ScriptedPlayer::FollowBoostHint() {
+    FocusPointer* hand = FocusOverlay::CurrentPointer();
+    UIOverlay* overlay = root.uiOverlay.get();
+    BottomBar* bar = overlay ? overlay->bottomBar.get() : nullptr;
+    IconTextButton* boost = bar ? bar->boostButton.get() : nullptr;
+    if (!hand || !boost || !hand->IsShown() || hand->target.get() != &boost->gameObject()) return;
+    if (!Click(ButtonOf(boost))) return;
+    AdBoostModalHandler* handler = AdBoostModalHandler::InstanceIfExists();
+    CloseDialog(handler ? handler->GetModal() : nullptr);
 }
 
 void ScriptedPlayer::Hire(StandardProductionChain& chain) {

@@ -137,6 +137,9 @@ private:
     void OfferCaves(StandardProductionChain& chain);
     void Tap(StandardProductionChain& chain);
     void Boost(StandardProductionChain& chain);
+    // Taps the bottom bar's boost button while the onboarding's hand points at it, and closes the
+    // income-boost dialog it opens (the first opening asks for the ad by itself).
+    void FollowBoostHint();
     void Hire(StandardProductionChain& chain);
     void OfferTransport(StandardProductionChain& chain);
     // Whether it bought something.

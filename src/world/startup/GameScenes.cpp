@@ -145,7 +145,7 @@ void GameScenes::BuildGameScene() {
     // Over the whole canvas, so the bars sit at its edges.
     auto* uiOverlay = widgets::AddStretched(*canvas, "UIOverlay").AddComponent<UIOverlay>();
     uiOverlay->BuildBars();
-    auto* focusOverlay = GameObject::Create("FocusOverlay", canvas)->AddComponent<FocusOverlay>();
+    auto* focusOverlay = FocusOverlay::Build(*canvas);
     GameObject* modals = GameObject::Instantiate(ModalCollection::Template(), canvas);
     GameObject* elements = GameObject::Instantiate(BasicElements::Template(), canvas);
     auto* soundManager = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
