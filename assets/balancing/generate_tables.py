@@ -10,8 +10,10 @@ The pace these curves are tuned for, as the headless runner's scripted player me
 
 - the first land's first prestige after 20 to 60 minutes of play, on the first day;
 - the second land by day 3, the third by day 8, the fourth by day 16 and the fifth by day 30, each land
-  taking longer than the one before (tuned run, seed 1: prestige after 24 minutes; lands on days 2, 5, 9, 19).
-The CI test of the pace plays the first three days and checks the first prestige and the second land.
+  taking longer than the one before (tuned run, seed 1, the scripted player following the tutorial and
+  taking the income boost it teaches: prestige after 23 minutes; lands on days 2, 6, 15, 25).
+The CI test of the pace plays the first three days and checks the first prestige, the second land and
+that a land's tutorial runs to its end.
 A land caps where its single elevator and factory reach level 200; past that only prestige (factors
 1, 2, 3, 5, ...) and the next land raise the income, so the land and prestige prices set the days.
 
@@ -49,13 +51,13 @@ COST_GROWTH = 1.12
 LANDS = [
     ("GlimberryQuenchola", "Glimberry", 1, 0),
     ("RaspberryQuenchola", "Raspberry", 12, 2e6),
-    ("CherryQuenchola", "Cherry", 150, 1e15),
-    ("OrangeQuenchola", "Orange", 2000, 5e16),
-    ("DragonfruitQuenchola", "Dragonfruit", 30000, 2e18),
+    ("CherryQuenchola", "Cherry", 150, 1e16),
+    ("OrangeQuenchola", "Orange", 2000, 2e17),
+    ("DragonfruitQuenchola", "Dragonfruit", 30000, 5e18),
 ]
 PRESTIGE_FACTORS = [1, 2, 3, 5, 8, 13, 21, 34]
 # The price of a land's second prestige level, and the growth from one level to the next.
-FIRST_PRESTIGE = [3e4, 1e14, 2e15, 5e16, 1e20]
+FIRST_PRESTIGE = [5e4, 1e14, 2e16, 5e16, 1e20]
 PRESTIGE_GROWTH = [100, 5, 5, 5, 5]
 WORLD_HEADER = ("worldTheme;worldName;worldIndex;worldType;pcTheme;pcName;pcIndex;pcType;buildCosts;baseFactor;"
                 + ";".join("prestigeFactor%d" % i for i in range(1, 9)) + ";prestigePrices")

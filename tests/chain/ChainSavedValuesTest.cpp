@@ -104,7 +104,7 @@ TEST_F(ChainSavedValuesTest, PrestigeBuildModeAndLedgerSurviveASaveAndARestart) 
     GenericPCMetrics& glimberry = Metrics(GLIMBERRY);
     EXPECT_EQ(glimberry.prestigeLevel->Value(), 3);
     EXPECT_FLOAT_EQ(glimberry.prestigeFactor.Value(), 3.0f);  // the third factor of the shipped row
-    EXPECT_EQ(glimberry.prestigeUpgradeCosts.Value(), GigaNumber(300, "m"));
+    EXPECT_EQ(glimberry.prestigeUpgradeCosts.Value(), GigaNumber(500, "m"));
     EXPECT_EQ(glimberry.buildMode->Value(), BuildMode::Bought);
     ASSERT_EQ(glimberry.boosts->Entries().size(), 1u);
     runtime->Loop().Advance(1.0);

@@ -36,7 +36,7 @@ using State = PcLifetimeHook::LifeTimeState;
 const PcId GLIMBERRY(WorldTheme::Quenchola, PcTheme::GlimberryQuenchola);
 
 // The game scene with the shipped world table (Glimberry: factors 1, 2, 3, 5, 8, 13 for levels 1 to
-// 6, the second level for 30k), its worlds in the game-state root and the prestige dialog;
+// 6, the second level for 50k), its worlds in the game-state root and the prestige dialog;
 // restarts keep the savegame.
 class PrestigeTest : public ::testing::Test {
 protected:
@@ -109,7 +109,7 @@ TEST_F(PrestigeTest, ThePriceIsPaidTheChainStartsAgainAndTheNewLevelSurvivesARes
     LoadWorlds();
     const GenericProductionChain* before = &Chain();
     const GigaNumber price = Chain().metrics->prestigeUpgradeCosts.Value();
-    ASSERT_EQ(price, GigaNumber(30000));
+    ASSERT_EQ(price, GigaNumber(50000));
     Chain().metrics->idleIncome.SetValue(GigaNumber(7));
     Cash().SetValue(price - GigaNumber(1));
 
@@ -142,7 +142,7 @@ TEST_F(PrestigeTest, ThePriceIsPaidTheChainStartsAgainAndTheNewLevelSurvivesARes
     Restart();
     EXPECT_EQ(Chain().metrics->prestigeLevel->Value(), 2);
     EXPECT_FLOAT_EQ(Chain().metrics->prestigeFactor.Value(), 2.0f);
-    EXPECT_EQ(Chain().metrics->prestigeUpgradeCosts.Value(), GigaNumber(3000000));
+    EXPECT_EQ(Chain().metrics->prestigeUpgradeCosts.Value(), GigaNumber(5000000));
 }
 
 TEST_F(PrestigeTest, NeitherTheMaximumLevelNorTheSwitchOffTakesCashOrResetsTheChain) {

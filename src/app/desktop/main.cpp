@@ -20,7 +20,6 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/TextMeasurer.h"
 #include "services/testmode/ScriptedPlayer.h"
-#include "services/testmode/ScriptedReveals.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
 #include "world/scene/StandardPcControl.h"
@@ -45,15 +44,6 @@ int Usage(const char* message) {
                  "--seconds N [--autoplay]]\n",
                  message);
     return 2;
-}
-
-// The shown chain once it is on screen; null before.
-game::StandardProductionChain* ShownChain(game::GameState* root) {
-    if (!root || !root->IsLoaded() || !root->worldsHandler) return nullptr;
-    game::GenericWorld* world = root->worldsHandler->GetCurrentWorld();
-    auto* chain = world ? dynamic_cast<game::StandardProductionChain*>(world->GetCurrentPC()) : nullptr;
-    if (!chain || !chain->HasLifeTimeStateReached(game::PcLifetimeHook::LifeTimeState::IsShown)) return nullptr;
-    return chain;
 }
 
 // SDL and its font library for the length of the program.
@@ -102,7 +92,6 @@ int Screenshot(const Options& options) {
         engine::TextMeasurer::Set(std::make_shared<desktop::TtfTextMeasurer>(fonts));
         app::StartGame(runtime);
         std::unique_ptr<game::ScriptedPlayer> player;
-        bool revealed = false;
         double left = options.seconds;
         while (left > 0 && !runtime.Loop().IsQuitting()) {
             double step = std::min(left, 1.0);
@@ -114,14 +103,6 @@ int Screenshot(const Options& options) {
                 }
             }
             if (player) player->Play(options.seconds - left);
-            if (player && !revealed) {
-                auto* chain = ShownChain(runtime.Scenes().FindObjectOfType<game::GameState>(true));
-                auto* scene = runtime.Scenes().FindObjectOfType<game::StandardPcControl>();
-                if (chain && scene) {
-                    game::ScriptedReveals::RevealFactoryAndBeach(*chain, *scene);
-                    revealed = true;
-                }
-            }
         }
         // As a player would, it scrolls down to the second floor at the end, so the picture shows the
         // floors, the elevator, the factory and the beach.

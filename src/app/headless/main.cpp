@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ads/AdManager.h"
+#include "ads/AdNetworkSdk.h"
 #include "app/common/GameStartup.h"
 #include "chain/StandardProductionChain.h"
 #include "core/savegame/ObservableFromSavegame.h"
@@ -132,6 +133,10 @@ int main(int argc, char** argv) {
 
     // Nobody is there to tap "Accept": the runner gives the consent, unless told otherwise.
     app::ApplySettings(options.startup, true);
+    // A player on a device finds ads to watch, and the tutorial waits for one before its boost
+    // lesson: the scripted player gets stand-in ads, unless told otherwise.
+    if (options.autoplay)
+        engine::Settings::Current().values.try_emplace(game::LocalAdNetworkSdk::SIMULATE_SETTING, "true");
 
     // Virtual time starts at the real present, so saved instants mean what they would on a device.
     engine::RealClock real;

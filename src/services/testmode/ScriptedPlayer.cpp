@@ -347,6 +347,10 @@ ScriptedPlayer::ScriptedPlayer(GameState& root) : root(root) {
     // the whole game, prestige included.
     FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.SetValue(true);
     engine::Log::Info("ScriptedPlayer: prestige switched on for the scripted player");
+    // Likewise the chips: without them none are won, and the tutorial's slot-machine lesson waits
+    // for the first chips.
+    FeatureToggles::Instance().ENABLE_CHIPS.SetValue(true);
+    engine::Log::Info("ScriptedPlayer: chips switched on for the scripted player");
 }
 
 ScriptedPlayer::~ScriptedPlayer() = default;
@@ -401,9 +405,6 @@ void ScriptedPlayer::Play(double gameTime) {
     // so nothing of it is touched after.
     if (BuyLand()) return;
     if (Prestige(*chain)) return;
-    OfferSecondFloor(*chain);
-    OfferCaves(*chain);
-    OfferTransport(*chain);
     Tap(*chain);
     Boost(*chain);
     FollowBoostHint();
@@ -517,53 +518,6 @@ void ScriptedPlayer::Collect(StandardProductionChain& chain) {
             }
         }
     }
-}
-
-void ScriptedPlayer::OfferSecondFloor(StandardProductionChain& chain) {
-    // What the onboarding's second-floor step does once floor 0 is past level 9: it sets its flag
-    // and the container offers floor 1 (or its barrier).
-    // Still lacks: the onboarding's own step, which replaces this.
-    StandardPCOnboarding* onboarding = chain.standardOnboarding;
-    FloorManager* floors = chain.farmHandler.get();
-    if (!onboarding || !onboarding->withSecondFarm || onboarding->withSecondFarm->Value() || !floors) return;
-    StandardFarmHandler* first = floors->GetFarm(0);
-    StandardFarmHandler* second = floors->GetFarm(1);
-    if (!first || !second || !first->entityModel || !second->entityModel || !IsBuilt(*first)) return;
-    if (first->GetEntityLevel().Value() <= SECOND_FLOOR_LEVEL || second->GetBuildMode() != Mode::OnlyLandscape) return;
-    onboarding->SetWithSecondFarm(true);
-    floors->StartActivation(1);
-}
-
-void ScriptedPlayer::OfferCaves(StandardProductionChain& chain) {
-    // What the onboarding's first-cave step does once the factory's water runs low: it sets its flag
-    // and the cave container brings in cave 0; the second-cave step does the same for cave 1 once
-    // cave 0 reaches level 100.
-    // Still lacks: the onboarding's own steps, which replace this.
-    StandardPCOnboarding* onboarding = chain.standardOnboarding;
-    if (!onboarding || !chain.factoryHandler || !chain.pumpHandler) return;
-    if (onboarding->withCaves && !onboarding->withCaves->Value()) {
-        if (chain.factoryHandler->GetFactory().GetWaterCounter().Value() < GigaNumber(LOW_WATER)) onboarding->SetWithCaves(true);
-        return;
-    }
-    StandardPumpHandler* first = chain.pumpHandler->GetCave(0);
-    if (onboarding->withSecondCave && !onboarding->withSecondCave->Value() && first && first->entityModel &&
-        IsBuilt(*first) && first->GetEntityLevel().Value() >= SECOND_CAVE_LEVEL) {
-        onboarding->SetWithSecondCave(true);
-    }
-}
-
-void ScriptedPlayer::OfferTransport(StandardProductionChain& chain) {
-    // What the onboarding's transport step does once floor 0 is built and holds fruit: it sets its
-    // flag and shows the elevator, which the step's pre-state hides until then.
-    // Still lacks: the onboarding's own step, which waits behind the intro texts, the first build
-    // and the worker clicks of the tutorial.
-    StandardPCOnboarding* onboarding = chain.standardOnboarding;
-    FloorManager* floors = chain.farmHandler.get();
-    if (!onboarding || !onboarding->withTransport || onboarding->withTransport->Value() || !floors || !chain.transportHandler) return;
-    StandardFarmHandler* first = floors->GetFarm(0);
-    if (!first || !first->entityModel || !IsBuilt(*first) || !(first->GetStock().Value() > GigaNumber())) return;
-    onboarding->SetWithTransport(true);
-    chain.transportHandler->GetTransport().ShowTransport();
 }
 
 void ScriptedPlayer::UpgradeBeach(StandardProductionChain& chain) {
@@ -687,6 +641,13 @@ void ScriptedPlayer::Hire(StandardProductionChain& chain) {
     }
 }
 
+bool ScriptedPlayer::FactoryCanRise(StandardProductionChain& chain) {
+    if (!chain.factoryHandler) return false;
+    const StandardFactoryEntity& factory = chain.factoryHandler->GetFactory();
+    const ProductiveEntityModel* model = factory.entityModel.get();
+    return model && IsBuilt(factory) && model->upgradeCosts && !model->maxLevelReached.Value();
+}
+
 bool ScriptedPlayer::BuyCheapestStep(StandardProductionChain& chain) {
     GenericWorld* world = root.worldsHandler ? root.worldsHandler->GetCurrentWorld() : nullptr;
     if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter) return false;
@@ -694,7 +655,8 @@ bool ScriptedPlayer::BuyCheapestStep(StandardProductionChain& chain) {
 
     // Only steps that lift the bottleneck's kind pay. A kind without a part yet (pumps before the
     // first cave) leaves every step open; a kind whose parts are all at their top means waiting for
-    // a prestige or the next land.
+    // a prestige or the next land, while the factory's last levels are all there is to buy: its top
+    // level dresses the beach with the tutorial's last reveal.
     std::optional<Kind> bottleneck = BottleneckOf(chain);
     const std::vector<Part> parts = BuiltParts(chain);
     const std::vector<GenericFarm*> waitingSlots = WaitingSlots(chain);
@@ -710,8 +672,12 @@ bool ScriptedPlayer::BuyCheapestStep(StandardProductionChain& chain) {
         for (const GenericFarm* waiting : waitingSlots) {
             if (waiting->entityModel->productiveType == *bottleneck) canRise = true;
         }
-        if (exists && !canRise) return false;
-        if (!canRise) bottleneck.reset();
+        if (exists && !canRise) {
+            if (*bottleneck == Kind::StandardFactory || !FactoryCanRise(chain)) return false;
+            bottleneck = Kind::StandardFactory;
+        } else if (!canRise) {
+            bottleneck.reset();
+        }
     }
 
     GenericFarm* slot = nullptr;

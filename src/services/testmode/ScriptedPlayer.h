@@ -101,14 +101,8 @@ class ScriptedPlayer {
 public:
     // Upgrades and builds per look, so one look cannot spend for minutes of game time at once.
     static constexpr int32_t MAX_PURCHASES_PER_LOOK = 20;
-    // Floor 0 above this level reveals the second floor.
-    static constexpr int32_t SECOND_FLOOR_LEVEL = 9;
-    // Water below this brings in the caves; cave 0 at this level reveals the second cave.
-    static constexpr int64_t LOW_WATER = 1000;
-    static constexpr int32_t SECOND_CAVE_LEVEL = 100;
     // The player saves for a goal that the cash and this much idle income cover.
     static constexpr int32_t SAVING_HORIZON_SECONDS = 3600;
-
 
     explicit ScriptedPlayer(GameState& root);
     ~ScriptedPlayer();
@@ -133,15 +127,14 @@ private:
     void AnswerRating();
     // Collects the idle cash of an open collect dialog and the seller's available reward.
     void Collect(StandardProductionChain& chain);
-    void OfferSecondFloor(StandardProductionChain& chain);
-    void OfferCaves(StandardProductionChain& chain);
     void Tap(StandardProductionChain& chain);
     void Boost(StandardProductionChain& chain);
     // Taps the bottom bar's boost button while the onboarding's hand points at it, and closes the
     // income-boost dialog it opens (the first opening asks for the ad by itself).
     void FollowBoostHint();
     void Hire(StandardProductionChain& chain);
-    void OfferTransport(StandardProductionChain& chain);
+    // The factory is built and below its top level.
+    static bool FactoryCanRise(StandardProductionChain& chain);
     // Whether it bought something.
     bool BuyCheapestStep(StandardProductionChain& chain);
     void UpgradeBeach(StandardProductionChain& chain);
