@@ -5,6 +5,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "onboarding/guidance/InOutAnimator.h"
 #include "onboarding/guidance/OneShotSignal.h"
 #include "ui/widgets/WidgetBuilders.h"
 
@@ -13,12 +14,6 @@ namespace game {
 namespace {
 
 constexpr float HAND_SIZE = 160;
-// Clip lengths are one second, so an animator speed of 1 / duration plays a clip in that duration.
-constexpr float CLIP_SECONDS = 1.0f;
-// A snap (is_in, is_out) still ends with its event, a moment later.
-constexpr float SNAP_SECONDS = 0.05f;
-// Just before the end, so the event comes before the exit to the resting state.
-constexpr float END_EVENT_TIME = 0.999f;
 
 }  // namespace
 
@@ -37,30 +32,12 @@ FocusPointer* FocusPointer::Build(engine::GameObject& root) {
         if (auto p = weak.lock()) p->AnimatorEndTrigger();
     };
 
-    auto* move = container.AddComponent<engine::Animator>();
-    move->keepAnimatorStateOnDisable = true;
-    move->AddState("Out", CLIP_SECONDS, 0, true);
-    move->AddState("In", CLIP_SECONDS, 0, true);
-    struct MoveState {
-        const char* name;
-        float length;
-        const char* trigger;
-        const char* restsIn;
-    };
-    for (const MoveState& s : {MoveState{"MoveInAnimation", CLIP_SECONDS, "move_in", "In"},
-                               MoveState{"MoveOutAnimation", CLIP_SECONDS, "move_out", "Out"},
-                               MoveState{"IsInAnimation", SNAP_SECONDS, "is_in", "In"},
-                               MoveState{"IsOutAnimation", SNAP_SECONDS, "is_out", "Out"}}) {
-        move->AddState(s.name, s.length);
-        move->AddEvent(s.name, END_EVENT_TIME, "AnimatorEndTrigger", endTrigger);
-        move->AddTriggerTransition("", s.trigger, s.name);
-        move->AddExitTransition(s.name, s.restsIn);
-    }
+    auto* move = AddInOutAnimator(container, "MoveInAnimation", "move_in", "MoveOutAnimation", "move_out", endTrigger);
 
     auto* click = hand.AddComponent<engine::Animator>();
     click->keepAnimatorStateOnDisable = true;
-    click->AddState("IdleClickAnimation", CLIP_SECONDS, 0, true);
-    click->AddState("ClickAnimation", CLIP_SECONDS, 0, true);
+    click->AddState("IdleClickAnimation", IN_OUT_CLIP_SECONDS, 0, true);
+    click->AddState("ClickAnimation", IN_OUT_CLIP_SECONDS, 0, true);
 
     pointer->moveContainer = &container;
     pointer->moveAnimator = move;

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Animator.h"
 #include "engine/ui/RectTransform.h"
+#include "onboarding/guidance/InOutAnimator.h"
 #include "onboarding/guidance/OneShotSignal.h"
 #include "ui/hud/ScrollingHandler.h"
 #include "ui/widgets/WidgetBuilders.h"
@@ -14,9 +15,6 @@ namespace game {
 namespace {
 
 constexpr float CONTAINER_SIZE = 100;
-constexpr float CLIP_SECONDS = 1.0f;
-constexpr float SNAP_SECONDS = 0.05f;
-constexpr float END_EVENT_TIME = 0.999f;
 // The hole is this much wider than the object.
 constexpr float SCALE_PER_SIZE = 1.5f;
 
@@ -35,25 +33,7 @@ FocusRing* FocusRing::Build(engine::GameObject& root) {
     auto endTrigger = [weak] {
         if (auto r = weak.lock()) r->AnimatorEndTrigger();
     };
-    auto* anim = root.AddComponent<engine::Animator>();
-    anim->keepAnimatorStateOnDisable = true;
-    anim->AddState("Out", CLIP_SECONDS, 0, true);
-    anim->AddState("In", CLIP_SECONDS, 0, true);
-    struct FocusState {
-        const char* name;
-        float length;
-        const char* trigger;
-        const char* restsIn;
-    };
-    for (const FocusState& s : {FocusState{"FocusInAnimation", CLIP_SECONDS, "focus_in", "In"},
-                                FocusState{"FocusOutAnimation", CLIP_SECONDS, "focus_out", "Out"},
-                                FocusState{"IsInAnimation", SNAP_SECONDS, "is_in", "In"},
-                                FocusState{"IsOutAnimation", SNAP_SECONDS, "is_out", "Out"}}) {
-        anim->AddState(s.name, s.length);
-        anim->AddEvent(s.name, END_EVENT_TIME, "AnimatorEndTrigger", endTrigger);
-        anim->AddTriggerTransition("", s.trigger, s.name);
-        anim->AddExitTransition(s.name, s.restsIn);
-    }
+    auto* anim = AddInOutAnimator(root, "FocusInAnimation", "focus_in", "FocusOutAnimation", "focus_out", endTrigger);
 
     ring->focusContainer = &container;
     ring->maskPosition = &mask;
