@@ -1,7 +1,5 @@
 #include "chain/PrestigeModal.h"
 
-#include <algorithm>
-
 #include "engine/ui/RectTransform.h"
 #include "ui/dialogs/StandardModalBuilder.h"
 #include "ui/localisation/GenericText.h"
@@ -17,7 +15,6 @@ namespace {
 // Layout of the dialog's content, in the dialog's reference pixels.
 constexpr engine::Vector2 PANEL_SIZE{760, 1200};
 constexpr engine::Vector2 INFO_SIZE{680, 120};
-constexpr engine::Vector2 STAR_BAR_SIZE{500, 90};
 constexpr engine::Vector2 STAR_SIZE{90, 90};
 constexpr engine::Vector2 STATUS_SIZE{320, 220};
 constexpr engine::Vector2 STATUS_TEXT_SIZE{300, 50};
@@ -61,13 +58,6 @@ KeepItem* Keep(engine::GameObject& parent, const std::string& name, int index) {
 
 }  // namespace
 
-void PrestigeStarBar::SetStarsSelected(int32_t lastIndex) {
-    filled = std::clamp(lastIndex + 1, 0, STAR_COUNT);
-    for (size_t i = 0; i < stars.size(); ++i) {
-        if (engine::Image* star = stars[i].get()) star->gameObject().SetActive(static_cast<int32_t>(i) < filled);
-    }
-}
-
 engine::Prefab PrestigeModal::Template() {
     ModalFrame frame;
     frame.panelSize = PANEL_SIZE;
@@ -75,14 +65,7 @@ engine::Prefab PrestigeModal::Template() {
         "prestigeModal", frame, [](PrestigeModal& modal, ModalFrame& layout) {
             engine::GameObject* parent = layout.content ? layout.content : &modal.gameObject();
             modal.infoText = Text(*parent, "InfoText", INFO_SIZE, 0, INFO_Y);
-            engine::GameObject& bar = widgets::AddPlaced(*parent, "StarBar", STAR_BAR_SIZE, 0, STARS_Y);
-            auto* stars = bar.AddComponent<PrestigeStarBar>();
-            for (int i = 0; i < PrestigeStarBar::STAR_COUNT; ++i) {
-                engine::GameObject& star =
-                    widgets::AddPlaced(bar, "Star" + std::to_string(i), STAR_SIZE, (static_cast<float>(i) - 2.0f) * 100.0f, 0);
-                stars->stars.emplace_back(widgets::AddImage(star, "Icons/star_golden"));
-            }
-            modal.starBar = stars;
+            modal.starBar = StarRatingBar::Build(*parent, STAR_SIZE, STARS_Y);
             modal.currentPrestigeStatusPanel = StatusPanel(*parent, "CurrentPrestigeStatusPanel", -STATUS_X);
             modal.nextPrestigeStatusPanel = StatusPanel(*parent, "NextPrestigeStatusPanel", STATUS_X);
             modal.keepHeadline = Text(*parent, "KeepHeadline", KEEP_HEADLINE_SIZE, 0, KEEP_HEADLINE_Y);

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/WeakRef.h"
+#include "services/player/StarRatingBar.h"
 #include "ui/dialogs/StandardModal.h"
 #include "ui/localisation/TextControl.h"
 #include "ui/widgets/PillButton.h"
@@ -38,30 +39,13 @@ public:
     }
 };
 
-// The five stars of the prestige dialog: one filled star per level above the first.
-// Still lacks: the rating dialog's own star bar (clicks, star sprites), which this one stands in for.
-class PrestigeStarBar : public engine::Component {
-public:
-    static constexpr int32_t STAR_COUNT = 5;
-
-    std::vector<engine::WeakRef<engine::Image>> stars;
-    bool allowClick = false;
-
-    void SetAllowClick(bool allowed) { allowClick = allowed; }
-    // Stars 0 to lastIndex are filled (none below 0, all five from 4 on).
-    void SetStarsSelected(int32_t lastIndex);
-    int32_t FilledStars() const { return filled; }
-
-private:
-    int32_t filled = 0;
-};
-
 // The prestige dialog: the current and the next level with their income factors, what the player
 // keeps, and the upgrade button with the price in its pill.
 class PrestigeModal : public StandardModal {
 public:
     engine::WeakRef<TextControl> infoText;
-    engine::WeakRef<PrestigeStarBar> starBar;
+    // One golden star per level above the first.
+    engine::WeakRef<StarRatingBar> starBar;
     engine::WeakRef<PrestigeStatusPanel> currentPrestigeStatusPanel;
     engine::WeakRef<PrestigeStatusPanel> nextPrestigeStatusPanel;
     engine::WeakRef<TextControl> keepHeadline;
@@ -74,7 +58,7 @@ public:
     static engine::Prefab Template();
 
     TextControl* GetInfoText() const { return infoText.get(); }
-    PrestigeStarBar* GetStarBar() const { return starBar.get(); }
+    StarRatingBar* GetStarBar() const { return starBar.get(); }
     PrestigeStatusPanel* GetCurrentPrestigeStatusPanel() const { return currentPrestigeStatusPanel.get(); }
     PrestigeStatusPanel* GetNextPrestigeStatusPanel() const { return nextPrestigeStatusPanel.get(); }
     TextControl* GetKeepHeadline() const { return keepHeadline.get(); }

@@ -55,7 +55,7 @@ engine::Task<void> PrestigeModalHandler::OnLoaded() {
     };
     label(modal->GetCurrentPrestigeStatusPanel(), "Current Level");
     label(modal->GetNextPrestigeStatusPanel(), "Next Level");
-    if (PrestigeStarBar* stars = modal->GetStarBar()) stars->SetAllowClick(false);
+    if (StarRatingBar* stars = modal->GetStarBar()) stars->SetAllowClick(false);
     return engine::Task<void>::CompletedTask();
 }
 
@@ -105,7 +105,7 @@ void PrestigeModalHandler::handleSubscriptions() {
     subscriptions.Add(metrics.prestigeLevel->ChangeAsObservable(true).TakeUntil(closed).Subscribe(
         [modal, current, next, &metrics](const int32_t& level) {
             if (current) SetText(current->GetLevelText(), std::to_string(level));
-            if (PrestigeStarBar* stars = modal->GetStarBar()) stars->SetStarsSelected(level - 2);
+            if (StarRatingBar* stars = modal->GetStarBar()) stars->SetStarsSelected(level - 2);
             if (next && !metrics.isMaxPrestige.Value()) SetText(next->GetLevelText(), std::to_string(level + 1));
         }));
     subscriptions.Add(metrics.performanceMultiplicator.ChangeAsObservable(true).TakeUntil(closed).Subscribe(

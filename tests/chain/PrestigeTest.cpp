@@ -118,7 +118,7 @@ TEST_F(PrestigeTest, ThePriceIsPaidTheChainStartsAgainAndTheNewLevelSurvivesARes
     EXPECT_EQ(Shown(modal->GetInfoText()), "Restart your land and increase the income factor!");
     EXPECT_EQ(Current(), "1");
     EXPECT_EQ(Next(), "2");
-    EXPECT_EQ(modal->GetStarBar()->FilledStars(), 0);
+    EXPECT_EQ(modal->GetStarBar()->GetFilledStars(), 0);
     EXPECT_EQ(Shown(modal->GetCurrentPrestigeStatusPanel()->GetIncomeText()), "1x");
     EXPECT_EQ(Shown(modal->GetNextPrestigeStatusPanel()->GetIncomeText()), "2x");
     EXPECT_EQ(Shown(modal->GetUpgradeButton()->GetPillText()), price.ToString());
@@ -155,7 +155,7 @@ TEST_F(PrestigeTest, NeitherTheMaximumLevelNorTheSwitchOffTakesCashOrResetsTheCh
 
     PrestigeModalHandler::Instance()->OpenPrestigeModal(GLIMBERRY);
     EXPECT_EQ(Current(), "6");
-    EXPECT_EQ(modal->GetStarBar()->FilledStars(), 5);
+    EXPECT_EQ(modal->GetStarBar()->GetFilledStars(), 5);
     ClickUpgrade();
     EXPECT_EQ(AnimationManager::Instance()->ShownInfoBanners(),
               std::vector<std::string>{"You already have the maximum prestige level!"});
@@ -172,7 +172,7 @@ TEST_F(PrestigeTest, NeitherTheMaximumLevelNorTheSwitchOffTakesCashOrResetsTheCh
     before = &Chain();
     Cash().SetValue(GigaNumber(1e30));
     PrestigeModalHandler::Instance()->OpenPrestigeModal(GLIMBERRY);
-    EXPECT_EQ(modal->GetStarBar()->FilledStars(), 2);
+    EXPECT_EQ(modal->GetStarBar()->GetFilledStars(), 2);
     ClickUpgrade();
     Chain().UpdatePrestigeLevel();
     runtime->Loop().Advance(2.0);
