@@ -24,7 +24,9 @@ struct Case {
     std::function<bool(GuidedStepTest&)> effect;
 };
 
-bool Always(GuidedStepTest&) { return true; }
+// A lambda, not a function: std::function of a function binds a reference to it, and 32-bit ARM marks
+// Thumb code with an odd address, which the undefined-behaviour checks take for misaligned.
+const auto Always = [](GuidedStepTest&) { return true; };
 
 class GuidedStepConditionsTest : public GuidedStepTest, public ::testing::WithParamInterface<Case> {
 protected:

@@ -50,9 +50,10 @@ engine::rx::Observable<Mode> BuildModeOf(const ProductiveEntityControl* entity) 
     return entity->GetBuildModeEnumType().ChangeAsObservable(true);
 }
 
-bool Positive(const GigaNumber& value) {
-    return value > GigaNumber();
-}
+// A lambda rather than a function: a function handed on as a callable binds a reference to it,
+// which the undefined-behaviour checks of 32-bit ARM builds take for misaligned (Thumb code sits at
+// odd addresses).
+const auto Positive = [](const GigaNumber& value) { return value > GigaNumber(); };
 
 }  // namespace
 

@@ -32,9 +32,8 @@ engine::GameObject* StatusButtonOf(const StandardFarmHandler* floor) {
 }
 
 // The first sale: a wallet below 1 does not count.
-bool HasCash(const GigaNumber& cash) {
-    return cash > GigaNumber(0);
-}
+// A lambda rather than a function, for the 32-bit ARM checks (see ButtonRevealSteps.cpp).
+const auto HasCash = [](const GigaNumber& cash) { return cash > GigaNumber(0); };
 
 }  // namespace
 
