@@ -158,7 +158,8 @@ void BuildSecondFarm::CheckIfFirstPumpExists(BuildControl::BuildMode) {
     SupervisorPersonControl* figure = cave ? cave->GetSupervisorPerson() : nullptr;
     if (!figure) return;
     GuidedStep::OnFirstMatch<ManagerState>(subscriptions, figure->GetManagerState(),
-                                           GuidedStep::EndSignal(*this, true, false, true), guided::SupervisorAssigned,
+                                           GuidedStep::EndSignal(*this, true, false, true),
+                                           [](const ManagerState& s) { return guided::SupervisorAssigned(s); },
                                            [this](const ManagerState& state) { CheckIfPumpIsAutomated(state); });
 }
 

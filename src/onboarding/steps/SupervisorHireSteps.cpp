@@ -57,7 +57,7 @@ void SupervisorHireStep::StartStep() {
     if (!figure) return;
     GuidedStep::OnFirstMatch<ManagerState>(
         subscriptions, figure->GetManagerState(), GuidedStep::EndSignal(*this, true, conditionEndsWithGuidance, true),
-        guided::SupervisorAssigned, [this](const ManagerState& state) { CheckStateCondition(state); });
+        [](const ManagerState& s) { return guided::SupervisorAssigned(s); }, [this](const ManagerState& state) { CheckStateCondition(state); });
 }
 
 void SupervisorHireStep::setIsModalOpen(bool isOpen) {
