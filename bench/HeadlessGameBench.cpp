@@ -16,7 +16,7 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
-#include "services/testmode/ScriptedPlayer.h"
+#include "services/views/ScriptedPlayer.h"
 
 namespace {
 

@@ -2,21 +2,21 @@
 
 #include <stdexcept>
 
-#include "chain/BottleneckModal.h"
+#include "chain/views/BottleneckModal.h"
 #include "chain/EntityEnvironment.h"
-#include "chain/StatisticsModalHandler.h"
+#include "chain/views/StatisticsModalHandler.h"
 #include "core/savegame/ObservableFromSavegame.h"
 #include "core/state/GameState.h"
 #include "engine/Log.h"
 #include "services/analytics/StatisticsTracking.h"
-#include "ui/dialogs/AnimationManager.h"
-#include "ui/dialogs/ModalCollection.h"
-#include "ui/dialogs/ModalHandler.h"
+#include "ui/views/dialogs/AnimationManager.h"
+#include "ui/views/dialogs/ModalCollection.h"
+#include "ui/views/dialogs/ModalHandler.h"
 #include "ui/localisation/Translator.h"
-#include "ui/widgets/TemplateButton.h"
+#include "ui/views/widgets/TemplateButton.h"
 #include "world/scene/WorldAssetHandler.h"
 #include "world/startup/LoadedGameObject.h"
-#include "world/startup/Pointer.h"
+#include "world/views/Pointer.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "chain/GenericProductionChain.h"
 #include "chain/PCStatistics.h"
 #include "chain/StandardProductionChain.h"
-#include "chain/StatisticsModalHandler.h"
+#include "chain/views/StatisticsModalHandler.h"
 #include "core/values/Calculations.h"
 #include "economy/boosts/BoostItemGroup.h"
 #include "world/worlds/GenericWorld.h"

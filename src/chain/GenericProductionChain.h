@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "ads/AdBoostModalHandler.h"
+#include "ads/views/AdBoostModalHandler.h"
 #include "chain/GenericPCMetrics.h"
 #include "chain/GenericProductionChainTypes.h"
 #include "chain/IdleCashTypes.h"

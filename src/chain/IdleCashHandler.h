@@ -8,7 +8,7 @@
 #include "core/values/GigaNumber.h"
 #include "engine/Rx.h"
 #include "engine/ui/WeakRef.h"
-#include "ui/dialogs/ModalControl.h"
+#include "ui/views/dialogs/ModalControl.h"
 #include "world/worlds/PcIdCore.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "chain/PCStatistics.h"
 
 #include "chain/BottleneckHandler.h"
-#include "chain/StatisticsModalHandler.h"
+#include "chain/views/StatisticsModalHandler.h"
 
 namespace game {
 

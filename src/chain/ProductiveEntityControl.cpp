@@ -6,7 +6,7 @@
 #include "chain/EntityEnvironment.h"
 #include "chain/GenericParameter.h"
 #include "chain/ScheduledSubjectTrigger.h"
-#include "chain/UpgradeModalHandler.h"
+#include "chain/views/UpgradeModalHandler.h"
 #include "economy/wallets/ChipsCounter.h"
 #include "economy/wallets/MoneyCounter.h"
 #include "economy/wallets/SupercashCounter.h"
@@ -14,8 +14,8 @@
 #include "services/analytics/StatisticsTracking.h"
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorCohortControl.h"
-#include "supervisors/SupervisorPersonControl.h"
-#include "ui/widgets/PillButton.h"
+#include "supervisors/views/SupervisorPersonControl.h"
+#include "ui/views/widgets/PillButton.h"
 #include "world/scene/WorldControl.h"
 
 namespace game {

@@ -6,13 +6,13 @@
 #include <set>
 #include <string>
 
-#include "chain/BuildControl.h"
+#include "chain/views/BuildControl.h"
 #include "chain/PcLifetimeHook.h"
 #include "chain/PerformanceRegulation.h"
 #include "chain/ProductiveEntityModel.h"
 #include "engine/Rx.h"
 #include "services/events/ButtonType.h"
-#include "ui/dialogs/ModalControl.h"
+#include "ui/views/dialogs/ModalControl.h"
 #include "world/worlds/PcIdCore.h"
 
 namespace game {

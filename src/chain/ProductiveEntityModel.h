@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "chain/BuildControl.h"
+#include "chain/views/BuildControl.h"
 #include "chain/PerformanceStatisticRecord.h"
-#include "chain/UpgradeModalControl.h"
+#include "chain/views/UpgradeModalControl.h"
 #include "core/values/EnumNames.h"
 #include "core/values/EnumType.h"
 #include "core/values/LargeNumber.h"

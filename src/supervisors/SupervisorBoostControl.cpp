@@ -7,8 +7,8 @@
 #include "core/values/Calculations.h"
 #include "supervisors/SupervisorCohortControl.h"
 #include "supervisors/SupervisorControl.h"
-#include "supervisors/SupervisorPersonControl.h"
-#include "ui/widgets/GenericButton.h"
+#include "supervisors/views/SupervisorPersonControl.h"
+#include "ui/views/widgets/GenericButton.h"
 
 namespace game {
 

@@ -14,8 +14,8 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
-#include "onboarding/person/OnboardingPersonControl.h"
-#include "world/startup/GameScenes.h"
+#include "onboarding/views/OnboardingPersonControl.h"
+#include "world/views/GameScenes.h"
 #include "world/startup/Loading.h"
 
 namespace {

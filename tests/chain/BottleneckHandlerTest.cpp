@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "chain/BottleneckHandler.h"
-#include "chain/BottleneckModal.h"
+#include "chain/views/BottleneckModal.h"
 #include "chain/EntityTestKind.h"
 #include "chain/PCStatistics.h"
 #include "chain/StandardProductionChain.h"
@@ -14,13 +14,13 @@
 #include "services/RunningGameFixture.h"
 #include "world/worlds/WorldHandler.h"
 #include "engine/Runtime.h"
-#include "ui/dialogs/AnimationManager.h"
-#include "ui/dialogs/ModalCollection.h"
-#include "ui/dialogs/ModalHandler.h"
-#include "ui/localisation/GenericText.h"
-#include "ui/widgets/TemplateButton.h"
+#include "ui/views/dialogs/AnimationManager.h"
+#include "ui/views/dialogs/ModalCollection.h"
+#include "ui/views/dialogs/ModalHandler.h"
+#include "ui/views/localisation/GenericText.h"
+#include "ui/views/widgets/TemplateButton.h"
 #include "world/startup/LoadedGameObject.h"
-#include "world/startup/Pointer.h"
+#include "world/views/Pointer.h"
 
 namespace game {
 namespace {

@@ -10,11 +10,11 @@
 #include "core/savegame/PersistentSavegame.h"
 #include "core/values/Calculations.h"
 #include "engine/ui/Button.h"
-#include "ui/widgets/GenericButton.h"
-#include "ui/widgets/IconTextButton.h"
-#include "ui/widgets/Icons.h"
-#include "ui/widgets/TemplateButton.h"
-#include "ui/widgets/WidgetBuilders.h"
+#include "ui/views/widgets/GenericButton.h"
+#include "ui/views/widgets/IconTextButton.h"
+#include "ui/views/widgets/Icons.h"
+#include "ui/views/widgets/TemplateButton.h"
+#include "ui/views/widgets/WidgetBuilders.h"
 #include "world/startup/LoadedGameObject.h"
 
 namespace game::testing {

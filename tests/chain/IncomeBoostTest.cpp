@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdBoostModalHandler.h"
-#include "ads/BoostModal.h"
+#include "ads/views/AdBoostModalHandler.h"
+#include "ads/views/BoostModal.h"
 #include "ads/AdGameFixture.h"
 #include "chain/StandardProductionChain.h"
 #include "economy/boosts/BoostItemGroup.h"
@@ -12,10 +12,10 @@
 #include "economy/wallets/MoneyCounter.h"
 #include "economy/wallets/SupercashCounter.h"
 #include "entities/factory/StandardFactoryHandler.h"
-#include "ui/dialogs/AnimationManager.h"
-#include "ui/dialogs/ModalCollection.h"
-#include "ui/dialogs/ModalHandler.h"
-#include "ui/widgets/TemplateButton.h"
+#include "ui/views/dialogs/AnimationManager.h"
+#include "ui/views/dialogs/ModalCollection.h"
+#include "ui/views/dialogs/ModalHandler.h"
+#include "ui/views/widgets/TemplateButton.h"
 #include "world/worlds/WorldHandler.h"
 #include "world/worlds/WorldMetrics.h"
 

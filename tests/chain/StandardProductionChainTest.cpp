@@ -29,7 +29,7 @@
 #include "services/analytics/AnalyticsService.h"
 #include "services/analytics/StatisticsTracking.h"
 #include "services/events/EventHandler.h"
-#include "services/testmode/DebugModalHandler.h"
+#include "services/views/DebugModalHandler.h"
 #include "supervisors/SupervisorCohortControl.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldConfigHandler.h"

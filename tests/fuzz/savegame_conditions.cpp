@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "chain/BuildControl.h"
+#include "chain/views/BuildControl.h"
 #include "core/savegame/ObservableFromSavegame.h"
 #include "core/savegame/PersistentSavegame.h"
 #include "core/savegame/SavegameCondition.h"

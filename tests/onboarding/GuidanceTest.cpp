@@ -11,14 +11,14 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "onboarding/guidance/FocusOverlay.h"
-#include "onboarding/guidance/FocusPointer.h"
-#include "onboarding/guidance/FocusRing.h"
+#include "onboarding/views/FocusOverlay.h"
+#include "onboarding/views/FocusPointer.h"
+#include "onboarding/views/FocusRing.h"
 #include "onboarding/guidance/OnboardingClickStateMachine.h"
 #include "onboarding/guidance/OnboardingStateMachineTools.h"
 #include "onboarding/guidance/StateMachine.h"
 #include "services/RunningGameFixture.h"
-#include "ui/dialogs/ModalHandler.h"
+#include "ui/views/dialogs/ModalHandler.h"
 #include "ui/hud/ScrollingHandler.h"
 
 namespace game {

@@ -6,11 +6,11 @@
 
 #include "engine/Runtime.h"
 #include "liveops/remoteconfig/RemoteConfigService.h"
-#include "onboarding/person/OnboardingPersonControl.h"
-#include "services/testmode/ScriptedPlayer.h"
+#include "onboarding/views/OnboardingPersonControl.h"
+#include "services/views/ScriptedPlayer.h"
 #include "ui/hud/ScrollingHandler.h"
-#include "ui/widgets/GenericButton.h"
-#include "ui/widgets/PrefabSource.h"
+#include "ui/views/widgets/GenericButton.h"
+#include "ui/views/widgets/PrefabSource.h"
 
 namespace game {
 namespace {

@@ -15,9 +15,9 @@
 #include "services/analytics/AnalyticsService.h"
 #include "services/analytics/StatisticsTracking.h"
 #include "services/social/SocialSdk.h"
-#include "ui/hud/UIOverlay.h"
+#include "ui/views/hud/UIOverlay.h"
 #include "world/startup/LoadedGameObject.h"
-#include "world/worlds/LoadingModalHandler.h"
+#include "world/views/LoadingModalHandler.h"
 #include "world/worlds/WorldTableFixture.h"
 
 namespace game {

@@ -18,11 +18,11 @@
 #include "entities/transport/TransportSupervisorBoostControl.h"
 #include "services/events/BoostManagerEvent.h"
 #include "services/events/EventHandler.h"
-#include "supervisors/QuencholaSupervisor.h"
+#include "supervisors/views/QuencholaSupervisor.h"
 #include "supervisors/SupervisorCohortControl.h"
 #include "supervisors/SupervisorControl.h"
-#include "ui/widgets/GenericButton.h"
-#include "ui/widgets/IconBubble.h"
+#include "ui/views/widgets/GenericButton.h"
+#include "ui/views/widgets/IconBubble.h"
 
 namespace game {
 namespace {

@@ -7,12 +7,12 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonAnimation.h"
-#include "supervisors/QuencholaBoostItem.h"
-#include "supervisors/QuencholaSupervisor.h"
-#include "supervisors/SkeletonManagerHandler.h"
-#include "ui/widgets/IconBubble.h"
-#include "ui/widgets/PrincipalSkinner.h"
-#include "ui/widgets/TemplateButton.h"
+#include "supervisors/views/QuencholaBoostItem.h"
+#include "supervisors/views/QuencholaSupervisor.h"
+#include "supervisors/views/SkeletonManagerHandler.h"
+#include "ui/views/widgets/IconBubble.h"
+#include "ui/views/widgets/PrincipalSkinner.h"
+#include "ui/views/widgets/TemplateButton.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 #include "core/state/GameState.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
-#include "world/startup/GameScenes.h"
+#include "world/views/GameScenes.h"
 #include "world/startup/Loading.h"
 
 namespace app {

@@ -19,7 +19,7 @@
 #include "engine/Runtime.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/TextMeasurer.h"
-#include "services/testmode/ScriptedPlayer.h"
+#include "services/views/ScriptedPlayer.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
 #include "world/scene/StandardPcControl.h"

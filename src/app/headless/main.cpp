@@ -24,7 +24,7 @@
 #include "economy/wallets/MoneyCounter.h"
 #include "services/testmode/HeadlessPlays.h"
 #include "services/testmode/ScriptedFirstMoves.h"
-#include "services/testmode/ScriptedPlayer.h"
+#include "services/views/ScriptedPlayer.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
 #include "world/worlds/WorldMetrics.h"

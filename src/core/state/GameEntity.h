@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/values/EnumNames.h"
-#include "ui/dialogs/ModalControl.h"
+#include "ui/views/dialogs/ModalControl.h"
 
 namespace game {
 

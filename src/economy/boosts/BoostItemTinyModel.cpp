@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ui/localisation/Translator.h"
-#include "ui/widgets/Icons.h"
+#include "ui/views/widgets/Icons.h"
 #include "world/startup/LoadedGameObject.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "core/values/EnumType.h"
 #include "core/values/ObservableType.h"
 #include "core/values/Price.h"
-#include "economy/items/ItemCardNew.h"
+#include "economy/views/ItemCardNew.h"
 
 namespace game {
 

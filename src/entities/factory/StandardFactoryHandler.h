@@ -11,7 +11,7 @@
 #include "chain/SupervisedChainPart.h"
 #include "core/savegame/ObservableFromSavegame.h"
 #include "engine/ui/WeakRef.h"
-#include "world/scene/ChainPartViews.h"
+#include "world/views/ChainPartViews.h"
 #include "world/worlds/PcIdCore.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "entities/farm/StandardFarmHandler.h"
 
-#include "ui/widgets/GenericButton.h"
+#include "ui/views/widgets/GenericButton.h"
 #include "world/scene/WorldControl.h"
 
 #include <string>

@@ -9,7 +9,7 @@
 #include "core/savegame/ObservableFromSavegame.h"
 #include "engine/ui/WeakRef.h"
 #include "entities/farm/TreeHandler.h"
-#include "world/scene/ChainPartViews.h"
+#include "world/views/ChainPartViews.h"
 #include "world/worlds/PcIdCore.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "core/values/LargeNumber.h"
 #include "core/values/ObservableType.h"
 #include "engine/Rx.h"
-#include "entities/farm/TreeControl.h"
+#include "entities/views/TreeControl.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "chain/BuildControl.h"
+#include "chain/views/BuildControl.h"
 #include "chain/PerformanceRegulation.h"
 #include "chain/SupervisedChainPart.h"
 #include "core/values/ObservableType.h"

@@ -14,7 +14,7 @@
 #include "entities/pump/PumpSupervisorBoostControl.h"
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorBoostTable.h"
-#include "ui/widgets/GenericButton.h"
+#include "ui/views/widgets/GenericButton.h"
 #include "world/scene/WorldControl.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"

@@ -8,7 +8,7 @@
 #include "chain/GenericFarm.h"
 #include "chain/GenericParameter.h"
 #include "engine/ui/WeakRef.h"
-#include "world/scene/ChainPartViews.h"
+#include "world/views/ChainPartViews.h"
 #include "world/worlds/PcIdCore.h"
 
 namespace game {

@@ -17,7 +17,7 @@
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorBoostTable.h"
 #include "supervisors/SupervisorCohortControl.h"
-#include "ui/widgets/GenericButton.h"
+#include "ui/views/widgets/GenericButton.h"
 #include "world/scene/WorldControl.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Renderer.h"
 #include "engine/ui/Sprite.h"
-#include "ui/widgets/PrincipalSkinner.h"
+#include "ui/views/widgets/PrincipalSkinner.h"
 
 namespace game::views {
 

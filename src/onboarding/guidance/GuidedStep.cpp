@@ -4,9 +4,9 @@
 
 #include "chain/StandardProductionChain.h"
 #include "core/state/GameState.h"
-#include "onboarding/guidance/FocusOverlay.h"
-#include "onboarding/guidance/FocusPointer.h"
-#include "onboarding/guidance/FocusRing.h"
+#include "onboarding/views/FocusOverlay.h"
+#include "onboarding/views/FocusPointer.h"
+#include "onboarding/views/FocusRing.h"
 #include "onboarding/guidance/OneShotSignal.h"
 #include "onboarding/steps/GenericOnBoardingStep.h"
 #include "onboarding/steps/WorldOnboarding.h"

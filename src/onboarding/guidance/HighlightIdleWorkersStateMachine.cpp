@@ -9,12 +9,12 @@
 #include "entities/pump/CaveManager.h"
 #include "entities/pump/StandardPumpHandler.h"
 #include "entities/transport/StandardTransportHandler.h"
-#include "onboarding/guidance/FocusOverlay.h"
-#include "onboarding/guidance/FocusPointer.h"
+#include "onboarding/views/FocusOverlay.h"
+#include "onboarding/views/FocusPointer.h"
 #include "onboarding/guidance/GuidedStep.h"
 #include "onboarding/guidance/OneShotSignal.h"
-#include "ui/widgets/GenericButton.h"
-#include "world/scene/ChainPartViews.h"
+#include "ui/views/widgets/GenericButton.h"
+#include "world/views/ChainPartViews.h"
 
 namespace game {
 

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "onboarding/guidance/FocusOverlay.h"
-#include "onboarding/guidance/FocusPointer.h"
-#include "onboarding/guidance/FocusRing.h"
+#include "onboarding/views/FocusOverlay.h"
+#include "onboarding/views/FocusPointer.h"
+#include "onboarding/views/FocusRing.h"
 #include "onboarding/guidance/OneShotSignal.h"
 #include "onboarding/guidance/StateMachine.h"
-#include "ui/dialogs/ModalHandler.h"
+#include "ui/views/dialogs/ModalHandler.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "chain/StandardProductionChain.h"
 #include "entities/beach/BeachManager.h"
-#include "entities/beach/QuencholaBeachControl.h"
-#include "entities/factory/QuencholaFactoryControl.h"
+#include "entities/views/QuencholaBeachControl.h"
+#include "entities/views/QuencholaFactoryControl.h"
 #include "entities/factory/StandardFactoryHandler.h"
 #include "onboarding/steps/RevealStepAccess.h"
 #include "onboarding/steps/StandardPCOnboarding.h"

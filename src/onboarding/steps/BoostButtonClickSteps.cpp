@@ -7,15 +7,15 @@
 #include "chain/StandardProductionChain.h"
 #include "core/state/GameState.h"
 #include "economy/shop/VIPManager.h"
-#include "onboarding/guidance/FocusOverlay.h"
-#include "onboarding/guidance/FocusPointer.h"
+#include "onboarding/views/FocusOverlay.h"
+#include "onboarding/views/FocusPointer.h"
 #include "onboarding/guidance/GuidedStep.h"
 #include "onboarding/guidance/OnboardingClickStateMachine.h"
 #include "onboarding/guidance/OnboardingStateMachineTools.h"
-#include "ui/dialogs/ModalHandler.h"
-#include "ui/hud/BottomBar.h"
-#include "ui/hud/UIOverlay.h"
-#include "ui/widgets/IconTextButton.h"
+#include "ui/views/dialogs/ModalHandler.h"
+#include "ui/views/hud/BottomBar.h"
+#include "ui/views/hud/UIOverlay.h"
+#include "ui/views/widgets/IconTextButton.h"
 
 namespace game {
 

@@ -13,11 +13,11 @@
 #include "onboarding/guidance/GuidedStep.h"
 #include "onboarding/guidance/OnboardingClickStateMachine.h"
 #include "onboarding/guidance/OnboardingStateMachineTools.h"
-#include "onboarding/person/OnboardingPersonControl.h"
+#include "onboarding/views/OnboardingPersonControl.h"
 #include "onboarding/steps/DialogueStepTools.h"
 #include "onboarding/steps/GuidedStepSupport.h"
-#include "supervisors/SupervisorPersonControl.h"
-#include "ui/dialogs/ModalHandler.h"
+#include "supervisors/views/SupervisorPersonControl.h"
+#include "ui/views/dialogs/ModalHandler.h"
 
 namespace game {
 

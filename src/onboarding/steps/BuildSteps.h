@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "chain/BuildControl.h"
+#include "chain/views/BuildControl.h"
 #include "core/values/GigaNumber.h"
 #include "engine/Rx.h"
 #include "onboarding/steps/GenericOnBoardingStep.h"

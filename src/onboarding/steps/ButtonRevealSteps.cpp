@@ -11,7 +11,7 @@
 #include "economy/wallets/ChipsCounter.h"
 #include "engine/RxTime.h"
 #include "entities/beach/BeachManager.h"
-#include "entities/beach/QuencholaBeachControl.h"
+#include "entities/views/QuencholaBeachControl.h"
 #include "entities/farm/FloorManager.h"
 #include "entities/farm/StandardFarmHandler.h"
 #include "entities/pump/CaveManager.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/values/GigaNumber.h"
-#include "chain/BuildControl.h"
+#include "chain/views/BuildControl.h"
 #include "onboarding/steps/GenericOnBoardingStep.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 
 #include "chain/StandardProductionChain.h"
 #include "core/state/GameState.h"
-#include "onboarding/person/OnboardingPersonControl.h"
-#include "ui/dialogs/ModalHandler.h"
+#include "onboarding/views/OnboardingPersonControl.h"
+#include "ui/views/dialogs/ModalHandler.h"
 #include "world/scene/WorldAssetHandler.h"
 #include "world/scene/WorldControl.h"
 #include "world/worlds/GenericWorld.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "chain/BuildControl.h"
+#include "chain/views/BuildControl.h"
 #include "core/values/GigaNumber.h"
 #include "onboarding/steps/GenericOnBoardingStep.h"
 

@@ -5,7 +5,7 @@
 #include "chain/StandardProductionChain.h"
 #include "core/state/GameState.h"
 #include "entities/farm/FloorManager.h"
-#include "onboarding/person/OnboardingPersonControl.h"
+#include "onboarding/views/OnboardingPersonControl.h"
 #include "onboarding/steps/WorldOnboarding.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"

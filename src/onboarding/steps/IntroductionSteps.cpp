@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "entities/farm/FloorManager.h"
 #include "entities/farm/StandardFarmHandler.h"
-#include "onboarding/person/OnboardingPersonControl.h"
+#include "onboarding/views/OnboardingPersonControl.h"
 #include "onboarding/steps/GenericPCOnboarding.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldConfigHandler.h"

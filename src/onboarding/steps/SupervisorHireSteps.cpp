@@ -14,9 +14,9 @@
 #include "onboarding/steps/GuidedStepSupport.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "supervisors/BoostManagerUpgradeManager.h"
-#include "supervisors/SupervisorPersonControl.h"
-#include "ui/dialogs/ModalHandler.h"
-#include "ui/widgets/GenericButton.h"
+#include "supervisors/views/SupervisorPersonControl.h"
+#include "ui/views/dialogs/ModalHandler.h"
+#include "ui/views/widgets/GenericButton.h"
 
 namespace game {
 

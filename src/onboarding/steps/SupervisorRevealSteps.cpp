@@ -13,8 +13,8 @@
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorModel.h"
-#include "supervisors/SupervisorPersonControl.h"
-#include "world/scene/ChainPartViews.h"
+#include "supervisors/views/SupervisorPersonControl.h"
+#include "world/views/ChainPartViews.h"
 
 namespace game {
 

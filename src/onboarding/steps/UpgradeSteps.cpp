@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "chain/StandardProductionChain.h"
-#include "chain/UpgradeModalHandler.h"
+#include "chain/views/UpgradeModalHandler.h"
 #include "economy/wallets/MoneyCounter.h"
 #include "entities/farm/FloorManager.h"
 #include "entities/farm/StandardFarmHandler.h"
@@ -12,10 +12,10 @@
 #include "onboarding/guidance/OnboardingClickStateMachine.h"
 #include "onboarding/steps/GuidedStepSupport.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
-#include "ui/dialogs/ModalHandler.h"
-#include "ui/widgets/GenericButton.h"
-#include "ui/widgets/PillButton.h"
-#include "world/scene/ChainPartViews.h"
+#include "ui/views/dialogs/ModalHandler.h"
+#include "ui/views/widgets/GenericButton.h"
+#include "ui/views/widgets/PillButton.h"
+#include "world/views/ChainPartViews.h"
 
 namespace game {
 

@@ -11,14 +11,14 @@
 #include "entities/pump/CaveManager.h"
 #include "entities/pump/StandardPumpHandler.h"
 #include "entities/transport/StandardTransportHandler.h"
-#include "onboarding/guidance/FocusOverlay.h"
-#include "onboarding/guidance/FocusRing.h"
+#include "onboarding/views/FocusOverlay.h"
+#include "onboarding/views/FocusRing.h"
 #include "onboarding/guidance/GuidedStep.h"
 #include "onboarding/guidance/OnboardingClickStateMachine.h"
 #include "onboarding/guidance/OnboardingStateMachineTools.h"
-#include "ui/dialogs/ModalHandler.h"
-#include "ui/widgets/GenericButton.h"
-#include "world/scene/ChainPartViews.h"
+#include "ui/views/dialogs/ModalHandler.h"
+#include "ui/views/widgets/GenericButton.h"
+#include "world/views/ChainPartViews.h"
 
 namespace game {
 

@@ -18,7 +18,7 @@
 #include "services/events/RewardedAdEvent.h"
 #include "services/events/SupercashEvent.h"
 #include "services/player/SoundManager.h"
-#include "ui/dialogs/AnimationManager.h"
+#include "ui/views/dialogs/AnimationManager.h"
 #include "ui/localisation/Translator.h"
 
 namespace game {

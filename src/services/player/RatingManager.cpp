@@ -16,12 +16,12 @@
 #include "services/events/EventHandler.h"
 #include "services/events/GameEvent.h"
 #include "services/player/LinkManager.h"
-#include "services/player/RatingModal.h"
-#include "services/player/StarRatingBar.h"
-#include "ui/dialogs/ModalCollection.h"
-#include "ui/dialogs/ModalHandler.h"
+#include "services/views/RatingModal.h"
+#include "services/views/StarRatingBar.h"
+#include "ui/views/dialogs/ModalCollection.h"
+#include "ui/views/dialogs/ModalHandler.h"
 #include "ui/localisation/Translator.h"
-#include "ui/widgets/TemplateButton.h"
+#include "ui/views/widgets/TemplateButton.h"
 #include "world/startup/LoadedGameObject.h"
 
 namespace game {

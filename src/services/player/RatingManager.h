@@ -8,7 +8,7 @@
 #include "engine/Rx.h"
 #include "engine/Task.h"
 #include "engine/ui/WeakRef.h"
-#include "ui/dialogs/ModalControl.h"
+#include "ui/views/dialogs/ModalControl.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/ui/WeakRef.h"
 #include "services/testmode/ReachedState.h"
-#include "world/startup/GameScenes.h"
+#include "world/views/GameScenes.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
 

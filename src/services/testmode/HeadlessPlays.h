@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
-#include "services/testmode/ScriptedPlayer.h"
+#include "services/views/ScriptedPlayer.h"
 
 namespace engine {
 class Runtime;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chain/BuildControl.h"
+#include "chain/views/BuildControl.h"
 #include "chain/GenericPCMetrics.h"
 #include "chain/StandardProductionChain.h"
 #include "core/savegame/ObservableFromSavegame.h"

@@ -1,7 +1,7 @@
 #include "ui/hud/ScrollingHandler.h"
 
 #include "core/state/ServiceCalls.h"
-#include "ui/dialogs/ModalHandler.h"
+#include "ui/views/dialogs/ModalHandler.h"
 #include "world/scene/WorldControl.h"
 
 namespace game {

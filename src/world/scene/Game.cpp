@@ -7,7 +7,7 @@
 #include "engine/MainLoop.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Screen.h"
-#include "ui/dialogs/ModalHandler.h"
+#include "ui/views/dialogs/ModalHandler.h"
 #include "ui/hud/ScrollingHandler.h"
 #include "ui/localisation/Translator.h"
 

@@ -9,7 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Rx.h"
 #include "engine/ui/Input.h"
-#include "ui/widgets/AnimatedValue.h"
+#include "ui/views/widgets/AnimatedValue.h"
 
 namespace game {
 

@@ -9,11 +9,11 @@
 #include "engine/Log.h"
 #include "entities/factory/StandardFactoryHandler.h"
 #include "entities/farm/FloorManager.h"
-#include "entities/farm/QuencholaFarmBackground.h"
+#include "entities/views/QuencholaFarmBackground.h"
 #include "entities/farm/StandardFarmHandler.h"
 #include "entities/pump/CaveManager.h"
 #include "entities/transport/StandardTransportHandler.h"
-#include "ui/widgets/PrefabSource.h"
+#include "ui/views/widgets/PrefabSource.h"
 #include "world/worlds/WorldHandler.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/ui/WeakRef.h"
-#include "onboarding/person/OnboardingPersonControl.h"
+#include "onboarding/views/OnboardingPersonControl.h"
 #include "world/scene/WorldControl.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "chain/GenericProductionChain.h"
 #include "engine/Log.h"
-#include "world/scene/ChainScene.h"
+#include "world/views/ChainScene.h"
 #include "world/scene/StandardPcControl.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "engine/Math.h"
 #include "engine/Rx.h"
 #include "engine/Task.h"
-#include "world/scene/ChainPartViews.h"
+#include "world/views/ChainPartViews.h"
 #include "world/scene/WorldControlTypes.h"
 #include "world/scene/WorldLogic.h"
 #include "world/worlds/PcIdCore.h"

@@ -11,7 +11,7 @@
 #include "ui/hud/ScrollingHandler.h"
 #include "world/scene/WorldAssetHandler.h"
 #include "world/scene/WorldControl.h"
-#include "world/worlds/LoadingModalHandler.h"
+#include "world/views/LoadingModalHandler.h"
 #include "world/worlds/WorldHandler.h"
 #include "world/worlds/WorldMetrics.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "chain/BuildControl.h"
+#include "chain/views/BuildControl.h"
 #include "core/savegame/ObservableFromSavegame.h"
 #include "core/savegame/SavegameCondition.h"
 #include "core/savegame/TestGame.h"

@@ -22,11 +22,11 @@
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
-#include "onboarding/guidance/FocusOverlay.h"
+#include "onboarding/views/FocusOverlay.h"
 #include "services/player/SettingsManager.h"
 #include "services/player/SoundManager.h"
 #include "services/testmode/TestingModalManager.h"
-#include "ui/hud/UIOverlay.h"
+#include "ui/views/hud/UIOverlay.h"
 #include "world/startup/LoadedGameObject.h"
 
 #ifdef QUENCHOLA_TEST_HTTP_SERVER

@@ -5,12 +5,12 @@
 
 #include "engine/Runtime.h"
 #include "engine/ui/Text.h"
-#include "entities/transport/QuencholaFarmTransport.h"
-#include "entities/transport/QuencholaGateAnimationControl.h"
-#include "ui/localisation/GenericText.h"
-#include "ui/widgets/GenericButton.h"
-#include "ui/widgets/PrefabSource.h"
-#include "ui/widgets/ProgressbarController.h"
+#include "entities/views/QuencholaFarmTransport.h"
+#include "entities/views/QuencholaGateAnimationControl.h"
+#include "ui/views/localisation/GenericText.h"
+#include "ui/views/widgets/GenericButton.h"
+#include "ui/views/widgets/PrefabSource.h"
+#include "ui/views/widgets/ProgressbarController.h"
 
 namespace game::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Runtime.h"
-#include "entities/farm/QuencholaFarmBackground.h"
+#include "entities/views/QuencholaFarmBackground.h"
 
 namespace game::testing {
 namespace {

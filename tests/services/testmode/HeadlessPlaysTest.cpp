@@ -6,12 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "chain/BuildControl.h"
+#include "chain/views/BuildControl.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "services/testmode/HeadlessPlays.h"
 #include "services/testmode/ReachedState.h"
-#include "world/startup/GameScenes.h"
+#include "world/views/GameScenes.h"
 #include "world/startup/Loading.h"
 
 namespace game {

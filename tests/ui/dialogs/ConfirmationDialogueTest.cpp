@@ -10,12 +10,12 @@
 #include "economy/shop/VIPManager.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Text.h"
-#include "ui/dialogs/ConfirmationDialogueManager.h"
-#include "ui/dialogs/ConfirmationDialogueModal.h"
-#include "ui/dialogs/ModalCollection.h"
-#include "ui/dialogs/ModalHandler.h"
-#include "ui/localisation/GenericText.h"
-#include "ui/widgets/TemplateButton.h"
+#include "ui/views/dialogs/ConfirmationDialogueManager.h"
+#include "ui/views/dialogs/ConfirmationDialogueModal.h"
+#include "ui/views/dialogs/ModalCollection.h"
+#include "ui/views/dialogs/ModalHandler.h"
+#include "ui/views/localisation/GenericText.h"
+#include "ui/views/widgets/TemplateButton.h"
 #include "world/startup/LoadedGameObject.h"
 
 namespace game {

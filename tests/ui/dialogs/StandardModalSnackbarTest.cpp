@@ -6,8 +6,8 @@
 #include "economy/shop/VIPManager.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
-#include "ui/dialogs/StandardModal.h"
-#include "ui/dialogs/StandardModalBuilder.h"
+#include "ui/views/dialogs/StandardModal.h"
+#include "ui/views/dialogs/StandardModalBuilder.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/ui/Camera.h"
-#include "ui/hud/SceneScrolling.h"
+#include "ui/views/hud/SceneScrolling.h"
 
 namespace game {
 namespace {

@@ -12,11 +12,11 @@
 #include "engine/Settings.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/localisation/BulletText.h"
-#include "ui/localisation/DynamicText.h"
-#include "ui/localisation/GenericText.h"
+#include "ui/views/localisation/BulletText.h"
+#include "ui/views/localisation/DynamicText.h"
+#include "ui/views/localisation/GenericText.h"
 #include "ui/localisation/Translator.h"
-#include "ui/widgets/Icons.h"
+#include "ui/views/widgets/Icons.h"
 #include "world/startup/LoadedGameObject.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/Runtime.h"
-#include "entities/farm/QuencholaFarmBackground.h"
-#include "entities/transport/QuencholaFarmTransport.h"
-#include "world/scene/ChainScene.h"
+#include "entities/views/QuencholaFarmBackground.h"
+#include "entities/views/QuencholaFarmTransport.h"
+#include "world/views/ChainScene.h"
 #include "world/scene/StandardPcControl.h"
 
 namespace game {

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/values/EnumNames.h"
+#include "ui/views/dialogs/StandardModal.h"
+#include "world/worlds/PcIdCore.h"
+
+namespace game {
+
+class HorizontalItemControl;
+class PillButton;
+class ProgressbarControl;
+class SimpleButton;
+
+// The view contract of the one entity upgrade dialog. The presenter (UpgradeModalHandler) talks
+// to the progress bar directly; the world's scene plays the two swipes.
+// Still lacks: QuencholaUpgradeModal, the themed dialog with its builder (progress bar, reward
+// bubble, row container and template, step slider, pill button, left and right buttons; its Open
+// shows the two side buttons only while withCaves holds), and its entry in the dialog templates.
+class UpgradeModalControl : public StandardModal {
+public:
+    // How many levels the next upgrade buys: 1, 10, 50, or the largest affordable number (at least 1).
+    enum class UpgradeFactor : int32_t { Upgrade1x = 0, Upgrade10x = 1, Upgrade50x = 2, UpgradeMax = 3 };
+    // The kind of reward shown for the next boost level.
+    enum class BoostLevelItem : int32_t { Boost = 0, Cash = 1, Supercash = 2, Chips = 3 };
+    using UpgradeFactorEvent = std::function<void(UpgradeFactor)>;
+
+    virtual void SetUpgradeFactor(UpgradeFactor factor) = 0;
+    // Adds the listener without calling it.
+    virtual void SubscribeUpgradeFactor(UpgradeFactorEvent listener) = 0;
+    virtual void UnsubscribeUpgradeFactor(const UpgradeFactorEvent& listener) = 0;
+    virtual ProgressbarControl* GetProgressbar() = 0;
+    virtual void SetBoostLevelRange(int32_t minLevel, int32_t boostLevel) = 0;
+    virtual void SetGhostLevel(int32_t level) = 0;
+    virtual void SetLevel(int32_t level) = 0;
+    virtual void TriggerTargetReachedAnimation() = 0;
+    virtual void AddBoostLevelItem(const std::string& text, BoostLevelItem kind) = 0;
+    virtual void ClearBoostLevelItems() = 0;
+    // Grows the row container to number rows from the row template if needed, deactivates the rows
+    // from number on and activates the rest; rows are reused and never destroyed.
+    virtual void SetHorizontalItemCount(int32_t number) = 0;
+    virtual HorizontalItemControl* GetHorizontalItem(int32_t index) = 0;
+    virtual PillButton* GetUpgradeButton() = 0;
+    virtual void SetHighlightCosts(bool highlight) = 0;
+    virtual void SwipeLeft() = 0;
+    virtual void SwipeRight() = 0;
+    virtual SimpleButton* GetLeftButton() = 0;
+    virtual SimpleButton* GetRightButton() = 0;
+    virtual void SetPcId(const PcId& pcId) = 0;
+};
+
+template <>
+struct EnumNames<UpgradeModalControl::UpgradeFactor> {
+    static constexpr EnumEntry<UpgradeModalControl::UpgradeFactor> entries[] = {
+        {UpgradeModalControl::UpgradeFactor::Upgrade1x, "Upgrade1x"},
+        {UpgradeModalControl::UpgradeFactor::Upgrade10x, "Upgrade10x"},
+        {UpgradeModalControl::UpgradeFactor::Upgrade50x, "Upgrade50x"},
+        {UpgradeModalControl::UpgradeFactor::UpgradeMax, "UpgradeMax"},
+    };
+};
+
+template <>
+struct EnumNames<UpgradeModalControl::BoostLevelItem> {
+    static constexpr EnumEntry<UpgradeModalControl::BoostLevelItem> entries[] = {
+        {UpgradeModalControl::BoostLevelItem::Boost, "Boost"},
+        {UpgradeModalControl::BoostLevelItem::Cash, "Cash"},
+        {UpgradeModalControl::BoostLevelItem::Supercash, "Supercash"},
+        {UpgradeModalControl::BoostLevelItem::Chips, "Chips"},
+    };
+};
+
+// The view of one parameter row of the upgrade dialog.
+// Still lacks: QuencholaHorizontalItem, the themed row with its icon lookup and highlight states.
+class HorizontalItemControl : public engine::Component {
+public:
+    enum class HorizontalItemIcon : int32_t {
+        PumpTotalPerformance = 0,
+        PumpRotationSpeed = 1,
+        PumpVolume = 2,
+        FarmTotalPerformance = 3,
+        FarmFarmers = 4,
+        FarmHarvestSpeed = 5,
+        FarmWalkingSpeed = 6,
+        FarmHarvestVolume = 7,
+        FactoryProductionCapacity = 8,
+        FactoryMixingSpeed = 9,
+        FactoryFillingSpeed = 10,
+        FactoryBatchSize = 11,
+        TransportTotalPerformance = 12,
+        TransportSpeed = 13,
+        TransportLoadingSpeed = 14,
+        TransportLoadCapacity = 15,
+    };
+
+    virtual HorizontalItemControl* NewInstance() = 0;
+    virtual void SetLabel(const std::string& text) = 0;
+    virtual void SetValue(const std::string& text, const std::string& unitText) = 0;
+    virtual void SetHighlight(bool highlight) = 0;
+    virtual void SetIcon(HorizontalItemIcon icon) = 0;
+    virtual void SetIcon(engine::SpritePtr sprite) = 0;
+    virtual void SetNotificationText(const std::string& text, const std::string& unitText,
+                                     bool isPositive) = 0;
+    virtual void ShowNotification(bool show) = 0;
+    virtual void ShowItem(bool show) = 0;
+};
+
+}  // namespace game

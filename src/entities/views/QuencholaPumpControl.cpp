@@ -1,0 +1,117 @@
+#include "entities/views/QuencholaPumpControl.h"
+
+#include <string>
+
+#include "supervisors/views/QuencholaSupervisor.h"
+#include "ui/views/hud/NotificationBar.h"
+#include "ui/views/localisation/GenericText.h"
+#include "ui/views/widgets/GenericButton.h"
+#include "ui/views/widgets/IconTextButton.h"
+#include "ui/views/widgets/PrefabSource.h"
+#include "ui/views/widgets/ProgressbarController.h"
+#include "ui/views/widgets/WidgetBuilders.h"
+
+namespace game {
+namespace {
+
+using Mode = BuildControl::BuildMode;
+
+void SetActive(const engine::WeakRef<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* o = object.get()) o->SetActive(active);
+}
+
+}  // namespace
+
+QuencholaPumpControl* QuencholaPumpControl::Build(engine::GameObject& root) {
+    auto* view = root.AddComponent<QuencholaPumpControl>();
+    view->addPumpObject = engine::GameObject::Create("AddPump", &root);
+    engine::GameObject* basic = engine::GameObject::Create("BasicPump", &root);
+    view->basicPumpObject = basic;
+    view->barrierPumpObject = engine::GameObject::Create("BarrierPump", &root);
+    engine::GameObject* panelObject = engine::GameObject::Create("BuildControl", &root);
+    auto* panel = panelObject->AddComponent<BuildControl>();
+    panel->wrapperCanvas = engine::GameObject::Create("Wrapper", panelObject);
+    engine::WeakRef<IconTextButton>* slots[] = {&panel->leftButton, &panel->middleButton, &panel->rightButton};
+    for (auto* slot : slots) {
+        engine::GameObject* b = engine::GameObject::Instantiate(
+            widgets::TemplateButtonTemplate(widgets::TemplateContent::IconText), panel->wrapperCanvas.get());
+        *slot = b->GetComponent<IconTextButton>();
+    }
+    panel->cashIcon = engine::Sprites::Load("Icons/cash_icon");
+    panel->supercashIcon = engine::Sprites::Load("Icons/Icon_Diamond2");
+    panel->playIcon = engine::Sprites::Load("Icons/tv_icon");
+    panel->checkIcon = engine::Sprites::Load("Icons/check_icon");
+    engine::GameObject* bar = engine::GameObject::Instantiate(ProgressbarController::Template(), panel->wrapperCanvas.get());
+    panel->progressbar = bar->GetComponent<ProgressbarControl>();
+    view->buildControl = panel;
+    view->statusButton = widgets::BuildSimpleButton(
+        widgets::AddSized(*basic, "StatusButton", {96, 96}, {0.1f, 0.8f}), ButtonType::PumpStatusButton);
+    view->workerButton = widgets::BuildSimpleButton(
+        widgets::AddSized(*basic, "WorkerButton", {96, 96}, {0.5f, 0.3f}), ButtonType::PumpWorkerButton);
+    engine::GameObject& level = widgets::AddSized(*basic, "LevelCounterText", {160, 48}, {0.1f, 0.5f});
+    view->levelCounterText = widgets::AddText(level, "0", 32, true);
+    view->updateNotification = NotificationControl::Build(level);
+    engine::GameObject* figure = engine::GameObject::Instantiate(
+        QuencholaSupervisor::Template(ButtonType::PumpManagerStatusButton), basic);
+    view->supervisorPerson = figure->GetComponent<QuencholaSupervisor>();
+    panelObject->SetActive(false);
+    return view;
+}
+
+void QuencholaPumpControl::Start() {
+    if (caveMode == Mode::NotExisting) SetCaveMode(Mode::NotExisting);
+}
+
+PumpControl* QuencholaPumpControl::NewInstance(const engine::Vector3& position) {
+    auto* copy = PrefabSource::Clone<QuencholaPumpControl>(*this, nullptr, position);
+    // The copy keeps the template's skin.
+    if (copy) copy->InitSkin(skin);
+    return copy;
+}
+
+void QuencholaPumpControl::SetCaveMode(Mode mode) {
+    caveMode = mode;
+    bool add = false, basic = false, barrier = false, panel = false;
+    switch (mode) {
+        case Mode::NotExisting:
+            break;
+        case Mode::OnlyLandscape:
+            add = true;
+            break;
+        // A cave shows no barrier object before its removal starts.
+        case Mode::Barrier:
+            panel = true;
+            break;
+        case Mode::BarrierInRemovement:
+        case Mode::BarrierCompleted:
+            barrier = panel = true;
+            break;
+        case Mode::ReadyToBuild:
+        case Mode::ReadyToBuildForFree:
+            add = panel = true;
+            break;
+        case Mode::BuildupBasic:
+            basic = panel = true;
+            break;
+        case Mode::OnlyBarrier:
+        case Mode::BuildupFurther:
+            return;
+    }
+    SetActive(addPumpObject, add);
+    SetActive(basicPumpObject, basic);
+    SetActive(barrierPumpObject, barrier);
+    if (BuildControl* p = buildControl.get()) p->gameObject().SetActive(panel);
+}
+
+void QuencholaPumpControl::SetLevelCounter(int32_t level) {
+    if (auto* t = levelCounterText.get()) t->SetText(std::to_string(level));
+}
+
+void QuencholaPumpControl::SetNotificationCounter(int32_t count) {
+    if (NotificationControl* badge = updateNotification.get()) badge->SetNotificationCounter(count);
+}
+
+GenericButton* QuencholaPumpControl::GetWorkerButton() const { return workerButton.get(); }
+GenericButton* QuencholaPumpControl::GetStatusButton() const { return statusButton.get(); }
+
+}  // namespace game

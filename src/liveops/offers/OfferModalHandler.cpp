@@ -1,9 +1,0 @@
-#include "liveops/offers/OfferModalHandler.h"
-
-#include "core/state/ServiceCalls.h"
-
-namespace game {
-
-void OfferModalHandler::OnLoaded() { ServiceCalls::Record("OfferModalHandler.OnLoaded"); }
-
-}  // namespace game

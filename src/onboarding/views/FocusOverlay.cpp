@@ -1,0 +1,48 @@
+#include "onboarding/views/FocusOverlay.h"
+
+#include "core/state/GameState.h"
+#include "core/state/ServiceCalls.h"
+#include "onboarding/views/FocusPointer.h"
+#include "onboarding/views/FocusRing.h"
+#include "ui/views/widgets/WidgetBuilders.h"
+
+namespace game {
+
+engine::Task<void> FocusOverlay::OnLoaded() {
+    // The start-up journal still lists this stage.
+    ServiceCalls::Record("FocusOverlay.OnLoaded");
+    return engine::Task<void>::CompletedTask();
+}
+
+FocusRing* FocusOverlay::GetFocusRing() const {
+    return focusRing.get();
+}
+
+FocusPointer* FocusOverlay::GetFocusPointer() const {
+    return focusPointer.get();
+}
+
+FocusOverlay* FocusOverlay::Current() {
+    GameState* state = GameState::InstanceIfExists();
+    return state ? state->focusOverlay.get() : nullptr;
+}
+
+FocusRing* FocusOverlay::CurrentRing() {
+    FocusOverlay* overlay = Current();
+    return overlay ? overlay->GetFocusRing() : nullptr;
+}
+
+FocusPointer* FocusOverlay::CurrentPointer() {
+    FocusOverlay* overlay = Current();
+    return overlay ? overlay->GetFocusPointer() : nullptr;
+}
+
+FocusOverlay* FocusOverlay::Build(engine::GameObject& canvas) {
+    engine::GameObject& root = widgets::AddStretched(canvas, "FocusOverlay");
+    auto* overlay = root.AddComponent<FocusOverlay>();
+    overlay->focusRing = FocusRing::Build(widgets::AddStretched(root, "FocusRing"));
+    overlay->focusPointer = FocusPointer::Build(widgets::AddStretched(root, "FocusPointer"));
+    return overlay;
+}
+
+}  // namespace game

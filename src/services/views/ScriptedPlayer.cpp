@@ -1,0 +1,781 @@
+#include "services/views/ScriptedPlayer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "ads/views/AdBoostModalHandler.h"
+#include "ads/views/BoostModal.h"
+#include "chain/GenericFarm.h"
+#include "chain/BottleneckHandler.h"
+#include "chain/views/CollectIdleCashModal.h"
+#include "chain/PCStatistics.h"
+#include "chain/GenericPCMetrics.h"
+#include "chain/IdleCashHandler.h"
+#include "chain/views/PrestigeModal.h"
+#include "chain/views/PrestigeModalHandler.h"
+#include "chain/StandardProductionChain.h"
+#include "chain/views/UpgradeModalHandler.h"
+#include "core/savegame/ObservableFromSavegame.h"
+#include "core/state/GameState.h"
+#include "economy/wallets/MoneyCounter.h"
+#include "economy/wallets/SupercashCounter.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "entities/beach/BeachManager.h"
+#include "entities/views/BeachSellerModalControl.h"
+#include "entities/views/BeachUpgradeModalControl.h"
+#include "entities/views/SellerPersonControl.h"
+#include "entities/beach/QuencholaSellerLogic.h"
+#include "entities/factory/StandardFactoryHandler.h"
+#include "entities/farm/FloorManager.h"
+#include "entities/farm/StandardFarmHandler.h"
+#include "entities/views/TreeControl.h"
+#include "entities/farm/TreeHandler.h"
+#include "entities/views/TreeModal.h"
+#include "entities/views/TreeModalHandler.h"
+#include "entities/pump/CaveManager.h"
+#include "entities/pump/StandardPumpHandler.h"
+#include "entities/transport/StandardTransportHandler.h"
+#include "liveops/remoteconfig/FeatureToggles.h"
+#include "onboarding/views/FocusOverlay.h"
+#include "onboarding/views/FocusPointer.h"
+#include "onboarding/views/OnboardingPersonControl.h"
+#include "onboarding/steps/GlobalOnboarding.h"
+#include "onboarding/steps/StandardPCOnboarding.h"
+#include "services/player/RatingManager.h"
+#include "services/views/RatingModal.h"
+#include "services/views/StarRatingBar.h"
+#include "services/testmode/ScriptedFirstMoves.h"
+#include "supervisors/SupervisorBoostControl.h"
+#include "supervisors/SupervisorControl.h"
+#include "supervisors/SupervisorModel.h"
+#include "supervisors/views/SupervisorPersonControl.h"
+#include "ui/views/hud/BottomBar.h"
+#include "ui/views/hud/UIOverlay.h"
+#include "ui/views/widgets/GenericButton.h"
+#include "ui/views/widgets/IconButton.h"
+#include "ui/views/widgets/IconTextButton.h"
+#include "ui/views/widgets/PillButton.h"
+#include "ui/views/widgets/TemplateButton.h"
+#include "ui/views/widgets/TextButton.h"
+#include "world/views/WorldModalHandler.h"
+#include "world/views/WorldOverviewModal.h"
+#include "world/views/WorldSwitchModal.h"
+#include "world/views/ChainPartViews.h"
+#include "world/scene/WorldAssetHandler.h"
+#include "world/scene/WorldControl.h"
+#include "world/worlds/GenericWorld.h"
+#include "world/worlds/WorldHandler.h"
+#include "world/worlds/WorldMetrics.h"
+
+namespace game {
+
+namespace {
+
+using Mode = BuildControl::BuildMode;
+using Area = SupervisorModel::ApplicationField;
+using State = PcLifetimeHook::LifeTimeState;
+using Kind = ProductiveEntityModel::ProductiveType;
+
+bool IsBuilt(const ProductiveEntityControl& entity) {
+    const Mode mode = entity.GetBuildMode();
+    return mode == Mode::BuildupBasic || mode == Mode::BuildupFurther;
+}
+
+int32_t FloorsBuilt(const StandardProductionChain& chain) {
+    const FloorManager* floors = chain.farmHandler.get();
+    if (!floors) return 0;
+    int32_t built = 0;
+    for (int32_t i = 0; i < floors->GetNumberOfFarms(); ++i) {
+        if (const StandardFarmHandler* floor = floors->GetFarm(i); floor && floor->entityModel && IsBuilt(*floor)) ++built;
+    }
+    return built;
+}
+
+int32_t CavesBuilt(const StandardProductionChain& chain) {
+    const CaveManager* caves = chain.pumpHandler.get();
+    if (!caves) return 0;
+    int32_t built = 0;
+    for (int32_t i = 0; i < caves->GetNumberOfCaves(); ++i) {
+        if (const StandardPumpHandler* cave = caves->GetCave(i); cave && cave->entityModel && IsBuilt(*cave)) ++built;
+    }
+    return built;
+}
+
+// A built part of the chain with the buttons its view has (null where it has none).
+struct Part {
+    ProductiveEntityControl* entity;
+    Area area;
+    GenericButton* worker;
+    GenericButton* status;
+    SupervisorPersonControl* person;
+};
+
+std::vector<Part> BuiltParts(StandardProductionChain& chain) {
+    std::vector<Part> parts;
+    if (FloorManager* floors = chain.farmHandler.get()) {
+        for (int32_t i = 0; i < floors->GetNumberOfFarms(); ++i) {
+            StandardFarmHandler* floor = floors->GetFarm(i);
+            if (!floor || !floor->entityModel || !IsBuilt(*floor)) continue;
+            FarmControl* view = floor->GetFarmControl();
+            parts.push_back({floor, Area::Farm, view ? view->GetWorkerButton() : nullptr,
+                             view ? view->GetStatusButton() : nullptr, view ? view->GetSupervisorPerson() : nullptr});
+        }
+    }
+    if (CaveManager* caves = chain.pumpHandler.get()) {
+        for (int32_t i = 0; i < caves->GetNumberOfCaves(); ++i) {
+            StandardPumpHandler* cave = caves->GetCave(i);
+            if (!cave || !cave->entityModel || !IsBuilt(*cave)) continue;
+            // Still lacks: the cave view's buttons, which the cave's view does not offer yet.
+            parts.push_back({cave, Area::Pump, nullptr, nullptr, nullptr});
+        }
+    }
+    if (chain.transportHandler) {
+        StandardTransportEntity& transport = chain.transportHandler->GetTransport();
+        if (transport.entityModel) {
+            FarmTransportControl* view = transport.GetFarmTransport();
+            parts.push_back({&transport, Area::Transport, view ? view->GetWorkerButton() : nullptr,
+                             view ? view->GetStatusButton() : nullptr, view ? view->GetSupervisorPerson() : nullptr});
+        }
+    }
+    if (chain.factoryHandler) {
+        StandardFactoryEntity& factory = chain.factoryHandler->GetFactory();
+        if (factory.entityModel) {
+            FactoryControl* view = factory.GetFactoryControl();
+            parts.push_back({&factory, Area::Production, view ? view->GetOperationButton() : nullptr,
+                             view ? view->GetStatusButton() : nullptr, view ? view->GetSupervisorPerson() : nullptr});
+        }
+    }
+    return parts;
+}
+
+bool HasSupervisor(const ProductiveEntityControl& entity) {
+    const SupervisorBoostControl* boost = entity.GetSupervisorBoostControl();
+    return boost && boost->supervisorControl;
+}
+
+bool Waits(const GenericFarm* slot) {
+    if (!slot || !slot->entityModel) return false;
+    switch (slot->GetBuildMode()) {
+        case Mode::Barrier:
+        case Mode::BarrierCompleted:
+        case Mode::ReadyToBuild:
+        case Mode::ReadyToBuildForFree:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The floor and cave slots a player can pay or press on now (a barrier being removed waits).
+std::vector<GenericFarm*> WaitingSlots(const StandardProductionChain& chain) {
+    std::vector<GenericFarm*> slots;
+    if (const FloorManager* floors = chain.farmHandler.get()) {
+        for (int32_t i = 0; i < floors->GetNumberOfFarms(); ++i) {
+            if (StandardFarmHandler* floor = floors->GetFarm(i); Waits(floor)) slots.push_back(floor);
+        }
+    }
+    if (const CaveManager* caves = chain.pumpHandler.get()) {
+        for (int32_t i = 0; i < caves->GetNumberOfCaves(); ++i) {
+            if (StandardPumpHandler* cave = caves->GetCave(i); Waits(cave)) slots.push_back(cave);
+        }
+    }
+    return slots;
+}
+
+GigaNumber SlotPrice(GenericFarm& slot) {
+    switch (slot.GetBuildMode()) {
+        case Mode::Barrier:
+            return slot.genericFarmModel().barrierCosts.Value();
+        case Mode::ReadyToBuild:
+            return slot.GetNextEntityCosts();
+        default:
+            return GigaNumber();
+    }
+}
+
+// Presses the slot's cash button for its mode, or calls what that button calls.
+void PressSlot(GenericFarm& slot) {
+    BuildControl* panel = slot.buildControl;
+    switch (slot.GetBuildMode()) {
+        case Mode::Barrier:
+            if (!panel || !ScriptedPlayer::Click(panel->GetRightButton())) slot.onRemoveBarrier();
+            break;
+        case Mode::BarrierCompleted:
+            if (!panel || !ScriptedPlayer::Click(panel->GetMiddleButton())) slot.onUnlockBarrier();
+            break;
+        case Mode::ReadyToBuild:
+            if (!panel || (!ScriptedPlayer::Click(panel->GetMiddleButton()) && !ScriptedPlayer::Click(panel->GetRightButton())))
+                slot.onBuildButton();
+            break;
+        case Mode::ReadyToBuildForFree:
+            if (!panel || !ScriptedPlayer::Click(panel->GetMiddleButton())) slot.AddFreeEntity();
+            break;
+        default:
+            break;
+    }
+}
+
+int32_t TreesGrown(const StandardProductionChain& chain) {
+    const FloorManager* floors = chain.farmHandler.get();
+    if (!floors) return 0;
+    int32_t trees = 0;
+    for (int32_t i = 0; i < floors->GetNumberOfFarms(); ++i) {
+        if (StandardFarmHandler* floor = floors->GetFarm(i); floor && floor->entityModel && IsBuilt(*floor))
+            trees += floor->GetTreeHandler().GetTreeCount();
+    }
+    return trees;
+}
+
+// The built floors whose next tree is for sale for cash now: the first tree of a floor comes free
+// with it, the others once the floor's level meets the tree's threshold.
+std::vector<StandardFarmHandler*> TreesForSale(const StandardProductionChain& chain) {
+    std::vector<StandardFarmHandler*> floors;
+    const FloorManager* manager = chain.farmHandler.get();
+    if (!manager) return floors;
+    for (int32_t i = 0; i < manager->GetNumberOfFarms(); ++i) {
+        StandardFarmHandler* floor = manager->GetFarm(i);
+        if (!floor || !floor->entityModel || !IsBuilt(*floor)) continue;
+        TreeHandler& trees = floor->GetTreeHandler();
+        if (trees.GetTreeCount() < 1 || trees.GetTreeCount() >= TreeHandler::MAX_TREES) continue;
+        if (trees.GetStateOfNextTree() != TreeControl::TreeState::ReadyToBuy) continue;
+        if (floor->GetEntityLevel().Value() < trees.GetNextTreeThresholdLevel()) continue;
+        floors.push_back(floor);
+    }
+    return floors;
+}
+
+GenericButton* ButtonOf(IconButton* button) {
+    return button ? static_cast<GenericButton*>(button->GetTemplateButton()) : nullptr;
+}
+
+GenericButton* ButtonOf(IconTextButton* button) {
+    return button ? static_cast<GenericButton*>(button->GetTemplateButton()) : nullptr;
+}
+
+// Through the tree dialog as the player opens it: the floor's tree button, the dialog's cash
+// button, then the dialog closed again; the handler's operations where a view is missing.
+void BuyTree(StandardFarmHandler& floor) {
+    TreeHandler& trees = floor.GetTreeHandler();
+    FarmControl* view = floor.GetFarmControl();
+    TreeControl* slot = view ? view->GetTreeControl(trees.GetTreeCount()) : nullptr;
+    if (!ScriptedPlayer::Click(slot ? ButtonOf(slot->GetTreeButton()) : nullptr)) trees.OpenTreeModal();
+    TreeModalHandler* handler = TreeModalHandler::InstanceIfExists();
+    TreeModal* modal = handler ? handler->GetTreeModal() : nullptr;
+    if (!ScriptedPlayer::Click(modal ? ButtonOf(modal->GetRightButton()) : nullptr) ||
+        trees.GetStateOfNextTree() == TreeControl::TreeState::ReadyToBuy) {
+        trees.onBuyNewTreeWithCash();
+    }
+    trees.onTreeModalClose();
+}
+
+// The kind the chain's bottleneck names while its handler publishes one (the chain is shown).
+std::optional<Kind> BottleneckOf(const StandardProductionChain& chain) {
+    const PCStatistics* statistics = chain.metrics ? chain.metrics->pcStatistics.get() : nullptr;
+    const BottleneckHandler* handler = statistics ? statistics->GetBottleneckHandler() : nullptr;
+    if (!handler || !handler->onBottleneckChangeSubject) return std::nullopt;
+    return handler->GetBottleNeckType();
+}
+
+// Closes an open dialog by its close button, or as that button would.
+void CloseDialog(StandardModal* dialog) {
+    if (!dialog || !dialog->IsOpen()) return;
+    if (!ScriptedPlayer::Click(dialog->closeButton.get())) dialog->Close();
+}
+
+// Whether the world map offers the land of that theme for sale (its land switch on).
+bool OnSale(GenericProductionChain& pc) {
+    if (!pc.metrics || pc.GetPcBuildMode().Value() != GenericPCMetrics::PcBuildMode::ReadyToBuy) return false;
+    FeatureToggles& toggles = FeatureToggles::Instance();
+    return !toggles.QUENCHOLA_LANDS.Contains(pc.pcId.pcTheme) || toggles.QuencholaLand(pc.pcId.pcTheme).Value();
+}
+
+}  // namespace
+
+std::optional<double> ScriptedPlayerReport::TimeOf(const std::string& name) const {
+    for (const Milestone& m : milestones) {
+        if (m.name == name) return m.gameTime;
+    }
+    return std::nullopt;
+}
+
+std::string ScriptedPlayerReport::ToJson() const {
+    nlohmann::ordered_json out;
+    out["worlds"] = nlohmann::ordered_json::array();
+    for (const World& w : worlds) {
+        nlohmann::ordered_json world;
+        world["theme"] = w.theme;
+        world["cash"] = w.cash;
+        world["landsBought"] = w.landsBought;
+        world["chains"] = nlohmann::ordered_json::array();
+        for (const Chain& c : w.chains) {
+            world["chains"].push_back(
+                {{"theme", c.theme}, {"buildMode", c.buildMode}, {"floorsBuilt", c.floorsBuilt}, {"cavesBuilt", c.cavesBuilt}, {"trees", c.trees}, {"prestigeLevel", c.prestigeLevel},
+                 {"prestigePrice", c.prestigePrice}});
+        }
+        out["worlds"].push_back(world);
+    }
+    out["bottleCaps"] = bottleCaps;
+    out["taps"] = taps;
+    out["builds"] = builds;
+    out["upgrades"] = upgrades;
+    out["hires"] = hires;
+    out["boosts"] = boosts;
+    out["treesBought"] = treesBought;
+    out["idleCollects"] = idleCollects;
+    out["sellerRewards"] = sellerRewards;
+    out["prestiges"] = prestiges;
+    out["milestones"] = nlohmann::ordered_json::array();
+    for (const Milestone& m : milestones)
+        out["milestones"].push_back({{"name", m.name}, {"gameTime", m.gameTime}, {"totalTime", m.totalTime}});
+    // Times: "gameTime" counts the game running, "totalTime" adds the time it was closed.
+    out["gameTime"] = gameTime;
+    out["totalTime"] = totalTime;
+    out["plays"] = nlohmann::ordered_json::array();
+    for (const Play& p : plays) {
+        nlohmann::ordered_json play = {{"gameTime", p.gameTime}, {"totalTime", p.totalTime}};
+        play["lands"] = nlohmann::ordered_json::array();
+        for (const Play::Land& land : p.lands)
+            play["lands"].push_back({{"world", land.world}, {"chain", land.chain}, {"prestigeLevel", land.prestigeLevel}});
+        out["plays"].push_back(play);
+    }
+    return out.dump(2);
+}
+
+ScriptedPlayer::ScriptedPlayer(GameState& root) : root(root) {
+    // The remote configuration keeps the prestige off unless it says otherwise; the player plays
+    // the whole game, prestige included.
+    FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.SetValue(true);
+    engine::Log::Info("ScriptedPlayer: prestige switched on for the scripted player");
+    // Likewise the chips: without them none are won, and the tutorial's slot-machine lesson waits
+    // for the first chips.
+    FeatureToggles::Instance().ENABLE_CHIPS.SetValue(true);
+    engine::Log::Info("ScriptedPlayer: chips switched on for the scripted player");
+}
+
+ScriptedPlayer::~ScriptedPlayer() = default;
+
+bool ScriptedPlayer::Click(GenericButton* button) {
+    engine::Button* target = button ? button->button.get() : nullptr;
+    if (!target || !target->AcceptsInput()) return false;
+    engine::GameObject* receiver = engine::EventSystem::GetEventHandler<engine::PointerClickHandler>(&target->gameObject());
+    if (!receiver) return false;
+    engine::PointerEventData data;
+    data.pointerPress = receiver;
+    data.eligibleForClick = true;
+    // Every enabled click handler of the receiving object gets it, as from the pointer.
+    std::vector<engine::PointerClickHandler*> handlers;
+    for (auto& component : receiver->Components()) {
+        if (!component->isActiveAndEnabled()) continue;
+        if (auto* handler = dynamic_cast<engine::PointerClickHandler*>(component.get())) handlers.push_back(handler);
+    }
+    for (engine::PointerClickHandler* handler : handlers) handler->OnPointerClick(data);
+    return !handlers.empty();
+}
+
+StandardProductionChain* ScriptedPlayer::ShownChain() const {
+    if (!root.IsLoaded() || !root.worldsHandler) return nullptr;
+    GenericWorld* world = root.worldsHandler->GetCurrentWorld();
+    auto* chain = world ? dynamic_cast<StandardProductionChain*>(world->GetCurrentPC()) : nullptr;
+    if (!chain || chain->GetLifeTimeState() != State::IsShown) return nullptr;
+    return chain;
+}
+
+void ScriptedPlayer::Milestone(const std::string& name, double gameTime) {
+    if (counts.TimeOf(name)) return;
+    counts.milestones.push_back({name, gameTime, gameTime});
+    engine::Log::Info("ScriptedPlayer: " + name + " after " + std::to_string(static_cast<int64_t>(gameTime)) + " s");
+}
+
+void ScriptedPlayer::Play(double gameTime) {
+    now = gameTime;
+    StandardProductionChain* chain = ShownChain();
+    if (!chain) return;
+    if (firstMovesChain != chain) {
+        firstMovesChain = chain;
+        firstMoves = ScriptedFirstMoves::Play(*chain);
+    }
+    // The tutorial's dialogues come first: they wait for the player whatever else is going on.
+    TapCharacter(*chain);
+    AnswerRating();
+    if (!firstMoves.IsCompleted()) return;
+
+    Collect(*chain);
+    // First, before the cash goes to steps; a new land or a prestige replaces the chain on screen,
+    // so nothing of it is touched after.
+    if (BuyLand()) return;
+    if (Prestige(*chain)) return;
+    Tap(*chain);
+    Boost(*chain);
+    FollowBoostHint();
+    if (hire && hire->IsCompleted()) {
+        if (hire->Result()) ++counts.hires;
+        hire.reset();
+    }
+    if (!hire) Hire(*chain);
+    UpgradeBeach(*chain);
+    if (!SavesForGoal(*chain)) {
+        for (int32_t i = 0; i < MAX_PURCHASES_PER_LOOK && BuyCheapestStep(*chain); ++i) {
+        }
+    }
+
+    const int32_t floors = FloorsBuilt(*chain);
+    if (floors > 0) Milestone("floors " + std::to_string(floors), now);
+    const int32_t caves = CavesBuilt(*chain);
+    if (caves > 0) Milestone("caves " + std::to_string(caves), now);
+    NoteOnboarding(*chain);
+}
+
+void ScriptedPlayer::NoteOnboarding(const StandardProductionChain& chain) {
+    const StandardPCOnboarding* onboarding = chain.standardOnboarding;
+    if (onboarding && onboarding->onboardingCompleted && onboarding->onboardingCompleted->Value())
+        Milestone("onboarding " + EnumToString(chain.pcId.pcTheme), now);
+}
+
+void ScriptedPlayer::TapCharacter(StandardProductionChain& chain) {
+    WorldAssetHandler* assets = WorldAssetHandler::Instance();
+    WorldControl* scene = assets ? assets->GetWorldControl(chain.pcId) : nullptr;
+    auto* person = scene ? dynamic_cast<QuencholaOnboardingPersonControl*>(scene->GetOnboardingPersonControl()) : nullptr;
+    if (!person || !person->IsShown()) return;
+    Click(person->personClickButton.get());
+}
+
+void ScriptedPlayer::AnswerRating() {
+    RatingManager* rating = RatingManager::InstanceIfExists();
+    RatingModal* modal = rating ? rating->GetModal() : nullptr;
+    if (!modal || !modal->IsOpen()) return;
+    StarRatingBar* stars = modal->GetStarRatingBar();
+    if (stars && !stars->starButtons.empty()) {
+        IconButton* fifth = stars->starButtons.back().get();
+        Click(fifth ? fifth->GetTemplateButton() : nullptr);
+    }
+    TextButton* button = modal->GetRatingButton();
+    // Without a star the button stays hidden: the dialog's X closes it, with the gift.
+    if (!Click(button ? button->GetTemplateButton() : nullptr)) Click(modal->closeButton.get());
+}
+
+bool ScriptedPlayer::Prestige(StandardProductionChain& chain) {
+    // Through the prestige dialog once the cash covers the next level's price, as the player opens
+    // it: the bottom bar's world button, the map's overview button and the land card's prestige
+    // button; then the dialog's upgrade button, which pays, closes the map and runs the prestige. A
+    // refused upgrade (the prestige switched off) closes the dialog and the map again. Without the
+    // dialog there is no prestige.
+    GenericWorld* world = root.worldsHandler ? root.worldsHandler->GetCurrentWorld() : nullptr;
+    PrestigeModalHandler* handler = PrestigeModalHandler::InstanceIfExists();
+    PrestigeModal* modal = handler ? handler->GetModal() : nullptr;
+    if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter || !chain.metrics || !modal) return false;
+    GenericPCMetrics& metrics = *chain.metrics;
+    if (metrics.isMaxPrestige.Value()) return false;
+    MoneyCounter& cash = *world->worldMetrics->moneyCounter;
+    const GigaNumber before = cash.Value();
+    if (before < metrics.prestigeUpgradeCosts.Value()) return false;
+    const int32_t level = metrics.prestigeLevel ? metrics.prestigeLevel->Value() : 0;
+    WorldModalHandler* presenter = OpenMap();
+    WorldOverviewModalHandler* overview = presenter ? presenter->GetOverview() : nullptr;
+    UIOverlay* overlay = root.uiOverlay.get();
+    BottomBar* bar = overlay ? overlay->GetBottomBarWorldModal() : nullptr;
+    if (overview && !Click(bar ? ButtonOf(bar->boostButton.get()) : nullptr)) overview->OpenModal();
+    LandCard* card = nullptr;
+    if (overview) {
+        for (const auto& island : overview->islandCardControls) {
+            for (const auto& land : island->landCardControls) {
+                if (land->pcId == chain.pcId) card = land->landCard.get();
+            }
+        }
+    }
+    TextButton* prestige = card ? card->prestigeButton.get() : nullptr;
+    if (!Click(prestige ? prestige->GetTemplateButton() : nullptr)) handler->OpenPrestigeModal(chain.pcId);
+    if (!Click(modal->GetUpgradeButton()) || !(cash.Value() < before)) {
+        handler->onModalIsClosed();
+        if (presenter) presenter->CloseModal();
+        return false;
+    }
+    ++counts.prestiges;
+    Milestone("prestige " + std::to_string(level + 1), now);
+    return true;
+}
+
+void ScriptedPlayer::Collect(StandardProductionChain& chain) {
+    // The idle cash once, as the dialog's close button collects it.
+    if (IdleCashHandler* idle = IdleCashHandler::InstanceIfExists()) {
+        if (CollectIdleCashModal* modal = idle->GetModal(); modal && modal->IsOpen()) {
+            if (!Click(modal->closeButton.get())) idle->onCollectModalIsClosed(ModalControl::CloseType::X_BUTTON);
+            ++counts.idleCollects;
+            Milestone("first idle cash", now);
+        }
+    }
+    // The seller's reward by the figure's collect button; a reward worth nothing shows no panel
+    // and no button, and the seller's own collect takes it.
+    if (QuencholaSellerLogic* seller = chain.beachHandler ? chain.beachHandler->GetQuencholaSellerLogic() : nullptr) {
+        if (seller->IsInitialized() && seller->IsRewardAvailable().Value()) {
+            BeachControl* view = chain.beachHandler->GetBeachControl();
+            SellerPersonControl* figure = view ? view->GetSellerPersonControl() : nullptr;
+            if (!Click(figure ? figure->GetCollectButton() : nullptr) || seller->IsRewardAvailable().Value())
+                seller->onCollectReward();
+            if (!seller->IsRewardAvailable().Value()) {
+                ++counts.sellerRewards;
+                Milestone("first seller reward", now);
+            }
+        }
+    }
+}
+
+void ScriptedPlayer::UpgradeBeach(StandardProductionChain& chain) {
+    // One level whenever the bottle caps cover it, as the player reaches the beach dialog: the
+    // seller figure's button, the seller dialog's beach button, the beach dialog's upgrade button,
+    // then both dialogs closed again. Before the seller comes out there is no way to the dialog.
+    BeachManager* beach = chain.beachHandler.get();
+    QuencholaSellerLogic* seller = beach ? beach->GetQuencholaSellerLogic() : nullptr;
+    SupercashCounter* caps = root.SuperCashCounter.get();
+    if (!seller || !seller->IsInitialized() || !caps || caps->Value() < beach->GetUpgradeCosts().Value()) return;
+    const int32_t level = beach->GetBeachLevel();
+    BeachControl* view = beach->GetBeachControl();
+    SellerPersonControl* figure = view ? view->GetSellerPersonControl() : nullptr;
+    if (!Click(figure ? figure->GetSellerButton() : nullptr)) seller->OpenBeachSellerModal();
+    BeachSellerModalControl* sellerDialog = seller->GetBeachSellerModalControl();
+    if (!Click(sellerDialog ? ButtonOf(sellerDialog->GetUpgradeBeachFactorButton()) : nullptr)) seller->onUpgradeBeachButton();
+    BeachUpgradeModalControl* beachDialog = beach->GetBeachUpgradeModalControl();
+    if (!Click(beachDialog ? beachDialog->GetUpgradeButton() : nullptr)) beach->UpgradeLevel();
+    CloseDialog(beachDialog);
+    CloseDialog(sellerDialog);
+    if (beach->GetBeachLevel() > level) Milestone("beach level " + std::to_string(beach->GetBeachLevel()), now);
+}
+
+WorldModalHandler* ScriptedPlayer::OpenMap() {
+    WorldHandler* worlds = root.worldsHandler.get();
+    WorldModalHandler* presenter = worlds ? worlds->GetWorldModalHandler() : nullptr;
+    if (!presenter || !presenter->GetModal()) return nullptr;
+    UIOverlay* overlay = root.uiOverlay.get();
+    BottomBar* bar = overlay ? overlay->GetBottomBar() : nullptr;
+    if (!Click(bar ? bar->worldButton.get() : nullptr)) worlds->OpenWorldSwitchModal();
+    return presenter;
+}
+
+bool ScriptedPlayer::SavesForGoal(StandardProductionChain& chain) const {
+    // The next prestige of the land on screen or the cheapest land for sale, whichever costs less,
+    // once the cash and an hour of idle income cover it: spending then would only delay it.
+    GenericWorld* world = root.worldsHandler ? root.worldsHandler->GetCurrentWorld() : nullptr;
+    if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter) return false;
+    std::optional<GigaNumber> goal;
+    if (chain.metrics && FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.Value() && !chain.metrics->isMaxPrestige.Value())
+        goal = chain.metrics->prestigeUpgradeCosts.Value();
+    for (const auto& [theme, pc] : world->GetAllPcs()) {
+        if (!pc || !OnSale(*pc)) continue;
+        if (!goal || pc->metrics->buildCosts.Value() < *goal) goal = pc->metrics->buildCosts.Value();
+    }
+    if (!goal) return false;
+    const GigaNumber reach = world->worldMetrics->moneyCounter->Value() +
+                             world->worldMetrics->idleIncome.Value() * GigaNumber(SAVING_HORIZON_SECONDS);
+    return !(reach < *goal);
+}
+
+bool ScriptedPlayer::BuyLand() {
+    // Through the world map as the player opens it: the bottom bar's world button, then the
+    // land's buy button, which pays, closes the map and switches to the new land; a refused buy
+    // closes the map again.
+    WorldHandler* worlds = root.worldsHandler.get();
+    GenericWorld* world = worlds ? worlds->GetCurrentWorld() : nullptr;
+    if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter) return false;
+    GenericProductionChain* next = nullptr;
+    for (const auto& [theme, pc] : world->GetAllPcs()) {
+        if (!pc || !OnSale(*pc)) continue;
+        if (!next || pc->metrics->buildCosts.Value() < next->metrics->buildCosts.Value()) next = pc.get();
+    }
+    MoneyCounter& cash = *world->worldMetrics->moneyCounter;
+    if (!next || cash.Value() < next->metrics->buildCosts.Value()) return false;
+    WorldModalHandler* presenter = OpenMap();
+    WorldSwitchModal* map = presenter ? presenter->GetModal() : nullptr;
+    if (!map) return false;
+    IslandUI* island = map->GetIsland(next->pcId.worldTheme);
+    LandUI* land = island ? island->GetLand(next->pcId.pcTheme) : nullptr;
+    const GigaNumber before = cash.Value();
+    const PcId bought = next->pcId;
+    if (!Click(land ? land->GetBuyTemplateButton() : nullptr) || !(cash.Value() < before)) {
+        presenter->CloseModal();
+        return false;
+    }
+    Milestone("land " + EnumToString(bought.pcTheme), now);
+    return true;
+}
+
+void ScriptedPlayer::Tap(StandardProductionChain& chain) {
+    for (const Part& part : BuiltParts(chain)) {
+        ProductiveEntityControl& entity = *part.entity;
+        if (entity.entityModel->isAutomated || !entity.IsWorkerIdle() || !entity.IsWorkAvailable()) continue;
+        if (!Click(part.worker)) entity.onWorkerClick();
+        ++counts.taps;
+    }
+}
+
+void ScriptedPlayer::Boost(StandardProductionChain& chain) {
+    for (const Part& part : BuiltParts(chain)) {
+        SupervisorBoostControl* boost = part.entity->GetSupervisorBoostControl();
+        if (!boost || !boost->supervisorControl || !boost->supervisorControl->supervisorModel) continue;
+        SupervisorModel& supervisor = *boost->supervisorControl->supervisorModel;
+        if (supervisor.managerState.Value() != SupervisorModel::ManagerState::ReadyToBoost) continue;
+        if (!Click(part.person ? part.person->GetBoostButton() : nullptr)) boost->OnActivateBoost();
+        if (supervisor.managerState.Value() == SupervisorModel::ManagerState::BoostIsActive) {
+            ++counts.boosts;
+            Milestone("first boost", now);
+        }
+    }
+}
+
+void ScriptedPlayer::FollowBoostHint() {
+    FocusPointer* hand = FocusOverlay::CurrentPointer();
+    UIOverlay* overlay = root.uiOverlay.get();
+    BottomBar* bar = overlay ? overlay->bottomBar.get() : nullptr;
+    IconTextButton* boost = bar ? bar->boostButton.get() : nullptr;
+    if (!hand || !boost || !hand->IsShown() || hand->target.get() != &boost->gameObject()) return;
+    if (!Click(ButtonOf(boost))) return;
+    AdBoostModalHandler* handler = AdBoostModalHandler::InstanceIfExists();
+    CloseDialog(handler ? handler->GetModal() : nullptr);
+}
+
+void ScriptedPlayer::Hire(StandardProductionChain& chain) {
+    for (const Part& part : BuiltParts(chain)) {
+        if (HasSupervisor(*part.entity) || !part.entity->GetSupervisorBoostControl()) continue;
+        // Still lacks: paying the hire price, which comes with the hire dialog.
+        hire = ScriptedFirstMoves::HireOnto(part.entity->GetSupervisorCohortControl(), part.entity, part.area, chain.pcId);
+        return;
+    }
+}
+
+bool ScriptedPlayer::FactoryCanRise(StandardProductionChain& chain) {
+    if (!chain.factoryHandler) return false;
+    const StandardFactoryEntity& factory = chain.factoryHandler->GetFactory();
+    const ProductiveEntityModel* model = factory.entityModel.get();
+    return model && IsBuilt(factory) && model->upgradeCosts && !model->maxLevelReached.Value();
+}
+
+bool ScriptedPlayer::BuyCheapestStep(StandardProductionChain& chain) {
+    GenericWorld* world = root.worldsHandler ? root.worldsHandler->GetCurrentWorld() : nullptr;
+    if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter) return false;
+    const GigaNumber cash = world->worldMetrics->moneyCounter->Value();
+
+    // Only steps that lift the bottleneck's kind pay. A kind without a part yet (pumps before the
+    // first cave) leaves every step open; a kind whose parts are all at their top means waiting for
+    // a prestige or the next land, while the factory's last levels are all there is to buy: its top
+    // level dresses the beach with the tutorial's last reveal.
+    std::optional<Kind> bottleneck = BottleneckOf(chain);
+    const std::vector<Part> parts = BuiltParts(chain);
+    const std::vector<GenericFarm*> waitingSlots = WaitingSlots(chain);
+    if (bottleneck) {
+        bool exists = false;
+        bool canRise = false;
+        for (const Part& part : parts) {
+            const ProductiveEntityModel& model = *part.entity->entityModel;
+            if (model.productiveType != *bottleneck) continue;
+            exists = true;
+            if (model.upgradeCosts && !model.maxLevelReached.Value()) canRise = true;
+        }
+        for (const GenericFarm* waiting : waitingSlots) {
+            if (waiting->entityModel->productiveType == *bottleneck) canRise = true;
+        }
+        if (exists && !canRise) {
+            if (*bottleneck == Kind::StandardFactory || !FactoryCanRise(chain)) return false;
+            bottleneck = Kind::StandardFactory;
+        } else if (!canRise) {
+            bottleneck.reset();
+        }
+    }
+
+    GenericFarm* slot = nullptr;
+    std::optional<GigaNumber> slotPrice;
+    for (GenericFarm* waiting : waitingSlots) {
+        if (bottleneck && waiting->entityModel->productiveType != *bottleneck) continue;
+        const GigaNumber price = SlotPrice(*waiting);
+        if (!slotPrice || price < *slotPrice) {
+            slot = waiting;
+            slotPrice = price;
+        }
+    }
+    // The cheapest upgrade of the bottleneck's kind; of every built part when no bottleneck is
+    // published.
+    const Part* cheapest = nullptr;
+    GigaNumber upgradePrice;
+    for (const Part& part : parts) {
+        ProductiveEntityModel& model = *part.entity->entityModel;
+        if (!model.upgradeCosts || model.maxLevelReached.Value()) continue;
+        if (bottleneck && model.productiveType != *bottleneck) continue;
+        const GigaNumber price = model.upgradeCosts->currentValue;
+        if (!cheapest || price < upgradePrice) {
+            cheapest = &part;
+            upgradePrice = price;
+        }
+    }
+    StandardFarmHandler* tree = nullptr;
+    GigaNumber treePrice;
+    for (StandardFarmHandler* floor : TreesForSale(chain)) {
+        if (bottleneck && *bottleneck != Kind::StandardFarm) break;
+        const GigaNumber price = floor->GetTreeHandler().GetNextTreePrice().Value();
+        if (!tree || price < treePrice) {
+            tree = floor;
+            treePrice = price;
+        }
+    }
+    // The patient rule: the cheapest of these steps, bought once the cash covers it.
+    if (tree && (!slotPrice || !(*slotPrice < treePrice)) && (!cheapest || !(upgradePrice < treePrice))) {
+        if (cash < treePrice) return false;
+        BuyTree(*tree);
+        if (tree->GetTreeHandler().GetStateOfNextTree() != TreeControl::TreeState::Growing) return false;
+        ++counts.treesBought;
+        Milestone("first bought tree", now);
+        Milestone("trees " + std::to_string(TreesGrown(chain) + 1), now);
+        return true;
+    }
+    if (slotPrice && (!cheapest || !(upgradePrice < *slotPrice))) {
+        if (cash < *slotPrice) return false;
+        const Mode before = slot->GetBuildMode();
+        const int32_t builtBefore = FloorsBuilt(chain) + CavesBuilt(chain);
+        PressSlot(*slot);
+        if (slot->GetBuildMode() == before) return false;
+        if (FloorsBuilt(chain) + CavesBuilt(chain) > builtBefore) ++counts.builds;
+        return true;
+    }
+    if (!cheapest || cash < upgradePrice) return false;
+    ProductiveEntityControl& entity = *cheapest->entity;
+    const int32_t level = entity.GetEntityLevel().Value();
+    Upgrade(entity, cheapest->status);
+    if (entity.GetEntityLevel().Value() == level) return false;
+    ++counts.upgrades;
+    Milestone("first upgrade", now);
+    return true;
+}
+
+void ScriptedPlayer::Upgrade(ProductiveEntityControl& entity, GenericButton* statusButton) {
+    // Through the upgrade dialog as the player opens it: the part's status button, the dialog's
+    // upgrade button, then the dialog closed again.
+    if (!Click(statusButton)) entity.onEntityStatusButton();
+    UpgradeModalHandler* dialog = UpgradeModalHandler::Instance();
+    if (!Click(dialog->GetUpgradeButton())) entity.onEntityUpgradeButton();
+    entity.CloseUpgradeModal(ModalControl::CloseType::X_BUTTON);
+}
+
+ScriptedPlayerReport ScriptedPlayer::Report() const {
+    ScriptedPlayerReport report = counts;
+    if (root.SuperCashCounter) report.bottleCaps = root.SuperCashCounter->Value();
+    if (!root.worldsHandler) return report;
+    for (const auto& [theme, world] : root.worldsHandler->GetAllWorlds()) {
+        if (!world) continue;
+        ScriptedPlayerReport::World w;
+        w.theme = EnumToString(theme);
+        if (world->worldMetrics && world->worldMetrics->moneyCounter) w.cash = world->worldMetrics->moneyCounter->Value().ToString();
+        for (const auto& [pcTheme, pc] : world->GetAllPcs()) {
+            ScriptedPlayerReport::Chain c;
+            c.theme = EnumToString(pcTheme);
+            if (pc && pc->metrics && pc->metrics->buildMode) c.buildMode = EnumToString(pc->metrics->buildMode->Value());
+            if (c.buildMode == "Bought") ++w.landsBought;
+            if (auto* standard = dynamic_cast<const StandardProductionChain*>(pc.get())) c.floorsBuilt = FloorsBuilt(*standard);
+            if (auto* standard = dynamic_cast<const StandardProductionChain*>(pc.get())) c.cavesBuilt = CavesBuilt(*standard);
+            if (auto* standard = dynamic_cast<const StandardProductionChain*>(pc.get())) c.trees = TreesGrown(*standard);
+            if (pc && pc->metrics && pc->metrics->prestigeLevel) c.prestigeLevel = pc->metrics->prestigeLevel->Value();
+            if (pc && pc->metrics) c.prestigePrice = pc->metrics->prestigeUpgradeCosts.Value().ToString();
+            w.chains.push_back(c);
+        }
+        report.worlds.push_back(std::move(w));
+    }
+    return report;
+}
+
+}  // namespace game

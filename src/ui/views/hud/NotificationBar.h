@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/GameObject.h"
+#include "engine/ui/WeakRef.h"
+#include "ui/views/localisation/TextControl.h"
+#include "ui/views/widgets/GenericButton.h"
+
+namespace game {
+
+// The small count badge other views put on their buttons: 0 to 99, hidden at 0 or below.
+class NotificationControl : public engine::Component {
+public:
+    static constexpr int64_t MAX_SHOWN = 99;
+
+    engine::WeakRef<TextControl> notificationCountText;
+    int64_t notificationCount = 0;
+
+    void SetNotificationCounter(int64_t count);
+    static NotificationControl* Build(engine::GameObject& parent);
+
+protected:
+    void Start() override { refresh(); }
+
+private:
+    void refresh();
+};
+
+// The panel at the screen's edge that holds the notification entries.
+class NotificationBar : public engine::Component {
+public:
+    engine::WeakRef<engine::GameObject> notificationPanel;
+
+    // Moves the button's wrapper into the panel, keeping its local layout.
+    void AddNotificationButton(GenericButton& button);
+    static NotificationBar* Build(engine::GameObject& parent);
+};
+
+// Lets other services put their entries into the bar.
+// Still lacks: the timed-offer entries with their countdowns, red below 600 seconds, and their click
+// cooldown (OfferNotificationControl, Initialize over the offer service), the daily-reward button and
+// the message-entry button template.
+class NotificationBarLogic {
+public:
+    void SetNotificationBar(NotificationBar* bar) { notificationsBar = bar; }
+    void AddNotificationButton(GenericButton& button);
+    // Hides the button; it stays in the panel.
+    void RemoveNotificationButton(GenericButton& button) { button.SetActive(false); }
+
+private:
+    engine::WeakRef<NotificationBar> notificationsBar;
+};
+
+}  // namespace game

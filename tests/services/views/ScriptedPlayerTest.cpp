@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+#include <cstdio>
+#include "chain/GenericParameter.h"
+
+#include <nlohmann/json.hpp>
+
+#include "chain/BottleneckHandler.h"
+#include "chain/GenericPCMetrics.h"
+#include "chain/PCStatistics.h"
+#include "chain/views/PrestigeModal.h"
+#include "chain/views/PrestigeModalHandler.h"
+#include "chain/StandardProductionChain.h"
+#include "core/savegame/PersistentSavegame.h"
+#include "economy/wallets/MoneyCounter.h"
+#include "economy/wallets/SupercashCounter.h"
+#include "engine/Random.h"
+#include "entities/beach/BeachManager.h"
+#include "entities/beach/QuencholaSellerLogic.h"
+#include "entities/pump/CaveManager.h"
+#include "entities/pump/StandardPumpHandler.h"
+#include "liveops/remoteconfig/FeatureToggles.h"
+#include "onboarding/steps/BeachDetailsStep.h"
+#include "onboarding/steps/StandardPCOnboarding.h"
+#include "ui/views/dialogs/ModalCollection.h"
+#include "ui/views/dialogs/ModalHandler.h"
+#include "world/views/WorldModalHandler.h"
+#include "world/views/WorldSwitchModal.h"
+#include "entities/farm/FloorManager.h"
+#include "entities/factory/StandardFactoryHandler.h"
+#include "entities/transport/StandardTransportHandler.h"
+#include "entities/farm/StandardFarmHandler.h"
+#include "services/RunningGameFixture.h"
+#include "services/events/GameEvent.h"
+#include "services/views/ScriptedPlayer.h"
+#include "world/worlds/GenericWorld.h"
+#include "world/worlds/WorldHandler.h"
+#include "world/worlds/WorldMetrics.h"
+
+namespace game {
+namespace {
+
+// The real start-up with the first chain on screen, played by the scripted player on the virtual
+// clock, one look per game second; the seller draws from a seeded source.
+class ScriptedPlayerTest : public testing::RunningGameTest {
+protected:
+    ScriptedPlayerTest() { engine::Random::SetCurrent(std::make_unique<engine::Random>(29)); }
+    void PlayFor(ScriptedPlayer& player, double seconds) {
+        for (double t = 0; t < seconds; t += 1.0) {
+            runtime->Loop().Advance(1.0);
+            played += 1.0;
+            player.Play(played);
+        }
+    }
+    StandardProductionChain* Shown() const {
+        return dynamic_cast<StandardProductionChain*>(root->worldsHandler->GetCurrentWorld()->GetCurrentPC());
+    }
+    MoneyCounter& Cash() const { return *root->worldsHandler->GetCurrentWorld()->worldMetrics->moneyCounter; }
+    // The game closed (saved) and started again on the same savegame.
+    void Restart() {
+        PersistentSavegame::Instance()->Save();
+        root->worldsHandler.reset();
+        runtime.reset();
+        runtime = std::make_unique<engine::Runtime>();
+        Analytics::SetCurrent(analytics);
+        Social::SetCurrent(social);
+        Start();
+        LoadingModalHandler::Instance()->OnLoaded().Result();
+        LoadedGameObject::Instance()->uiOverlay = engine::GameObject::Create("UIOverlay")->AddComponent<UIOverlay>();
+        root = GameState::Instance();
+        GameState::LoadFromSavegame();
+        runtime->Loop().AdvanceUntil([&] { return root->IsLoaded() || root->HasStartupFailed(); }, 10.0);
+        ASSERT_TRUE(root->IsLoaded());
+    }
+    double played = 0;
+};
+
+TEST_F(ScriptedPlayerTest, ANewGameTurnsHarvestsIntoCashThenMoreFloorsCavesAndUpgrades) {
+    GenericWorld* world = root->worldsHandler->GetCurrentWorld();
+    ASSERT_NE(world, nullptr);
+    auto* chain = dynamic_cast<StandardProductionChain*>(world->GetCurrentPC());
+    ASSERT_NE(chain, nullptr);
+    ScriptedPlayer player(*root);
+    // The first land alone: the second land and the prestige, which would take its cash, are kept
+    // out of the way.
+    FeatureToggles::Instance().QuencholaLand(GenericProductionChain::PcTheme::CherryQuenchola).SetValue(false);
+    FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.SetValue(false);
+
+    PlayFor(player, 60);
+    ScriptedPlayerReport early = player.Report();
+    ASSERT_TRUE(early.TimeOf("floors 1")) << "the first moves build the first floor";
+
+    PlayFor(player, 20 * 60);
+    const ScriptedPlayerReport report = player.Report();
+    ASSERT_FALSE(report.worlds.empty());
+    ASSERT_FALSE(report.worlds[0].chains.empty());
+    EXPECT_GE(report.worlds[0].chains[0].floorsBuilt, 2) << report.ToJson();
+    EXPECT_GT(report.upgrades, 0) << report.ToJson();
+    EXPECT_TRUE(report.TimeOf("floors 2")) << report.ToJson();
+    EXPECT_GE(report.worlds[0].chains[0].cavesBuilt, 1) << "the caves come in when the water runs low";
+    EXPECT_GT(report.hires, 0) << "the second floor gets its supervisor";
+    StandardFarmHandler* next = chain->farmHandler->GetFarm(report.worlds[0].chains[0].floorsBuilt);
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next->GetBuildMode(), BuildControl::BuildMode::OnlyLandscape) << EnumToString(next->GetBuildMode())
+        << " " << chain->farmHandler->GetNumberOfFarms() << ": building a floor offers the next";
+    EXPECT_GT(report.boosts, 0) << "ready boosts are activated";
+
+    // The JSON says the same.
+    const nlohmann::json json = nlohmann::json::parse(report.ToJson());
+    EXPECT_EQ(json["upgrades"].get<int32_t>(), report.upgrades);
+    EXPECT_EQ(json["worlds"][0]["chains"][0]["floorsBuilt"].get<int32_t>(), report.worlds[0].chains[0].floorsBuilt);
+    EXPECT_EQ(json["milestones"].size(), report.milestones.size());
+
+    // A floor past its threshold offers its next tree for cash; with the cash in hand the player
+    // buys one once it is the cheapest step, through the tree dialog.
+    StandardFarmHandler* first = chain->farmHandler->GetFarm(0);
+    ASSERT_GE(first->GetEntityLevel().Value(), first->GetTreeHandler().GetNextTreeThresholdLevel());
+    const int32_t boughtBefore = report.treesBought;
+    world->worldMetrics->moneyCounter->ObtainMoney(MoneyCounter::EventType::ObtainMoneyIdleCash, GigaNumber(1e7), false);
+    for (int32_t look = 0; look < 30 && player.Report().treesBought == boughtBefore; ++look) PlayFor(player, 1);
+    const ScriptedPlayerReport rich = player.Report();
+    EXPECT_GT(rich.treesBought, boughtBefore) << rich.ToJson();
+    EXPECT_TRUE(rich.TimeOf("first bought tree")) << rich.ToJson();
+    EXPECT_EQ(nlohmann::json::parse(rich.ToJson())["treesBought"].get<int32_t>(), rich.treesBought);
+}
+
+TEST_F(ScriptedPlayerTest, PrestigesOnceTheCashMeetsThePriceAndTheNewLevelSurvivesARestart) {
+    // The fixture's scene has no dialog templates: the prestige dialog from the game's own.
+    LoadedGameObject::Instance()->modalCollection =
+        engine::GameObject::Instantiate(ModalCollection::Template())->GetComponent<ModalCollection>();
+    PrestigeModalHandler::Instance()->OnLoaded().Result();
+    ASSERT_NE(PrestigeModalHandler::Instance()->GetModal(), nullptr);
+    ScriptedPlayer player(*root);
+    EXPECT_TRUE(FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.Value()) << "the player switches it on";
+    PlayFor(player, 60);
+    StandardProductionChain* before = Shown();
+    ASSERT_NE(before, nullptr);
+    ASSERT_GE(player.Report().worlds[0].chains[0].floorsBuilt, 1);
+    ASSERT_EQ(before->metrics->prestigeLevel->Value(), 1);
+    const PcId pcId = before->pcId;
+    // The second land costs less and would go first.
+    FeatureToggles::Instance().QuencholaLand(GenericProductionChain::PcTheme::CherryQuenchola).SetValue(false);
+
+    // One short of the price: nothing happens.
+    const GigaNumber price = before->metrics->prestigeUpgradeCosts.Value();
+    Cash().SetValue(price - GigaNumber(1));
+    player.Play(played);
+    EXPECT_EQ(player.Report().prestiges, 0);
+    EXPECT_EQ(Shown(), before);
+
+    Cash().SetValue(price);
+    player.Play(played);
+    EXPECT_EQ(player.Report().prestiges, 1);
+    EXPECT_TRUE(player.Report().TimeOf("prestige 2"));
+    EXPECT_FALSE(ModalHandler::Instance()->IsRegistered(PrestigeModalHandler::Instance()->GetModal())) << "the dialog closed";
+    EXPECT_FALSE(ModalHandler::Instance()->IsRegistered(root->worldsHandler->GetWorldModalHandler()->GetModal()))
+        << "the map it was opened from closed";
+    EXPECT_TRUE(Cash().Value() < GigaNumber(price)) << "the price was paid";
+    runtime->Loop().AdvanceUntil([&] { return Shown() && Shown() != before && Shown()->GetLifeTimeState() == PcLifetimeHook::LifeTimeState::IsShown; }, 10.0);
+    StandardProductionChain* fresh = Shown();
+    ASSERT_NE(fresh, before) << "the world made the chain anew";
+    EXPECT_EQ(fresh->metrics->prestigeLevel->Value(), 2);
+    EXPECT_EQ(player.Report().worlds[0].chains[0].floorsBuilt, 0) << "the chain starts again";
+    // The player goes on with the new chain from its first moves.
+    PlayFor(player, 60);
+    EXPECT_GE(player.Report().worlds[0].chains[0].floorsBuilt, 1);
+
+    Restart();
+    EXPECT_EQ(root->worldsHandler->GetPc(pcId)->metrics->prestigeLevel->Value(), 2);
+}
+
+// The upgrade the player buys with cash for exactly one upgrade, by the bottleneck it is shown: the
+// bottleneck's part, or the cheapest part where the bottleneck's kind has nothing built.
+TEST_F(ScriptedPlayerTest, TheUpgradeFollowsTheBottleneckOrElseTheCheapestPart) {
+    using Kind = ProductiveEntityModel::ProductiveType;
+    ScriptedPlayer player(*root);
+    PlayFor(player, 60);
+    StandardProductionChain* chain = Shown();
+    ASSERT_NE(chain, nullptr);
+    ASSERT_EQ(player.Report().worlds[0].chains[0].cavesBuilt, 0);
+    BottleneckHandler* handler = chain->metrics->pcStatistics->GetBottleneckHandler();
+    ASSERT_NE(handler->onBottleneckChangeSubject, nullptr) << "published while shown";
+    ProductiveEntityControl* floor = chain->farmHandler->GetFarm(0);
+    ProductiveEntityControl* transport = &chain->transportHandler->GetTransport();
+    ProductiveEntityControl* factory = &chain->factoryHandler->GetFactory();
+    auto price = [](ProductiveEntityControl* part) { return part->entityModel->upgradeCosts->currentValue; };
+    ProductiveEntityControl* cheapest = floor;
+    for (ProductiveEntityControl* part : {transport, factory}) {
+        if (price(part) < price(cheapest)) cheapest = part;
+    }
+    ProductiveEntityControl* dearest = floor;
+    for (ProductiveEntityControl* part : {transport, factory}) {
+        if (price(dearest) < price(part)) dearest = part;
+    }
+    ASSERT_NE(cheapest, dearest);
+    struct Case {
+        const char* name;
+        Kind bottleneck;
+        ProductiveEntityControl* expected;
+    };
+    for (const Case& c : {Case{"the dearest part's kind", dearest->entityModel->productiveType, dearest},
+                          Case{"pumps, none built", Kind::StandardPump, cheapest}}) {
+        SCOPED_TRACE(c.name);
+        handler->bottleneck = c.bottleneck;
+        const int32_t expectedLevel = c.expected->GetEntityLevel().Value();
+        int32_t others = 0;
+        for (ProductiveEntityControl* part : {floor, transport, factory}) {
+            if (part != c.expected) others += part->GetEntityLevel().Value();
+        }
+        Cash().SetValue(price(c.expected));
+        player.Play(played);
+        EXPECT_EQ(c.expected->GetEntityLevel().Value(), expectedLevel + 1);
+        int32_t othersAfter = 0;
+        for (ProductiveEntityControl* part : {floor, transport, factory}) {
+            if (part != c.expected) othersAfter += part->GetEntityLevel().Value();
+        }
+        EXPECT_EQ(othersAfter, others);
+    }
+}
+
+// A bottleneck whose parts are all at their top, or a prestige that the cash and an hour of idle
+// income cover, keeps the cash: any other step would only delay the next prestige or land.
+TEST_F(ScriptedPlayerTest, ABottleneckAtItsTopOrANearGoalKeepsTheCash) {
+    using Kind = ProductiveEntityModel::ProductiveType;
+    ScriptedPlayer player(*root);
+    PlayFor(player, 60);
+    StandardProductionChain* chain = Shown();
+    ASSERT_NE(chain, nullptr);
+    BottleneckHandler* handler = chain->metrics->pcStatistics->GetBottleneckHandler();
+    ProductiveEntityControl* floor = chain->farmHandler->GetFarm(0);
+    ProductiveEntityControl* factory = &chain->factoryHandler->GetFactory();
+    WorldMetrics& world = *root->worldsHandler->GetCurrentWorld()->worldMetrics;
+    const GigaNumber floorPrice = floor->entityModel->upgradeCosts->currentValue;
+    const int32_t floorLevel = floor->GetEntityLevel().Value();
+    const int32_t factoryLevel = factory->GetEntityLevel().Value();
+
+    // The factory at its top as the bottleneck: nothing else is bought.
+    handler->bottleneck = Kind::StandardFactory;
+    factory->entityModel->maxLevelReached.SetValue(true);
+    Cash().SetValue(floorPrice * GigaNumber(100));
+    player.Play(played);
+    EXPECT_EQ(Cash().Value(), floorPrice * GigaNumber(100));
+    EXPECT_EQ(floor->GetEntityLevel().Value(), floorLevel);
+    factory->entityModel->maxLevelReached.SetValue(false);
+
+    // The floor as the bottleneck with a prestige in reach: saved for, not spent.
+    handler->bottleneck = Kind::StandardFarm;
+    Cash().SetValue(floorPrice);
+    chain->metrics->prestigeUpgradeCosts.SetValue(floorPrice * GigaNumber(2));
+    world.idleIncome.SetValue(floorPrice / GigaNumber(ScriptedPlayer::SAVING_HORIZON_SECONDS / 2));
+    player.Play(played);
+    EXPECT_EQ(Cash().Value(), floorPrice);
+    EXPECT_EQ(floor->GetEntityLevel().Value(), floorLevel);
+
+    // Out of reach: the floor is upgraded.
+    world.idleIncome.SetValue(GigaNumber());
+    player.Play(played);
+    EXPECT_EQ(floor->GetEntityLevel().Value(), floorLevel + 1);
+    EXPECT_EQ(factory->GetEntityLevel().Value(), factoryLevel);
+}
+
+TEST_F(ScriptedPlayerTest, TheSellerComesOutTheBeachRisesWithBottleCapsAndRewardsAreCollected) {
+    ScriptedPlayer player(*root);
+    PlayFor(player, 60);
+    StandardProductionChain* chain = Shown();
+    ASSERT_NE(chain, nullptr);
+    BeachManager& beach = *chain->beachHandler;
+    QuencholaSellerLogic* seller = beach.GetQuencholaSellerLogic();
+    ASSERT_NE(seller, nullptr);
+    root->SuperCashCounter->SetValue(120);
+    PlayFor(player, 1);
+    EXPECT_FALSE(seller->IsInitialized()) << "the seller waits for the factory";
+    EXPECT_EQ(beach.GetBeachLevel(), 1) << "no way to the beach dialog without the seller";
+
+    chain->factoryHandler->GetFactory().entityModel->SetEntityLevel(ShowBeachDetails::SELLER_LEVEL);
+    PlayFor(player, 1);
+    ASSERT_TRUE(seller->IsInitialized());
+    EXPECT_TRUE(chain->standardOnboarding->withBeachSeller->Value());
+    // 50 for level 2; the 100 of level 3 is not covered by the 70 left.
+    EXPECT_EQ(beach.GetBeachLevel(), 2);
+    EXPECT_EQ(root->SuperCashCounter->Value(), 70);
+    EXPECT_TRUE(player.Report().TimeOf("beach level 2"));
+    EXPECT_FALSE(ModalHandler::Instance()->IsAnyModalActive()) << "both dialogs closed";
+    PlayFor(player, 5);
+    EXPECT_EQ(beach.GetBeachLevel(), 2);
+
+    // Each reward comes within two minutes and is collected by the next look.
+    PlayFor(player, 2 * QuencholaSellerLogic::MAX_REWARD_SECONDS + 2);
+    EXPECT_GE(player.Report().sellerRewards, 2) << player.Report().ToJson();
+    EXPECT_TRUE(player.Report().TimeOf("first seller reward"));
+}
+
+TEST_F(ScriptedPlayerTest, BuysTheNextLandOnTheWorldMapOnceItsPriceIsMetAndPlaysIt) {
+    ScriptedPlayer player(*root);
+    PlayFor(player, 60);
+    StandardProductionChain* first = Shown();
+    ASSERT_NE(first, nullptr);
+    GenericProductionChain* cherry = root->worldsHandler->GetCurrentWorld()->GetPC(GenericProductionChain::PcTheme::CherryQuenchola);
+    const GigaNumber price = cherry->metrics->buildCosts.Value();
+    Cash().SetValue(price);
+    player.Play(played);
+    EXPECT_TRUE(player.Report().TimeOf("land CherryQuenchola"));
+    EXPECT_EQ(cherry->GetPcBuildMode().Value(), GenericPCMetrics::PcBuildMode::Bought);
+    PlayFor(player, 60);
+    EXPECT_EQ(Shown(), cherry) << "the new land is on screen";
+    EXPECT_FALSE(ModalHandler::Instance()->IsRegistered(root->worldsHandler->GetWorldModalHandler()->GetModal()));
+    const ScriptedPlayerReport report = player.Report();
+    ASSERT_EQ(report.worlds[0].chains.size(), 2u);
+    EXPECT_GE(report.worlds[0].chains[1].floorsBuilt, 1) << "the player plays the new land\n" << report.ToJson();
+}
+
+}  // namespace
+}  // namespace game
