@@ -22,7 +22,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "economy/wallets/MoneyCounter.h"
-#include "services/testmode/HeadlessPlays.h"
+#include "services/views/HeadlessPlays.h"
 #include "services/testmode/ScriptedFirstMoves.h"
 #include "services/views/ScriptedPlayer.h"
 #include "world/worlds/GenericWorld.h"

@@ -8,7 +8,7 @@
 #include "engine/Task.h"
 #include "engine/ui/WeakRef.h"
 #include "onboarding/views/FocusPlacement.h"
-#include "ui/views/widgets/AnimatedValue.h"
+#include "ui/widgets/AnimatedValue.h"
 
 namespace engine {
 class Animator;

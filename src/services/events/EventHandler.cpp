@@ -18,7 +18,7 @@
 #include "services/events/RewardedAdEvent.h"
 #include "services/events/SupercashEvent.h"
 #include "services/player/SoundManager.h"
-#include "ui/views/dialogs/AnimationManager.h"
+#include "ui/dialogs/InfoBanners.h"
 #include "ui/localisation/Translator.h"
 
 namespace game {
@@ -112,7 +112,7 @@ void EventHandler::PlaySound(const GameEvent& e) {
 void EventHandler::ShowInfoBanner(const std::string& englishText) {
     const std::string text = Translator::Instance().T(englishText);
     engine::Log::Info("[EventHandler] Info banner (1.5 s): " + text);
-    if (!AnimationManager::IsShuttingDown()) AnimationManager::Instance()->ShowInfoBanner(text, 1.5f);
+    InfoBanners::Show(text, BANNER_DURATION_SECONDS);
 }
 
 bool EventHandler::IsChipsEnabled() const { return FeatureToggles::Instance().ENABLE_CHIPS.Value(); }

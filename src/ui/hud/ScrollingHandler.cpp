@@ -1,41 +1,24 @@
 #include "ui/hud/ScrollingHandler.h"
 
 #include "core/state/ServiceCalls.h"
-#include "ui/views/dialogs/ModalHandler.h"
+#include "ui/dialogs/DialogActivity.h"
 #include "world/scene/WorldControl.h"
 
 namespace game {
 
-namespace {
-
-template <class List, class F>
-uint64_t Append(List& list, uint64_t& nextId, F listener) {
-    const uint64_t id = nextId++;
-    list.emplace_back(id, std::move(listener));
+template <class V, class F>
+uint64_t ScrollingHandler::Add(Listeners<V>& list, F listener, bool triggerOnSubscribe, V current) {
+    const uint64_t id = nextListenerId++;
+    if (listener) list.byId.emplace(id, list.changes.Subscribe([listener](const V& v) { listener(v); }));
+    if (triggerOnSubscribe && listener) listener(current);
     return id;
 }
 
-template <class List>
-void Remove(List& list, uint64_t id) {
-    std::erase_if(list, [id](const auto& e) { return e.first == id; });
-}
-
-// Copied first: a listener may subscribe or unsubscribe while it is called.
-template <class List, class V>
-void Invoke(const List& list, V value) {
-    const List listeners = list;
-    for (const auto& [id, listener] : listeners) {
-        if (listener) listener(value);
-    }
-}
-
-}  // namespace
-
 void ScrollingHandler::OnSavegameWasLoaded() {
     ServiceCalls::Record("ScrollingHandler.OnSavegameWasLoaded");
-    ModalHandler* modals = ModalHandler::Instance();
-    if (!modals) return;
-    modalVeto = modals->isAnyModalActive.ChangeAsObservable(true)
+    DialogActivity* dialogs = DialogActivity::Instance();
+    if (!dialogs) return;
+    modalVeto = dialogs->isAnyModalActive.ChangeAsObservable(true)
                     .TakeUntil(shutdown.AsObservable())
                     .Subscribe([this](const bool& active) { IsAnyModalActive(active); });
 }
@@ -69,12 +52,12 @@ void ScrollingHandler::MoveCameraToBasePosition() {
 
 void ScrollingHandler::SetLowerBoundY(float bound) {
     lowerBoundY = bound;
-    Invoke(lowerBoundListener, bound);
+    lowerBoundListener.changes.OnNext(bound);
 }
 
 void ScrollingHandler::SetUpperBoundY(float bound) {
     upperBoundY = bound;
-    Invoke(upperBoundListener, bound);
+    upperBoundListener.changes.OnNext(bound);
 }
 
 void ScrollingHandler::SetScrollingActiveModal(bool active) {
@@ -101,7 +84,7 @@ void ScrollingHandler::setScrollingActive() {
         result = scrollingIsActive;
     }
     // Every call notifies, also when the result did not change.
-    Invoke(scrollingListener, result);
+    scrollingListener.changes.OnNext(result);
 }
 
 engine::rx::Observable<bool> ScrollingHandler::BetterScrollToPosition(const engine::Vector3& target) {
@@ -119,34 +102,28 @@ bool ScrollingHandler::IsScrollTargetReached(const engine::Vector3& target) cons
 }
 
 uint64_t ScrollingHandler::SubscribeOnLowerBoundYChange(LowerBoundEvent listener, bool triggerOnSubscribe) {
-    const uint64_t id = Append(lowerBoundListener, nextListenerId, listener);
-    if (triggerOnSubscribe && listener) listener(lowerBoundY);
-    return id;
+    return Add(lowerBoundListener, std::move(listener), triggerOnSubscribe, lowerBoundY);
 }
 
 void ScrollingHandler::UnsubscribeOnLowerBoundYChange(uint64_t listenerId) {
-    Remove(lowerBoundListener, listenerId);
+    lowerBoundListener.byId.erase(listenerId);
 }
 
 uint64_t ScrollingHandler::SubscribeOnUpperBoundYChange(UpperBoundEvent listener, bool triggerOnSubscribe) {
-    const uint64_t id = Append(upperBoundListener, nextListenerId, listener);
-    if (triggerOnSubscribe && listener) listener(upperBoundY);
-    return id;
+    return Add(upperBoundListener, std::move(listener), triggerOnSubscribe, upperBoundY);
 }
 
 void ScrollingHandler::UnsubscribeOnUpperBoundYChange(uint64_t listenerId) {
-    Remove(upperBoundListener, listenerId);
+    upperBoundListener.byId.erase(listenerId);
 }
 
 uint64_t ScrollingHandler::SubscribeOnScrollingIsActiveChange(ScrollingActiveEvent listener,
                                                               bool triggerOnSubscribe) {
-    const uint64_t id = Append(scrollingListener, nextListenerId, listener);
-    if (triggerOnSubscribe && listener) listener(scrollingIsActive);
-    return id;
+    return Add(scrollingListener, std::move(listener), triggerOnSubscribe, scrollingIsActive);
 }
 
 void ScrollingHandler::UnsubscribeOnScrollingIsActiveChange(uint64_t listenerId) {
-    Remove(scrollingListener, listenerId);
+    scrollingListener.byId.erase(listenerId);
 }
 
 uint64_t ScrollingHandler::SubscribeOnScrolling(Game::ScrollingEvent listener) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -85,8 +86,14 @@ protected:
     void OnDestroy() override;
 
 private:
-    template <class F>
-    using Listeners = std::vector<std::pair<uint64_t, F>>;
+    // Each list keeps its listeners' subscriptions by the id it handed out.
+    template <class V>
+    struct Listeners {
+        engine::rx::Subject<V> changes;
+        std::map<uint64_t, engine::rx::Subscription> byId;
+    };
+    template <class V, class F>
+    uint64_t Add(Listeners<V>& list, F listener, bool triggerOnSubscribe, V current);
 
     void setScrollingActive();
 
@@ -101,9 +108,9 @@ private:
     bool scrollingActiveFocusRing = true;
     bool scrollingActiveModal = true;
     bool scrollingActiveOnboardingPerson = true;
-    Listeners<LowerBoundEvent> lowerBoundListener;
-    Listeners<UpperBoundEvent> upperBoundListener;
-    Listeners<ScrollingActiveEvent> scrollingListener;
+    Listeners<float> lowerBoundListener;
+    Listeners<float> upperBoundListener;
+    Listeners<bool> scrollingListener;
     uint64_t nextListenerId = 1;
     engine::rx::Subscription modalVeto;
 };

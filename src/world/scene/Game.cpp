@@ -7,7 +7,6 @@
 #include "engine/MainLoop.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Screen.h"
-#include "ui/views/dialogs/ModalHandler.h"
 #include "ui/hud/ScrollingHandler.h"
 #include "ui/localisation/Translator.h"
 
@@ -37,7 +36,6 @@ void Game::Awake() {
 void Game::Start() {
     // The first access creates the game-state root before the scene bootstrap loads it.
     GameState::Instance();
-    ModalHandler::Instance();
     ScrollingHandler* handler = ScrollingHandler::Instance();
     if (handler) {
         handler->SetGame(this);
@@ -92,20 +90,16 @@ bool Game::IsScrollTargetReached(const engine::Vector3& target) const {
 
 uint64_t Game::SubscribeOnScrolling(ScrollingEvent listener) {
     const uint64_t id = nextListenerId++;
-    scrollingListener.emplace_back(id, std::move(listener));
+    if (listener) scrollingListener.emplace(id, scrolled.Subscribe([listener](const engine::rx::Unit&) { listener(); }));
     return id;
 }
 
 void Game::UnsubscribeOnScrolling(uint64_t listenerId) {
-    std::erase_if(scrollingListener, [listenerId](const auto& e) { return e.first == listenerId; });
+    scrollingListener.erase(listenerId);
 }
 
 void Game::RaiseScrolling() {
-    // A listener may subscribe or unsubscribe while it is called.
-    const auto listeners = scrollingListener;
-    for (const auto& [id, listener] : listeners) {
-        if (listener) listener();
-    }
+    scrolled.OnNext({});
 }
 
 void Game::Update() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -9,7 +10,7 @@
 #include "engine/Math.h"
 #include "engine/Rx.h"
 #include "engine/ui/Input.h"
-#include "ui/views/widgets/AnimatedValue.h"
+#include "ui/widgets/AnimatedValue.h"
 
 namespace game {
 
@@ -93,7 +94,8 @@ private:
     void RaiseScrolling();
     static float Now();
 
-    std::vector<std::pair<uint64_t, ScrollingEvent>> scrollingListener;
+    engine::rx::Subject<engine::rx::Unit> scrolled;
+    std::map<uint64_t, engine::rx::Subscription> scrollingListener;
     uint64_t nextListenerId = 1;
     uint64_t lowerBoundId = 0, upperBoundId = 0, activeId = 0;
 };

@@ -103,36 +103,36 @@ void StandardPcControl::SetLowerBoundYWithPumps() {
 
 void StandardPcControl::SetLowerBoundY(float bound) {
     lowerBoundY = bound;
-    const auto listeners = lowerBoundListener;
-    for (const auto& [id, listener] : listeners) listener(bound);
+    lowerBoundChanged.OnNext(bound);
 }
 
 void StandardPcControl::SetUpperBoundY(float bound) {
     upperBoundY = bound;
-    const auto listeners = upperBoundListener;
-    for (const auto& [id, listener] : listeners) listener(bound);
+    upperBoundChanged.OnNext(bound);
 }
 
 uint64_t StandardPcControl::SubscribeOnLowerBoundYChange(LowerBoundEvent listener, bool triggerOnSubscribe) {
     const uint64_t id = nextListenerId++;
-    lowerBoundListener.emplace_back(id, listener);
+    if (listener)
+        lowerBoundListener.emplace(id, lowerBoundChanged.Subscribe([listener](const float& bound) { listener(bound); }));
     if (triggerOnSubscribe && listener) listener(lowerBoundY);
     return id;
 }
 
 void StandardPcControl::UnsubscribeOnLowerBoundYChange(uint64_t listenerId) {
-    std::erase_if(lowerBoundListener, [listenerId](const auto& e) { return e.first == listenerId; });
+    lowerBoundListener.erase(listenerId);
 }
 
 uint64_t StandardPcControl::SubscribeOnUpperBoundYChange(UpperBoundEvent listener, bool triggerOnSubscribe) {
     const uint64_t id = nextListenerId++;
-    upperBoundListener.emplace_back(id, listener);
+    if (listener)
+        upperBoundListener.emplace(id, upperBoundChanged.Subscribe([listener](const float& bound) { listener(bound); }));
     if (triggerOnSubscribe && listener) listener(upperBoundY);
     return id;
 }
 
 void StandardPcControl::UnsubscribeOnUpperBoundYChange(uint64_t listenerId) {
-    std::erase_if(upperBoundListener, [listenerId](const auto& e) { return e.first == listenerId; });
+    upperBoundListener.erase(listenerId);
 }
 
 engine::Vector3 StandardPcControl::GetPositionForCamera(ProductiveEntityModel::ProductiveType type, int32_t index) const {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "engine/Rx.h"
 #include "engine/ui/WeakRef.h"
 #include "onboarding/views/OnboardingPersonControl.h"
 #include "world/scene/WorldControl.h"
@@ -79,8 +81,11 @@ protected:
     void Start() override;
 
 private:
-    std::vector<std::pair<uint64_t, LowerBoundEvent>> lowerBoundListener;
-    std::vector<std::pair<uint64_t, UpperBoundEvent>> upperBoundListener;
+    // The bounds' listeners, kept by the id each was given.
+    engine::rx::Subject<float> lowerBoundChanged;
+    engine::rx::Subject<float> upperBoundChanged;
+    std::map<uint64_t, engine::rx::Subscription> lowerBoundListener;
+    std::map<uint64_t, engine::rx::Subscription> upperBoundListener;
     uint64_t nextListenerId = 1;
     engine::rx::BehaviorSubject<bool> interactable{false};
     std::optional<PcId> shownPcId;

@@ -11,8 +11,16 @@
 #include "ui/views/widgets/PrefabSource.h"
 #include "world/startup/LoadedGameObject.h"
 #include "world/views/LoadingScreenModal.h"
+#include "world/worlds/ChainSwitchLoading.h"
 
 namespace game {
+
+void LoadingModalHandler::onCreated() {
+    ChainSwitchLoading* requests = ChainSwitchLoading::Instance();
+    if (!requests) return;
+    requests->opened.Subscribe([this](const int64_t& milliseconds) { OpenModal(milliseconds); }).AddTo(switchRequests);
+    requests->closed.Subscribe([this](const engine::rx::Unit&) { CloseModal(); }).AddTo(switchRequests);
+}
 
 engine::Task<void> LoadingModalHandler::OnLoaded() {
     ServiceCalls::Record("LoadingModalHandler.OnLoaded");

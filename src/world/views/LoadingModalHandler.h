@@ -32,6 +32,9 @@ public:
 
     LoadingScreenModal* GetLoadingModal() const;
 
+    // Follows the chain switches' requests for the loading screen.
+    void onCreated() override;
+
 private:
     engine::Task<void> Progress(int64_t loadingTime, uint64_t opening);
     void CheckClose();
@@ -39,6 +42,7 @@ private:
 
     uint64_t openings = 0;
     engine::rx::Subscriptions closeChecks;
+    engine::rx::Subscriptions switchRequests;
 };
 
 }  // namespace game

@@ -14,7 +14,7 @@
 #include "ui/views/widgets/IconTextButton.h"
 #include "ui/views/widgets/PrefabSource.h"
 #include "ui/views/widgets/TemplateButton.h"
-#include "world/map/MapServices.h"
+#include "world/views/MapServices.h"
 #include "world/views/WorldOverviewModal.h"
 #include "world/views/WorldSwitchModal.h"
 #include "world/startup/LoadedGameObject.h"

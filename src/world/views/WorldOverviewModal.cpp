@@ -18,7 +18,7 @@
 #include "ui/views/widgets/TemplateButton.h"
 #include "ui/views/widgets/WidgetBuilders.h"
 #include "world/map/LandBoostTexts.h"
-#include "world/map/MapServices.h"
+#include "world/views/MapServices.h"
 #include "world/views/WorldSwitchModal.h"
 #include "world/startup/LoadedGameObject.h"
 #include "world/worlds/GenericWorld.h"

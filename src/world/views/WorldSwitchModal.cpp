@@ -19,7 +19,7 @@
 #include "ui/views/widgets/TemplateButton.h"
 #include "ui/views/widgets/WidgetBuilders.h"
 #include "world/map/LandBoostTexts.h"
-#include "world/map/MapServices.h"
+#include "world/views/MapServices.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldConfigHandler.h"
 #include "world/worlds/WorldHandler.h"

@@ -11,7 +11,7 @@
 #include "ui/hud/ScrollingHandler.h"
 #include "world/scene/WorldAssetHandler.h"
 #include "world/scene/WorldControl.h"
-#include "world/views/LoadingModalHandler.h"
+#include "world/worlds/ChainSwitchLoading.h"
 #include "world/worlds/WorldHandler.h"
 #include "world/worlds/WorldMetrics.h"
 
@@ -46,21 +46,17 @@ GenericProductionChain* GenericWorld::GetPC(PcTheme theme) const {
 
 uint64_t GenericWorld::SubscribeOnPcChange(PcChangeEvent listener, bool triggerOnSubscribe) {
     const uint64_t id = nextListenerId++;
-    pcChangeListener.emplace_back(id, listener);
+    if (listener) pcChangeListener.emplace(id, pcChanged.Subscribe([listener](const engine::rx::Unit&) { listener(); }));
     if (triggerOnSubscribe && listener) listener();
     return id;
 }
 
 void GenericWorld::UnsubscribeOnPcChange(uint64_t listenerId) {
-    std::erase_if(pcChangeListener, [listenerId](const auto& entry) { return entry.first == listenerId; });
+    pcChangeListener.erase(listenerId);
 }
 
 void GenericWorld::NotifyPcChange() {
-    // A listener may unsubscribe while being told.
-    const auto listeners = pcChangeListener;
-    for (const auto& [id, listener] : listeners) {
-        if (listener) listener();
-    }
+    pcChanged.OnNext({});
 }
 
 engine::Task<void> GenericWorld::SwitchProductionChain(const PcId& pcIdArg, bool forceReload) {
@@ -70,11 +66,11 @@ engine::Task<void> GenericWorld::SwitchProductionChain(const PcId& pcIdArg, bool
                       " to " + EnumToString(pcId.pcTheme));
     if (pc == currentPc && !forceReload) co_return;
 
-    LoadingModalHandler* loading = LoadingModalHandler::Instance();
+    ChainSwitchLoading* loading = ChainSwitchLoading::Instance();
     std::exception_ptr failure;
     try {
         if (std::shared_ptr<GenericProductionChain> old = currentPc) {
-            if (loading) loading->OpenModal(SWITCH_LOADING_MILLISECONDS);
+            if (loading) loading->Open(SWITCH_LOADING_MILLISECONDS);
             co_await old->Hide();
             co_await old->StopRendering();
             co_await WorldAssetHandler::Instance()->UnloadAssets(old->pcId);
@@ -94,10 +90,10 @@ engine::Task<void> GenericWorld::SwitchProductionChain(const PcId& pcIdArg, bool
     if (failure) {
         // The loading screen must not stay open and registered: it would block scrolling and onboarding.
         engine::Log::Error("WORLD SWITCH ERROR: " + ErrorText(failure));
-        if (loading) loading->CloseModal();
+        if (loading) loading->Close();
         std::rethrow_exception(failure);
     }
-    if (loading) loading->CloseModal();
+    if (loading) loading->Close();
     NotifyPcChange();
 }
 

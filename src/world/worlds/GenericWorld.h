@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "chain/GenericProductionChainTypes.h"
+#include "engine/Rx.h"
 #include "engine/Task.h"
 #include "engine/ui/WeakRef.h"
 #include "world/worlds/GenericWorldTypes.h"
@@ -63,7 +65,8 @@ protected:
 
     std::shared_ptr<GenericProductionChain> currentPc;
     engine::WeakRef<WorldControl> worldControl;
-    std::vector<std::pair<uint64_t, PcChangeEvent>> pcChangeListener;
+    engine::rx::Subject<engine::rx::Unit> pcChanged;
+    std::map<uint64_t, engine::rx::Subscription> pcChangeListener;
     uint64_t nextListenerId = 1;
     WorldHandler* worldHandler = nullptr;
 

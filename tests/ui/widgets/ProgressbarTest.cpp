@@ -7,7 +7,7 @@
 #include "engine/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/views/widgets/AnimatedValue.h"
+#include "ui/widgets/AnimatedValue.h"
 #include "ui/views/widgets/ProgressbarController.h"
 #include "ui/views/widgets/TimerComponent.h"
 #include "ui/views/widgets/WidgetBuilders.h"

@@ -1,20 +1,11 @@
 #include "ui/views/dialogs/AnimationManager.h"
 
-#include <algorithm>
-
 #include "core/state/ServiceCalls.h"
-#include "engine/MainLoop.h"
+#include "ui/dialogs/InfoBanners.h"
 #include "world/startup/LoadedGameObject.h"
 #include "world/views/Pointer.h"
 
 namespace game {
-
-namespace {
-double Now() {
-    engine::MainLoop* loop = engine::MainLoop::CurrentOrNull();
-    return loop ? loop->Time() : 0.0;
-}
-}  // namespace
 
 engine::Task<void> AnimationManager::OnLoaded() {
     ServiceCalls::Record("AnimationManager.OnLoaded");
@@ -23,20 +14,10 @@ engine::Task<void> AnimationManager::OnLoaded() {
 }
 
 void AnimationManager::ShowInfoBanner(const std::string& message, float duration) {
-    const double now = Now();
-    banners.erase(std::remove_if(banners.begin(), banners.end(), [now](const Banner& b) { return b.until <= now; }),
-                  banners.end());
-    banners.push_back({message, now + static_cast<double>(duration)});
+    InfoBanners::Show(message, static_cast<double>(duration));
 }
 
-std::vector<std::string> AnimationManager::ShownInfoBanners() const {
-    std::vector<std::string> shown;
-    const double now = Now();
-    for (const Banner& banner : banners) {
-        if (banner.until > now) shown.push_back(banner.message);
-    }
-    return shown;
-}
+std::vector<std::string> AnimationManager::ShownInfoBanners() const { return InfoBanners::Shown(); }
 
 void AnimationManager::SetBottleneckPointerPosition(float x, float y, float z) {
     Pointer* pointer = bottleneckPointer.get();

@@ -14,7 +14,8 @@ class Pointer;
 // Short-lived overlays any part may show: info banners, congratulation pop-ups, pointers and the
 // loading overlay.
 // Still lacks: the congratulation pop-ups, the onboarding pointers, the loading overlay, and the
-// banner objects made from the scene's banner template (a banner is only kept as its text and end).
+// banner objects made from the scene's banner template (a banner is only kept as its text and end,
+// in InfoBanners).
 class AnimationManager : public Singleton<AnimationManager> {
 public:
     // Complete when returned; takes the bottleneck pointer from the scene registry.
@@ -34,13 +35,7 @@ public:
     Pointer* GetBottleneckPointer() const;
 
 private:
-    struct Banner {
-        std::string message;
-        double until = 0;
-    };
-
     engine::WeakRef<Pointer> bottleneckPointer;
-    std::vector<Banner> banners;
 };
 
 }  // namespace game

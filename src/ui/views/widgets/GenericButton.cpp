@@ -2,9 +2,8 @@
 
 #include "engine/StaticState.h"
 #include "engine/ui/Animator.h"
-#include "services/events/ButtonClickGameEvent.h"
-#include "services/events/EventHandler.h"
 #include "ui/hud/ScrollingHandler.h"
+#include "ui/views/ButtonClickReporter.h"
 #include "ui/views/widgets/PrefabSource.h"
 
 namespace game {
@@ -30,9 +29,7 @@ bool WorldIsScrolling() {
     return gate && gate->IsScrolling();
 }
 
-void Raise(GenericButton::ButtonType type, bool interactable) {
-    if (EventHandler* bus = EventHandler::Instance()) bus->OnEvent(ButtonClickGameEvent(type, interactable));
-}
+void Raise(GenericButton::ButtonType type, bool interactable) { ButtonClickReporter::Taps().OnNext({type, interactable}); }
 
 }  // namespace
 

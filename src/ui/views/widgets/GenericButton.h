@@ -18,11 +18,11 @@ class Animator;
 
 namespace game {
 
-// Base of every button of the game. An accepted click is first raised on the event bus as a
-// button-click game event (sound, analytics) and then published on the button's click stream, to
-// which the owning screen subscribes. Clicks while the world is being scrolled are dropped, so that a
-// drag is never taken for a click. A disabled button may carry a stand-by button that reports taps on
-// it to the bus (interactable false) without publishing anything.
+// Base of every button of the game. An accepted click is first published on the taps of all buttons
+// (ButtonClickReporter, which tells the event bus) and then on the button's click stream, to which
+// the owning screen subscribes. Clicks while the world is being scrolled are dropped, so that a drag
+// is never taken for a click. A disabled button may carry a stand-by button whose taps go out on the
+// taps of all buttons (interactable false) without publishing anything else.
 class GenericButton : public engine::Component, public engine::PointerClickHandler {
 public:
     using ButtonType = game::ButtonType;

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/WeakRef.h"
 #include "ui/views/localisation/TextControl.h"
-#include "ui/views/widgets/AnimatedValue.h"
+#include "ui/widgets/AnimatedValue.h"
 #include "ui/views/widgets/ProgressbarControl.h"
 
 namespace game {

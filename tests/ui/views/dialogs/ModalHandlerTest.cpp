@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "ui/dialogs/DialogActivity.h"
 #include "ui/views/dialogs/ModalCanvasScaler.h"
 #include "ui/views/dialogs/ModalCollection.h"
 #include "ui/views/dialogs/ModalHandler.h"
@@ -54,6 +55,24 @@ TEST_F(ModalHandlerTest, TheFlagStaysTrueUntilTheLastOpenDialogHasClosed) {
     map->Close();
     EXPECT_FALSE(Handler().IsAnyModalActive());
     EXPECT_EQ(published, (std::vector<bool>{true, true, false}));
+}
+
+TEST_F(ModalHandlerTest, TheLogicsCopyOfTheFlagFollowsEveryChange) {
+    // Published to the logic before the registry exists; the registry takes it over when made.
+    std::vector<bool> published;
+    auto subscription = DialogActivity::Instance()->isAnyModalActive.ChangeAsObservable(false).Subscribe(
+        [&](const bool& open) { published.push_back(open); });
+    StandardModal* first = NewDialog("first");
+    StandardModal* second = NewDialog("second");
+    Handler().OpenModal(first, {}, [first](CloseType) { first->Close(); });
+    Handler().OpenModal(second, {}, [second](CloseType) { second->Close(); });
+    ClickX(*first);
+    EXPECT_TRUE(DialogActivity::Instance()->IsAnyModalActive());
+    ClickX(*second);
+    EXPECT_FALSE(DialogActivity::Instance()->IsAnyModalActive());
+    // Set directly on the registry, as the onboarding's checks do, it reaches the copy too.
+    Handler().isAnyModalActive.SetValue(true);
+    EXPECT_EQ(published, (std::vector<bool>{false, true, true, false, true}));
 }
 
 TEST_F(ModalHandlerTest, TheOpenCallbackRunsInsideOpenModalBeforeTheAnimationEnds) {

@@ -9,8 +9,8 @@
 #include "chain/views/BuildControl.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
-#include "services/testmode/HeadlessPlays.h"
-#include "services/testmode/ReachedState.h"
+#include "services/views/HeadlessPlays.h"
+#include "services/views/ReachedState.h"
 #include "world/views/GameScenes.h"
 #include "world/startup/Loading.h"
 

@@ -1,4 +1,4 @@
-#include "ui/views/widgets/AnimatedValue.h"
+#include "ui/widgets/AnimatedValue.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "services/testmode/ReachedState.h"
+#include "services/views/ReachedState.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "services/testmode/HeadlessPlays.h"
+#include "services/views/HeadlessPlays.h"
 
 #include <memory>
 
@@ -8,7 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/ui/WeakRef.h"
-#include "services/testmode/ReachedState.h"
+#include "services/views/ReachedState.h"
 #include "world/views/GameScenes.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
