@@ -14,6 +14,7 @@
 #include "onboarding/views/FocusOverlay.h"
 #include "onboarding/views/FocusPointer.h"
 #include "onboarding/views/FocusRing.h"
+#include "onboarding/guidance/Guidance.h"
 #include "onboarding/guidance/OnboardingClickStateMachine.h"
 #include "onboarding/guidance/OnboardingStateMachineTools.h"
 #include "onboarding/guidance/StateMachine.h"
@@ -237,6 +238,33 @@ TEST_F(GuidanceTest, TheHandFollowsItsObjectInTheSameFrameAndAnObjectWithoutBoun
     ring->SetFocusAt(target);
     EXPECT_EQ(ring->Scale(), 0.0f);
     EXPECT_TRUE(ring->IsInFocus());
+}
+
+TEST_F(GuidanceTest, TheOverlayPlaysWhatItsGuidanceAsksAndAGuidanceWithoutViewsAnswersAtOnce) {
+    Guidance* guidance = Guidance::Current();
+    ASSERT_NE(guidance, nullptr) << "the built overlay is the one on screen";
+    std::vector<bool> shown;
+    guidance->ShowClickAt(target, true, 1.0f).Subscribe([&](const bool& v) { shown.push_back(v); }).Detach();
+    guidance->StartRing(target, 1.0f).Subscribe([](const bool&) {}).Detach();
+    EXPECT_TRUE(pointer->IsShown());
+    EXPECT_TRUE(ring->IsInFocus());
+    EXPECT_TRUE(guidance->RingInFocus()) << "published back by the ring";
+    EXPECT_TRUE(shown.empty()) << "the hand still moves in";
+    Advance(2);
+    EXPECT_EQ(shown, std::vector<bool>{false});
+    guidance->StopRing(false).Subscribe([](const bool&) {}).Detach();
+    EXPECT_FALSE(guidance->RingInFocus());
+
+    auto* bare = engine::GameObject::Create("Bare")->AddComponent<Guidance>();
+    std::vector<bool> answers;
+    for (auto signal : {bare->ShowClickAt(target, true, 1.0f), bare->StopClick(true), bare->StartRing(target, 1.0f),
+                        bare->StopRing(true)}) {
+        signal.Subscribe([&](const bool& v) { answers.push_back(v); }).Detach();
+    }
+    EXPECT_EQ(answers, (std::vector<bool>{false, false, false, false}));
+
+    engine::GameObject::Destroy(&overlay->gameObject());
+    EXPECT_EQ(Guidance::Current(), nullptr) << "gone with its overlay";
 }
 
 }  // namespace

@@ -35,6 +35,8 @@
 #include "services/events/OnboardingEvent.h"
 #include "supervisors/SupervisorModel.h"
 #include "supervisors/views/SupervisorPersonControl.h"
+#include "world/scene/WorldAssetHandler.h"
+#include "world/scene/WorldControl.h"
 #include "world/views/ChainPartViews.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
@@ -304,7 +306,8 @@ TEST_F(RevealStepsTest, TheCavesComeWhenTheWaterRunsLowAndTheSecondCaveAtLevelHu
     factory.GetWaterCounter().SetValue(GigaNumber(999));
     // 1.5 s with no dialog open, then the character's message, then 0.2 s after its tap.
     runtime->Loop().Advance(1.6);
-    OnboardingPersonControl* character = dialogue::CharacterOf(Chain().pcId);
+    WorldControl* scene = WorldAssetHandler::Instance()->GetWorldControl(Chain().pcId);
+    OnboardingPersonControl* character = scene ? scene->GetOnboardingPersonControl() : nullptr;
     ASSERT_NE(character, nullptr);
     runtime->Loop().Advance(5.0);
     EXPECT_FALSE(Onboarding().withCaves->Value()) << "the message waits for its tap";

@@ -4,9 +4,7 @@
 
 #include "chain/StandardProductionChain.h"
 #include "core/state/GameState.h"
-#include "onboarding/views/FocusOverlay.h"
-#include "onboarding/views/FocusPointer.h"
-#include "onboarding/views/FocusRing.h"
+#include "onboarding/guidance/Guidance.h"
 #include "onboarding/guidance/OneShotSignal.h"
 #include "onboarding/steps/GenericOnBoardingStep.h"
 #include "onboarding/steps/WorldOnboarding.h"
@@ -107,19 +105,19 @@ void GuidedStep::CheckAndTriggerStep(GenericOnBoardingStep& step, engine::rx::Su
     CancelSignal(step).Subscribe([resolve](const bool&) { resolve(); }).AddTo(owner);
     if (*resolved) return;
 
-    FocusPointer* pointer = FocusOverlay::CurrentPointer();
-    engine::rx::Observable<bool> hidden = pointer ? pointer->BetterStopClick(true) : OneShotSignal::Delivered(false);
+    Guidance* guidance = Guidance::Current();
+    engine::rx::Observable<bool> hidden = guidance ? guidance->StopClick(true) : OneShotSignal::Delivered(false);
     engine::rx::Subscriptions* bag = &owner;
     hidden.First()
         .Subscribe([resolve, resolved, ringOut, bag](const bool&) {
             if (*resolved) return;
-            FocusRing* ring = ringOut ? FocusOverlay::CurrentRing() : nullptr;
-            if (!ring || !ring->IsInFocus()) {
+            Guidance* ring = ringOut ? Guidance::Current() : nullptr;
+            if (!ring || !ring->RingInFocus()) {
                 resolve();
                 return;
             }
-            engine::Forget(ring->FocusOut(), "GuidedStep.CheckAndTriggerStep");
-            engine::rx::Timer(FocusRing::speedOut).Subscribe([resolve](const int64_t&) { resolve(); }).AddTo(*bag);
+            ring->FocusRingOut();
+            engine::rx::Timer(Guidance::RING_OUT_SECONDS).Subscribe([resolve](const int64_t&) { resolve(); }).AddTo(*bag);
         })
         .AddTo(owner);
 }

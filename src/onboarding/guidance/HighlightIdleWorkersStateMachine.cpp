@@ -9,10 +9,10 @@
 #include "entities/pump/CaveManager.h"
 #include "entities/pump/StandardPumpHandler.h"
 #include "entities/transport/StandardTransportHandler.h"
-#include "onboarding/views/FocusOverlay.h"
-#include "onboarding/views/FocusPointer.h"
+#include "onboarding/guidance/Guidance.h"
 #include "onboarding/guidance/GuidedStep.h"
 #include "onboarding/guidance/OneShotSignal.h"
+#include "onboarding/steps/EntityBuildMode.h"
 #include "ui/views/widgets/GenericButton.h"
 #include "world/views/ChainPartViews.h"
 
@@ -33,7 +33,7 @@ HighlightIdleWorkersStateMachine::Place HighlightIdleWorkersStateMachine::FindPl
     Place place;
     StandardProductionChain* chain = GuidedStep::Chain(pcId);
     if (!chain) return place;
-    auto builtUp = [](const ProductiveEntityControl& e) { return e.GetBuildMode() == BuildControl::BuildMode::BuildupBasic; };
+    auto builtUp = [](const ProductiveEntityControl& e) { return e.GetBuildMode() == EntityBuildMode::BuildupBasic; };
     switch (state) {
         case SHOW_FARM_POINTER: {
             StandardFarmHandler* floor = chain->farmHandler ? chain->farmHandler->GetFarm(0) : nullptr;
@@ -79,9 +79,9 @@ void HighlightIdleWorkersStateMachine::ShowPlace(int32_t state, int32_t nextStat
         TriggerStep(nextState, SKIP_SECONDS);
         return;
     }
-    FocusPointer* pointer = FocusOverlay::CurrentPointer();
+    Guidance* guidance = Guidance::Current();
     engine::rx::Observable<bool> shown =
-        pointer ? pointer->BetterShowClickAt(place.target, true, POINTER_STAY_SECONDS) : OneShotSignal::Delivered(false);
+        guidance ? guidance->ShowClickAt(place.target, true, POINTER_STAY_SECONDS) : OneShotSignal::Delivered(false);
     engine::rx::Observable<bool> working = engine::rx::Observable<bool>::Never();
     if (place.entity->nextWorkStepObservable) {
         working = place.entity->nextWorkStepObservable->AsObservable()
@@ -93,7 +93,7 @@ void HighlightIdleWorkersStateMachine::ShowPlace(int32_t state, int32_t nextStat
         .First()
         .TakeUntil(StopSignal())
         .Subscribe([self, nextState](const bool&) {
-            if (FocusPointer* p = FocusOverlay::CurrentPointer()) p->BetterStopClick(true).Subscribe([](const bool&) {}).Detach();
+            if (Guidance* g = Guidance::Current()) g->StopClick(true).Subscribe([](const bool&) {}).Detach();
             // The stop ends this subscription before the machine goes.
             if (!self->IsDestroyed()) self->TriggerStep(nextState, WAIT_AFTER_SHOW_CLICK);
         })

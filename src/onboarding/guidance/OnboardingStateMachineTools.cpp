@@ -2,12 +2,10 @@
 
 #include <utility>
 
-#include "onboarding/views/FocusOverlay.h"
-#include "onboarding/views/FocusPointer.h"
-#include "onboarding/views/FocusRing.h"
+#include "onboarding/guidance/Guidance.h"
 #include "onboarding/guidance/OneShotSignal.h"
 #include "onboarding/guidance/StateMachine.h"
-#include "ui/views/dialogs/ModalHandler.h"
+#include "ui/dialogs/OpenDialogs.h"
 
 namespace game {
 
@@ -30,11 +28,10 @@ void ThenTrigger(StateMachine& machine, engine::rx::Observable<bool> signal, eng
 
 void OnboardingStateMachineTools::RunStateMachineWhenModalIsClosed(
     const std::shared_ptr<StateMachine>& stateMachine, std::vector<engine::rx::Observable<bool>> cancelObservables) {
-    ModalHandler* modals = ModalHandler::Instance();
-    if (!modals || !stateMachine) return;
+    if (!stateMachine) return;
     auto cancel = engine::rx::Observable<bool>::Merge(std::move(cancelObservables));
     std::weak_ptr<StateMachine> weak = stateMachine;
-    modals->isAnyModalActive.ChangeAsObservable(true)
+    OpenDialogs::AnyOpen().ChangeAsObservable(true)
         .TakeUntil(cancel)
         .Subscribe([weak](const bool& modalOpen) {
             auto machine = weak.lock();
@@ -52,15 +49,13 @@ void OnboardingStateMachineTools::RunStateMachineWhenModalIsClosed(
 void OnboardingStateMachineTools::HandleShowClick(StateMachine& stateMachine, engine::GameObject* clickableObject,
                                                   int32_t nextState, engine::rx::Observable<bool> stopSubject,
                                                   bool showFocusRing) {
-    FocusPointer* pointer = FocusOverlay::CurrentPointer();
+    Guidance* guidance = Guidance::Current();
     // Without a hand on screen the rhythm goes on as if it had been shown.
     engine::rx::Observable<bool> shown =
-        pointer && clickableObject ? pointer->BetterShowClickAt(clickableObject, true, POINTER_STAY_SECONDS)
-                                   : OneShotSignal::Delivered(false);
-    if (showFocusRing && clickableObject) {
-        if (FocusRing* ring = FocusOverlay::CurrentRing()) {
-            ring->BetterStartRing(clickableObject, RING_STAY_SECONDS).Subscribe([](const bool&) {}).Detach();
-        }
+        guidance && clickableObject ? guidance->ShowClickAt(clickableObject, true, POINTER_STAY_SECONDS)
+                                    : OneShotSignal::Delivered(false);
+    if (showFocusRing && clickableObject && guidance) {
+        guidance->StartRing(clickableObject, RING_STAY_SECONDS).Subscribe([](const bool&) {}).Detach();
     }
     ThenTrigger(stateMachine, shown, std::move(stopSubject), nextState, HIDE_AFTER_SHOW_SECONDS);
 }
@@ -68,22 +63,16 @@ void OnboardingStateMachineTools::HandleShowClick(StateMachine& stateMachine, en
 void OnboardingStateMachineTools::HandleHideClick(StateMachine& stateMachine, engine::GameObject* /*clickableObject*/,
                                                   int32_t nextState, engine::rx::Observable<bool> stopSubject,
                                                   bool showFocusRing) {
-    FocusPointer* pointer = FocusOverlay::CurrentPointer();
-    engine::rx::Observable<bool> hidden = pointer ? pointer->BetterStopClick(true) : OneShotSignal::Delivered(false);
-    if (showFocusRing) {
-        if (FocusRing* ring = FocusOverlay::CurrentRing()) {
-            ring->BetterStopRing(true).Subscribe([](const bool&) {}).Detach();
-        }
-    }
+    Guidance* guidance = Guidance::Current();
+    engine::rx::Observable<bool> hidden = guidance ? guidance->StopClick(true) : OneShotSignal::Delivered(false);
+    if (showFocusRing && guidance) guidance->StopRing(true).Subscribe([](const bool&) {}).Detach();
     ThenTrigger(stateMachine, hidden, std::move(stopSubject), nextState, NEXT_AFTER_HIDE_SECONDS);
 }
 
 void OnboardingStateMachineTools::WithdrawPointerAndRing() {
-    if (FocusPointer* pointer = FocusOverlay::CurrentPointer()) {
-        pointer->BetterStopClick(false).Subscribe([](const bool&) {}).Detach();
-    }
-    if (FocusRing* ring = FocusOverlay::CurrentRing()) {
-        ring->BetterStopRing(false).Subscribe([](const bool&) {}).Detach();
+    if (Guidance* guidance = Guidance::Current()) {
+        guidance->StopClick(false).Subscribe([](const bool&) {}).Detach();
+        guidance->StopRing(false).Subscribe([](const bool&) {}).Detach();
     }
 }
 

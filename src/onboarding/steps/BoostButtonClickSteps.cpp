@@ -7,12 +7,11 @@
 #include "chain/StandardProductionChain.h"
 #include "core/state/GameState.h"
 #include "economy/shop/VIPManager.h"
-#include "onboarding/views/FocusOverlay.h"
-#include "onboarding/views/FocusPointer.h"
+#include "onboarding/guidance/Guidance.h"
 #include "onboarding/guidance/GuidedStep.h"
 #include "onboarding/guidance/OnboardingClickStateMachine.h"
 #include "onboarding/guidance/OnboardingStateMachineTools.h"
-#include "ui/views/dialogs/ModalHandler.h"
+#include "ui/dialogs/OpenDialogs.h"
 #include "ui/views/hud/BottomBar.h"
 #include "ui/views/hud/UIOverlay.h"
 #include "ui/views/widgets/IconTextButton.h"
@@ -57,7 +56,7 @@ void ClickBoostButton::StartStep() {
     GuidedStep::DestroyMachinesOnEnd(*this, subscriptions, stateMachine);
 
     auto cancelOrMain = [this] { return GuidedStep::EndSignal(*this, true, true, false); };
-    GuidedStep::SubscribeUntil<bool>(subscriptions, ModalHandler::Instance()->isAnyModalActive.ChangeAsObservable(true),
+    GuidedStep::SubscribeUntil<bool>(subscriptions, OpenDialogs::AnyOpen().ChangeAsObservable(true),
                                      cancelOrMain(), [this](const bool& open) { setIsModalOpen(open); });
     if (state->AdManager) {
         GuidedStep::SubscribeUntil<bool>(subscriptions, state->AdManager->AdAvailableChangeAsObservable(true),
@@ -108,7 +107,7 @@ void ClickShopButton::SetPreState() {}
 
 void ClickShopButton::StartStep() {
     auto ends = [this] { return GuidedStep::EndSignal(*this, true, true, false); };
-    GuidedStep::SubscribeUntil<bool>(subscriptions, ModalHandler::Instance()->isAnyModalActive.ChangeAsObservable(true),
+    GuidedStep::SubscribeUntil<bool>(subscriptions, OpenDialogs::AnyOpen().ChangeAsObservable(true),
                                      ends(), [this](const bool& open) {
                                          engine::Task<void> wait = CheckIfModalIsOpen(open);
                                          engine::Forget(wait, "ClickShopButton");
@@ -121,23 +120,21 @@ void ClickShopButton::StartStep() {
 }
 
 engine::Task<void> ClickShopButton::CheckIfModalIsOpen(bool isOpen) {
-    FocusPointer* pointer = FocusOverlay::CurrentPointer();
-    if (!pointer) co_return;
+    Guidance* guidance = Guidance::Current();
+    if (!guidance) co_return;
     if (isOpen) {
-        co_await pointer->ShowPointer(false, false);
+        guidance->WithdrawHand(false);
         co_return;
     }
     BottomBar* bar = Bar();
     SimpleButton* shop = bar ? bar->shopButton.get() : nullptr;
-    if (shop) co_await pointer->ShowClickAt(&shop->gameObject(), true, 2.0f);
+    if (shop) guidance->PointAt(&shop->gameObject(), true, 2.0f);
 }
 
 void ClickShopButton::CheckAndTriggerStep() {
     // Only the signal: the subject is not completed and wasExecuted waits for the resolve.
     onMainConditionFulfilled.OnNext(true);
-    if (FocusPointer* pointer = FocusOverlay::CurrentPointer()) {
-        engine::Forget(pointer->ShowPointer(false, false), "ClickShopButton");
-    }
+    if (Guidance* guidance = Guidance::Current()) guidance->WithdrawHand(false);
     ResolveStep();
 }
 

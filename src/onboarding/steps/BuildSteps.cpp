@@ -13,17 +13,17 @@
 #include "onboarding/guidance/GuidedStep.h"
 #include "onboarding/guidance/OnboardingClickStateMachine.h"
 #include "onboarding/guidance/OnboardingStateMachineTools.h"
-#include "onboarding/views/OnboardingPersonControl.h"
+#include "onboarding/guidance/OnboardingCharacter.h"
 #include "onboarding/steps/DialogueStepTools.h"
 #include "onboarding/steps/GuidedStepSupport.h"
 #include "supervisors/views/SupervisorPersonControl.h"
-#include "ui/views/dialogs/ModalHandler.h"
+#include "ui/dialogs/OpenDialogs.h"
 
 namespace game {
 
 namespace {
 
-using Mode = BuildControl::BuildMode;
+using Mode = EntityBuildMode;
 using ManagerState = SupervisorModel::ManagerState;
 using Type = ProductiveEntityModel::ProductiveType;
 
@@ -85,7 +85,7 @@ void BuildFirstFarm::StartStep() {
     WhenBuilt(*this, *floor, subscriptions, [this](const Mode& mode) { CheckAndTriggerStep(mode); });
 }
 
-void BuildFirstFarm::CheckAndTriggerStep(BuildControl::BuildMode buildMode) {
+void BuildFirstFarm::CheckAndTriggerStep(EntityBuildMode buildMode) {
     if (buildMode != Mode::BuildupBasic) return;
     GuidedStep::CheckAndTriggerStep(*this, subscriptions, true);
 }
@@ -132,7 +132,7 @@ void BuildFirstPump::CheckAndTriggerStep() {
 }
 
 void BuildFirstPump::ResolveStep() {
-    if (OnboardingPersonControl* person = dialogue::CharacterOf(pcId)) person->ShowAndSetSpeechText(SPEECH_TEXT);
+    if (OnboardingCharacter* person = dialogue::CharacterOf(pcId)) person->Say(SPEECH_TEXT);
     OnFinishedStep(true);
 }
 
@@ -153,7 +153,7 @@ void BuildSecondFarm::StartStep() {
     WhenBuilt(*this, *cave, subscriptions, [this](const Mode& mode) { CheckIfFirstPumpExists(mode); });
 }
 
-void BuildSecondFarm::CheckIfFirstPumpExists(BuildControl::BuildMode) {
+void BuildSecondFarm::CheckIfFirstPumpExists(EntityBuildMode) {
     StandardPumpHandler* cave = Cave(pcId, 0);
     SupervisorPersonControl* figure = cave ? cave->GetSupervisorPerson() : nullptr;
     if (!figure) return;
@@ -176,8 +176,8 @@ void BuildSecondFarm::CheckIfPumpIsAutomated(SupervisorModel::ManagerState) {
             .Subscribe([this](const GigaNumber& value) { checkIfBuildIsPossible(value); })
             .AddTo(subscriptions);
     }
-    ModalHandler::Instance()
-        ->isAnyModalActive.ChangeAsObservable(true)
+    OpenDialogs::AnyOpen()
+        .ChangeAsObservable(true)
         .TakeUntil(until)
         .Subscribe([this](const bool& isOpen) { checkIfModalIsOpen(isOpen); })
         .AddTo(subscriptions);

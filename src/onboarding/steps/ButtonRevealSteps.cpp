@@ -23,7 +23,7 @@ namespace game {
 
 namespace {
 
-using Mode = BuildControl::BuildMode;
+using Mode = EntityBuildMode;
 
 StandardPCOnboarding* OnboardingOf(const GenericOnBoardingStep& step) {
     if (auto* onboarding = dynamic_cast<StandardPCOnboarding*>(step.GetOnboarding())) return onboarding;
@@ -261,7 +261,7 @@ void ShowBoostButton::CheckIfFarmExists(int32_t number) {
         .Subscribe([this](const Mode& mode) { CheckAndTriggerStep(mode); })
         .AddTo(subscriptions);
 }
-void ShowBoostButton::CheckAndTriggerStep(BuildControl::BuildMode) {
+void ShowBoostButton::CheckAndTriggerStep(EntityBuildMode) {
     ContinueStep();
 }
 void ShowBoostButton::Wait(const GigaNumber& idleEarnings) {

@@ -4,8 +4,8 @@
 
 #include "chain/StandardProductionChain.h"
 #include "core/state/GameState.h"
-#include "onboarding/views/OnboardingPersonControl.h"
-#include "ui/views/dialogs/ModalHandler.h"
+#include "onboarding/guidance/OnboardingCharacter.h"
+#include "ui/dialogs/OpenDialogs.h"
 #include "world/scene/WorldAssetHandler.h"
 #include "world/scene/WorldControl.h"
 #include "world/worlds/GenericWorld.h"
@@ -14,9 +14,7 @@
 namespace game::dialogue {
 
 engine::rx::Observable<bool> NoDialogOpen() {
-    ModalHandler* modals = ModalHandler::Instance();
-    if (!modals) return engine::rx::Observable<bool>::Return(false);
-    return modals->isAnyModalActive.ChangeAsObservable(true).Where([](const bool& open) { return !open; }).First();
+    return OpenDialogs::AnyOpen().ChangeAsObservable(true).Where([](const bool& open) { return !open; }).First();
 }
 
 void HostOnRoot(engine::Task<void> routine) {
@@ -48,10 +46,10 @@ StandardProductionChain* ChainOf(const PcId& pcId) {
     return dynamic_cast<StandardProductionChain*>(world->GetPC(pcId.pcTheme));
 }
 
-OnboardingPersonControl* CharacterOf(const PcId& pcId) {
+OnboardingCharacter* CharacterOf(const PcId& pcId) {
     WorldAssetHandler* assets = WorldAssetHandler::Instance();
     WorldControl* scene = assets ? assets->GetWorldControl(pcId) : nullptr;
-    return scene ? scene->GetOnboardingPersonControl() : nullptr;
+    return scene ? OnboardingCharacter::Below(scene->gameObject()) : nullptr;
 }
 
 }  // namespace game::dialogue

@@ -10,7 +10,7 @@
 namespace game {
 
 class GenericWorld;
-class OnboardingPersonControl;
+class OnboardingCharacter;
 class StandardProductionChain;
 
 // What the steps that let the character speak and wait for quiet moments share.
@@ -47,7 +47,7 @@ GenericWorld* WorldOf(const PcId& pcId);
 StandardProductionChain* ChainOf(const PcId& pcId);
 
 // The onboarding character of the chain's live scene; null when the chain's scene is not loaded.
-OnboardingPersonControl* CharacterOf(const PcId& pcId);
+OnboardingCharacter* CharacterOf(const PcId& pcId);
 
 }  // namespace dialogue
 }  // namespace game

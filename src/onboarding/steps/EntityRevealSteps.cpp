@@ -12,11 +12,11 @@
 #include "entities/pump/CaveManager.h"
 #include "entities/pump/StandardPumpHandler.h"
 #include "entities/transport/StandardTransportHandler.h"
-#include "onboarding/views/OnboardingPersonControl.h"
+#include "onboarding/guidance/OnboardingCharacter.h"
 #include "onboarding/steps/DialogueStepTools.h"
 #include "onboarding/steps/RevealStepAccess.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
-#include "ui/views/dialogs/ModalHandler.h"
+#include "ui/dialogs/OpenDialogs.h"
 #include "ui/hud/ScrollingHandler.h"
 #include "world/scene/StandardPcControl.h"
 #include "world/scene/WorldAssetHandler.h"
@@ -25,7 +25,7 @@ namespace game {
 
 namespace {
 
-using Mode = BuildControl::BuildMode;
+using Mode = EntityBuildMode;
 using Type = ProductiveEntityModel::ProductiveType;
 
 StandardPCOnboarding* OnboardingOf(const GenericOnBoardingStep& step) {
@@ -171,8 +171,8 @@ void ShowFirstPump::StartStep() {
         .AddTo(subscriptions);
 }
 void ShowFirstPump::CheckStateCondition(const GigaNumber&) {
-    ModalHandler::Instance()
-        ->isAnyModalActive.ChangeAsObservable(true)
+    OpenDialogs::AnyOpen()
+        .ChangeAsObservable(true)
         .TakeUntil(CancelSignal())
         .Where([](const bool& open) { return !open; })
         .First()
@@ -186,8 +186,8 @@ void ShowFirstPump::Wait() {
     // Not tied to the hide: once begun it runs to its end (it ends with this step object).
     engine::rx::Timer(WAIT_SECONDS)
         .Subscribe([this](const int64_t&) {
-            ModalHandler::Instance()
-                ->isAnyModalActive.ChangeAsObservable(true)
+            OpenDialogs::AnyOpen()
+                .ChangeAsObservable(true)
                 .TakeUntil(CancelSignal())
                 .TakeUntil(onFinishStep.AsObservable())
                 .Where([](const bool& open) { return !open; })
@@ -198,14 +198,14 @@ void ShowFirstPump::Wait() {
         .AddTo(subscriptions);
 }
 void ShowFirstPump::ContinueStep(bool) {
-    OnboardingPersonControl* character = dialogue::CharacterOf(pcId);
+    OnboardingCharacter* character = dialogue::CharacterOf(pcId);
     if (!character) {
         // A chain scene without its character (not loaded): nobody to tap, the step goes on.
         OnClick();
         return;
     }
-    character->ShowAndSetSpeechText(SPEECH_TEXT);
-    character->ClickAsObservable()
+    character->Say(SPEECH_TEXT);
+    character->Taps()
         .TakeUntil(CancelSignal())
         .TakeUntil(onFinishStep.AsObservable())
         .First()
@@ -213,7 +213,7 @@ void ShowFirstPump::ContinueStep(bool) {
         .AddTo(subscriptions);
 }
 void ShowFirstPump::OnClick() {
-    if (OnboardingPersonControl* character = dialogue::CharacterOf(pcId)) character->HidePerson();
+    if (OnboardingCharacter* character = dialogue::CharacterOf(pcId)) character->Hide();
     engine::rx::Timer(AFTER_CLICK_SECONDS).Subscribe([this](const int64_t&) { ResolveStep(); }).AddTo(subscriptions);
 }
 void ShowFirstPump::ResolveStep() {
@@ -295,7 +295,7 @@ void ShowTransport::StartStep() {
         .Subscribe([this](const Mode& mode) { CheckPreCondition(mode); })
         .AddTo(subscriptions);
 }
-void ShowTransport::CheckPreCondition(BuildControl::BuildMode) {
+void ShowTransport::CheckPreCondition(EntityBuildMode) {
     StandardFarmHandler* floor = Floor(pcId, 0);
     if (!Exists(floor)) return;
     floor->GetStock()

@@ -5,7 +5,7 @@
 #include "chain/StandardProductionChain.h"
 #include "core/state/GameState.h"
 #include "entities/farm/FloorManager.h"
-#include "onboarding/views/OnboardingPersonControl.h"
+#include "onboarding/guidance/OnboardingCharacter.h"
 #include "onboarding/steps/WorldOnboarding.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
@@ -68,22 +68,22 @@ void ExploreAllFarms::Wait() {
 }
 
 void ExploreAllFarms::ShowExplainingText() {
-    OnboardingPersonControl* person = dialogue::CharacterOf(pcId);
+    OnboardingCharacter* person = dialogue::CharacterOf(pcId);
     if (!person) return;
-    person->ShowAndSetSpeechText(infos[static_cast<size_t>(infoIdx)]);
-    dialogue::UntilEnd(person->ClickAsObservable(), *this)
+    person->Say(infos[static_cast<size_t>(infoIdx)]);
+    dialogue::UntilEnd(person->Taps(), *this)
         .Subscribe([this](const ButtonType&) { SetNextText(); })
         .AddTo(subscriptions);
 }
 
 void ExploreAllFarms::SetNextText() {
     ++infoIdx;
-    OnboardingPersonControl* person = dialogue::CharacterOf(pcId);
+    OnboardingCharacter* person = dialogue::CharacterOf(pcId);
     if (infoIdx < static_cast<int32_t>(infos.size())) {
-        if (person) person->ShowAndSetSpeechText(infos[static_cast<size_t>(infoIdx)]);
+        if (person) person->Say(infos[static_cast<size_t>(infoIdx)]);
         return;
     }
-    if (person) person->HidePerson();
+    if (person) person->Hide();
     ResolveStep();
 }
 

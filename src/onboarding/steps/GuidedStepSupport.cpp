@@ -3,8 +3,7 @@
 #include "chain/StandardProductionChain.h"
 #include "core/state/GameState.h"
 #include "economy/wallets/MoneyCounter.h"
-#include "onboarding/views/FocusOverlay.h"
-#include "onboarding/views/FocusPointer.h"
+#include "onboarding/guidance/Guidance.h"
 #include "onboarding/guidance/GuidedStep.h"
 #include "onboarding/guidance/OnboardingStateMachineTools.h"
 #include "onboarding/steps/GenericOnBoardingStep.h"
@@ -37,7 +36,7 @@ engine::GameObject* SceneObjectOf(GenericButton* button) {
 }
 
 void HidePointerAtOnce() {
-    if (FocusPointer* pointer = FocusOverlay::CurrentPointer()) (void)pointer->BetterStopClick(false);
+    if (Guidance* guidance = Guidance::Current()) (void)guidance->StopClick(false);
 }
 
 void WithdrawGuidanceOnHide(GenericOnBoardingStep& step, engine::rx::Subscriptions& subscriptions) {

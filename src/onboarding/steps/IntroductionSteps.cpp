@@ -10,7 +10,8 @@
 #include "engine/Log.h"
 #include "entities/farm/FloorManager.h"
 #include "entities/farm/StandardFarmHandler.h"
-#include "onboarding/views/OnboardingPersonControl.h"
+#include "onboarding/guidance/OnboardingCharacter.h"
+#include "onboarding/steps/EntityBuildMode.h"
 #include "onboarding/steps/GenericPCOnboarding.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldConfigHandler.h"
@@ -83,7 +84,7 @@ void IdleCashIntroductionStep::Wait() {
 
 void IdleCashIntroductionStep::ContinueStep(bool /*isAnyModalActive*/) {
     // Nothing waits for the tap: the character closes itself.
-    if (OnboardingPersonControl* person = dialogue::CharacterOf(pcId)) person->ShowAndSetSpeechText(CONGRATULATION);
+    if (OnboardingCharacter* person = dialogue::CharacterOf(pcId)) person->Say(CONGRATULATION);
 }
 
 void IdleCashIntroductionStep::ResolveStep() {
@@ -106,7 +107,7 @@ void ShowFirstInfo::Wait() {
 void ShowFirstInfo::ContinueStep() {
     // A show that ended meanwhile starts the dialogue again with its own step.
     if (IsCancelled()) return;
-    OnboardingPersonControl* person = dialogue::CharacterOf(pcId);
+    OnboardingCharacter* person = dialogue::CharacterOf(pcId);
     if (!person) return;
     try {
         infoTexts = WorldConfigHandler::Instance()->GetProductionChainConfig(pcId.worldTheme, pcId.pcTheme).firstOnboardingTexts;
@@ -120,20 +121,20 @@ void ShowFirstInfo::ContinueStep() {
         return;
     }
     infoIdx = 0;
-    person->ShowAndSetSpeechText(infoTexts[static_cast<size_t>(infoIdx)]);
-    dialogue::UntilEnd(person->ClickAsObservable(), *this)
+    person->Say(infoTexts[static_cast<size_t>(infoIdx)]);
+    dialogue::UntilEnd(person->Taps(), *this)
         .Subscribe([this](const ButtonType&) { SetNextText(); })
         .AddTo(subscriptions);
 }
 
 void ShowFirstInfo::SetNextText() {
     ++infoIdx;
-    OnboardingPersonControl* person = dialogue::CharacterOf(pcId);
+    OnboardingCharacter* person = dialogue::CharacterOf(pcId);
     if (infoIdx < static_cast<int32_t>(infoTexts.size())) {
-        if (person) person->ShowAndSetSpeechText(infoTexts[static_cast<size_t>(infoIdx)]);
+        if (person) person->Say(infoTexts[static_cast<size_t>(infoIdx)]);
         return;
     }
-    if (person) person->HidePerson();
+    if (person) person->Hide();
     ResolveStep();
 }
 
@@ -177,12 +178,12 @@ void InitializeShopAndInventoryButtonStep::CheckIfFarmExists(int32_t farmCount) 
     StandardFarmHandler* second = chain && chain->farmHandler ? chain->farmHandler->GetFarm(1) : nullptr;
     if (!second || !second->entityModel) return;
     dialogue::UntilEnd(second->GetBuildModeEnumType().ChangeAsObservable(true)
-                           .Where([](const BuildControl::BuildMode& mode) {
-                               return mode == BuildControl::BuildMode::BuildupBasic;
+                           .Where([](const EntityBuildMode& mode) {
+                               return mode == EntityBuildMode::BuildupBasic;
                            })
                            .First(),
                        *this)
-        .Subscribe([this](const BuildControl::BuildMode&) { ResolveStep(); })
+        .Subscribe([this](const EntityBuildMode&) { ResolveStep(); })
         .AddTo(subscriptions);
 }
 

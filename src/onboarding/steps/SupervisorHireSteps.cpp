@@ -15,7 +15,7 @@
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "supervisors/BoostManagerUpgradeManager.h"
 #include "supervisors/views/SupervisorPersonControl.h"
-#include "ui/views/dialogs/ModalHandler.h"
+#include "ui/dialogs/OpenDialogs.h"
 #include "ui/views/widgets/GenericButton.h"
 
 namespace game {
@@ -39,8 +39,8 @@ void SupervisorHireStep::StartStep() {
     GuidedStep::DestroyMachinesOnEnd(*this, subscriptions, highlightIdleWorkersStateMachine, clickStateMachine);
 
     const auto until = GuidedStep::EndSignal(*this, true, true, true);
-    ModalHandler::Instance()
-        ->isAnyModalActive.ChangeAsObservable(true)
+    OpenDialogs::AnyOpen()
+        .ChangeAsObservable(true)
         .TakeUntil(until)
         .Subscribe([this](const bool& isOpen) { setIsModalOpen(isOpen); })
         .AddTo(subscriptions);

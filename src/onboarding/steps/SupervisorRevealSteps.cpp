@@ -20,7 +20,7 @@ namespace game {
 
 namespace {
 
-using Mode = BuildControl::BuildMode;
+using Mode = EntityBuildMode;
 using ManagerState = SupervisorModel::ManagerState;
 
 StandardPCOnboarding* OnboardingOf(const GenericOnBoardingStep& step) {
@@ -136,7 +136,7 @@ void ShowFarmSupervisor::StartStep() {
         .Subscribe([this](const Mode& mode) { CheckState(mode); })
         .AddTo(subscriptions);
 }
-void ShowFarmSupervisor::CheckState(BuildControl::BuildMode) {
+void ShowFarmSupervisor::CheckState(EntityBuildMode) {
     // The floor's build shows its figure again; it stays hidden until the flag is on.
     HideFloorFigure(pcId);
     StandardPCOnboarding* onboarding = OnboardingOf(*this);
@@ -186,7 +186,7 @@ void ShowPumpSupervisor::StartStep() {
         .Subscribe([this](const Mode& mode) { CheckState(mode); })
         .AddTo(subscriptions);
 }
-void ShowPumpSupervisor::CheckState(BuildControl::BuildMode) {
+void ShowPumpSupervisor::CheckState(EntityBuildMode) {
     HideCaveFigure(pcId);
     StandardPCOnboarding* onboarding = OnboardingOf(*this);
     if (!onboarding) return;

@@ -12,7 +12,7 @@
 #include "onboarding/guidance/OnboardingClickStateMachine.h"
 #include "onboarding/steps/GuidedStepSupport.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
-#include "ui/views/dialogs/ModalHandler.h"
+#include "ui/dialogs/OpenDialogs.h"
 #include "ui/views/widgets/GenericButton.h"
 #include "ui/views/widgets/PillButton.h"
 #include "world/views/ChainPartViews.h"
@@ -77,8 +77,8 @@ void UpgradeFirstFarm::CheckIfFirstBatchIsFinished(const GigaNumber& cash) {
     GuidedStep::DestroyMachinesOnEnd(*this, subscriptions, highlightIdleWorkersStateMachine, clickStateMachine);
 
     const auto until = GuidedStep::EndSignal(*this, true, true, true);
-    ModalHandler::Instance()
-        ->isAnyModalActive.ChangeAsObservable(true)
+    OpenDialogs::AnyOpen()
+        .ChangeAsObservable(true)
         .TakeUntil(until)
         .Subscribe([this](const bool& isOpen) { checkIfModalIsOpen(isOpen); })
         .AddTo(subscriptions);

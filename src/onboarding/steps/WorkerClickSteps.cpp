@@ -11,12 +11,11 @@
 #include "entities/pump/CaveManager.h"
 #include "entities/pump/StandardPumpHandler.h"
 #include "entities/transport/StandardTransportHandler.h"
-#include "onboarding/views/FocusOverlay.h"
-#include "onboarding/views/FocusRing.h"
+#include "onboarding/guidance/Guidance.h"
 #include "onboarding/guidance/GuidedStep.h"
 #include "onboarding/guidance/OnboardingClickStateMachine.h"
 #include "onboarding/guidance/OnboardingStateMachineTools.h"
-#include "ui/views/dialogs/ModalHandler.h"
+#include "ui/dialogs/OpenDialogs.h"
 #include "ui/views/widgets/GenericButton.h"
 #include "world/views/ChainPartViews.h"
 
@@ -137,7 +136,7 @@ void PumpClick::StartStep() {
         .Subscribe([this](const ButtonType&) { CheckAndTriggerStep(); })
         .AddTo(subscriptions);
     GuidedStep::OnFirstMatch<bool>(
-        subscriptions, ModalHandler::Instance()->isAnyModalActive.ChangeAsObservable(true),
+        subscriptions, OpenDialogs::AnyOpen().ChangeAsObservable(true),
         GuidedStep::EndSignal(*this, true, false, true), [](const bool& open) { return !open; },
         [this](const bool&) { CheckIfModalsAreClosed(); });
 }
@@ -150,7 +149,7 @@ void PumpClick::CheckIfModalsAreClosed() {
         .TakeUntil(GuidedStep::CancelSignal(*this))
         .Subscribe([this](const int64_t&) {
             GuidedStep::OnFirstMatch<bool>(
-                subscriptions, ModalHandler::Instance()->isAnyModalActive.ChangeAsObservable(true),
+                subscriptions, OpenDialogs::AnyOpen().ChangeAsObservable(true),
                 GuidedStep::CancelSignal(*this), [](const bool& open) { return !open; },
                 [this](const bool& open) { ContinueStep(open); });
         })
@@ -165,10 +164,10 @@ void PumpClick::ContinueStep(bool isOpen) {
     if (!worker) return;
     // Still lacks: the animation manager's onboarding pointer at the worker button, which the
     // interface does not offer yet; the ring alone marks the button.
-    if (FocusRing* ring = FocusOverlay::CurrentRing()) ring->HighlightAt(&worker->gameObject());
+    if (Guidance* guidance = Guidance::Current()) guidance->FocusRingAt(&worker->gameObject());
 }
 void PumpClick::ResolveStep() {
-    if (FocusRing* ring = FocusOverlay::CurrentRing()) engine::Forget(ring->FocusOut(), "PumpClick");
+    if (Guidance* guidance = Guidance::Current()) guidance->FocusRingOut();
     OnFinishedStep(true);
 }
 

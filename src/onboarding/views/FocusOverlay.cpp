@@ -2,6 +2,7 @@
 
 #include "core/state/GameState.h"
 #include "core/state/ServiceCalls.h"
+#include "onboarding/guidance/Guidance.h"
 #include "onboarding/views/FocusPointer.h"
 #include "onboarding/views/FocusRing.h"
 #include "ui/views/widgets/WidgetBuilders.h"
@@ -40,8 +41,15 @@ FocusPointer* FocusOverlay::CurrentPointer() {
 FocusOverlay* FocusOverlay::Build(engine::GameObject& canvas) {
     engine::GameObject& root = widgets::AddStretched(canvas, "FocusOverlay");
     auto* overlay = root.AddComponent<FocusOverlay>();
-    overlay->focusRing = FocusRing::Build(widgets::AddStretched(root, "FocusRing"));
-    overlay->focusPointer = FocusPointer::Build(widgets::AddStretched(root, "FocusPointer"));
+    auto* guidance = root.AddComponent<Guidance>();
+    FocusRing* ring = FocusRing::Build(widgets::AddStretched(root, "FocusRing"));
+    FocusPointer* pointer = FocusPointer::Build(widgets::AddStretched(root, "FocusPointer"));
+    ring->Follow(*guidance);
+    pointer->Follow(*guidance);
+    overlay->focusRing = ring;
+    overlay->focusPointer = pointer;
+    // The overlay built last is the one on screen.
+    Guidance::SetCurrent(guidance);
     return overlay;
 }
 

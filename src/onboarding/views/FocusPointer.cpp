@@ -54,6 +54,39 @@ void FocusPointer::Start() {
     if (engine::GameObject* t = target.get()) StartCoroutine(ShowClickAt(t, true, 2.0f));
 }
 
+void FocusPointer::Follow(Guidance& guidance) {
+    std::weak_ptr<FocusPointer> weak = WeakSelf<FocusPointer>();
+    guidanceRequests = guidance.HandRequests().Subscribe([weak](const Guidance::HandRequest& request) {
+        if (auto p = weak.lock()) p->Play(request);
+    });
+}
+
+void FocusPointer::Play(const Guidance::HandRequest& request) {
+    using Kind = Guidance::HandRequest::Kind;
+    auto done = request.done;
+    auto deliver = [done](const bool& cancelled) {
+        if (done) done->Deliver(cancelled);
+    };
+    switch (request.kind) {
+        case Kind::ShowClick:
+            BetterShowClickAt(request.target, request.withAnimation, request.staySeconds).Subscribe(deliver).Detach();
+            break;
+        case Kind::StopClick:
+            BetterStopClick(request.withAnimation).Subscribe(deliver).Detach();
+            break;
+        case Kind::Point:
+            engine::Forget(ShowClickAt(request.target, request.withAnimation, request.staySeconds), "FocusPointer.Point");
+            break;
+        case Kind::Withdraw:
+            engine::Forget(ShowPointer(false, request.withAnimation), "FocusPointer.Withdraw");
+            break;
+    }
+}
+
+void FocusPointer::OnDestroy() {
+    guidanceRequests = engine::rx::Subscription();
+}
+
 void FocusPointer::OnEnable() {
     std::weak_ptr<FocusPointer> weak = WeakSelf<FocusPointer>();
     latePlacement = engine::MainLoop::Current().AddFrameCallback(engine::MainLoop::Phase::EndOfFrame, [weak] {

@@ -7,6 +7,7 @@
 #include "engine/Rx.h"
 #include "engine/Task.h"
 #include "engine/ui/WeakRef.h"
+#include "onboarding/guidance/Guidance.h"
 #include "onboarding/views/FocusPlacement.h"
 #include "ui/widgets/AnimatedValue.h"
 
@@ -53,6 +54,9 @@ public:
     // The container's left and bottom inset on the canvas.
     engine::Vector2 ContainerPosition() const;
 
+    // Plays what the guidance asks of the hand.
+    void Follow(Guidance& guidance);
+
     // Builds the hand's objects and animators under root and returns the component.
     static FocusPointer* Build(engine::GameObject& root);
 
@@ -62,8 +66,10 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    void Play(const Guidance::HandRequest& request);
     engine::rx::Observable<bool> betterShowPointer(bool show, bool withAnimation);
     void animatorShowPointer(bool show, bool withAnimation);
     void Place(engine::GameObject* object, bool animated);
@@ -76,6 +82,7 @@ private:
     FocusPlacement placement;
     engine::rx::Subject<bool> ongoingPointerAnimation;
     engine::MainLoop::Id latePlacement = 0;
+    engine::rx::Subscription guidanceRequests;
 };
 
 }  // namespace game

@@ -45,6 +45,46 @@ void FocusRing::Awake() {
     SetFocusAt(objectInFocus.get());
 }
 
+void FocusRing::Follow(Guidance& g) {
+    guidance = &g;
+    std::weak_ptr<FocusRing> weak = WeakSelf<FocusRing>();
+    guidanceRequests = g.RingRequests().Subscribe([weak](const Guidance::RingRequest& request) {
+        if (auto r = weak.lock()) r->Play(request);
+    });
+    g.ringInFocus.OnNext(inFocus);
+}
+
+void FocusRing::Play(const Guidance::RingRequest& request) {
+    using Kind = Guidance::RingRequest::Kind;
+    auto done = request.done;
+    auto deliver = [done](const bool& cancelled) {
+        if (done) done->Deliver(cancelled);
+    };
+    switch (request.kind) {
+        case Kind::Start:
+            BetterStartRing(request.target, request.seconds).Subscribe(deliver).Detach();
+            break;
+        case Kind::Stop:
+            BetterStopRing(request.withAnimation).Subscribe(deliver).Detach();
+            break;
+        case Kind::FocusAt:
+            SetFocusAt(request.target);
+            break;
+        case Kind::FocusOut:
+            engine::Forget(FocusOut(), "FocusRing.FocusOut");
+            break;
+    }
+}
+
+void FocusRing::SetInFocus(bool focus) {
+    inFocus = focus;
+    if (Guidance* g = guidance.get()) g->ringInFocus.OnNext(focus);
+}
+
+void FocusRing::OnDestroy() {
+    guidanceRequests = engine::rx::Subscription();
+}
+
 void FocusRing::OnEnable() {
     std::weak_ptr<FocusRing> weak = WeakSelf<FocusRing>();
     latePlacement = engine::MainLoop::Current().AddFrameCallback(engine::MainLoop::Phase::EndOfFrame, [weak] {
@@ -117,7 +157,7 @@ void FocusRing::doFocusAnimation(bool show, bool withAnimation) {
         for (const char* t : {"focus_in", "focus_out", "is_in", "is_out"}) a->ResetTrigger(t);
         a->SetTrigger(std::string(withAnimation ? "focus" : "is") + "_" + (show ? "in" : "out"));
     }
-    inFocus = show;
+    SetInFocus(show);
     SetScrolling();
 }
 
@@ -164,7 +204,7 @@ void FocusRing::FocusIn() {
         a->SetSpeed(1.0f / speedIn);
         a->Play("FocusInAnimation");
     }
-    inFocus = true;
+    SetInFocus(true);
     SetScrolling();
 }
 
@@ -174,7 +214,7 @@ engine::Task<void> FocusRing::FocusOut() {
         a->SetSpeed(1.0f / speedOut);
         a->Play("FocusOutAnimation");
     }
-    inFocus = false;
+    SetInFocus(false);
     SetScrolling();
     co_await engine::Delay(speedOut);
 }

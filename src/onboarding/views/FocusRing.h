@@ -5,6 +5,7 @@
 #include "engine/Rx.h"
 #include "engine/Task.h"
 #include "engine/ui/WeakRef.h"
+#include "onboarding/guidance/Guidance.h"
 #include "onboarding/views/FocusPlacement.h"
 #include "ui/widgets/AnimatedValue.h"
 
@@ -20,7 +21,7 @@ class FocusRing : public engine::Component {
 public:
     // Seconds; the animator speeds are their reciprocals.
     static constexpr float speedIn = 0.8f;
-    static constexpr float speedOut = 0.3f;
+    static constexpr float speedOut = Guidance::RING_OUT_SECONDS;
 
     // Set by the builder.
     engine::WeakRef<engine::GameObject> focusContainer;
@@ -51,6 +52,9 @@ public:
     float Scale() const { return animatedScale.GetValue(); }
     engine::Vector2 ContainerPosition() const;
 
+    // Plays what the guidance asks of the ring and publishes back whether it is in focus.
+    void Follow(Guidance& guidance);
+
     // Builds the ring's objects and animator under root and returns the component.
     static FocusRing* Build(engine::GameObject& root);
 
@@ -59,8 +63,11 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    void Play(const Guidance::RingRequest& request);
+    void SetInFocus(bool focus);
     void doFocusAnimation(bool show, bool withAnimation);
     engine::rx::Observable<bool> NextRingAnimation(double deliverAfter);
     void Place(engine::GameObject* object, bool animated);
@@ -74,6 +81,8 @@ private:
     FocusPlacement placement;
     engine::rx::Subject<bool> ongoingRingAnimation;
     engine::MainLoop::Id latePlacement = 0;
+    engine::WeakRef<Guidance> guidance;
+    engine::rx::Subscription guidanceRequests;
 };
 
 }  // namespace game

@@ -48,6 +48,25 @@ void OnboardingPersonControl::onClick() {
     if (allowClick) clickSubject.OnNext(ButtonType::NotDefined);
 }
 
+void OnboardingPersonControl::FollowCharacter() {
+    OnboardingCharacter* model = gameObject().GetComponent<OnboardingCharacter>();
+    if (!model) model = gameObject().AddComponent<OnboardingCharacter>();
+    std::weak_ptr<OnboardingPersonControl> weak = WeakSelf<OnboardingPersonControl>();
+    characterRequests = model->Requests().Subscribe([weak](const OnboardingCharacter::Request& request) {
+        auto person = weak.lock();
+        if (!person) return;
+        if (request.kind == OnboardingCharacter::Request::Kind::Say) {
+            person->ShowAndSetSpeechText(request.text);
+        } else {
+            person->HidePerson();
+        }
+    });
+    std::weak_ptr<OnboardingCharacter> weakModel = model->WeakSelf<OnboardingCharacter>();
+    characterTaps = clickSubject.Subscribe([weakModel](const ButtonType& tap) {
+        if (auto m = weakModel.lock()) m->taps.OnNext(tap);
+    });
+}
+
 QuencholaOnboardingPersonControl* QuencholaOnboardingPersonControl::Build(engine::GameObject& root) {
     auto* control = root.AddComponent<QuencholaOnboardingPersonControl>();
     engine::GameObject& person = widgets::AddStretched(root, "Person");
@@ -81,6 +100,7 @@ QuencholaOnboardingPersonControl* QuencholaOnboardingPersonControl::Build(engine
 }
 
 void QuencholaOnboardingPersonControl::Awake() {
+    FollowCharacter();
     StartCoroutine(getRemoteData(WeakSelf<QuencholaOnboardingPersonControl>()));
     HidePerson();
     if (engine::Canvas* c = canvas.get()) c->SetWorldCamera(engine::Camera::main());

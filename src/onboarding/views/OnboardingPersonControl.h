@@ -11,6 +11,7 @@
 #include "engine/Task.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/WeakRef.h"
+#include "onboarding/guidance/OnboardingCharacter.h"
 #include "services/events/ButtonType.h"
 
 namespace game {
@@ -42,6 +43,14 @@ public:
     // Shows the character and types the translation of text.
     virtual void ShowAndSetSpeechText(const std::string& text) = 0;
     virtual void DoOnClick() = 0;
+
+protected:
+    // Plays what the tutorial asks of the character, from the character model on this object.
+    void FollowCharacter();
+
+private:
+    engine::rx::Subscription characterRequests;
+    engine::rx::Subscription characterTaps;
 };
 
 // The drink world's character: a granny or a farmer, chosen by remote configuration, with a speech

@@ -10,6 +10,7 @@
 #include "core/state/Singleton.h"
 #include "core/values/ObservableType.h"
 #include "engine/Rx.h"
+#include "ui/dialogs/OpenDialogs.h"
 #include "ui/views/dialogs/ModalControl.h"
 
 namespace game {
@@ -20,8 +21,9 @@ class ModalHandler : public Singleton<ModalHandler> {
 public:
     using OnModalOpenEvent = std::function<void()>;
 
-    // True exactly while openModals is not empty.
-    Bool isAnyModalActive{false};
+    // True exactly while openModals is not empty; the logic reads it as OpenDialogs::AnyOpen.
+    std::shared_ptr<Bool> anyModalFlag = OpenDialogs::Flag();
+    Bool& isAnyModalActive = *anyModalFlag;
 
     // Registers and opens the dialog, calls onOpen at once (before the open animation ends), then
     // watches the dialog's first close event: it unregisters the dialog and, unless cancel has
