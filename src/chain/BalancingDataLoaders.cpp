@@ -136,6 +136,30 @@ void BalancingDataLoader::Fail(std::string_view assetName, const std::string& re
     loadFailed = true;
 }
 
+bool BalancingDataLoader::ReadDepthTable(std::string_view assetName, std::string_view text,
+                                         const DepthColumns& columns) {
+    const int rows = ReadTable(assetName, text, [&columns](const Row& r) {
+        // Every field is read before the row joins the columns, so the columns stay of equal length.
+        auto costFactor = r.Giga(1);
+        auto performanceFactor = r.Giga(3);
+        auto price = r.Giga(5);
+        auto capsPrice = r.Long(7);
+        auto minutes = r.Int(9);
+        int64_t barrierCaps = columns.barrierSuperCashAsDecimal ? r.DecimalCutToInt(10) : r.Long(10);
+        auto barrierCash = r.Giga(11);
+        auto reduction = r.Long(13);
+        columns.costDepthFactors.push_back(costFactor);
+        columns.performanceDepthFactors.push_back(performanceFactor);
+        columns.entityCosts.push_back(price);
+        columns.entitySuperCashCosts.push_back(capsPrice);
+        columns.barrierTime.push_back(int64_t{minutes} * 60);
+        columns.barrierCostsSuperCash.push_back(barrierCaps);
+        columns.barrierCosts.push_back(barrierCash);
+        columns.barrierSuperCashForTimeReduction.push_back(reduction);
+    });
+    return rows >= 0;
+}
+
 // --- farm ---
 
 void FarmDataLoader::Load() {
@@ -184,25 +208,11 @@ bool FarmDataLoader::ReadLevels(std::string_view text) {
 }
 
 bool FarmDataLoader::ReadDepths(std::string_view text) {
-    const int rows = ReadTable(DEPTH_ASSET, text, [this](const Row& r) {
-        auto costFactor = r.Giga(1);
-        auto performanceFactor = r.Giga(3);
-        auto price = r.Giga(5);
-        auto capsPrice = r.Long(7);
-        auto minutes = r.Int(9);
-        auto barrierCaps = r.DecimalCutToInt(10);
-        auto barrierCash = r.Giga(11);
-        auto reduction = r.Long(13);
-        costDepthFactors.push_back(costFactor);
-        performanceDepthFactors.push_back(performanceFactor);
-        floorCosts.push_back(price);
-        floorSuperCashCosts.push_back(capsPrice);
-        barrierTime.push_back(int64_t{minutes} * 60);
-        barrierCostsSuperCash.push_back(barrierCaps);
-        barrierCosts.push_back(barrierCash);
-        barrierSuperCashForTimeReduction.push_back(reduction);
-    });
-    if (rows < 0) return false;
+    if (!ReadDepthTable(DEPTH_ASSET, text,
+                        {costDepthFactors, performanceDepthFactors, floorCosts, floorSuperCashCosts, barrierTime,
+                         barrierCostsSuperCash, barrierCosts, barrierSuperCashForTimeReduction, true})) {
+        return false;
+    }
     maxEntityNumber = static_cast<int32_t>(costDepthFactors.size());
     return true;
 }
@@ -250,25 +260,11 @@ bool PumpDataLoader::ReadLevels(std::string_view text) {
 }
 
 bool PumpDataLoader::ReadDepths(std::string_view text) {
-    const int rows = ReadTable(DEPTH_ASSET, text, [this](const Row& r) {
-        auto costFactor = r.Giga(1);
-        auto performanceFactor = r.Giga(3);
-        auto price = r.Giga(5);
-        auto capsPrice = r.Long(7);
-        auto minutes = r.Int(9);
-        auto barrierCaps = r.Long(10);
-        auto barrierCash = r.Giga(11);
-        auto reduction = r.Long(13);
-        costDepthFactors.push_back(costFactor);
-        performanceDepthFactors.push_back(performanceFactor);
-        caveCosts.push_back(price);
-        caveSuperCashCosts.push_back(capsPrice);
-        barrierTime.push_back(int64_t{minutes} * 60);
-        barrierCostsSuperCash.push_back(barrierCaps);
-        barrierCosts.push_back(barrierCash);
-        barrierSuperCashForTimeReduction.push_back(reduction);
-    });
-    if (rows < 0) return false;
+    if (!ReadDepthTable(DEPTH_ASSET, text,
+                        {costDepthFactors, performanceDepthFactors, caveCosts, caveSuperCashCosts, barrierTime,
+                         barrierCostsSuperCash, barrierCosts, barrierSuperCashForTimeReduction, false})) {
+        return false;
+    }
     maxCaveNumber = static_cast<int32_t>(costDepthFactors.size());
     return true;
 }

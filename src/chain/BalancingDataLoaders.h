@@ -66,6 +66,22 @@ protected:
 
     void Fail(std::string_view assetName, const std::string& reason);
 
+    // The columns of a depth table (farm floors and pump caves share its layout): one row per entity
+    // number. The farm writes its barrier bottle caps as a decimal, the pump as an integer.
+    struct DepthColumns {
+        std::vector<GigaNumber>& costDepthFactors;
+        std::vector<GigaNumber>& performanceDepthFactors;
+        std::vector<GigaNumber>& entityCosts;
+        std::vector<int64_t>& entitySuperCashCosts;
+        std::vector<int64_t>& barrierTime;
+        std::vector<int64_t>& barrierCostsSuperCash;
+        std::vector<GigaNumber>& barrierCosts;
+        std::vector<int64_t>& barrierSuperCashForTimeReduction;
+        bool barrierSuperCashAsDecimal;
+    };
+    // Reads a depth table into the columns; false after recording the fault, as ReadTable.
+    bool ReadDepthTable(std::string_view assetName, std::string_view text, const DepthColumns& columns);
+
     std::string bundle;
     std::string asset;
 };

@@ -7,40 +7,24 @@
 #include "core/values/Calculations.h"
 #include "supervisors/SupervisorCohortControl.h"
 #include "supervisors/SupervisorControl.h"
-#include "supervisors/views/SupervisorPersonControl.h"
-#include "ui/views/widgets/GenericButton.h"
 
 namespace game {
 
 SupervisorBoostControl::SupervisorBoostControl(ProductiveEntityControl& producingEntity,
                                                SupervisorCohortControl* supervisorCohortControl,
-                                               SupervisorPersonControl* supervisorPersonControl,
-                                               bool showSupervisor)
-    : producingEntity(producingEntity),
-      supervisorCohortControl(supervisorCohortControl),
-      supervisorPersonControl(supervisorPersonControl),
-      showSupervisor(showSupervisor) {
-    initialize();
+                                               Figure* supervisorPersonControl, bool showSupervisor)
+    : producingEntity(producingEntity), supervisorCohortControl(supervisorCohortControl), showSupervisor(showSupervisor) {
+    initialize(supervisorPersonControl);
 }
 
-SupervisorBoostControl::~SupervisorBoostControl() = default;
+// The figure's bindings end on the signal, so its taps never reach a control that is gone.
+SupervisorBoostControl::~SupervisorBoostControl() { onCancelSubscriptions.OnNext(true); }
 
-void SupervisorBoostControl::initialize() {
+void SupervisorBoostControl::initialize(Figure* figure) {
     const int32_t number = producingEntity.GetEntityNumber();
     if (supervisorCohortControl) supervisorCohortControl->AddEntity(number);
     onCancelSubscriptions.OnNext(true);
-    if (SupervisorPersonControl* figure = supervisorPersonControl.get()) {
-        if (SimpleButton* button = figure->GetSupervisorButton()) {
-            buttonSubscriptions.Add(button->ButtonClickAsObservable()
-                                        .TakeUntil(onCancelSubscriptions.AsObservable())
-                                        .Subscribe([this](const ButtonType&) { OnSupervisorPersonClick(); }));
-        }
-        if (SimpleButton* button = figure->GetBoostButton()) {
-            buttonSubscriptions.Add(button->ButtonClickAsObservable()
-                                        .TakeUntil(onCancelSubscriptions.AsObservable())
-                                        .Subscribe([this](const ButtonType&) { OnActivateBoost(); }));
-        }
-    }
+    if (figure) figure->BindTo(*this);
 
     using Flag = EntityEnvironment::RevealFlag;
     EntityEnvironment& environment = EntityEnvironments::Current();
@@ -54,16 +38,12 @@ void SupervisorBoostControl::initialize() {
 
 void SupervisorBoostControl::SetSupervisorState(ManagerState state) {
     SupervisorState.SetValue(state);
-    if (SupervisorPersonControl* figure = supervisorPersonControl.get()) {
-        figure->SetManagerState(showSupervisor ? state : ManagerState::NoShow);
-    }
+    onShownState.OnNext(showSupervisor ? state : ManagerState::NoShow);
 }
 
 void SupervisorBoostControl::ShowSupervisor(bool show) {
     showSupervisor = show;
-    if (SupervisorPersonControl* figure = supervisorPersonControl.get()) {
-        figure->SetManagerState(showSupervisor ? SupervisorState.Value() : ManagerState::NoShow);
-    }
+    onShownState.OnNext(showSupervisor ? SupervisorState.Value() : ManagerState::NoShow);
 }
 
 void SupervisorBoostControl::AssignSupervisor(SupervisorControl* supervisor) {
@@ -79,20 +59,14 @@ void SupervisorBoostControl::AssignSupervisor(SupervisorControl* supervisor) {
     auto readings = ticker.ValueAsObservable(1).Merge(model.managerState.ChangeAsObservable(true).Select(
         [&ticker](const ManagerState&) { return ticker.Value(); }));
     supervisorSubscriptions.Add(readings.TakeUntil(until).Subscribe([this](const int64_t& seconds) {
-        if (SupervisorPersonControl* figure = supervisorPersonControl.get()) {
-            figure->SetTimeText(Calculations::ToTimeString(seconds));
-        }
+        onTimeText.OnNext(Calculations::ToTimeString(seconds));
     }));
     supervisorSubscriptions.Add(model.managerState.ChangeAsObservable(true).TakeUntil(until).Subscribe(
         [this](const ManagerState& state) { SetSupervisorState(state); }));
     supervisorSubscriptions.Add(model.managerState.ChangeAsObservable(false).TakeUntil(until).Subscribe(
         [this](const ManagerState& state) { CheckAndGetBoost(state); }));
 
-    if (SupervisorPersonControl* figure = supervisorPersonControl.get()) {
-        figure->SetBoosts(model.Functions());
-        figure->SetGender(model.gender.Value());
-        figure->SetRank(model.supervisorRank.Value());
-    }
+    onSupervisorLook.OnNext({model.Functions(), model.gender.Value(), model.supervisorRank.Value()});
     producingEntity.SetAutomation(true);
     CheckAndGetBoost(model.managerState.Value());
 }
@@ -117,7 +91,6 @@ void SupervisorBoostControl::OnSupervisorPersonClick() {
 void SupervisorBoostControl::CancelSubscriptions() {
     onCancelSubscriptions.OnNext(true);
     onAssignStateChange.OnNext(true);
-    buttonSubscriptions.Clear();
     supervisorSubscriptions.Clear();
     onCancelSubscriptions.OnCompleted();
     onAssignStateChange.OnCompleted();

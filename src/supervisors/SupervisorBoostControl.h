@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "core/values/EnumType.h"
 #include "engine/Rx.h"
 #include "engine/ui/WeakRef.h"
+#include "entities/EntityViewPort.h"
 #include "supervisors/SupervisorBoostTable.h"
 #include "supervisors/SupervisorModel.h"
 
@@ -21,11 +24,13 @@ class SupervisorBoostControl {
 public:
     using ManagerState = SupervisorModel::ManagerState;
 
-    // Runs initialize: registers the entity's number with the cohort, binds the figure's two
-    // buttons and takes the first state from the chain's onboarding.
+    using Figure = EntityViewPort<SupervisorBoostControl>;
+
+    // Runs initialize: registers the entity's number with the cohort, has the figure bind (its two
+    // buttons, what it shows) and takes the first state from the chain's onboarding.
     SupervisorBoostControl(ProductiveEntityControl& producingEntity,
-                           SupervisorCohortControl* supervisorCohortControl,
-                           SupervisorPersonControl* supervisorPersonControl, bool showSupervisor);
+                           SupervisorCohortControl* supervisorCohortControl, Figure* supervisorPersonControl,
+                           bool showSupervisor);
     virtual ~SupervisorBoostControl();
     SupervisorBoostControl(const SupervisorBoostControl&) = delete;
     SupervisorBoostControl& operator=(const SupervisorBoostControl&) = delete;
@@ -52,7 +57,7 @@ public:
     SupervisorControl* supervisorControl = nullptr;
     ProductiveEntityControl& producingEntity;
     SupervisorCohortControl* supervisorCohortControl;
-    // Null once the figure's view is gone.
+    // Set by the figure as it binds; null once the figure's view is gone.
     engine::WeakRef<SupervisorPersonControl> supervisorPersonControl;
     bool showSupervisor;
     // What the entity shows; the statistics rows treat NoShow and Placeholder as no supervisor.
@@ -61,6 +66,17 @@ public:
     engine::rx::Subject<bool> onCancelSubscriptions;
     engine::rx::Subject<bool> onAssignStateChange;
 
+    // What the figure shows: the state (NoShow while it may not be shown), the countdown, and the
+    // bound supervisor's boosts, gender and rank.
+    struct SupervisorLook {
+        SupervisorModel::FunctionSet functions;
+        SupervisorModel::Gender gender{};
+        SupervisorModel::SupervisorRank rank{};
+    };
+    engine::rx::Subject<ManagerState> onShownState;
+    engine::rx::Subject<std::string> onTimeText;
+    engine::rx::Subject<SupervisorLook> onSupervisorLook;
+
 protected:
     // The kind's table applied to the entity's parameters found by type (the money discount on the
     // upgrade costs, the others among the dialog's parameters); a parameter the entity lacks is
@@ -68,10 +84,9 @@ protected:
     void ApplyBoostTable(ProductiveEntityModel::ProductiveType kind, ManagerState state);
 
 private:
-    void initialize();
+    void initialize(Figure* figure);
 
-    // The two button bindings, and the three bindings of the bound supervisor.
-    engine::rx::Subscriptions buttonSubscriptions;
+    // The three bindings of the bound supervisor.
     engine::rx::Subscriptions supervisorSubscriptions;
 };
 

@@ -229,6 +229,30 @@ TEST_F(FarmViewTest, AHarvestMovesTheFarmersAndTheStockTextAndBoxUntilRenderingS
     EXPECT_EQ(TextOf(view->boxText), "0") << "a view no longer rendered hears nothing";
 }
 
+TEST_F(FarmViewTest, AViewBoundLateShowsTheFloorAtOnceTheEarlierViewLetsGoAndTheGoneFloorIsNotReached) {
+    QuencholaFarmControl* first = Render(Mode::BuildupBasic);
+    ASSERT_NE(first, nullptr);
+    floor->GetStock().SetValue(GigaNumber(7));
+    floor->GetEntityLevel().SetValue(4);
+    auto* late = dynamic_cast<QuencholaFarmControl*>(first->NewInstance(engine::Vector3{}, WorldControlTypes::Skin::QuencholaGlimberry));
+    ASSERT_NE(late, nullptr);
+    Frame();
+    late->BindTo(*floor);
+    EXPECT_EQ(floor->GetFarmControl(), late);
+    EXPECT_EQ(floor->buildControl, late->GetBuildControl());
+    EXPECT_EQ(TextOf(late->boxText), "7") << "published before the binding";
+    EXPECT_EQ(TextOf(late->levelCountText), "4");
+    EXPECT_EQ(TextOf(late->layernumberText), "2");
+    floor->GetStock().SetValue(GigaNumber(9));
+    EXPECT_EQ(TextOf(late->boxText), "9");
+    EXPECT_EQ(TextOf(first->boxText), "7") << "the earlier view was let go";
+    floor.reset();
+    late->farmerButton->OnButtonClick();
+    late->statusButton->OnButtonClick();
+    Advance(0.5);
+    EXPECT_EQ(TextOf(late->boxText), "9");
+}
+
 TEST_F(FarmViewTest, AFloorWithoutTreesHarvestsWithoutSendingItsFarmersOut) {
     QuencholaFarmControl* view = Render(Mode::BuildupBasic, 0);
     ASSERT_NE(view, nullptr);

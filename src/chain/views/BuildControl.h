@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/values/EnumNames.h"
+#include "chain/BuildControlTypes.h"
 #include "core/values/GigaNumber.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Sprite.h"
@@ -19,22 +19,8 @@ class TemplateButton;
 // The panel of a farm floor or pump cave slot that is not built yet: up to three icon-text buttons
 // and a progress bar. It holds no game logic; the slot's owner sets the mode, the texts and the
 // interactable states and listens to the clicks.
-class BuildControl : public engine::Component {
+class BuildControl : public engine::Component, public BuildControlTypes {
 public:
-    // The build state of every producing entity; saved by name.
-    enum class BuildMode : int32_t {
-        NotExisting = 0,
-        OnlyLandscape = 1,
-        OnlyBarrier = 2,
-        Barrier = 3,
-        BarrierInRemovement = 4,
-        BarrierCompleted = 5,
-        ReadyToBuild = 6,
-        ReadyToBuildForFree = 7,
-        BuildupBasic = 8,
-        BuildupFurther = 9,
-    };
-
     engine::WeakRef<engine::GameObject> wrapperCanvas;
     engine::WeakRef<ProgressbarControl> progressbar;
     engine::WeakRef<IconTextButton> leftButton;
@@ -71,23 +57,6 @@ public:
 
 protected:
     void Start() override;
-};
-
-template <>
-struct EnumNames<BuildControl::BuildMode> {
-    using E = BuildControl::BuildMode;
-    static constexpr EnumEntry<E> entries[] = {
-        {E::NotExisting, "NotExisting"},
-        {E::OnlyLandscape, "OnlyLandscape"},
-        {E::OnlyBarrier, "OnlyBarrier"},
-        {E::Barrier, "Barrier"},
-        {E::BarrierInRemovement, "BarrierInRemovement"},
-        {E::BarrierCompleted, "BarrierCompleted"},
-        {E::ReadyToBuild, "ReadyToBuild"},
-        {E::ReadyToBuildForFree, "ReadyToBuildForFree"},
-        {E::BuildupBasic, "BuildupBasic"},
-        {E::BuildupFurther, "BuildupFurther"},
-    };
 };
 
 }  // namespace game

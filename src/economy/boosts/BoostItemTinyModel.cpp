@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "ui/localisation/Translator.h"
-#include "ui/views/widgets/Icons.h"
-#include "world/startup/LoadedGameObject.h"
 
 namespace game {
 
@@ -57,12 +55,9 @@ std::string BoostItemTinyModel::ToString(bool) const {
     return std::to_string(quantity) + "x " + Translator::Instance().T("boost") + " x" + factor;
 }
 
-engine::SpritePtr BoostItemTinyModel::GetIcon() const {
-    if (LoadedGameObject::IsShuttingDown()) return nullptr;
-    LoadedGameObject* loaded = LoadedGameObject::Instance();
-    Icons* icons = loaded ? loaded->icons.get() : nullptr;
-    if (!icons) return nullptr;
-    return boostItemType == BoostItem::BoostItemType::IncomeBoost ? icons->bronzeStarIcon : icons->rocketIcon;
+IconTypes::IconId BoostItemTinyModel::GetIcon() const {
+    return boostItemType == BoostItem::BoostItemType::IncomeBoost ? IconTypes::IconId::BronzeStar
+                                                                  : IconTypes::IconId::Rocket;
 }
 
 }  // namespace game

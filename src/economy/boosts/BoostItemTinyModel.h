@@ -5,7 +5,7 @@
 
 #include "economy/boosts/BoostItem.h"
 #include "economy/items/GenericTinyModel.h"
-#include "engine/ui/Sprite.h"
+#include "ui/IconTypes.h"
 
 namespace game {
 
@@ -34,8 +34,8 @@ public:
     // "2x boost x3": quantity, the translated word, the factor in its shortest form. The argument
     // changes nothing.
     std::string ToString(bool newline = true) const;
-    // The bronze star for income boosts, the rocket for every other kind; null without an icon catalogue.
-    engine::SpritePtr GetIcon() const;
+    // The bronze star for income boosts, the rocket for every other kind.
+    IconTypes::IconId GetIcon() const;
 
     int64_t boostSeconds = 0;
     bool isInfinite = false;

@@ -20,8 +20,6 @@
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorBoostTable.h"
 #include "supervisors/SupervisorCohortControl.h"
-#include "ui/views/widgets/GenericButton.h"
-#include "ui/views/widgets/ProgressbarControl.h"
 #include "world/scene/WorldControl.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
@@ -147,7 +145,7 @@ StandardFactoryEntity::StandardFactoryEntity(std::string key, const PcId& chain,
     onboardingOf = [this] { return ChainOnboarding(pcId); };
 }
 
-StandardFactoryEntity::~StandardFactoryEntity() = default;
+StandardFactoryEntity::~StandardFactoryEntity() { factoryView.Release(); }
 
 void StandardFactoryEntity::IncrementWaterCounter(const GigaNumber& amount) {
     GetWaterCounter().SetValue(GetWaterCounter().Value() + amount);
@@ -169,10 +167,7 @@ void StandardFactoryEntity::CollectMoney() {
         if (money > GigaNumber()) {
             shown.truckSeconds = std::min(1.9f, (m.mixingTime->currentValue + m.fillingTime->currentValue) * 0.9f);
             shown.collectingText = "+" + money.ToString(true);
-            if (FactoryControl* view = factoryControl.get()) {
-                view->DoTruckAnimation(shown.truckSeconds);
-                view->DoCollectingAnimation(shown.collectingText);
-            }
+            onShipment.OnNext({shown.truckSeconds, shown.collectingText});
         }
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("POTENTIAL ERROR ") + e.what());
@@ -181,16 +176,12 @@ void StandardFactoryEntity::CollectMoney() {
 
 void StandardFactoryEntity::showBarText(const std::string& text) {
     shown.barText = text;
-    if (FactoryControl* view = factoryControl.get()) {
-        if (ProgressbarControl* bar = view->GetProgressBar()) bar->SetText(text);
-    }
+    onBarText.OnNext(text);
 }
 
 void StandardFactoryEntity::showBarValue(float value) {
     shown.barValue = value;
-    if (FactoryControl* view = factoryControl.get()) {
-        if (ProgressbarControl* bar = view->GetProgressBar()) bar->SetValue(value);
-    }
+    onBarValue.OnNext(value);
 }
 
 void StandardFactoryEntity::startProgressTicks() {
@@ -222,12 +213,10 @@ void StandardFactoryEntity::handleWorkStateMachineStep(int32_t previousStep, int
                 showBarText(amount.ToString(true));
                 shown.barMax = (mix + m.fillingTime->currentValue) * 4.0f;
                 shown.barValue = 0;
-                if (FactoryControl* view = factoryControl.get()) {
-                    if (ProgressbarControl* bar = view->GetProgressBar()) bar->SetAllValues(0, shown.barMax, 0, 0);
-                }
+                onBarStart.OnNext(shown.barMax);
                 startProgressTicks();
                 shown.mixingSeconds = mix;
-                if (FactoryControl* view = factoryControl.get()) view->DoMixingAnimation(mix);
+                onMixing.OnNext(mix);
                 triggerNextWorkStep(BLEND, mix);
             } else {
                 triggerNextWorkStep(IDLE, RETRY_SECONDS);
@@ -236,7 +225,7 @@ void StandardFactoryEntity::handleWorkStateMachineStep(int32_t previousStep, int
         }
         case BLEND:
             shown.fillingSeconds = m.fillingTime->currentValue;
-            if (FactoryControl* view = factoryControl.get()) view->DoFillingAnimation(shown.fillingSeconds);
+            onFilling.OnNext(shown.fillingSeconds);
             triggerNextWorkStep(SHIP, m.fillingTime->currentValue);
             break;
         case SHIP:
@@ -286,59 +275,23 @@ engine::Task<void> StandardFactoryEntity::startRendering(WorldControl* control) 
         isOperatingSingle = false;
         if (entityModel) entityModel->isAutomated = false;
     }
-    factoryControl = control ? control->GetFactoryControl() : nullptr;
-    StandardPCOnboarding* onboarding = onboardingOf ? onboardingOf() : nullptr;
-    FactoryControl* view = factoryControl.get();
-    if (view) {
-        if (onboarding) view->Initialize(*onboarding);
-        bindView(*view);
+    // The view shows what the onboarding revealed and sets its supervisor figure here as it binds.
+    if (EntityViewPort<StandardFactoryEntity>* view = control ? control->GetFactoryControl() : nullptr) {
+        view->BindTo(*this);
     }
-    supervisorBoostControl = std::make_unique<FactorySupervisorBoostControl>(
-        *this, supervisorCohortControl, view ? view->GetSupervisorPerson() : nullptr, true);
+    supervisorBoostControl =
+        std::make_unique<FactorySupervisorBoostControl>(*this, supervisorCohortControl, supervisorPerson, true);
     SetBuildMode(BuildControl::BuildMode::BuildupBasic);
     co_await GenericFactory::startRendering(control);
-    view = factoryControl.get();
-    if (view && onboarding && onboarding->withStatusButtons) {
-        engine::WeakRef<FactoryControl> ref = view;
-        onboarding->withStatusButtons->ChangeAsObservable(true)
-            .Subscribe([ref](const bool& visible) {
-                FactoryControl* f = ref.get();
-                if (GenericButton* b = f ? f->GetStatusButton() : nullptr) b->gameObject().SetActive(visible);
-            })
-            .AddTo(viewSubscriptions);
-    }
 }
 
 engine::Task<void> StandardFactoryEntity::stopRendering() {
     onUpgradeModalClose.OnNext(true);
     if (supervisorBoostControl) supervisorBoostControl->CancelSubscriptions();
     progressTicks.Dispose();
-    viewSubscriptions.Clear();
-    factoryControl = nullptr;
+    factoryView.Release();
+    supervisorPerson = nullptr;
     co_await GenericFactory::stopRendering();
-}
-
-void StandardFactoryEntity::bindView(FactoryControl& view) {
-    viewSubscriptions.Clear();
-    engine::WeakRef<FactoryControl> ref = &view;
-    if (GenericButton* b = view.GetOperationButton()) {
-        b->ButtonClickAsObservable().Subscribe([this](const ButtonType&) { onWorkerClick(); }).AddTo(viewSubscriptions);
-    }
-    if (GenericButton* b = view.GetStatusButton()) {
-        b->ButtonClickAsObservable().Subscribe([this](const ButtonType&) { onEntityStatusButton(); }).AddTo(viewSubscriptions);
-    }
-    GetFruitCounter().ChangeAsObservable(true).Subscribe([ref](const GigaNumber& v) {
-        if (FactoryControl* f = ref.get()) f->SetFruitStorageText(v);
-    }).AddTo(viewSubscriptions);
-    GetWaterCounter().ChangeAsObservable(true).Subscribe([ref](const GigaNumber& v) {
-        if (FactoryControl* f = ref.get()) f->SetWaterStorageText(v);
-    }).AddTo(viewSubscriptions);
-    entityModel->maxPossibleUpgradeStep.ChangeAsObservable(true).Subscribe([ref](const int32_t& n) {
-        if (FactoryControl* f = ref.get()) f->SetNotificationCounter(n);
-    }).AddTo(viewSubscriptions);
-    entityModel->entityLevel.ChangeAsObservable(true).Subscribe([ref](const int32_t& n) {
-        if (FactoryControl* f = ref.get()) f->SetLevelCounter(n);
-    }).AddTo(viewSubscriptions);
 }
 
 engine::Task<void> StandardFactoryEntity::show() { co_return; }

@@ -10,13 +10,15 @@
 #include "chain/PerformanceRegulation.h"
 #include "chain/SupervisedChainPart.h"
 #include "core/savegame/ObservableFromSavegame.h"
-#include "engine/ui/WeakRef.h"
-#include "world/views/ChainPartViews.h"
+#include "engine/Rx.h"
+#include "entities/EntityViewPort.h"
 #include "world/worlds/PcIdCore.h"
 
 namespace game {
 
+class FactoryControl;
 class StandardPCOnboarding;
+class SupervisorBoostControl;
 
 // The factory's state: the chain's water, fruit and output counters and the batch parameters.
 class StandardFactoryModel : public GenericFactoryModel {
@@ -82,7 +84,14 @@ public:
     std::function<StandardPCOnboarding*()> onboardingOf;
 
     // The chain scene's factory view while rendering; null without a scene.
-    FactoryControl* GetFactoryControl() const { return factoryControl.get(); }
+    FactoryControl* GetFactoryControl() const { return factoryView.Get(); }
+    // A cave of the chain began a pump cycle.
+    void ShowPumpCycle() { onPumpCycle.OnNext(true); }
+
+    // The factory's view binds itself here while the factory is rendered.
+    BoundView<StandardFactoryEntity, FactoryControl> factoryView;
+    // The supervisor figure of the bound view, handed on to the boost control; null without one.
+    EntityViewPort<SupervisorBoostControl>* supervisorPerson = nullptr;
 
     // What the factory's progress bar and animations are told; kept here as well, so the batch can
     // be followed without a scene.
@@ -95,6 +104,20 @@ public:
         float truckSeconds = 0;
         std::string collectingText;
     } shown;
+
+    // What the factory's view shows as the batch goes on.
+    struct Shipment {
+        float truckSeconds = 0;
+        std::string collectingText;
+    };
+    engine::rx::Subject<std::string> onBarText;
+    engine::rx::Subject<float> onBarValue;
+    // A new batch: the bar restarts from 0 up to this maximum.
+    engine::rx::Subject<float> onBarStart;
+    engine::rx::Subject<float> onMixing;
+    engine::rx::Subject<float> onFilling;
+    engine::rx::Subject<Shipment> onShipment;
+    engine::rx::Subject<bool> onPumpCycle;
 
 protected:
     engine::Task<void> load() override;
@@ -110,9 +133,6 @@ private:
     void startProgressTicks();
     void showBarText(const std::string& text);
     void showBarValue(float value);
-    void bindView(FactoryControl& view);
-    engine::WeakRef<FactoryControl> factoryControl;
-    engine::rx::Subscriptions viewSubscriptions;
     engine::rx::Subscription progressTicks;
     engine::rx::Subscription stepWatch;
 };

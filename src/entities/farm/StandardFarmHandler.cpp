@@ -1,6 +1,5 @@
 #include "entities/farm/StandardFarmHandler.h"
 
-#include "ui/views/widgets/GenericButton.h"
 #include "world/scene/WorldControl.h"
 
 #include <string>
@@ -131,7 +130,7 @@ StandardFarmHandler::StandardFarmHandler(const std::string& containerKey, int32_
     lifetimeEntities.insert(&treehandler);
 }
 
-StandardFarmHandler::~StandardFarmHandler() = default;
+StandardFarmHandler::~StandardFarmHandler() { farmView.Release(); }
 
 void StandardFarmHandler::TakeFood(const GigaNumber& amount) { GetStock().DecrementToZero(amount); }
 
@@ -152,18 +151,13 @@ void StandardFarmHandler::handleWorkStateMachineStep(int32_t previousStep, int32
         case START_WORK:
             shown.farmerHarvesting = true;
             shown.harvestSeconds = m.timePerHarvest->currentValue;
-            if (FarmControl* view = farmControl.get()) {
-                view->DoFarmerHarvestAnimation(shown.harvestSeconds, m.walkingTime->currentValue,
-                                               treehandler.GetTreeCount());
-            }
-            showTreeHarvest(true);
+            onFarmerWork.OnNext({true, shown.harvestSeconds, m.walkingTime->currentValue, treehandler.GetTreeCount()});
             triggerNextWorkStep(GO_BACK, m.timePerHarvest->currentValue);
             break;
         case GO_BACK:
             shown.farmerHarvesting = false;
             shown.walkingSeconds = m.walkingTime->currentValue;
-            if (FarmControl* view = farmControl.get()) view->StopFarmerHarvestAnimation();
-            showTreeHarvest(false);
+            onFarmerWork.OnNext({false, shown.harvestSeconds, shown.walkingSeconds, treehandler.GetTreeCount()});
             triggerNextWorkStep(COLLECT, m.walkingTime->currentValue);
             break;
         case COLLECT:
@@ -200,16 +194,11 @@ engine::Task<void> StandardFarmHandler::stopWorker() {
 engine::Task<void> StandardFarmHandler::startRendering(WorldControl* control) {
     // Without a scene the panel is whatever buildControl was given.
     if (control) {
-        farmControl = co_await control->AddFarm();
-        if (FarmControl* view = farmControl.get()) {
-            buildControl = view->GetBuildControl();
-            view->SetLayerNumber(GetEntityNumber() + 1);
-            bindView(*view);
-        }
+        // The view sets its build panel and supervisor figure here as it binds.
+        if (EntityViewPort<StandardFarmHandler>* view = co_await control->AddFarm()) view->BindTo(*this);
     }
-    FarmControl* view = farmControl.get();
-    supervisorBoostControl = std::make_unique<FarmSupervisorBoostControl>(
-        *this, supervisorCohortControl, view ? view->GetSupervisorPerson() : nullptr, true);
+    supervisorBoostControl =
+        std::make_unique<FarmSupervisorBoostControl>(*this, supervisorCohortControl, supervisorPerson, true);
     // Gaining an entitlement while the slot is on screen turns its barrier into "Unlock" at once.
     BuildSlotEnvironment& slots = BuildSlotEnvironments::Current();
     for (Bool* entitlement : {slots.PermanentVip(), slots.PermanentNoWaitingTimes()}) {
@@ -229,46 +218,13 @@ engine::Task<void> StandardFarmHandler::stopRendering() {
     if (supervisorBoostControl) supervisorBoostControl->CancelSubscriptions();
     endWiring();
     viewSubscriptions.Clear();
-    farmControl = nullptr;
+    farmView.Release();
+    supervisorPerson = nullptr;
     co_await treehandler.StopRendering();
     co_await GenericFarm::stopRendering();
 }
 
-void StandardFarmHandler::showTreeHarvest(bool harvesting) {
-    FarmControl* view = farmControl.get();
-    if (!view) return;
-    for (int32_t slot = 0; slot < treehandler.GetTreeCount(); ++slot) {
-        if (TreeControl* tree = view->GetTreeControl(slot)) tree->ShowHarvestAnimation(harvesting);
-    }
-}
-
-void StandardFarmHandler::SetBuildModeInRelatedObject(BuildControl::BuildMode mode) {
-    if (FarmControl* view = farmControl.get()) view->SetFloorMode(mode);
-}
-
-void StandardFarmHandler::bindView(FarmControl& view) {
-    viewSubscriptions.Clear();
-    engine::WeakRef<FarmControl> ref = &view;
-    StandardFarmModel& m = farmModel();
-    m.numberOfWorkers->ChangeAsObservable(true).Subscribe([ref](const auto& pair) {
-        if (FarmControl* f = ref.get()) f->SetFarmerCount(pair.currentValue);
-    }).AddTo(viewSubscriptions);
-    m.stock.ChangeAsObservable(true).Subscribe([ref](const GigaNumber& v) {
-        if (FarmControl* f = ref.get()) f->SetFruitStockText(v);
-    }).AddTo(viewSubscriptions);
-    if (GenericButton* b = view.GetStatusButton()) {
-        b->ButtonClickAsObservable().Subscribe([this](const ButtonType&) { onEntityStatusButton(); }).AddTo(viewSubscriptions);
-    }
-    if (GenericButton* b = view.GetWorkerButton()) {
-        b->ButtonClickAsObservable().Subscribe([this](const ButtonType&) { onWorkerClick(); }).AddTo(viewSubscriptions);
-    }
-    m.maxPossibleUpgradeStep.ChangeAsObservable(true).Subscribe([ref](const int32_t& n) {
-        if (FarmControl* f = ref.get()) f->SetNotificationCounter(n);
-    }).AddTo(viewSubscriptions);
-    m.entityLevel.ChangeAsObservable(true).Subscribe([ref](const int32_t& n) {
-        if (FarmControl* f = ref.get()) f->SetLevelCounter(n);
-    }).AddTo(viewSubscriptions);
-}
+void StandardFarmHandler::SetBuildModeInRelatedObject(BuildControl::BuildMode mode) { onBuildModeShown.OnNext(mode); }
 
 engine::Task<void> StandardFarmHandler::show() { co_await treehandler.Show(); }
 

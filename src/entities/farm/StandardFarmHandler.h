@@ -8,14 +8,17 @@
 #include "chain/GenericParameter.h"
 #include "core/savegame/ObservableFromSavegame.h"
 #include "engine/ui/WeakRef.h"
+#include "engine/Rx.h"
+#include "entities/EntityViewPort.h"
 #include "entities/farm/TreeHandler.h"
-#include "world/views/ChainPartViews.h"
 #include "world/worlds/PcIdCore.h"
 
 namespace game {
 
+class FarmControl;
 class FloorManager;
 class SupervisorCohortControl;
+class SupervisorBoostControl;
 
 // One floor's state: its fruit stock and its harvest parameters.
 class StandardFarmModel : public GenericFarmModel {
@@ -73,8 +76,15 @@ public:
     void TriggerAddNextEntity() override;
 
     // The floor's view from the chain scene while rendering; null without a scene.
-    FarmControl* GetFarmControl() const { return farmControl.get(); }
+    FarmControl* GetFarmControl() const { return farmView.Get(); }
     void SetBuildModeInRelatedObject(BuildControl::BuildMode mode) override;
+    // The transport empties the fruit box over that many seconds.
+    void ShowFruitCollection(float seconds) { onFruitCollection.OnNext(seconds); }
+
+    // The floor's view binds itself here while the floor is rendered.
+    BoundView<StandardFarmHandler, FarmControl> farmView;
+    // The supervisor figure of the bound view, handed on to the boost control; null without one.
+    EntityViewPort<SupervisorBoostControl>* supervisorPerson = nullptr;
 
     // The container that made the floor; a built floor has it offer the next one. Null for a
     // floor on its own.
@@ -87,6 +97,18 @@ public:
         float walkingSeconds = 0;
     } shown;
 
+    // The farmers begin a harvest (true: harvest and walking seconds, trees) or walk back (false).
+    struct FarmerWork {
+        bool harvesting = false;
+        float harvestSeconds = 0;
+        float walkingSeconds = 0;
+        int32_t trees = 0;
+    };
+    engine::rx::Subject<FarmerWork> onFarmerWork;
+    // Each build mode the floor's view shows, as it is set.
+    engine::rx::Subject<BuildControl::BuildMode> onBuildModeShown;
+    engine::rx::Subject<float> onFruitCollection;
+
 protected:
     engine::Task<void> load() override;
     engine::Task<void> unLoad() override;
@@ -98,10 +120,6 @@ protected:
     engine::Task<void> hide() override;
 
 private:
-    void bindView(FarmControl& view);
-    // Every grown tree sways while the workers harvest it.
-    void showTreeHarvest(bool harvesting);
-    engine::WeakRef<FarmControl> farmControl;
     engine::rx::Subscriptions viewSubscriptions;
     TreeHandler treehandler;
     BuildControl::BuildMode tempMode;

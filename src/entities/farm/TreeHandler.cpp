@@ -16,6 +16,7 @@
 #include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "entities/farm/StandardFarmHandler.h"
+#include "entities/views/TreeControl.h"
 #include "entities/views/TreeModal.h"
 #include "entities/views/TreeModalHandler.h"
 #include "liveops/remoteconfig/FRCHandler.h"
@@ -29,6 +30,7 @@
 #include "ui/views/widgets/IconTextButton.h"
 #include "ui/views/widgets/ProgressbarControl.h"
 #include "ui/views/widgets/TemplateButton.h"
+#include "world/views/ChainPartViews.h"
 
 namespace game {
 namespace {

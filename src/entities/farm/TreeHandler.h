@@ -13,19 +13,21 @@
 #include "core/values/LargeNumber.h"
 #include "core/values/ObservableType.h"
 #include "engine/Rx.h"
-#include "entities/views/TreeControl.h"
+#include "chain/BuildControlTypes.h"
+#include "entities/farm/TreeTypes.h"
 
 namespace game {
 
 class StandardFarmHandler;
 class FarmControl;
+class TreeControl;
 
 // The trees of one farm floor: the saved count of grown trees, the state and countdown of the next
 // one, its prices, and the floor's tree views and the tree dialog while the floor renders. The
 // count scales the floor's harvest volume.
 class TreeHandler : public PcLifetimeHook {
 public:
-    using TreeState = TreeControl::TreeState;
+    using TreeState = TreeTypes::TreeState;
     static constexpr int32_t MAX_TREES = 3;
     static constexpr const char* TREES_KEY = "TREES";
     static constexpr const char* PARSING_ERROR = "PARSING ERROR - TREE";
@@ -106,7 +108,7 @@ private:
     void modifyNextTree();
     void setTreeCosts();
     void onTreeIsFullyGrown();
-    void onBuildModeChange(BuildControl::BuildMode mode);
+    void onBuildModeChange(BuildControlTypes::BuildMode mode);
     void onModalOpen();
     void handleTreeModalSubscriptions(TreeState state);
     void updateBottleCapsPrice(const GigaNumber& idleIncome);

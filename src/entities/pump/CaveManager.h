@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "chain/views/BuildControl.h"
+#include "chain/BuildControlTypes.h"
 #include "chain/PerformanceRegulation.h"
 #include "chain/SupervisedChainPart.h"
 #include "core/values/ObservableType.h"
@@ -26,7 +26,7 @@ class WorldControl;
 // further one when the cave before it has been built. The saved count rebuilds them at load.
 class CaveManager : public SupervisedChainPart, public PerformanceRegulation {
 public:
-    using Mode = BuildControl::BuildMode;
+    using Mode = BuildControlTypes::BuildMode;
 
     CaveManager(const std::string& key, const PcId& pcId, int32_t containerNumber);
     ~CaveManager() override;

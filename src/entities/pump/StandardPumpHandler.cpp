@@ -14,7 +14,6 @@
 #include "entities/pump/PumpSupervisorBoostControl.h"
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorBoostTable.h"
-#include "ui/views/widgets/GenericButton.h"
 #include "world/scene/WorldControl.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
@@ -27,19 +26,24 @@ using Flag = EntityEnvironment::RevealFlag;
 
 namespace {
 
-// The water counter of the chain's factory; null while the chain or its factory's model is missing.
-LargeNumber* ChainWaterCounter(const PcId& pcId) {
+// The chain's factory; null while the chain or its factory is missing.
+StandardFactoryEntity* ChainFactory(const PcId& pcId) {
     GameState* state = GameState::InstanceIfExists();
     if (!state || !state->worldsHandler) return nullptr;
     try {
         auto* chain = dynamic_cast<StandardProductionChain*>(state->worldsHandler->GetWorld(pcId).GetPC(pcId.pcTheme));
         if (!chain || !chain->factoryHandler || !chain->factoryHandler->factory) return nullptr;
-        StandardFactoryEntity& factory = chain->factoryHandler->GetFactory();
-        if (!factory.entityModel || !factory.factoryModel().lowerInputCounter) return nullptr;
-        return &factory.GetWaterCounter();
+        return &chain->factoryHandler->GetFactory();
     } catch (const std::out_of_range&) {
         return nullptr;
     }
+}
+
+// The water counter of the chain's factory; null while the chain or its factory's model is missing.
+LargeNumber* ChainWaterCounter(const PcId& pcId) {
+    StandardFactoryEntity* factory = ChainFactory(pcId);
+    if (!factory || !factory->entityModel || !factory->factoryModel().lowerInputCounter) return nullptr;
+    return &factory->GetWaterCounter();
 }
 
 }  // namespace
@@ -133,7 +137,7 @@ StandardPumpHandler::StandardPumpHandler(const std::string& containerKey, int32_
     waterCounterOf = [this] { return ChainWaterCounter(pcId); };
 }
 
-StandardPumpHandler::~StandardPumpHandler() = default;
+StandardPumpHandler::~StandardPumpHandler() { pumpView.Release(); }
 
 void StandardPumpHandler::TriggerAddNextEntity() {
     if (container) engine::Forget(container->AddCave(Mode::ReadyToBuild), "StandardPumpHandler.TriggerAddNextEntity");
@@ -153,7 +157,7 @@ void StandardPumpHandler::handleWorkStateMachineStep(int32_t previousStep, int32
     StandardPumpModel& m = pumpModel();
     switch (currentStep) {
         case START:
-            if (FactoryControl* factory = factoryControl.get()) factory->DoPumpAnimation();
+            if (renderedFactory) renderedFactory->ShowPumpCycle();
             triggerNextWorkStep(COLLECT, m.pumpCycleTime->currentValue);
             break;
         case COLLECT:
@@ -191,17 +195,13 @@ engine::Task<void> StandardPumpHandler::startRendering(WorldControl* control) {
     renderSubscriptions.Clear();
     // Without a scene the panel is whatever buildControl was given.
     if (control) {
-        pumpControl = control->AddPump();
-        if (PumpControl* view = pumpControl.get()) {
-            buildControl = view->GetBuildControl();
-            bindView(*view);
-        }
-        factoryControl = control->GetFactoryControl();
+        // The view sets its build panel and supervisor figure here as it binds.
+        if (EntityViewPort<StandardPumpHandler>* view = control->AddPump()) view->BindTo(*this);
+        renderedFactory = ChainFactory(pcId);
     }
     waterCounter = waterCounterOf ? waterCounterOf() : nullptr;
-    PumpControl* view = pumpControl.get();
-    supervisorBoostControl = std::make_unique<PumpSupervisorBoostControl>(
-        *this, supervisorCohortControl, view ? view->GetSupervisorPerson() : nullptr, true);
+    supervisorBoostControl =
+        std::make_unique<PumpSupervisorBoostControl>(*this, supervisorCohortControl, supervisorPerson, true);
     BuildSlotEnvironment& slots = BuildSlotEnvironments::Current();
     // Gaining an entitlement while the slot is on screen turns its barrier into "Unlock" at once.
     for (Bool* entitlement : {slots.PermanentVip(), slots.PermanentNoWaitingTimes()}) {
@@ -212,16 +212,6 @@ engine::Task<void> StandardPumpHandler::startRendering(WorldControl* control) {
     }
     SetBuildMode(GetBuildMode());
     co_await GenericFarm::startRendering(control);
-    if (Bool* statusButtons = EntityEnvironments::Current().RevealFlagOf(pcId, Flag::withStatusButtons)) {
-        engine::WeakRef<PumpControl> ref = pumpControl;
-        statusButtons->ChangeAsObservable(true).Subscribe([ref](const bool& shown) {
-            PumpControl* p = ref.get();
-            if (GenericButton* b = p ? p->GetStatusButton() : nullptr) b->gameObject().SetActive(shown);
-        }).AddTo(renderSubscriptions);
-    } else if (PumpControl* p = pumpControl.get()) {
-        // A chain without onboarding has not revealed the status buttons.
-        if (GenericButton* b = p->GetStatusButton()) b->gameObject().SetActive(false);
-    }
 }
 
 engine::Task<void> StandardPumpHandler::stopRendering() {
@@ -229,8 +219,9 @@ engine::Task<void> StandardPumpHandler::stopRendering() {
     if (supervisorBoostControl) supervisorBoostControl->CancelSubscriptions();
     endWiring();
     renderSubscriptions.Clear();
-    pumpControl = nullptr;
-    factoryControl = nullptr;
+    pumpView.Release();
+    supervisorPerson = nullptr;
+    renderedFactory = nullptr;
     waterCounter = nullptr;
     co_await GenericFarm::stopRendering();
 }
@@ -242,25 +233,6 @@ engine::Task<void> StandardPumpHandler::hide() {
     co_return;
 }
 
-void StandardPumpHandler::SetBuildModeInRelatedObject(Mode mode) {
-    if (PumpControl* view = pumpControl.get()) view->SetCaveMode(mode);
-}
-
-void StandardPumpHandler::bindView(PumpControl& view) {
-    engine::WeakRef<PumpControl> ref = &view;
-    StandardPumpModel& m = pumpModel();
-    if (GenericButton* b = view.GetStatusButton()) {
-        b->ButtonClickAsObservable().Subscribe([this](const ButtonType&) { onEntityStatusButton(); }).AddTo(renderSubscriptions);
-    }
-    if (GenericButton* b = view.GetWorkerButton()) {
-        b->ButtonClickAsObservable().Subscribe([this](const ButtonType&) { onWorkerClick(); }).AddTo(renderSubscriptions);
-    }
-    m.maxPossibleUpgradeStep.ChangeAsObservable(true).Subscribe([ref](const int32_t& n) {
-        if (PumpControl* p = ref.get()) p->SetNotificationCounter(n);
-    }).AddTo(renderSubscriptions);
-    m.entityLevel.ChangeAsObservable(true).Subscribe([ref](const int32_t& n) {
-        if (PumpControl* p = ref.get()) p->SetLevelCounter(n);
-    }).AddTo(renderSubscriptions);
-}
+void StandardPumpHandler::SetBuildModeInRelatedObject(Mode mode) { onBuildModeShown.OnNext(mode); }
 
 }  // namespace game

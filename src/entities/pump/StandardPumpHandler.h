@@ -7,8 +7,8 @@
 
 #include "chain/GenericFarm.h"
 #include "chain/GenericParameter.h"
-#include "engine/ui/WeakRef.h"
-#include "world/views/ChainPartViews.h"
+#include "engine/Rx.h"
+#include "entities/EntityViewPort.h"
 #include "world/worlds/PcIdCore.h"
 
 namespace game {
@@ -39,6 +39,10 @@ private:
     engine::rx::Subscriptions workerSubscriptions;
 };
 
+class PumpControl;
+class StandardFactoryEntity;
+class SupervisorBoostControl;
+
 // One level of a chain below ground: each pump cycle adds the cave's volume to the factory's water.
 class StandardPumpHandler : public GenericFarm {
 public:
@@ -59,7 +63,7 @@ public:
     void SetBuildModeInRelatedObject(BuildControl::BuildMode mode) override;
 
     // The cave's view from the chain scene while rendering; null without a scene.
-    PumpControl* GetPumpControl() const { return pumpControl.get(); }
+    PumpControl* GetPumpControl() const { return pumpView.Get(); }
     // The water the cave fills while rendering; null when the chain has no factory.
     LargeNumber* GetWaterCounter() const { return waterCounter; }
 
@@ -67,6 +71,13 @@ public:
     CaveManager* container = nullptr;
     // Where the water goes, looked up at each rendering start: the chain's factory unless replaced.
     std::function<LargeNumber*()> waterCounterOf;
+
+    // The cave's view binds itself here while the cave is rendered.
+    BoundView<StandardPumpHandler, PumpControl> pumpView;
+    // The supervisor figure of the bound view, handed on to the boost control; null without one.
+    EntityViewPort<SupervisorBoostControl>* supervisorPerson = nullptr;
+    // Each build mode the cave's view shows, as it is set.
+    engine::rx::Subject<BuildControl::BuildMode> onBuildModeShown;
 
 protected:
     engine::Task<void> load() override;
@@ -79,9 +90,8 @@ protected:
     engine::Task<void> hide() override;
 
 private:
-    void bindView(PumpControl& view);
-    engine::WeakRef<PumpControl> pumpControl;
-    engine::WeakRef<FactoryControl> factoryControl;
+    // The chain's factory while the cave renders in a scene; it shows each pump cycle.
+    StandardFactoryEntity* renderedFactory = nullptr;
     LargeNumber* waterCounter = nullptr;
     // Ended when rendering stops.
     engine::rx::Subscriptions renderSubscriptions;

@@ -17,7 +17,6 @@
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorBoostTable.h"
 #include "supervisors/SupervisorCohortControl.h"
-#include "ui/views/widgets/GenericButton.h"
 #include "world/scene/WorldControl.h"
 
 namespace game {
@@ -109,7 +108,7 @@ StandardTransportEntity::StandardTransportEntity(std::string key, const PcId& ch
     supervisorCohortControl = cohort;
 }
 
-StandardTransportEntity::~StandardTransportEntity() = default;
+StandardTransportEntity::~StandardTransportEntity() { transportView.Release(); }
 
 int32_t StandardTransportEntity::FloorCount() const {
     return floorManager ? static_cast<int32_t>(floorManager->GetAllFarms().size()) : 0;
@@ -144,18 +143,17 @@ bool StandardTransportEntity::IsWorkAvailable() {
 }
 
 void StandardTransportEntity::HideTransport() {
-    if (FarmTransportControl* view = farmTransport.get()) view->Hide();
+    onVisible.OnNext(false);
 }
 
 void StandardTransportEntity::ShowTransport() {
-    if (FarmTransportControl* view = farmTransport.get()) view->Show();
+    onVisible.OnNext(true);
 }
 
 void StandardTransportEntity::handleWorkStateMachineStep(int32_t previousStep, int32_t currentStep) {
     GenericTransportControl::handleWorkStateMachineStep(previousStep, currentStep);
     if (!entityModel) return;
     StandardTransportModel& m = transportModel();
-    FarmTransportControl* view = farmTransport.get();
     const GigaNumber perTick = m.loadingSizePerTickTime;
     const GigaNumber minimum(MIN_MOVED_AMOUNT);
     // The share of a full tick that an amount takes, in seconds.
@@ -165,7 +163,7 @@ void StandardTransportEntity::handleWorkStateMachineStep(int32_t previousStep, i
     switch (currentStep) {
         case START:
             shown.farmNumber = 0;
-            if (view) view->SetFarmNumber(0);
+            onFarmNumber.OnNext(0);
             currentServingFarmIndex = -1;
             triggerNextWorkStep(MOVE_UP, 0);
             break;
@@ -174,7 +172,7 @@ void StandardTransportEntity::handleWorkStateMachineStep(int32_t previousStep, i
             if (currentServingFarmIndex + 1 < FloorCount() && next && next->IsOperating()) {
                 const float t = m.timePerStep->currentValue;
                 shown.lastMoveSeconds = t;
-                if (view) view->DoMoveUpAnimation(t);
+                onMove.OnNext({true, t});
                 ++currentServingFarmIndex;
                 triggerNextWorkStep(COLLECT_FRUITS, t);
             } else {
@@ -194,7 +192,7 @@ void StandardTransportEntity::handleWorkStateMachineStep(int32_t previousStep, i
             if (taken > minimum) {
                 const double d = tickSeconds(taken);
                 shown.lastCollectSeconds = static_cast<float>(d);
-                if (FarmControl* floorView = floor->GetFarmControl()) floorView->DoCollectFruitAnimation(static_cast<float>(d));
+                floor->ShowFruitCollection(static_cast<float>(d));
                 triggerNextWorkStep(COLLECT_FRUITS, d);
                 break;
             }
@@ -212,7 +210,7 @@ void StandardTransportEntity::handleWorkStateMachineStep(int32_t previousStep, i
                 break;
             }
             shown.lastMoveSeconds = m.timePerStep->currentValue;
-            if (view) view->DoMoveDownAnimation(m.timePerStep->currentValue);
+            onMove.OnNext({false, m.timePerStep->currentValue});
             --currentServingFarmIndex;
             triggerNextWorkStep(MOVE_DOWN, m.timePerStep->currentValue);
             break;
@@ -276,56 +274,28 @@ engine::Task<void> StandardTransportEntity::stopWorker() {
 
 engine::Task<void> StandardTransportEntity::startRendering(WorldControl* control) {
     if (!entityModel) co_return;
-    farmTransport = control ? control->GetFarmTransportControl() : nullptr;
-    if (FarmTransportControl* view = farmTransport.get()) bindView(*view);
+    // The view sets its supervisor figure here as it binds.
+    if (EntityViewPort<StandardTransportEntity>* view = control ? control->GetFarmTransportControl() : nullptr) {
+        view->BindTo(*this);
+    }
     {
         std::lock_guard<std::recursive_mutex> lock(automateLock);
         isOperatingSingle = false;
         entityModel->isAutomated = false;
     }
     transportModel().distance = 10.0f;
-    FarmTransportControl* view = farmTransport.get();
-    supervisorBoostControl = std::make_unique<TransportSupervisorBoostControl>(
-        *this, supervisorCohortControl, view ? view->GetSupervisorPerson() : nullptr, true);
+    supervisorBoostControl =
+        std::make_unique<TransportSupervisorBoostControl>(*this, supervisorCohortControl, supervisorPerson, true);
     SetBuildMode(BuildControl::BuildMode::BuildupBasic);
     co_await GenericTransportControl::startRendering(control);
-    Bool* statusButtons = statusButtonsOf ? statusButtonsOf() : nullptr;
-    if (statusButtons && view) {
-        engine::WeakRef<FarmTransportControl> ref = view;
-        statusButtons->ChangeAsObservable(true).Subscribe([ref](const bool& shown) {
-            FarmTransportControl* v = ref.get();
-            if (GenericButton* b = v ? v->GetStatusButton() : nullptr) b->gameObject().SetActive(shown);
-        }).AddTo(viewSubscriptions);
-    }
 }
 
 engine::Task<void> StandardTransportEntity::stopRendering() {
     onUpgradeModalClose.OnNext(true);
     if (supervisorBoostControl) supervisorBoostControl->CancelSubscriptions();
-    viewSubscriptions.Clear();
-    farmTransport = nullptr;
+    transportView.Release();
+    supervisorPerson = nullptr;
     co_await GenericTransportControl::stopRendering();
-}
-
-void StandardTransportEntity::bindView(FarmTransportControl& view) {
-    viewSubscriptions.Clear();
-    engine::WeakRef<FarmTransportControl> ref = &view;
-    StandardTransportModel& m = transportModel();
-    if (GenericButton* b = view.GetStatusButton()) {
-        b->ButtonClickAsObservable().Subscribe([this](const ButtonType&) { onEntityStatusButton(); }).AddTo(viewSubscriptions);
-    }
-    if (GenericButton* b = view.GetWorkerButton()) {
-        b->ButtonClickAsObservable().Subscribe([this](const ButtonType&) { onWorkerClick(); }).AddTo(viewSubscriptions);
-    }
-    m.entityLevel.ChangeAsObservable(true).Subscribe([ref](const int32_t& n) {
-        if (FarmTransportControl* v = ref.get()) v->SetLevelCounter(n);
-    }).AddTo(viewSubscriptions);
-    m.cabinLoad.ChangeAsObservable(true).Subscribe([ref](const GigaNumber& load) {
-        if (FarmTransportControl* v = ref.get()) v->SetLoadText(load);
-    }).AddTo(viewSubscriptions);
-    m.maxPossibleUpgradeStep.ChangeAsObservable(true).Subscribe([ref](const int32_t& n) {
-        if (FarmTransportControl* v = ref.get()) v->SetNotificationCounter(n);
-    }).AddTo(viewSubscriptions);
 }
 
 engine::Task<void> StandardTransportEntity::show() { co_return; }

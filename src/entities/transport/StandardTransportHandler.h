@@ -10,15 +10,17 @@
 #include "chain/PerformanceRegulation.h"
 #include "chain/SupervisedChainPart.h"
 #include "core/savegame/ObservableFromSavegame.h"
-#include "engine/ui/WeakRef.h"
-#include "world/views/ChainPartViews.h"
+#include "engine/Rx.h"
+#include "entities/EntityViewPort.h"
 #include "world/worlds/PcIdCore.h"
 
 namespace game {
 
+class FarmTransportControl;
 class FloorManager;
 class StandardFarmHandler;
 class StandardProductionChain;
+class SupervisorBoostControl;
 
 // The elevator's state: the saved cabin load and the trip parameters.
 class StandardTransportModel : public GenericTransportModel {
@@ -94,7 +96,7 @@ public:
     bool IsWorkAvailable() override;
     int32_t GetProducingSubEntityCount() const override { return 1; }
 
-    FarmTransportControl* GetFarmTransport() const { return farmTransport.get(); }
+    FarmTransportControl* GetFarmTransport() const { return transportView.Get(); }
     void HideTransport();
     void ShowTransport();
 
@@ -107,6 +109,23 @@ public:
         float lastMoveSeconds = 0;
         float lastCollectSeconds = 0;
     } shown;
+
+    // The wagon's view binds itself here while the transport is rendered.
+    BoundView<StandardTransportEntity, FarmTransportControl> transportView;
+    // The supervisor figure of the bound view, handed on to the boost control; null without one.
+    EntityViewPort<SupervisorBoostControl>* supervisorPerson = nullptr;
+    // The onboarding's flag that reveals the status button; null without one.
+    Bool* StatusButtonsFlag() const { return statusButtonsOf ? statusButtonsOf() : nullptr; }
+
+    // What the wagon's view shows: a trip up or down over that many seconds, the floor number, the
+    // wagon hidden (false) or shown (true).
+    struct Move {
+        bool up = false;
+        float seconds = 0;
+    };
+    engine::rx::Subject<Move> onMove;
+    engine::rx::Subject<int32_t> onFarmNumber;
+    engine::rx::Subject<bool> onVisible;
 
 protected:
     engine::Task<void> load() override;
@@ -121,13 +140,10 @@ protected:
 private:
     StandardFarmHandler* FloorAt(int32_t index) const;
     int32_t FloorCount() const;
-    void bindView(FarmTransportControl& view);
 
     const FloorManager* floorManager = nullptr;
     std::function<LargeNumber*()> fruitCounterOf;
     std::function<Bool*()> statusButtonsOf;
-    engine::WeakRef<FarmTransportControl> farmTransport;
-    engine::rx::Subscriptions viewSubscriptions;
 };
 
 // The chain's transport part: the elevator, then the area's supervisor cohort, in every step. It

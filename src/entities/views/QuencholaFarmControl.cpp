@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/MainLoop.h"
+#include "entities/BuildModeVisibility.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Renderer.h"
 #include "entities/views/QuencholaFarmBackground.h"
@@ -156,35 +157,12 @@ FarmControl* QuencholaFarmControl::NewInstance(const engine::Vector3& position, 
 
 void QuencholaFarmControl::SetFloorMode(Mode mode) {
     floorMode = mode;
-    bool add = false, basic = false, barrier = false, panel = false;
-    switch (mode) {
-        case Mode::NotExisting:
-            break;
-        case Mode::OnlyLandscape:
-            add = true;
-            break;
-        case Mode::OnlyBarrier:
-            barrier = true;
-            break;
-        case Mode::Barrier:
-        case Mode::BarrierInRemovement:
-        case Mode::BarrierCompleted:
-            barrier = panel = true;
-            break;
-        case Mode::ReadyToBuild:
-        case Mode::ReadyToBuildForFree:
-            add = panel = true;
-            break;
-        case Mode::BuildupBasic:
-            basic = panel = true;
-            break;
-        case Mode::BuildupFurther:
-            return;
-    }
-    SetActive(addFarmObject, add);
-    SetActive(basicFarmObject, basic);
-    SetActive(barrierFarmObject, barrier);
-    if (BuildControl* p = buildControl.get()) p->gameObject().SetActive(panel);
+    const BuildModeVisibility::Parts parts = BuildModeVisibility::For(BuildModeVisibility::Slot::Floor, mode);
+    if (!parts.changes) return;
+    SetActive(addFarmObject, parts.landscape);
+    SetActive(basicFarmObject, parts.basic);
+    SetActive(barrierFarmObject, parts.barrier);
+    if (BuildControl* p = buildControl.get()) p->gameObject().SetActive(parts.panel);
 }
 
 void QuencholaFarmControl::SetLevelCounter(int32_t level) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "entities/BuildModeVisibility.h"
 #include "supervisors/views/QuencholaSupervisor.h"
 #include "ui/views/hud/NotificationBar.h"
 #include "ui/views/localisation/GenericText.h"
@@ -71,36 +72,12 @@ PumpControl* QuencholaPumpControl::NewInstance(const engine::Vector3& position) 
 
 void QuencholaPumpControl::SetCaveMode(Mode mode) {
     caveMode = mode;
-    bool add = false, basic = false, barrier = false, panel = false;
-    switch (mode) {
-        case Mode::NotExisting:
-            break;
-        case Mode::OnlyLandscape:
-            add = true;
-            break;
-        // A cave shows no barrier object before its removal starts.
-        case Mode::Barrier:
-            panel = true;
-            break;
-        case Mode::BarrierInRemovement:
-        case Mode::BarrierCompleted:
-            barrier = panel = true;
-            break;
-        case Mode::ReadyToBuild:
-        case Mode::ReadyToBuildForFree:
-            add = panel = true;
-            break;
-        case Mode::BuildupBasic:
-            basic = panel = true;
-            break;
-        case Mode::OnlyBarrier:
-        case Mode::BuildupFurther:
-            return;
-    }
-    SetActive(addPumpObject, add);
-    SetActive(basicPumpObject, basic);
-    SetActive(barrierPumpObject, barrier);
-    if (BuildControl* p = buildControl.get()) p->gameObject().SetActive(panel);
+    const BuildModeVisibility::Parts parts = BuildModeVisibility::For(BuildModeVisibility::Slot::Cave, mode);
+    if (!parts.changes) return;
+    SetActive(addPumpObject, parts.landscape);
+    SetActive(basicPumpObject, parts.basic);
+    SetActive(barrierPumpObject, parts.barrier);
+    if (BuildControl* p = buildControl.get()) p->gameObject().SetActive(parts.panel);
 }
 
 void QuencholaPumpControl::SetLevelCounter(int32_t level) {

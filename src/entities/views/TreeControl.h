@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/WeakRef.h"
+#include "entities/farm/TreeTypes.h"
 #include "world/views/ChainPartViews.h"
 
 namespace game {
@@ -20,7 +21,7 @@ class ProgressbarControl;
 // it was given and re-applies it when the view starts; the animator's parameters follow the state.
 class TreeControl : public Skinnable {
 public:
-    enum class TreeState : int32_t { NotExisting = 0, ReadyToBuy = 1, Growing = 2, FullyGrown = 3, Preview = 4 };
+    using TreeState = TreeTypes::TreeState;
     // The animator's "mode".
     enum class TreeMode : int32_t { Preview = 0, Growing = 1, Idle = 2, Flower = 3, Harvest = 4 };
     // The growing clip's length at speed 1.
@@ -58,17 +59,6 @@ protected:
 
 private:
     void SetSkinParameter();
-};
-
-template <>
-struct EnumNames<TreeControl::TreeState> {
-    static constexpr EnumEntry<TreeControl::TreeState> entries[] = {
-        {TreeControl::TreeState::NotExisting, "NotExisting"},
-        {TreeControl::TreeState::ReadyToBuy, "ReadyToBuy"},
-        {TreeControl::TreeState::Growing, "Growing"},
-        {TreeControl::TreeState::FullyGrown, "FullyGrown"},
-        {TreeControl::TreeState::Preview, "Preview"},
-    };
 };
 
 template <>

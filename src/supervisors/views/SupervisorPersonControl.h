@@ -6,15 +6,18 @@
 
 #include "engine/GameObject.h"
 #include "engine/Rx.h"
+#include "entities/EntityViewPort.h"
 #include "supervisors/SupervisorModel.h"
 
 namespace game {
 
 class SimpleButton;
+class SupervisorBoostControl;
 
 // The little manager drawn on a producing entity's view, on the supervisor cards and on the
-// statistics cards. The entity's boost control binds its two buttons and hands it the state.
-class SupervisorPersonControl : public engine::Component {
+// statistics cards. On an entity's view it binds to the entity's boost control: it shows the state
+// the control publishes and sends its two buttons' taps into it.
+class SupervisorPersonControl : public engine::Component, public EntityViewPort<SupervisorBoostControl> {
 public:
     using ManagerState = SupervisorModel::ManagerState;
     using SupervisorRank = SupervisorModel::SupervisorRank;
@@ -37,6 +40,13 @@ public:
     // Rank and gender choose the body skin; the rank also the flame colour.
     virtual void SetRank(SupervisorRank rank) = 0;
     virtual void SetGender(Gender gender) = 0;
+
+    // Ended by the control's cancel signal, by the next binding and with the figure.
+    void BindTo(SupervisorBoostControl& control) override;
+    void Unbind() override { bindings.Clear(); }
+
+private:
+    engine::rx::Subscriptions bindings;
 };
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include "core/values/GigaNumber.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Rx.h"
+#include "entities/EntityViewPort.h"
 #include "world/scene/WorldControlTypes.h"
 #include "world/worlds/PcIdCore.h"
 
@@ -25,14 +27,21 @@ protected:
 
 class GenericButton;
 class ProgressbarControl;
+class StandardFactoryEntity;
+class StandardFarmHandler;
 class StandardPCOnboarding;
+class StandardPumpHandler;
+class StandardTransportEntity;
 class SupervisorPersonControl;
 class TreeControl;
 
-// One farm floor of the chain scene: what the floor handler pushes into it and the build panel and
-// buttons it reads. Pushes are ignored unless the view shows them.
-class FarmControl : public Skinnable {
+// One farm floor of the chain scene: it binds to its floor handler, shows what the floor publishes
+// and sends its taps into it. Pushes are ignored unless the view shows them.
+class FarmControl : public Skinnable, public EntityViewPort<StandardFarmHandler> {
 public:
+    void BindTo(StandardFarmHandler& floor) override;
+    void Unbind() override { bindings.Clear(); }
+
     // A clone at that position with that skin.
     virtual FarmControl* NewInstance(const engine::Vector3& position, WorldControlTypes::Skin skin) = 0;
     virtual bool IsInitialized() const = 0;
@@ -56,12 +65,18 @@ public:
     // The tree view of slot 0 to 2 and the farmers' object; null on a view without them.
     virtual TreeControl* GetTreeControl(int32_t /*slot*/) const { return nullptr; }
     virtual engine::GameObject* GetWorkerObject() const { return nullptr; }
+
+private:
+    engine::rx::Subscriptions bindings;
 };
 
-// One pump cave of the chain scene: what the cave handler pushes into it and the build panel,
-// buttons and supervisor figure it reads. Pushes are ignored unless the view shows them.
-class PumpControl : public Skinnable {
+// One pump cave of the chain scene: it binds to its cave handler, shows what the cave publishes and
+// sends its taps into it. Pushes are ignored unless the view shows them.
+class PumpControl : public Skinnable, public EntityViewPort<StandardPumpHandler> {
 public:
+    void BindTo(StandardPumpHandler& cave) override;
+    void Unbind() override { bindings.Clear(); }
+
     // The cave's look for its build state.
     virtual void SetCaveMode(BuildControl::BuildMode /*mode*/) {}
     virtual void SetLevelCounter(int32_t /*level*/) {}
@@ -74,12 +89,18 @@ public:
     // The button that starts a manual pump cycle, and the one that opens the cave's upgrade dialog.
     virtual GenericButton* GetWorkerButton() const { return nullptr; }
     virtual GenericButton* GetStatusButton() const { return nullptr; }
+
+private:
+    engine::rx::Subscriptions bindings;
 };
 
-// The factory of the chain scene: what the factory entity pushes into it and the buttons it reads.
-// The plain scene view ignores every push; the themed view shows them.
-class FactoryControl : public Skinnable {
+// The factory of the chain scene: it binds to the factory entity, shows what the factory publishes
+// and sends its taps into it. The plain scene view ignores every push; the themed view shows them.
+class FactoryControl : public Skinnable, public EntityViewPort<StandardFactoryEntity> {
 public:
+    void BindTo(StandardFactoryEntity& factory) override;
+    void Unbind() override { bindings.Clear(); }
+
     virtual void Hide() { gameObject().SetActive(false); }
     virtual void Show() { gameObject().SetActive(true); }
     // Shows what the chain's onboarding has revealed so far.
@@ -100,12 +121,18 @@ public:
     // Null on a view without them.
     virtual SupervisorPersonControl* GetSupervisorPerson() const { return nullptr; }
     virtual ProgressbarControl* GetProgressBar() const { return nullptr; }
+
+private:
+    engine::rx::Subscriptions bindings;
 };
 
-// The elevator of the chain scene: what the transport pushes into it and the buttons it reads.
-// The plain scene view ignores every push.
-class FarmTransportControl : public Skinnable {
+// The elevator of the chain scene: it binds to the transport, shows what the transport publishes and
+// sends its taps into it. The plain scene view ignores every push.
+class FarmTransportControl : public Skinnable, public EntityViewPort<StandardTransportEntity> {
 public:
+    void BindTo(StandardTransportEntity& transport) override;
+    void Unbind() override { bindings.Clear(); }
+
     virtual void Hide() { gameObject().SetActive(false); }
     virtual void Show() { gameObject().SetActive(true); }
     virtual void SetFarmNumber(int32_t /*number*/) {}
@@ -118,6 +145,9 @@ public:
     virtual GenericButton* GetStatusButton() const { return nullptr; }
     virtual GenericButton* GetWorkerButton() const { return nullptr; }
     virtual SupervisorPersonControl* GetSupervisorPerson() const { return nullptr; }
+
+private:
+    engine::rx::Subscriptions bindings;
 };
 
 class BeachSellerModalControl;

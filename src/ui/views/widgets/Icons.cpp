@@ -110,6 +110,16 @@ Icons::Sprite Icons::GetRelatedSprite(IAPManager::VipPackage vipType) const {
     return it == vipIconsDict.end() ? nullptr : it->second;
 }
 
+Icons::Sprite Icons::GetIcon(IconId id) const {
+    switch (id) {
+        case IconId::BronzeStar:
+            return bronzeStarIcon;
+        case IconId::Rocket:
+            return rocketIcon;
+    }
+    return nullptr;
+}
+
 Icons::Sprite Icons::LookupIcon(const std::string& name) const {
     auto it = iconsLookup.find(name);
     return it == iconsLookup.end() ? nullptr : it->second;

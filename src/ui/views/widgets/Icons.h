@@ -10,6 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "liveops/offers/IAPManager.h"
 #include "supervisors/SupervisorModel.h"
+#include "ui/IconTypes.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ namespace game {
 class Icons : public engine::Component {
 public:
     using Sprite = engine::SpritePtr;
+    using IconId = IconTypes::IconId;
 
     static constexpr const char* BOTTLE_CAPS_ID = "bottle_caps";
     static constexpr const char* INSTANT_CASH_ID = "instant_cash";
@@ -57,6 +59,8 @@ public:
     Sprite GetRelatedSprite(IAPManager::VipPackage vipType) const;
     // iconsLookup by name; none for an unknown name.
     Sprite LookupIcon(const std::string& name) const;
+    // The picture logic names by id.
+    Sprite GetIcon(IconId id) const;
 
     // Fills the four tables from the sprite fields.
     void BuildLookups();

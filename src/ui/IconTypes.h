@@ -1,0 +1,10 @@
+#pragma once
+
+namespace game {
+
+// The catalogue pictures that logic names; the icon catalogue turns a name into its sprite.
+struct IconTypes {
+    enum class IconId { BronzeStar, Rocket };
+};
+
+}  // namespace game
