@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chain/ChainSignals.h"
 #include "core/state/ServiceCalls.h"
 #include "engine/MainLoop.h"
 #include "world/startup/LoadedGameObject.h"
@@ -15,6 +16,13 @@ double Now() {
     return loop ? loop->Time() : 0.0;
 }
 }  // namespace
+
+AnimationManager::AnimationManager() {
+    if (ChainSignals* signals = ChainSignals::Get()) {
+        bannerRequests = signals->infoBanner.Subscribe(
+            [this](const ChainSignals::InfoBanner& banner) { ShowInfoBanner(banner.message, banner.seconds); });
+    }
+}
 
 engine::Task<void> AnimationManager::OnLoaded() {
     ServiceCalls::Record("AnimationManager.OnLoaded");

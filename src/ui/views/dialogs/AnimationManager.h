@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/state/Singleton.h"
+#include "engine/Rx.h"
 #include "engine/Task.h"
 #include "engine/ui/WeakRef.h"
 
@@ -17,6 +18,9 @@ class Pointer;
 // banner objects made from the scene's banner template (a banner is only kept as its text and end).
 class AnimationManager : public Singleton<AnimationManager> {
 public:
+    // Shows the banners the chains ask for while it lives.
+    AnimationManager();
+
     // Complete when returned; takes the bottleneck pointer from the scene registry.
     engine::Task<void> OnLoaded();
 
@@ -41,6 +45,7 @@ private:
 
     engine::WeakRef<Pointer> bottleneckPointer;
     std::vector<Banner> banners;
+    engine::rx::Subscription bannerRequests;
 };
 
 }  // namespace game
