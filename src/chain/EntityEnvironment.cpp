@@ -1,7 +1,6 @@
 #include "chain/EntityEnvironment.h"
 
-#include <stdexcept>
-
+#include "chain/ChainLookup.h"
 #include "chain/GenericPCMetrics.h"
 #include "chain/StandardProductionChain.h"
 #include "core/savegame/ObservableFromSavegame.h"
@@ -18,20 +17,9 @@ namespace game {
 
 namespace {
 
-GenericWorld* WorldOf(const PcId& pcId) {
-    GameState* state = GameState::InstanceIfExists();
-    if (!state || !state->worldsHandler) return nullptr;
-    try {
-        return &state->worldsHandler->GetWorld(pcId);
-    } catch (const std::out_of_range&) {
-        return nullptr;
-    }
-}
+GenericWorld* WorldOf(const PcId& pcId) { return FindWorld(pcId); }
 
-GenericProductionChain* ChainOf(const PcId& pcId) {
-    GenericWorld* world = WorldOf(pcId);
-    return world ? world->GetPC(pcId.pcTheme) : nullptr;
-}
+GenericProductionChain* ChainOf(const PcId& pcId) { return FindChain(pcId); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "chain/BalancingHandler.h"
+#include "chain/ChainLookup.h"
 #include "chain/EntityEnvironment.h"
 #include "chain/ParameterLookup.h"
 #include "chain/views/StatisticsModalHandler.h"
@@ -33,14 +34,8 @@ using EventType = GameEvent::EventType;
 // --- the game's services ---
 
 LargeNumber* GameBuildSlotEnvironment::WorldIdleIncome(const PcId& pcId) {
-    GameState* state = GameState::InstanceIfExists();
-    if (!state || !state->worldsHandler) return nullptr;
-    try {
-        GenericWorld& world = state->worldsHandler->GetWorld(pcId);
-        return world.worldMetrics ? &world.worldMetrics->idleIncome : nullptr;
-    } catch (const std::out_of_range&) {
-        return nullptr;
-    }
+    GenericWorld* world = FindWorld(pcId);
+    return world && world->worldMetrics ? &world->worldMetrics->idleIncome : nullptr;
 }
 
 Bool* GameBuildSlotEnvironment::PermanentVip() {

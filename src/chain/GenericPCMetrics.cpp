@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "chain/BottleneckHandler.h"
+#include "chain/ChainLookup.h"
 #include "chain/ChainValueLookup.h"
 #include "chain/GenericProductionChain.h"
 #include "chain/PCStatistics.h"
@@ -137,12 +138,8 @@ engine::Task<void> GenericPCMetrics::show() {
     if (pcStatistics && pcStatistics->GetBottleneckHandler())
         pcStatistics->GetBottleneckHandler()->InitializeAfterEntities(onHide.AsObservable());
     if (StatisticsModalHandler* statistics = pcStatistics ? pcStatistics->GetStatisticsModalHandler() : nullptr) {
-        try {
-            statistics->chain = world ? dynamic_cast<StandardProductionChain*>(world->GetPC(pcId.pcTheme)) : nullptr;
-        } catch (const std::out_of_range&) {
-            // A chain outside its world lists no entities.
-            statistics->chain = nullptr;
-        }
+        // A chain outside its world lists no entities.
+        statistics->chain = world ? dynamic_cast<StandardProductionChain*>(FindChainIn(*world, pcId)) : nullptr;
         statistics->InitializeAfterEntities(onHide.AsObservable());
     }
     co_return;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "ads/AdManager.h"
+#include "chain/ChainSignals.h"
+#include "ui/dialogs/InfoBanners.h"
 #include "chain/EntityEnvironment.h"
 #include "chain/IdleCashHandler.h"
 #include "core/savegame/ObservableFromSavegame.h"
@@ -20,8 +22,6 @@
 #include "ui/localisation/Translator.h"
 #include "onboarding/steps/GenericPCOnboarding.h"
 #include "services/analytics/StatisticsTracking.h"
-#include "ui/views/dialogs/AnimationManager.h"
-#include "world/views/WorldModalHandler.h"
 #include "world/scene/WorldControl.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
@@ -52,8 +52,7 @@ engine::rx::Observable<bool> FlagStream(VIPManager* vip, std::unique_ptr<BoolFro
 }
 
 void Banner(const std::string& text) {
-    if (AnimationManager::IsShuttingDown()) return;
-    AnimationManager::Instance()->ShowInfoBanner(Translator::Instance().T(text), BANNER_SECONDS);
+    InfoBanners::Show(Translator::Instance().T(text), BANNER_SECONDS);
 }
 
 BoostItem* FirstOfType(const BoostItemGroup& ledger, BoostItem::BoostItemType type) {
@@ -108,7 +107,8 @@ engine::Task<void> GenericProductionChain::OnBuyPc() {
     }
     OnPcWasBought();
     if (StatisticsTracking* tracking = StatisticsTracking::Instance()) tracking->LogNewLand(pcId);
-    if (WorldModalHandler* worldMap = WorldModalHandler::Instance()) worldMap->CloseWorldModal();
+    if (ChainSignals* signals = ChainSignals::Get())
+        signals->worldMapCloseRequested.OnNext(ChainSignals::MapClose::LandBought);
     // The world handler may go away while the switch runs; keep what the switch needs by value.
     const PcId bought = pcId;
     if (WorldHandler* handler = world->GetWorldHandler())
@@ -274,7 +274,7 @@ void GenericProductionChain::BoostIncome(BoostMode boostMode) {
             // A refusal raises the shortage on the wallet; nothing else is said here.
             SupercashCounter* caps = EntityEnvironments::Current().Supercash();
             onActivateBoost(caps && caps->SpendSupercash(GameEvent::EventType::SupercashSpendingIncomeBoost,
-                                                         AdBoostModalHandler::BOTTLECAPS_PRICE,
+                                                         AdBoostTypes::BOTTLECAPS_PRICE,
                                                          std::string("income_boost")));
             return;
         }
@@ -308,8 +308,7 @@ void GenericProductionChain::onActivateBoost(bool adWatched) {
 }
 
 void GenericProductionChain::OnAdBoostButtonClick() {
-    if (AdBoostModalHandler::IsShuttingDown()) return;
-    AdBoostModalHandler::Instance()->OpenAdBoostModal(pcId);
+    if (ChainSignals* signals = ChainSignals::Get()) signals->adBoostDialogRequested.OnNext(pcId);
 }
 
 void GenericProductionChain::handlePurchasedBoosts() {
@@ -343,7 +342,8 @@ void GenericProductionChain::UpdatePrestigeLevel() {
 
 engine::Task<void> GenericProductionChain::onConfirmPrestigeUpdate(bool confirmed) {
     if (!confirmed) co_return;
-    if (WorldModalHandler* worldMap = WorldModalHandler::Instance()) worldMap->CloseModal();
+    if (ChainSignals* signals = ChainSignals::Get())
+        signals->worldMapCloseRequested.OnNext(ChainSignals::MapClose::PrestigeStarted);
     const int32_t before = metrics->prestigeLevel->Value();
     metrics->UpgradePrestigeLevel();
     // At the maximum the level stays; a reset then would only take the player's chain away.

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "ads/views/AdBoostModalHandler.h"
+#include "ads/AdBoostTypes.h"
 #include "chain/GenericPCMetrics.h"
 #include "chain/GenericProductionChainTypes.h"
 #include "chain/IdleCashTypes.h"
@@ -24,7 +24,7 @@ class GenericWorld;
 // One production chain (land) of a world: a tree of parts that walk the chain's lifecycle with it.
 class GenericProductionChain : public PcLifetimeHook, public GenericProductionChainTypes {
 public:
-    using BoostMode = AdBoostModalHandler::BoostMode;
+    using BoostMode = AdBoostTypes::BoostMode;
 
     GenericProductionChain(PcId pcId, std::string baseKey, WorldConfigHandler::ProductionChainConfig config,
                            GenericWorld* world);

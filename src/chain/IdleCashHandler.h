@@ -2,22 +2,21 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "chain/IdleCashTypes.h"
 #include "core/state/Singleton.h"
 #include "core/values/GigaNumber.h"
 #include "engine/Rx.h"
-#include "engine/ui/WeakRef.h"
-#include "ui/views/dialogs/ModalControl.h"
 #include "world/worlds/PcIdCore.h"
 
 namespace game {
 
-class CollectIdleCashModal;
 class VIPManager;
 
-// The collect-idle-cash dialog's presenter: fills and opens the one dialog for a chain, turns every
-// way of leaving it into a collect mode and hands the first of each opening to the chain.
+// The rules of the collect-idle-cash dialog: what it offers for a chain, how the ad button should
+// look while the ads load, and which collect mode each way of leaving it means. The first mode of
+// each opening goes to the chain. Its presenter (a view) shows the dialog and reports the choices.
 class IdleCashHandler : public Singleton<IdleCashHandler>, public IdleCashTypes {
 public:
     static constexpr int64_t BOTTLECAPS_PRICE = 300;
@@ -30,38 +29,55 @@ public:
     static constexpr int32_t ROLLING_STEPS = 40;
     static constexpr double ROLLING_STEP_SECONDS = 0.001;
 
-    // Takes the entitlements from the root and creates the dialog from the scene's template.
+    // What one opening of the dialog shows.
+    struct Offer {
+        PcId pcId;
+        GigaNumber cash;
+        int64_t idleSeconds = 0;
+        // A permanent entitlement doubles the collect without an ad.
+        bool entitled = false;
+        bool permanentVip = false;
+    };
+
+    // Takes the entitlements from the root.
     void OnLoaded();
 
-    // Fills, wires and opens the dialog for the chain; an open dialog is left as it is.
+    // Asks the presenter to open the dialog for the chain; it leaves an open dialog as it is.
     void OpenCollectIdleCashModal(const PcId& pcId);
+    // The presenter opens the dialog: binds the opening's collect to the chain and starts the ad
+    // button's looks. Nothing (logged) when the chain is missing.
+    std::optional<Offer> BeginOpening(const PcId& pcId);
+
+    // The player's choices in the dialog. The bottle caps are paid here; false when the wallet
+    // refused them, and the dialog stays open.
+    void CollectWithAd();
+    bool CollectWithBottlecaps();
+    // Every other way out of the dialog: emits Default.
+    void onCollectModalIsClosed();
 
     void handleAdLoading();
     void setIsAdAvailable(bool isAvailable);
     void switchCollectButtonFunction(MainButtonFunction fn);
-    // The cash text counts up to the number in fortieths; 0 shows at once.
-    void displayRollingIdleCashText(const GigaNumber& number);
-    // Closes the dialog view and emits Default.
-    void onCollectModalIsClosed(ModalControl::CloseType closeType);
 
-    CollectIdleCashModal* GetModal() const;
     bool IsAdAvailable() const { return isAdAvailable; }
 
-    engine::WeakRef<CollectIdleCashModal> collectIdleCashModal;
     PcId pcId;
     // Every way of leaving the dialog emits here; each opening collects the first only.
     engine::rx::Subject<CollectMode> triggerCollect;
+    // The dialog should open for that chain.
+    engine::rx::Subject<PcId> openRequested;
+    // The ad button's look; None until the first opening decides one.
+    engine::rx::BehaviorSubject<MainButtonFunction> buttonFunction{MainButtonFunction::None};
     VIPManager* vipManager = nullptr;
 
 private:
-    // One step of the counting text, while its opening is the latest.
-    void rollingStep(GigaNumber shown, GigaNumber step, GigaNumber number, uint64_t rolling);
     bool hasIdleCashEntitlement() const;
 
     bool isAdAvailable = false;
-    uint64_t rollingGeneration = 0;
-    // The dialog's waits run on after it closes, but not after the presenter goes.
+    // The dialog's waits run on after it closes, but not after the handler goes.
     std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);
+    // Ends what an opening bound when the dialog is left.
+    engine::rx::Subject<bool> openingEnded;
     engine::rx::Subscriptions openingSubscriptions;
 };
 

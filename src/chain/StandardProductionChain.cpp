@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chain/BalancingHandler.h"
+#include "chain/ChainSignals.h"
 #include "core/savegame/ObservableFromSavegame.h"
 #include "core/values/Calculations.h"
 #include "economy/boosts/BoostStageLookupSingleton.h"
@@ -15,11 +16,8 @@
 #include "entities/pump/CaveManager.h"
 #include "entities/transport/StandardTransportHandler.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
-#include "services/views/DebugModalHandler.h"
-#include "ui/views/hud/UIOverlay.h"
 #include "ui/localisation/Translator.h"
 #include "world/scene/WorldControl.h"
-#include "world/startup/LoadedGameObject.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldMetrics.h"
 
@@ -128,10 +126,7 @@ engine::Task<void> StandardProductionChain::stopRendering() {
 // The metrics, shown first, see every part rendered and none shown.
 engine::Task<void> StandardProductionChain::show() {
     for (PcLifetimeHook* part : LifeTimeEntities()) co_await part->Show();
-    if (!LoadedGameObject::IsShuttingDown()) {
-        if (UIOverlay* overlay = LoadedGameObject::Instance()->uiOverlay.get())
-            overlay->SetProductionChain(pcId);
-    }
+    if (ChainSignals* signals = ChainSignals::Get()) signals->chainShown.OnNext(pcId);
     if (WorldControl* control = worldControl.get()) control->SetProductionChain(pcId);
 }
 
@@ -175,13 +170,13 @@ void StandardProductionChain::BalancePerformances(RegulationMode mode, float all
     // A new player has earned no idle income yet and is told nothing.
     if (metrics->idleIncome.Value() > GigaNumber()) {
         Translator& t = Translator::Instance();
-        if (DebugModalHandler* dialogs = DebugModalHandler::Instance()) {
-            dialogs->OpenAnnouncementModal(
-                t.T("New Fruits!"),
-                t.T("We are happy to announce new fruits with a new balancing and prestige system!"),
-                t.T(changed ? "You will keep everything and we gifted you some extra levels!"
-                            : "You will keep everything!"),
-                t.T("Check it out"));
+        if (ChainSignals* signals = ChainSignals::Get()) {
+            signals->announcementRequested.OnNext(
+                {t.T("New Fruits!"),
+                 t.T("We are happy to announce new fruits with a new balancing and prestige system!"),
+                 t.T(changed ? "You will keep everything and we gifted you some extra levels!"
+                             : "You will keep everything!"),
+                 t.T("Check it out")});
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "chain/views/CollectIdleCashModal.h"
 #include "chain/GenericProductionChain.h"
 #include "chain/IdleCashHandler.h"
+#include "chain/views/CollectIdleCashPresenter.h"
 #include "core/savegame/PersistentSavegame.h"
 #include "core/state/GameState.h"
 #include "economy/boosts/BoostItem.h"
@@ -114,8 +115,9 @@ protected:
     GenericPCMetrics& Metrics(const PcId& id = GLIMBERRY) { return *Chain(id).metrics; }
     GigaNumber Cash() { return root->worldsHandler->GetWorld(GLIMBERRY).worldMetrics->moneyCounter->Value(); }
     IdleCashHandler& Handler() { return *IdleCashHandler::Instance(); }
-    CollectIdleCashModal& Dialog() { return *Handler().GetModal(); }
-    bool DialogOpen() { return ModalHandler::Instance()->IsRegistered(Handler().GetModal()); }
+    // The dialog is shown by its presenter.
+    CollectIdleCashModal& Dialog() { return *CollectIdleCashPresenter::Instance()->GetModal(); }
+    bool DialogOpen() { return ModalHandler::Instance()->IsRegistered(CollectIdleCashPresenter::Instance()->GetModal()); }
     void ClickAd() { Dialog().GetAdTemplateButton()->button->Click(); }
     void ClickBottlecaps() { Dialog().GetBottlecapsTemplateButton()->button->Click(); }
     void ClickClose() { Dialog().closeButton->button->Click(); }

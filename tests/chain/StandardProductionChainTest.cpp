@@ -30,6 +30,7 @@
 #include "services/analytics/StatisticsTracking.h"
 #include "services/events/EventHandler.h"
 #include "services/views/DebugModalHandler.h"
+#include "world/views/WorldModalHandler.h"
 #include "supervisors/SupervisorCohortControl.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldConfigHandler.h"
@@ -123,6 +124,9 @@ protected:
         ASSERT_TRUE(loader->IsLoaded()) << loader->GetLoadError();
         WorldConfigHandler::Instance()->Populate().Result();
         config = WorldConfigHandler::Instance()->GetWorldConfig(GenericWorld::WorldTheme::Quenchola);
+        // The presenters that answer the chains' requests, as the start-up makes them.
+        DebugModalHandler::Instance();
+        WorldModalHandler::Instance();
     }
 
     // The world with all its chains created and loaded, as at start.

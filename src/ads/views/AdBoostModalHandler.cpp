@@ -1,8 +1,8 @@
 #include "ads/views/AdBoostModalHandler.h"
 
-#include <stdexcept>
-
 #include "ads/views/BoostModal.h"
+#include "chain/ChainLookup.h"
+#include "chain/ChainSignals.h"
 #include "chain/GenericProductionChain.h"
 #include "core/savegame/ObservableFromSavegame.h"
 #include "core/state/GameState.h"
@@ -31,6 +31,12 @@ bool Owns(const std::unique_ptr<BoolFromSavegame>& flag) { return flag && flag->
 
 }  // namespace
 
+AdBoostModalHandler::AdBoostModalHandler() {
+    if (ChainSignals* signals = ChainSignals::Get()) {
+        requests = signals->adBoostDialogRequested.Subscribe([this](const PcId& id) { OpenAdBoostModal(id); });
+    }
+}
+
 void AdBoostModalHandler::OnLoaded() {
     ServiceCalls::Record("AdBoostModalHandler.OnLoaded");
     if (GameState* root = GameState::InstanceIfExists()) {
@@ -53,13 +59,7 @@ void AdBoostModalHandler::OnLoaded() {
 BoostModal* AdBoostModalHandler::GetModal() const { return adBoostModal.get(); }
 
 GenericProductionChain* AdBoostModalHandler::Chain() const {
-    GameState* root = GameState::InstanceIfExists();
-    if (!root || !root->worldsHandler) return nullptr;
-    try {
-        return root->worldsHandler->GetPc(pcId);
-    } catch (const std::out_of_range&) {
-        return nullptr;
-    }
+    return FindChain(pcId);
 }
 
 void AdBoostModalHandler::onModalIsClosed(ModalControl::CloseType) {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "ads/AdBoostTypes.h"
 #include "core/state/Singleton.h"
-#include "core/values/EnumNames.h"
 #include "engine/Rx.h"
 #include "engine/ui/WeakRef.h"
 #include "ui/views/dialogs/ModalControl.h"
@@ -19,12 +19,9 @@ class VIPManager;
 // The income-boost dialog's presenter: one dialog, filled and bound for one chain at each opening;
 // the boost itself is the chain's (BoostIncome).
 // Still lacks: the snackbar with the permanent packages (handleSnackbar, openBuyPackage).
-class AdBoostModalHandler : public Singleton<AdBoostModalHandler> {
+class AdBoostModalHandler : public Singleton<AdBoostModalHandler>, public AdBoostTypes {
 public:
-    // How the player pays for the boost; the argument of the chain's BoostIncome.
-    enum class BoostMode : int32_t { WithAd = 0, WithBottleCaps = 1 };
-
-    static constexpr int64_t BOTTLECAPS_PRICE = 300;
+    AdBoostModalHandler();
 
     // Takes the store and the entitlements from the game-state root and creates the dialog.
     void OnLoaded();
@@ -49,14 +46,8 @@ private:
     void showLedger();
 
     engine::rx::Subscriptions subscriptions;
-};
-
-template <>
-struct EnumNames<AdBoostModalHandler::BoostMode> {
-    static constexpr EnumEntry<AdBoostModalHandler::BoostMode> entries[] = {
-        {AdBoostModalHandler::BoostMode::WithAd, "WithAd"},
-        {AdBoostModalHandler::BoostMode::WithBottleCaps, "WithBottleCaps"},
-    };
+    // The chains' requests for the dialog, while this presenter lives.
+    engine::rx::Subscription requests;
 };
 
 }  // namespace game

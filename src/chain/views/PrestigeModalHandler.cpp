@@ -1,8 +1,8 @@
 #include "chain/views/PrestigeModalHandler.h"
 
-#include <stdexcept>
 #include <string>
 
+#include "chain/ChainLookup.h"
 #include "chain/GenericProductionChain.h"
 #include "chain/views/PrestigeModal.h"
 #include "core/state/GameState.h"
@@ -62,13 +62,7 @@ engine::Task<void> PrestigeModalHandler::OnLoaded() {
 PrestigeModal* PrestigeModalHandler::GetModal() const { return prestigeModal.get(); }
 
 GenericProductionChain* PrestigeModalHandler::Chain() const {
-    GameState* root = GameState::InstanceIfExists();
-    if (!root || !root->worldsHandler) return nullptr;
-    try {
-        return root->worldsHandler->GetPc(pcId);
-    } catch (const std::out_of_range&) {
-        return nullptr;
-    }
+    return FindChain(pcId);
 }
 
 void PrestigeModalHandler::OpenPrestigeModal(const PcId& chain) {

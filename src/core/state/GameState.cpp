@@ -7,6 +7,7 @@
 #include "ads/views/ForcedAdSpinnerModalHandler.h"
 #include "chain/BalancingHandler.h"
 #include "chain/IdleCashHandler.h"
+#include "chain/views/CollectIdleCashPresenter.h"
 #include "chain/views/PrestigeModalHandler.h"
 #include "core/savegame/ObservableFromSavegame.h"
 #include "core/state/ServiceCalls.h"
@@ -150,6 +151,7 @@ engine::Task<void> GameState::RunStartupSequence() {
     BeginStep(14);
     // The first two take IapManager and VipManager from the root.
     Require(IdleCashHandler::Instance()).OnLoaded();
+    Require(CollectIdleCashPresenter::Instance()).OnLoaded();
     Require(AdBoostModalHandler::Instance()).OnLoaded();
     Require(TreeModalHandler::Instance()).OnLoaded();
     Require(OfferModalHandler::Instance()).OnLoaded();

@@ -1,8 +1,18 @@
 #include "services/views/DebugModalHandler.h"
 
+#include "chain/ChainSignals.h"
 #include "core/state/ServiceCalls.h"
 
 namespace game {
+
+DebugModalHandler::DebugModalHandler() {
+    if (ChainSignals* signals = ChainSignals::Get()) {
+        announcementRequests =
+            signals->announcementRequested.Subscribe([this](const ChainSignals::Announcement& a) {
+                OpenAnnouncementModal(a.headline, a.text, a.secondText, a.buttonText);
+            });
+    }
+}
 
 void DebugModalHandler::OnLoaded() {
     ServiceCalls::Record("DebugModalHandler.OnLoaded");

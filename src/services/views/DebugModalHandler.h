@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/state/Singleton.h"
+#include "engine/Rx.h"
 
 namespace game {
 
@@ -16,6 +17,9 @@ public:
         bool operator==(const Announcement&) const = default;
     };
 
+    // Opens the announcements the chains ask for while it lives.
+    DebugModalHandler();
+
     void OnLoaded();
     // Shows the texts as they are given; the button closes the dialog.
     void OpenAnnouncementModal(const std::string& headline, const std::string& text,
@@ -26,6 +30,7 @@ public:
 
 private:
     std::vector<Announcement> announcements;
+    engine::rx::Subscription announcementRequests;
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "chain/views/CollectIdleCashModal.h"
 #include "chain/PCStatistics.h"
 #include "chain/GenericPCMetrics.h"
-#include "chain/IdleCashHandler.h"
+#include "chain/views/CollectIdleCashPresenter.h"
 #include "chain/views/PrestigeModal.h"
 #include "chain/views/PrestigeModalHandler.h"
 #include "chain/StandardProductionChain.h"
@@ -497,7 +497,7 @@ bool ScriptedPlayer::Prestige(StandardProductionChain& chain) {
 
 void ScriptedPlayer::Collect(StandardProductionChain& chain) {
     // The idle cash once, as the dialog's close button collects it.
-    if (IdleCashHandler* idle = IdleCashHandler::InstanceIfExists()) {
+    if (CollectIdleCashPresenter* idle = CollectIdleCashPresenter::InstanceIfExists()) {
         if (CollectIdleCashModal* modal = idle->GetModal(); modal && modal->IsOpen()) {
             if (!Click(modal->closeButton.get())) idle->onCollectModalIsClosed(ModalControl::CloseType::X_BUTTON);
             ++counts.idleCollects;

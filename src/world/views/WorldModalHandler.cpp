@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ads/views/AdBoostModalHandler.h"
+#include "chain/ChainSignals.h"
 #include "chain/GenericProductionChain.h"
 #include "core/state/ServiceCalls.h"
 #include "engine/Log.h"
@@ -43,7 +44,17 @@ std::string ErrorText(const std::exception_ptr& failure) {
 
 }  // namespace
 
-WorldModalHandler::WorldModalHandler() = default;
+WorldModalHandler::WorldModalHandler() {
+    if (ChainSignals* signals = ChainSignals::Get()) {
+        closeRequests = signals->worldMapCloseRequested.Subscribe([this](const ChainSignals::MapClose& why) {
+            if (why == ChainSignals::MapClose::LandBought) {
+                CloseWorldModal();
+            } else {
+                CloseModal();
+            }
+        });
+    }
+}
 
 WorldModalHandler::~WorldModalHandler() = default;
 

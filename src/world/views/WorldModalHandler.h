@@ -51,6 +51,8 @@ private:
 
     WorldHandler* worlds = nullptr;
     engine::rx::Subscriptions openingSubscriptions;
+    // The chains' requests to close the map, while this presenter lives.
+    engine::rx::Subscription closeRequests;
     bool closing = false;
 };
 

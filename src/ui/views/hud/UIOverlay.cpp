@@ -1,6 +1,8 @@
 #include "ui/views/hud/UIOverlay.h"
 
+#include "chain/ChainSignals.h"
 #include "core/state/GameState.h"
+#include "world/startup/LoadedGameObject.h"
 #include "core/state/ServiceCalls.h"
 #include "engine/Log.h"
 #include <charconv>
@@ -41,7 +43,15 @@ std::string FactorText(float factor) {
 
 }  // namespace
 
-UIOverlay::UIOverlay() = default;
+// Only the scene's overlay follows the chain shown.
+UIOverlay::UIOverlay() {
+    if (ChainSignals* signals = ChainSignals::Get()) {
+        overlaySubscriptions.Add(signals->chainShown.Subscribe([this](const PcId& shown) {
+            LoadedGameObject* registry = LoadedGameObject::IsShuttingDown() ? nullptr : LoadedGameObject::Instance();
+            if (registry && registry->uiOverlay.get() == this) SetProductionChain(shown);
+        }));
+    }
+}
 
 UIOverlay::~UIOverlay() = default;
 
