@@ -1,7 +1,7 @@
 #include "ui/hud/ScrollingHandler.h"
 
 #include "core/state/ServiceCalls.h"
-#include "ui/dialogs/DialogActivity.h"
+#include "ui/dialogs/OpenDialogs.h"
 #include "world/scene/WorldControl.h"
 
 namespace game {
@@ -16,9 +16,7 @@ uint64_t ScrollingHandler::Add(Listeners<V>& list, F listener, bool triggerOnSub
 
 void ScrollingHandler::OnSavegameWasLoaded() {
     ServiceCalls::Record("ScrollingHandler.OnSavegameWasLoaded");
-    DialogActivity* dialogs = DialogActivity::Instance();
-    if (!dialogs) return;
-    modalVeto = dialogs->isAnyModalActive.ChangeAsObservable(true)
+    modalVeto = OpenDialogs::AnyOpen().ChangeAsObservable(true)
                     .TakeUntil(shutdown.AsObservable())
                     .Subscribe([this](const bool& active) { IsAnyModalActive(active); });
 }

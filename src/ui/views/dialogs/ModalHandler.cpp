@@ -1,17 +1,9 @@
 #include "ui/views/dialogs/ModalHandler.h"
 
 #include "engine/Log.h"
-#include "ui/dialogs/DialogActivity.h"
 #include "ui/views/dialogs/ModalStateHelper.h"
 
 namespace game {
-
-void ModalHandler::onCreated() {
-    activityMirror = isAnyModalActive.ChangeAsObservable(true).Subscribe([](const bool& open) {
-        if (DialogActivity::IsShuttingDown()) return;
-        if (DialogActivity* activity = DialogActivity::Instance()) activity->isAnyModalActive.SetValue(open);
-    });
-}
 
 void ModalHandler::OpenModal(ModalControl* modal, OnModalOpenEvent onOpen, ModalControl::CloseEvent onClose,
                              std::optional<engine::rx::Observable<bool>> cancel) {

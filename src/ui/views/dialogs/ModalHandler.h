@@ -38,9 +38,6 @@ public:
     bool IsRegistered(const ModalControl* modal) const { return openModals.count(modal) > 0; }
     size_t OpenModalCount() const { return openModals.size(); }
 
-    // Keeps the logic's copy of the open flag in step.
-    void onCreated() override;
-
 private:
     struct Watch {
         const ModalControl* modal = nullptr;
@@ -59,7 +56,6 @@ private:
     std::unordered_set<const ModalControl*> openModals;
     std::map<uint64_t, std::shared_ptr<Watch>> watches;
     uint64_t nextWatchId = 1;
-    engine::rx::Subscription activityMirror;
 };
 
 }  // namespace game
