@@ -4,17 +4,9 @@
 #include <limits>
 
 #include "chain/EntityEnvironment.h"
-#include "economy/wallets/ChipsCounter.h"
 #include "economy/wallets/SupercashCounter.h"
-#include "entities/beach/BeachEnvironment.h"
-#include "entities/views/BeachUpgradeModalControl.h"
 #include "entities/beach/QuencholaSellerLogic.h"
-#include "entities/views/SellerPersonControl.h"
 #include "services/events/GameEvent.h"
-#include "ui/views/dialogs/ModalHandler.h"
-#include "ui/localisation/Translator.h"
-#include "ui/views/widgets/PillButton.h"
-#include "ui/views/widgets/GenericButton.h"
 #include "world/scene/WorldControl.h"
 
 namespace game {
@@ -26,10 +18,7 @@ BeachManager::BeachManager(const std::string& key, const PcId& id, int32_t n, en
       number(n),
       random(randomSource) {}
 
-BeachManager::~BeachManager() = default;
-
-BeachControl* BeachManager::GetBeachControl() const { return beachControl.get(); }
-BeachUpgradeModalControl* BeachManager::GetBeachUpgradeModalControl() const { return beachUpgradeModalControl.get(); }
+BeachManager::~BeachManager() { beachView.Release(); }
 
 int64_t BeachManager::getUpgradeCosts(int32_t lvl) {
     if (lvl < 0) lvl = 0;
@@ -69,59 +58,8 @@ std::string BeachManager::ShortestText(float value) {
 }
 
 void BeachManager::OpenBeachUpgradeModal() {
-    BeachUpgradeModalControl* dialog = beachUpgradeModalControl.get();
-    if (!dialog || !level) return;
-    if (HorizontalItemControl* row = dialog->GetBeachFactorItem()) row->SetLabel(Translator::Instance().T("Beach factor"));
-    engine::WeakRef<BeachUpgradeModalControl> ref = dialog;
-    ModalHandler::Instance()->OpenModal(
-        dialog,
-        [this, ref] {
-            if (BeachUpgradeModalControl* d = ref.get()) bindUpgradeModal(*d);
-        },
-        [ref](ModalControl::CloseType) {
-            if (BeachUpgradeModalControl* d = ref.get()) d->Close();
-        },
-        onCancelSubscriptions.AsObservable());
-}
-
-void BeachManager::bindUpgradeModal(BeachUpgradeModalControl& dialog) {
-    modalSubscriptions.Clear();
-    const engine::rx::Observable<bool> cancel = onCancelSubscriptions.AsObservable();
-    const engine::rx::Observable<ModalControl::CloseType> closed = dialog.CloseAsObservable();
-    engine::WeakRef<BeachUpgradeModalControl> ref = &dialog;
-    auto until = [&](auto stream) { return stream.TakeUntil(cancel).TakeUntil(closed); };
-    auto showPrice = [this, ref] {
-        BeachUpgradeModalControl* d = ref.get();
-        if (PillButton* button = d ? d->GetUpgradeButton() : nullptr)
-            button->SetPillText(std::to_string(upgradeCosts.Value()));
-    };
-
-    modalSubscriptions.Add(until(level->ChangeAsObservable(true)).Subscribe([ref](const int32_t& value) {
-        BeachUpgradeModalControl* d = ref.get();
-        if (TextControl* headline = d ? d->headlineText.get() : nullptr)
-            headline->SetText(Translator::Instance().T("Beach Level") + " " + std::to_string(value));
-    }));
-    modalSubscriptions.Add(until(upgradeCosts.ChangeAsObservable(true)).Subscribe([showPrice](const int64_t&) { showPrice(); }));
-    if (PillButton* button = dialog.GetUpgradeButton()) {
-        modalSubscriptions.Add(until(button->ButtonClickAsObservable()).Subscribe(
-            [this](const GenericButton::ButtonType&) { UpgradeLevel(); }));
-    }
-    modalSubscriptions.Add(until(beachFactor.ChangeAsObservable(true)).Subscribe([this, ref](const float&) {
-        BeachUpgradeModalControl* d = ref.get();
-        HorizontalItemControl* row = d ? d->GetBeachFactorItem() : nullptr;
-        if (!row) return;
-        row->SetValue(beachFactor.ToString(), "");
-        const int32_t current = GetBeachLevel();
-        const float gain = getBeachFactor(current + 1) - getBeachFactor(current);
-        row->SetNotificationText("+" + ShortestText(gain), "", true);
-        row->ShowNotification(true);
-    }));
-    modalSubscriptions.Add(until(level->ChangeAsObservable(true)).Subscribe([ref, showPrice](const int32_t&) {
-        BeachUpgradeModalControl* d = ref.get();
-        if (PillButton* button = d ? d->GetUpgradeButton() : nullptr)
-            button->SetButtonText(Translator::Instance().T("Upgrade Level {0}x", {1}));
-        showPrice();
-    }));
+    if (!level) return;
+    onOpenUpgradeDialog.OnNext(true);
 }
 
 engine::Task<void> BeachManager::load() {
@@ -149,40 +87,33 @@ engine::Task<void> BeachManager::stopWorker() {
 }
 
 engine::Task<void> BeachManager::startRendering(WorldControl* control) {
-    BeachControl* view = control ? control->GetBeachControl() : nullptr;
-    beachControl = view;
-    if (BeachUpgradeModalControl* dialog = view ? view->GetBeachUpgradeModalControl() : nullptr)
-        beachUpgradeModalControl = dialog->NewInstanceAs<BeachUpgradeModalControl>();
-    quencholaSellerLogic = std::make_unique<QuencholaSellerLogic>(
-        *this, baseKey, pcId, view ? view->GetSellerPersonControl() : nullptr,
-        view ? view->GetBeachSellerModalControl() : nullptr, random);
-    if (!view) return engine::Task<void>::CompletedTask();
-    view->Initialize(pcId);
-    const engine::rx::Observable<bool> cancel = onCancelSubscriptions.AsObservable();
-    if (GenericButton* slot = view->GetSlotmachineButton()) {
-        subscriptions.Add(slot->ButtonClickAsObservable().TakeUntil(cancel).Subscribe(
-            [](const GenericButton::ButtonType&) { BeachEnvironments::Current().OpenSlotmachine(); }));
-    }
-    if (ChipsCounter* chips = EntityEnvironments::Current().Chips()) {
-        subscriptions.Add(chips->ChangeAsObservable(true).TakeUntil(cancel).Subscribe([this](const int64_t& count) {
-            if (BeachControl* v = beachControl.get()) v->SetChipCounter(count);
-        }));
+    // The view copies its upgrade dialog, hands over the seller's parts and shows the beach here.
+    if (EntityViewPort<BeachManager>* view = control ? control->GetBeachControl() : nullptr) {
+        view->BindTo(*this);
+    } else {
+        StartSeller();
     }
     return engine::Task<void>::CompletedTask();
 }
 
+void BeachManager::StartSeller() {
+    quencholaSellerLogic =
+        std::make_unique<QuencholaSellerLogic>(*this, baseKey, pcId, sellerPerson, sellerDialog, random);
+}
+
 engine::Task<void> BeachManager::stopRendering() {
     cancelSubscriptions();
-    subscriptions.Clear();
-    modalSubscriptions.Clear();
-    if (BeachUpgradeModalControl* dialog = beachUpgradeModalControl.get()) dialog->DestroyInstance();
-    beachUpgradeModalControl = nullptr;
+    // The view destroys its dialog copy as it lets go.
+    beachView.Release();
+    upgradeDialog = nullptr;
+    upgradeDialogObject = nullptr;
     if (quencholaSellerLogic) {
         quencholaSellerLogic->CancelSubscriptions();
         quencholaSellerLogic->DestroyInstance();
         quencholaSellerLogic.reset();
     }
-    beachControl = nullptr;
+    sellerPerson = nullptr;
+    sellerDialog = nullptr;
     return engine::Task<void>::CompletedTask();
 }
 

@@ -10,6 +10,7 @@
 #include "core/values/ObservableType.h"
 #include "engine/Rx.h"
 #include "engine/ui/WeakRef.h"
+#include "entities/EntityViewPort.h"
 #include "world/worlds/PcIdCore.h"
 
 namespace engine {
@@ -19,8 +20,10 @@ class Random;
 namespace game {
 
 class BeachControl;
+class BeachSellerModalControl;
 class BeachUpgradeModalControl;
 class QuencholaSellerLogic;
+class SellerPersonControl;
 
 // The chain's beach, its last part: the beach level that the player raises with bottle caps, the
 // beach factor it gives the seller's income, and, while the chain renders, the beach view, the
@@ -53,17 +56,38 @@ public:
     // The shortest text of a float: 0.5, 1, 10.
     static std::string ShortestText(float value);
 
-    BeachControl* GetBeachControl() const;
-    BeachUpgradeModalControl* GetBeachUpgradeModalControl() const;
+    BeachControl* GetBeachControl() const { return beachView.Get(); }
+    BeachUpgradeModalControl* GetBeachUpgradeModalControl() const {
+        return upgradeDialogObject.get() ? upgradeDialog : nullptr;
+    }
     QuencholaSellerLogic* GetQuencholaSellerLogic() const { return quencholaSellerLogic.get(); }
     // 1 until loaded.
     int32_t GetBeachLevel() const { return level ? level->Value() : 1; }
+    // The saved level; only after load.
+    IntNumberFromSavegame& GetBeachLevelNumber() const { return *level; }
     FloatNumber& GetBeachFactor() { return beachFactor; }
     const LongNumber& GetUpgradeCosts() const { return upgradeCosts; }
 
     std::string baseKey;
     PcId pcId;
     int32_t number;
+
+    // The beach view binds itself here while the beach renders, with its copy of the upgrade dialog
+    // and the seller's figure and dialog template, which the seller is handed.
+    BoundView<BeachManager, BeachControl> beachView;
+    BeachUpgradeModalControl* upgradeDialog = nullptr;
+    engine::WeakRef<engine::GameObject> upgradeDialogObject;
+    SellerPersonControl* sellerPerson = nullptr;
+    BeachSellerModalControl* sellerDialog = nullptr;
+    // Makes the seller with the parts the view handed over (none without a view); the binding view
+    // calls it once those are set, before it shows the beach.
+    void StartSeller();
+    // Asks the bound view to open the upgrade dialog.
+    engine::rx::Subject<bool> onOpenUpgradeDialog;
+    // Ends the view's bindings: rendering stops, the chain hides or unloads.
+    engine::rx::Observable<bool> CancelAsObservable() const { return onCancelSubscriptions.AsObservable(); }
+    // The factor the next level adds.
+    float NextLevelGain() const { return getBeachFactor(GetBeachLevel() + 1) - getBeachFactor(GetBeachLevel()); }
 
 protected:
     engine::Task<void> load() override;
@@ -77,16 +101,11 @@ protected:
 
 private:
     void cancelSubscriptions() { onCancelSubscriptions.OnNext(true); }
-    void bindUpgradeModal(BeachUpgradeModalControl& dialog);
 
     engine::Random* random;
-    engine::WeakRef<BeachControl> beachControl;
-    engine::WeakRef<BeachUpgradeModalControl> beachUpgradeModalControl;
     std::unique_ptr<QuencholaSellerLogic> quencholaSellerLogic;
     std::unique_ptr<IntNumberFromSavegame> level;
     engine::rx::Subject<bool> onCancelSubscriptions;
-    engine::rx::Subscriptions subscriptions;
-    engine::rx::Subscriptions modalSubscriptions;
     LongNumber upgradeCosts{getUpgradeCosts(1)};
     FloatNumber beachFactor{getBeachFactor(1)};
 };

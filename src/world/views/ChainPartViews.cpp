@@ -1,6 +1,9 @@
 #include "world/views/ChainPartViews.h"
 
 #include "chain/EntityEnvironment.h"
+#include "economy/wallets/ChipsCounter.h"
+#include "entities/beach/BeachEnvironment.h"
+#include "entities/beach/BeachManager.h"
 #include "chain/GenericParameter.h"
 #include "entities/factory/StandardFactoryHandler.h"
 #include "entities/farm/StandardFarmHandler.h"
@@ -8,8 +11,12 @@
 #include "entities/transport/StandardTransportHandler.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "supervisors/views/SupervisorPersonControl.h"
+#include "entities/views/BeachUpgradeModalControl.h"
 #include "entities/views/TreeControl.h"
+#include "ui/localisation/Translator.h"
+#include "ui/views/dialogs/ModalHandler.h"
 #include "ui/views/widgets/GenericButton.h"
+#include "ui/views/widgets/PillButton.h"
 #include "ui/views/widgets/ProgressbarControl.h"
 
 namespace game {
@@ -197,6 +204,103 @@ void FarmTransportControl::BindTo(StandardTransportEntity& transport) {
             })
             .AddTo(bindings);
     }
+}
+
+void BeachControl::BindTo(BeachManager& beach) {
+    Unbind();
+    beach.beachView.Set(*this, *this, gameObject());
+    if (BeachUpgradeModalControl* dialog = GetBeachUpgradeModalControl()) {
+        dialogCopy = dialog->NewInstanceAs<BeachUpgradeModalControl>();
+        if (BeachUpgradeModalControl* copy = dialogCopy.get()) {
+            beach.upgradeDialog = copy;
+            beach.upgradeDialogObject = &copy->gameObject();
+        }
+    }
+    beach.sellerPerson = GetSellerPersonControl();
+    beach.sellerDialog = GetBeachSellerModalControl();
+    beach.StartSeller();
+    Initialize(beach.pcId);
+    const engine::rx::Observable<bool> cancel = beach.CancelAsObservable();
+    if (GenericButton* slot = GetSlotmachineButton()) {
+        slot->ButtonClickAsObservable()
+            .TakeUntil(cancel)
+            .Subscribe([](const GenericButton::ButtonType&) { BeachEnvironments::Current().OpenSlotmachine(); })
+            .AddTo(bindings);
+    }
+    if (ChipsCounter* chips = EntityEnvironments::Current().Chips()) {
+        chips->ChangeAsObservable(true)
+            .TakeUntil(cancel)
+            .Subscribe([this](const int64_t& count) { SetChipCounter(count); })
+            .AddTo(bindings);
+    }
+    beach.onOpenUpgradeDialog.AsObservable()
+        .Subscribe([this, &beach](const bool&) { OpenUpgradeDialog(beach); })
+        .AddTo(bindings);
+}
+
+void BeachControl::Unbind() {
+    bindings.Clear();
+    dialogBindings.Clear();
+    if (BeachUpgradeModalControl* copy = dialogCopy.get()) copy->DestroyInstance();
+    dialogCopy = nullptr;
+}
+
+void BeachControl::OpenUpgradeDialog(BeachManager& beach) {
+    BeachUpgradeModalControl* dialog = dialogCopy.get();
+    if (!dialog) return;
+    if (HorizontalItemControl* row = dialog->GetBeachFactorItem()) row->SetLabel(Translator::Instance().T("Beach factor"));
+    engine::WeakRef<BeachUpgradeModalControl> ref = dialog;
+    engine::WeakRef<BeachControl> self = this;
+    ModalHandler::Instance()->OpenModal(
+        dialog,
+        [self, ref, &beach] {
+            BeachControl* view = self.get();
+            BeachUpgradeModalControl* d = ref.get();
+            if (view && d) view->BindUpgradeDialog(beach, *d);
+        },
+        [ref](ModalControl::CloseType) {
+            if (BeachUpgradeModalControl* d = ref.get()) d->Close();
+        },
+        beach.CancelAsObservable());
+}
+
+void BeachControl::BindUpgradeDialog(BeachManager& beach, BeachUpgradeModalControl& dialog) {
+    dialogBindings.Clear();
+    const engine::rx::Observable<bool> cancel = beach.CancelAsObservable();
+    const engine::rx::Observable<ModalControl::CloseType> closed = dialog.CloseAsObservable();
+    engine::WeakRef<BeachUpgradeModalControl> ref = &dialog;
+    auto until = [&](auto stream) { return stream.TakeUntil(cancel).TakeUntil(closed); };
+    auto showPrice = [&beach, ref] {
+        BeachUpgradeModalControl* d = ref.get();
+        if (PillButton* button = d ? d->GetUpgradeButton() : nullptr)
+            button->SetPillText(std::to_string(beach.GetUpgradeCosts().Value()));
+    };
+    dialogBindings.Add(until(beach.GetBeachLevelNumber().ChangeAsObservable(true)).Subscribe([ref](const int32_t& value) {
+        BeachUpgradeModalControl* d = ref.get();
+        if (TextControl* headline = d ? d->headlineText.get() : nullptr)
+            headline->SetText(Translator::Instance().T("Beach Level") + " " + std::to_string(value));
+    }));
+    dialogBindings.Add(
+        until(beach.GetUpgradeCosts().ChangeAsObservable(true)).Subscribe([showPrice](const int64_t&) { showPrice(); }));
+    if (PillButton* button = dialog.GetUpgradeButton()) {
+        dialogBindings.Add(until(button->ButtonClickAsObservable()).Subscribe([&beach](const GenericButton::ButtonType&) {
+            beach.UpgradeLevel();
+        }));
+    }
+    dialogBindings.Add(until(beach.GetBeachFactor().ChangeAsObservable(true)).Subscribe([&beach, ref](const float&) {
+        BeachUpgradeModalControl* d = ref.get();
+        HorizontalItemControl* row = d ? d->GetBeachFactorItem() : nullptr;
+        if (!row) return;
+        row->SetValue(beach.GetBeachFactor().ToString(), "");
+        row->SetNotificationText("+" + BeachManager::ShortestText(beach.NextLevelGain()), "", true);
+        row->ShowNotification(true);
+    }));
+    dialogBindings.Add(until(beach.GetBeachLevelNumber().ChangeAsObservable(true)).Subscribe([ref, showPrice](const int32_t&) {
+        BeachUpgradeModalControl* d = ref.get();
+        if (PillButton* button = d ? d->GetUpgradeButton() : nullptr)
+            button->SetButtonText(Translator::Instance().T("Upgrade Level {0}x", {1}));
+        showPrice();
+    }));
 }
 
 }  // namespace game

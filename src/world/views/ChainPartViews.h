@@ -150,14 +150,20 @@ private:
     engine::rx::Subscriptions bindings;
 };
 
+class BeachManager;
 class BeachSellerModalControl;
 class BeachUpgradeModalControl;
 class SellerPersonControl;
 
 // The beach of the chain scene: the seller figure, the slot-machine button, the chip counter and the
 // decorations the chain's onboarding reveals. The plain scene view has none of them.
-class BeachControl : public Skinnable {
+class BeachControl : public Skinnable, public EntityViewPort<BeachManager> {
 public:
+    // Copies the upgrade dialog, hands the seller's parts to the beach and follows it until the
+    // beach cancels; the dialog copy goes when the binding ends.
+    void BindTo(BeachManager& beach) override;
+    void Unbind() override;
+
     virtual void Hide() { gameObject().SetActive(false); }
     virtual void Show() { gameObject().SetActive(true); }
     // Applies the chain's beach reveal flags.
@@ -170,6 +176,13 @@ public:
     virtual GenericButton* GetSlotmachineButton() const { return nullptr; }
     virtual void SetBeachPeopleActive(bool /*active*/) {}
     virtual void SetChipCounter(int64_t /*chips*/) {}
+
+private:
+    void OpenUpgradeDialog(BeachManager& beach);
+    void BindUpgradeDialog(BeachManager& beach, BeachUpgradeModalControl& dialog);
+    engine::rx::Subscriptions bindings;
+    engine::rx::Subscriptions dialogBindings;
+    engine::WeakRef<BeachUpgradeModalControl> dialogCopy;
 };
 
 }  // namespace game
