@@ -43,10 +43,6 @@ engine::SpritePtr VipIcon(IAPManager::VipPackage package) {
     return found == icons->vipIconsDict.end() ? nullptr : found->second;
 }
 
-bool Owns(const std::unique_ptr<BoolFromSavegame>& flag) {
-    return flag && flag->Value();
-}
-
 }  // namespace
 
 void IdleCashHandler::OnLoaded() {
@@ -69,7 +65,7 @@ CollectIdleCashModal* IdleCashHandler::GetModal() const {
 }
 
 bool IdleCashHandler::hasIdleCashEntitlement() const {
-    return vipManager && (Owns(vipManager->hasPermanentIdleCashBoost) || Owns(vipManager->hasPermanentVIP));
+    return vipManager && vipManager->HasFreeIdleCashDoubling();
 }
 
 void IdleCashHandler::OpenCollectIdleCashModal(const PcId& id) {
@@ -122,11 +118,7 @@ void IdleCashHandler::OpenCollectIdleCashModal(const PcId& id) {
                 GameState* state = GameState::InstanceIfExists();
                 SupercashCounter* wallet = state ? state->SuperCashCounter.get() : nullptr;
                 // A refusal leaves the dialog open; the wallet tells the player why.
-                if (!wallet || !wallet->SpendSupercash(GameEvent::EventType::SupercashSpendingCollectIdleCash,
-                                                       BOTTLECAPS_PRICE, std::string("CollectIdleCash"))) {
-                    return;
-                }
-                triggerCollect.OnNext(CollectMode::WithBottlecaps);
+                if (!CollectIdleCashAction(wallet, triggerCollect, CollectMode::WithBottlecaps).Execute().Ok()) return;
                 if (CollectIdleCashModal* m = collectIdleCashModal.get()) m->Close();
             }));
     }
@@ -142,7 +134,7 @@ void IdleCashHandler::OpenCollectIdleCashModal(const PcId& id) {
         if (HeadlinedIconTextButton* ad = modal->GetCollectWithAdButton()) {
             ad->SetHeadlineText(tr.T("2x"));
             ad->SetText(tr.T("Free"));
-            ad->SetIcon(VipIcon(Owns(vipManager->hasPermanentVIP) ? IAPManager::VipPackage::PermanentVip
+            ad->SetIcon(VipIcon(vipManager->HasPermanentVip() ? IAPManager::VipPackage::PermanentVip
                                                                   : IAPManager::VipPackage::PermanentIdleCashBoost));
         }
     } else {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "chain/actions/BoostIncomeAction.h"
 #include "core/state/Singleton.h"
 #include "core/values/EnumNames.h"
 #include "engine/Rx.h"
@@ -24,7 +25,7 @@ public:
     // How the player pays for the boost; the argument of the chain's BoostIncome.
     enum class BoostMode : int32_t { WithAd = 0, WithBottleCaps = 1 };
 
-    static constexpr int64_t BOTTLECAPS_PRICE = 300;
+    static constexpr int64_t BOTTLECAPS_PRICE = BoostIncomeAction::BOTTLECAPS_PRICE;
 
     // Takes the store and the entitlements from the game-state root and creates the dialog.
     void OnLoaded();
