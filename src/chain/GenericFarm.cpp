@@ -7,6 +7,9 @@
 #include "chain/ChainLookup.h"
 #include "chain/EntityEnvironment.h"
 #include "chain/ParameterLookup.h"
+#include "chain/actions/BuildEntityAction.h"
+#include "chain/actions/RemoveBarrierAction.h"
+#include "chain/actions/SpeedUpBarrierAction.h"
 #include "chain/views/StatisticsModalHandler.h"
 #include "chain/views/UpgradeModalHandler.h"
 #include "core/state/GameState.h"
@@ -312,33 +315,11 @@ void GenericFarm::TriggerModalLevelUpdate(int32_t level) {
     if (UpgradeModalHandler* modal = GetUpgradeModalManager()) modal->OnLevelChange(level);
 }
 
-void GenericFarm::onRemoveBarrier() {
-    MoneyCounter* cash = EntityEnvironments::Current().WorldCash(pcId);
-    if (!cash || !cash->SpendMoneyForProducingEntity(EventType::MoneySpendingRemoveBarrier,
-                                                     genericFarmModel().barrierCosts.Value(), pcId, this))
-        return;
-    genericFarmModel().barrierTimeTicker->SetValue(genericFarmModel().originalBarrierTime);
-    SetBuildMode(Mode::BarrierInRemovement);
-}
+void GenericFarm::onRemoveBarrier() { RemoveBarrierAction(*this, Currency::Cash).Execute(); }
 
-void GenericFarm::onRemoveBarrierWithSuperCash() {
-    SupercashCounter* caps = EntityEnvironments::Current().Supercash();
-    if (!caps || !caps->SpendSupercash(EventType::SupercashSpendingRemoveBarrier,
-                                       genericFarmModel().barrierCostsSuperCash,
-                                       std::string("RemoveBarrierWithSuperCash") + KindAndNumber()))
-        return;
-    genericFarmModel().barrierTimeTicker->SetValue(genericFarmModel().originalBarrierTime);
-    SetBuildMode(Mode::BarrierInRemovement);
-}
+void GenericFarm::onRemoveBarrierWithSuperCash() { RemoveBarrierAction(*this, Currency::Supercash).Execute(); }
 
-void GenericFarm::onSpeedUpBarrierRemovementBySuperCash() {
-    SupercashCounter* caps = EntityEnvironments::Current().Supercash();
-    if (!caps || !caps->SpendSupercash(EventType::SupercashSpendingReduceBarrierTime,
-                                       genericFarmModel().barrierSuperCashForTimeReduction,
-                                       std::string("BarrierSuperCashForTimeReduction") + KindAndNumber()))
-        return;
-    SetBuildMode(Mode::BarrierCompleted);
-}
+void GenericFarm::onSpeedUpBarrierRemovementBySuperCash() { SpeedUpBarrierAction(*this).Execute(); }
 
 void GenericFarm::onSpeedUpBarrierRemovementByAd() {
     BuildSlotEnvironments::Current().WatchAd([this](bool ok) { onBarrierAdIsFinished(ok); }, BarrierAdContext());
@@ -356,25 +337,9 @@ void GenericFarm::onBarrierRemoved() { SetBuildMode(Mode::BarrierCompleted); }
 
 void GenericFarm::onUnlockBarrier() { SetBuildMode(Mode::ReadyToBuild); }
 
-void GenericFarm::onBuildButton() {
-    if (GetEntityNumber() != 0) {
-        MoneyCounter* cash = EntityEnvironments::Current().WorldCash(pcId);
-        if (!cash || !cash->SpendMoneyForProducingEntity(EventType::MoneySpendingCreateNewProducingEntity,
-                                                         genericFarmModel().nextEntityCosts.Value(), pcId, this))
-            return;
-    }
-    SetBuildMode(Mode::BuildupBasic);
-    TriggerAddNextEntity();
-}
+void GenericFarm::onBuildButton() { BuildEntityAction(*this, Currency::Cash).Execute(); }
 
-void GenericFarm::onBuildButtonWithSuperCash() {
-    SupercashCounter* caps = EntityEnvironments::Current().Supercash();
-    if (!caps || !caps->SpendSupercash(EventType::SupercashSpendingNextEntity,
-                                       genericFarmModel().nextEntityCostsSuperCash, KindAndNumber()))
-        return;
-    SetBuildMode(Mode::BuildupBasic);
-    TriggerAddNextEntity();
-}
+void GenericFarm::onBuildButtonWithSuperCash() { BuildEntityAction(*this, Currency::Supercash).Execute(); }
 
 void GenericFarm::AddFreeEntity() {
     // The money event of amount 0 is what counts; the wallet's answer does not.

@@ -128,6 +128,11 @@ protected:
     std::string KindAndNumber() const;
 
 private:
+    // The spends of the slot: each pays and then moves the slot on.
+    friend class BuildEntityAction;
+    friend class RemoveBarrierAction;
+    friend class SpeedUpBarrierAction;
+
     void wireBarrier();
     void wireBarrierInRemovement();
     void wireReadyToBuild();

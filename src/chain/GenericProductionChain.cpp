@@ -7,6 +7,8 @@
 #include "ui/dialogs/InfoBanners.h"
 #include "chain/EntityEnvironment.h"
 #include "chain/IdleCashHandler.h"
+#include "chain/actions/BoostIncomeAction.h"
+#include "chain/actions/BuyLandAction.h"
 #include "core/savegame/ObservableFromSavegame.h"
 #include "core/savegame/PersistentSavegame.h"
 #include "core/state/GameState.h"
@@ -38,17 +40,10 @@ VIPManager* Vip() {
     return root ? root->VipManager.get() : nullptr;
 }
 
-bool Owns(const std::unique_ptr<BoolFromSavegame>& flag) { return flag && flag->Value(); }
-
 // The permanent VIP or the permanent income boost.
 bool IsEntitled() {
     VIPManager* vip = Vip();
-    return vip && (Owns(vip->hasPermanentVIP) || Owns(vip->hasPermanentIncomeBoost));
-}
-
-engine::rx::Observable<bool> FlagStream(VIPManager* vip, std::unique_ptr<BoolFromSavegame> VIPManager::*flag) {
-    if (!vip || !(vip->*flag)) return engine::rx::Observable<bool>::Return(false);
-    return (vip->*flag)->ChangeAsObservable(true);
+    return vip && vip->HasIncomeBoostForever();
 }
 
 void Banner(const std::string& text) {
@@ -100,12 +95,7 @@ void GenericProductionChain::OnAllPcLoaded() {
 
 engine::Task<void> GenericProductionChain::OnBuyPc() {
     if (!world || !world->worldMetrics) co_return;
-    // The wallet raises BuyLand, or NotEnoughCash when it refuses; a refusal changes nothing else.
-    if (!world->worldMetrics->moneyCounter->SpendMoney(
-            GameEvent::EventType::BuyLand, metrics->buildCosts.Value(), EnumToString(pcId.pcTheme), pcId)) {
-        co_return;
-    }
-    OnPcWasBought();
+    if (!BuyLandAction(*this).Execute().Ok()) co_return;
     if (StatisticsTracking* tracking = StatisticsTracking::Instance()) tracking->LogNewLand(pcId);
     if (ChainSignals* signals = ChainSignals::Get())
         signals->worldMapCloseRequested.OnNext(ChainSignals::MapClose::LandBought);
@@ -177,8 +167,7 @@ bool OwnsIdleCashEntitlement() {
     GameState* root = GameState::InstanceIfExists();
     VIPManager* vip = root ? root->VipManager.get() : nullptr;
     if (!vip) return false;
-    auto owns = [](const std::unique_ptr<BoolFromSavegame>& flag) { return flag && flag->Value(); };
-    return owns(vip->hasPermanentVIP) || owns(vip->hasPermanentIdleCashBoost);
+    return vip->HasFreeIdleCashDoubling();
 }
 
 }  // namespace
@@ -271,11 +260,7 @@ void GenericProductionChain::collectIdleCash(const GigaNumber& amount, bool show
 void GenericProductionChain::BoostIncome(BoostMode boostMode) {
     switch (boostMode) {
         case BoostMode::WithBottleCaps: {
-            // A refusal raises the shortage on the wallet; nothing else is said here.
-            SupercashCounter* caps = EntityEnvironments::Current().Supercash();
-            onActivateBoost(caps && caps->SpendSupercash(GameEvent::EventType::SupercashSpendingIncomeBoost,
-                                                         AdBoostTypes::BOTTLECAPS_PRICE,
-                                                         std::string("income_boost")));
+            BoostIncomeAction(*this).Execute();
             return;
         }
         case BoostMode::WithAd: {
@@ -314,10 +299,7 @@ void GenericProductionChain::OnAdBoostButtonClick() {
 void GenericProductionChain::handlePurchasedBoosts() {
     if (!metrics || !metrics->boosts) return;
     VIPManager* vip = Vip();
-    auto entitled = engine::rx::CombineLatest(FlagStream(vip, &VIPManager::hasPermanentVIP),
-                                              FlagStream(vip, &VIPManager::hasPermanentIncomeBoost),
-                                              [](const bool& a, const bool& b) { return a || b; })
-                        .DistinctUntilChanged();
+    auto entitled = vip ? vip->IncomeBoostForeverAsObservable() : engine::rx::Observable<bool>::Return(false);
     loadSubscriptions.Add(entitled.TakeUntil(onUnloaded.AsObservable()).Subscribe([this](const bool& owned) {
         BoostItemGroup& ledger = *metrics->boosts;
         BoostItem* income = FirstOfType(ledger, BoostItem::BoostItemType::IncomeBoost);

@@ -14,14 +14,6 @@
 
 namespace game {
 
-namespace {
-
-bool Owns(const std::unique_ptr<BoolFromSavegame>& flag) {
-    return flag && flag->Value();
-}
-
-}  // namespace
-
 void IdleCashHandler::OnLoaded() {
     ServiceCalls::Record("IdleCashHandler.OnLoaded");
     GameState* root = GameState::InstanceIfExists();
@@ -29,7 +21,7 @@ void IdleCashHandler::OnLoaded() {
 }
 
 bool IdleCashHandler::hasIdleCashEntitlement() const {
-    return vipManager && (Owns(vipManager->hasPermanentIdleCashBoost) || Owns(vipManager->hasPermanentVIP));
+    return vipManager && vipManager->HasFreeIdleCashDoubling();
 }
 
 void IdleCashHandler::OpenCollectIdleCashModal(const PcId& id) {
@@ -53,7 +45,7 @@ std::optional<IdleCashHandler::Offer> IdleCashHandler::BeginOpening(const PcId& 
     offer.cash = chain->metrics->collectableIdleCash.Value();
     offer.idleSeconds = chain->metrics->idleSeconds.Value();
     offer.entitled = hasIdleCashEntitlement();
-    offer.permanentVip = offer.entitled && Owns(vipManager->hasPermanentVIP);
+    offer.permanentVip = offer.entitled && vipManager->HasPermanentVip();
 
     // The chain is looked up again when the mode comes: a prestige reset may have replaced it.
     openingSubscriptions.Add(triggerCollect.AsObservable().First().Subscribe([id](const CollectMode& mode) {
@@ -81,12 +73,7 @@ bool IdleCashHandler::CollectWithBottlecaps() {
     GameState* state = GameState::InstanceIfExists();
     SupercashCounter* wallet = state ? state->SuperCashCounter.get() : nullptr;
     // The wallet tells the player why it refused.
-    if (!wallet || !wallet->SpendSupercash(GameEvent::EventType::SupercashSpendingCollectIdleCash, BOTTLECAPS_PRICE,
-                                           std::string("CollectIdleCash"))) {
-        return false;
-    }
-    triggerCollect.OnNext(CollectMode::WithBottlecaps);
-    return true;
+    return CollectIdleCashAction(wallet, triggerCollect, CollectMode::WithBottlecaps).Execute().Ok();
 }
 
 void IdleCashHandler::onCollectModalIsClosed() {

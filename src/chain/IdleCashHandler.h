@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "chain/IdleCashTypes.h"
+#include "chain/actions/CollectIdleCashAction.h"
 #include "core/state/Singleton.h"
 #include "core/values/GigaNumber.h"
 #include "engine/Rx.h"
@@ -19,7 +20,7 @@ class VIPManager;
 // each opening goes to the chain. Its presenter (a view) shows the dialog and reports the choices.
 class IdleCashHandler : public Singleton<IdleCashHandler>, public IdleCashTypes {
 public:
-    static constexpr int64_t BOTTLECAPS_PRICE = 300;
+    static constexpr int64_t BOTTLECAPS_PRICE = CollectIdleCashAction::BOTTLECAPS_PRICE;
     static constexpr float AD_FACTOR = 2.0f;
     static constexpr float BOTTLECAPS_FACTOR = 3.0f;
     // The ad button's first look waits this long for the ad networks, then once more the second.

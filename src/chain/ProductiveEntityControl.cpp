@@ -6,6 +6,7 @@
 #include "chain/EntityEnvironment.h"
 #include "chain/GenericParameter.h"
 #include "chain/ScheduledSubjectTrigger.h"
+#include "chain/actions/UpgradeEntityAction.h"
 #include "chain/views/UpgradeModalHandler.h"
 #include "economy/wallets/ChipsCounter.h"
 #include "economy/wallets/MoneyCounter.h"
@@ -268,37 +269,7 @@ void ProductiveEntityControl::onChangeUpgradeMode(UpgradeFactor mode) {
     entityModel->selectedUpgradeStep.SetValue(step);
 }
 
-void ProductiveEntityControl::onEntityUpgradeButton() {
-    if (!entityModel || !entityModel->upgradeCosts) return;
-    ProductiveEntityModel& model = *entityModel;
-    const int32_t step = model.selectedUpgradeStep.Value();
-    EntityEnvironment& environment = EntityEnvironments::Current();
-    MoneyCounter* cash = environment.WorldCash(pcId);
-    if (!cash) {
-        engine::Log::Error("ProductiveEntityControl: no cash wallet for the chain " + pcId.GetShortId());
-        return;
-    }
-    if (!cash->SpendMoneyForProducingEntity(GameEvent::EventType::MoneySpendingUpgradeProducingEntity,
-                                            model.upgradeCosts->currentValue, pcId, this)) {
-        return;
-    }
-    const BalancingHandler& tables = Tables();
-    const int32_t maxLevel = tables.GetMaxLevel(model);
-    const int32_t previous = model.entityLevel.Value();
-    // Published at once: the model's own level subscription and the dialog follow before the rewards.
-    model.entityLevel.SetValue(previous + std::max(0, std::min(step, maxLevel - previous)));
-    const int64_t bottleCaps = tables.GetBottleCapsReward(model, previous);
-    const int64_t chips = tables.GetChipsReward(model, previous);
-    if (SupercashCounter* supercash = environment.Supercash()) {
-        supercash->ObtainSupercashReward(GameEvent::EventType::ObtainSupercashRewardBoostLevel, bottleCaps,
-                                         this);
-    }
-    if (ChipsCounter* chipsCounter = environment.Chips()) {
-        chipsCounter->ObtainChips(GameEvent::EventType::ObtainChipsRewardBoostLevel, chips, pcId);
-    }
-    model.maxLevelReached.SetValue(model.entityLevel.Value() >= maxLevel);
-    model.UpdateUpgradableParameters();
-}
+void ProductiveEntityControl::onEntityUpgradeButton() { UpgradeEntityAction(*this).Execute(); }
 
 // --- the upgrade dialog ---
 

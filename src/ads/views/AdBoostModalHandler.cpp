@@ -27,8 +27,6 @@ Icons* SceneIcons() {
     return LoadedGameObject::IsShuttingDown() ? nullptr : LoadedGameObject::Instance()->icons.get();
 }
 
-bool Owns(const std::unique_ptr<BoolFromSavegame>& flag) { return flag && flag->Value(); }
-
 }  // namespace
 
 AdBoostModalHandler::AdBoostModalHandler() {
@@ -85,7 +83,7 @@ void AdBoostModalHandler::OpenAdBoostModal(const PcId& chainId) {
 
     Icons* icons = SceneIcons();
     const bool entitled =
-        vipManager && (Owns(vipManager->hasPermanentVIP) || Owns(vipManager->hasPermanentIncomeBoost));
+        vipManager && vipManager->HasIncomeBoostForever();
     using Mode = BoostMode;
     const auto offer = [&](HeadlinedIconTextButton* companion, const std::string& text, engine::SpritePtr icon,
                            Mode mode) {

@@ -4,6 +4,7 @@
 
 #include "chain/ChainLookup.h"
 #include "chain/GenericProductionChain.h"
+#include "chain/actions/PrestigeAction.h"
 #include "chain/views/PrestigeModal.h"
 #include "core/state/GameState.h"
 #include "core/state/ServiceCalls.h"
@@ -118,8 +119,8 @@ void PrestigeModalHandler::handleSubscriptions() {
         [button](const GigaNumber& price) { button->SetPillText(price.ToString()); }));
     if (MoneyCounter* cash = CashOf(*chain)) {
         subscriptions.Add(cash->ChangeAsObservable(true).TakeUntil(closed).Subscribe(
-            [button, &metrics](const GigaNumber& value) {
-                button->SetButtonInteractable(value >= metrics.prestigeUpgradeCosts.Value());
+            [button, chain](const GigaNumber&) {
+                button->SetButtonInteractable(PrestigeAction(*chain).Query().refusal != ActionResult::Refusal::TooPoor);
             }));
     }
     subscriptions.Add(button->ButtonClickAsObservable().TakeUntil(closed).Subscribe(
@@ -127,23 +128,16 @@ void PrestigeModalHandler::handleSubscriptions() {
 }
 
 void PrestigeModalHandler::onUpgradeClick() {
-    if (!FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.Value()) return;
     GenericProductionChain* chain = Chain();
     if (!chain || !chain->metrics) return;
-    GenericPCMetrics& metrics = *chain->metrics;
-    if (metrics.isMaxPrestige.Value()) {
+    PrestigeAction action(*chain);
+    if (action.Query().refusal == ActionResult::Refusal::AtTop) {
         if (!AnimationManager::IsShuttingDown())
             AnimationManager::Instance()->ShowInfoBanner(
                 Translator::Instance().T("You already have the maximum prestige level!"), 1.5f);
         return;
     }
-    MoneyCounter* cash = CashOf(*chain);
-    // A refusal is reported by the wallet.
-    if (!cash || !cash->SpendMoney(GameEvent::EventType::MoneySpendingPrestigeUpgrade,
-                                   metrics.prestigeUpgradeCosts.Value(), std::string("prestige"), pcId))
-        return;
-    onModalIsClosed();
-    engine::Forget(chain->onConfirmPrestigeUpdate(true), "PrestigeModalHandler.onUpgradeClick");
+    action.Execute([this] { onModalIsClosed(); });
 }
 
 }  // namespace game

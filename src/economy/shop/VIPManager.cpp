@@ -15,4 +15,29 @@ engine::Task<void> VIPManager::OnLoaded() {
     return engine::Task<void>::CompletedTask();
 }
 
+namespace {
+
+bool Owns(const std::unique_ptr<BoolFromSavegame>& flag) { return flag && flag->Value(); }
+
+engine::rx::Observable<bool> FlagStream(const std::unique_ptr<BoolFromSavegame>& flag) {
+    if (!flag) return engine::rx::Observable<bool>::Return(false);
+    return flag->ChangeAsObservable(true);
+}
+
+}  // namespace
+
+bool VIPManager::HasIncomeBoostForever() const { return Owns(hasPermanentVIP) || Owns(hasPermanentIncomeBoost); }
+
+engine::rx::Observable<bool> VIPManager::IncomeBoostForeverAsObservable() const {
+    return engine::rx::CombineLatest(FlagStream(hasPermanentVIP), FlagStream(hasPermanentIncomeBoost),
+                                     [](const bool& a, const bool& b) { return a || b; })
+        .DistinctUntilChanged();
+}
+
+bool VIPManager::HasFreeIdleCashDoubling() const { return Owns(hasPermanentVIP) || Owns(hasPermanentIdleCashBoost); }
+
+bool VIPManager::HasNoWaitingTimes() const { return Owns(hasPermanentVIP) || Owns(hasPermanentNoWaitingTimes); }
+
+bool VIPManager::HasPermanentVip() const { return Owns(hasPermanentVIP); }
+
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "core/values/SaturatingMath.h"
 #include "economy/wallets/BuyMorePrompt.h"
 #include "economy/wallets/WalletEnvironment.h"
+#include "economy/wallets/WalletSpend.h"
 #include "engine/Log.h"
 #include "services/events/ChipsEvent.h"
 
@@ -30,19 +31,21 @@ ChipsCounter::ChipsCounter(std::string key, uint64_t startValue)
 
 bool ChipsCounter::SpendChips(EventType eventType, int64_t chipsSpending, const std::any& item,
                               std::optional<PcId> pcId) {
-    if (RefusedNegative("SpendChips", chipsSpending)) return false;
-    WalletEnvironment& env = WalletEnvironments::Current();
-    bool result = true;
-    if (Value() < chipsSpending) {
-        BuyMorePrompt& prompt = BuyMorePrompts::Current();
-        if (prompt.BuyChipsPossible() && env.InternetAvailable()) prompt.ShowModalChips(chipsSpending);
-        eventType = EventType::NotEnoughChips;
-        result = false;
-    } else {
-        SetValue(Value() - chipsSpending);
-    }
-    env.RaiseEvent(ChipsEvent(eventType, chipsSpending, item, pcId));
-    return result;
+    // The environment is read only past the amount check, as before.
+    auto env = []() -> WalletEnvironment& { return WalletEnvironments::Current(); };
+    return wallet::CheckAndSpend(
+        RefusedNegative("SpendChips", chipsSpending),
+        [&] {
+            if (!Covers(chipsSpending)) return false;
+            SetValue(Value() - chipsSpending);
+            return true;
+        },
+        [&] { env().RaiseEvent(ChipsEvent(eventType, chipsSpending, item, pcId)); },
+        [&] {
+            BuyMorePrompt& prompt = BuyMorePrompts::Current();
+            if (prompt.BuyChipsPossible() && env().InternetAvailable()) prompt.ShowModalChips(chipsSpending);
+            env().RaiseEvent(ChipsEvent(EventType::NotEnoughChips, chipsSpending, item, pcId));
+        });
 }
 
 bool ChipsCounter::SpendChips(EventType eventType, const LongNumber& chipsSpending, const std::any& item,

@@ -24,6 +24,8 @@ public:
     bool SpendChips(EventType eventType, int64_t chipsSpending, const std::any& item, std::optional<PcId> pcId);
     bool SpendChips(EventType eventType, const LongNumber& chipsSpending, const std::any& item,
                     std::optional<PcId> pcId);
+    // Whether the balance holds the amount, as the spend checks it.
+    bool Covers(int64_t amount) const { return Value() >= amount; }
 
     // Amounts of 0 or less change nothing.
     void ObtainChips(EventType eventType, int64_t chipsValue, std::optional<PcId> pcId);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "economy/wallets/WalletEnvironment.h"
+#include "economy/wallets/WalletSpend.h"
 #include "engine/Log.h"
 #include "services/events/MoneyEvent.h"
 
@@ -34,15 +35,15 @@ bool MoneyCounter::SpendMoneyForProducingEntity(EventType eventType, const GigaN
 
 bool MoneyCounter::Spend(EventType eventType, const GigaNumber& moneySpending, const std::any& item,
                          std::optional<PcId> pcId, ProductiveEntityControl* producingEntity) {
-    if (Refused("SpendMoney", moneySpending)) return false;
-    WalletEnvironment& env = WalletEnvironments::Current();
-    if (CheckAndDecrement(moneySpending)) {
-        env.RaiseEvent(MoneyEvent(eventType, moneySpending, item, pcId, producingEntity));
-        return true;
-    }
-    engine::Log::Info("Not enough cash! Necessary cash: " + moneySpending.ToString());
-    env.RaiseEvent(MoneyEvent(EventType::NotEnoughCash, moneySpending, item, pcId, producingEntity));
-    return false;
+    // The environment is read only past the amount check, as before.
+    auto env = []() -> WalletEnvironment& { return WalletEnvironments::Current(); };
+    return wallet::CheckAndSpend(
+        Refused("SpendMoney", moneySpending), [&] { return CheckAndDecrement(moneySpending); },
+        [&] { env().RaiseEvent(MoneyEvent(eventType, moneySpending, item, pcId, producingEntity)); },
+        [&] {
+            engine::Log::Info("Not enough cash! Necessary cash: " + moneySpending.ToString());
+            env().RaiseEvent(MoneyEvent(EventType::NotEnoughCash, moneySpending, item, pcId, producingEntity));
+        });
 }
 
 void MoneyCounter::ObtainMoney(EventType eventType, const GigaNumber& moneyValue, std::optional<PcId> pcId,

@@ -28,15 +28,16 @@ public:
                     std::optional<PcId> pcId);
     bool SpendMoneyForProducingEntity(EventType eventType, const GigaNumber& moneySpending, std::optional<PcId> pcId,
                                       ProductiveEntityControl* producingEntity);
+    // Both of the above: the event carries the item and the entity given.
+    bool Spend(EventType eventType, const GigaNumber& moneySpending, const std::any& item, std::optional<PcId> pcId,
+               ProductiveEntityControl* producingEntity);
+    // Whether the balance holds the amount, in the order the spend checks it.
+    bool Covers(const GigaNumber& amount) const { return amount <= Value(); }
 
     // Only amounts above 0 are added; with trackEvent false no event is raised.
     void ObtainMoney(EventType eventType, const GigaNumber& moneyValue, std::optional<PcId> pcId,
                      bool trackEvent = true);
     void ObtainMoney(EventType eventType, const GigaNumber& moneyValue, bool trackEvent = true);
-
-private:
-    bool Spend(EventType eventType, const GigaNumber& moneySpending, const std::any& item, std::optional<PcId> pcId,
-               ProductiveEntityControl* producingEntity);
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "core/values/SaturatingMath.h"
 #include "economy/wallets/BuyMorePrompt.h"
 #include "economy/wallets/WalletEnvironment.h"
+#include "economy/wallets/WalletSpend.h"
 #include "engine/Log.h"
 #include "services/events/SupercashEvent.h"
 
@@ -34,26 +35,30 @@ bool SupercashCounter::SpendSupercash(EventType eventType, int64_t n, const std:
     engine::Log::Info("2 SPEND " + std::to_string(n));
     engine::Log::Info("2 ITEM " + wallet::ItemText(item));
     engine::Log::Info("2 VAL " + std::to_string(Value()));
-    if (RefusedNegative("SpendSupercash", n)) return false;
-
-    WalletEnvironment& env = WalletEnvironments::Current();
-    if (Value() < n) {
-        BuyMorePrompt& prompt = BuyMorePrompts::Current();
-        if (prompt.BuyBottleCapsPossible() && env.InternetAvailable()) {
-            engine::Log::Info("2 BUY MORE _");
-            engine::Log::Info("2 BUY ITEM HANDLER " + prompt.ToString());
-            prompt.ShowModalBottleCaps(n);
-            engine::Log::Info("2 BUY MORE " + prompt.ToString());
-        }
-        engine::Log::Info("Not enough super cash! Necessary super cash: " + std::to_string(n));
-        env.RaiseEvent(SupercashEvent(EventType::NotEnoughSupercash, n, item, nullptr, env.ChainOnScreen()));
-        engine::Log::Info("2 RETURN");
-        return false;
-    }
-    SetValue(Value() - n);
-    env.RaiseEvent(SupercashEvent(eventType, n, item, nullptr, env.ChainOnScreen()));
-    engine::Log::Info("2 RETURN");
-    return true;
+    // The environment is read only past the amount check, as before.
+    auto env = []() -> WalletEnvironment& { return WalletEnvironments::Current(); };
+    const bool spent = wallet::CheckAndSpend(
+        RefusedNegative("SpendSupercash", n),
+        [&] {
+            if (!Covers(n)) return false;
+            SetValue(Value() - n);
+            return true;
+        },
+        [&] { env().RaiseEvent(SupercashEvent(eventType, n, item, nullptr, env().ChainOnScreen())); },
+        [&] {
+            BuyMorePrompt& prompt = BuyMorePrompts::Current();
+            if (prompt.BuyBottleCapsPossible() && env().InternetAvailable()) {
+                engine::Log::Info("2 BUY MORE _");
+                engine::Log::Info("2 BUY ITEM HANDLER " + prompt.ToString());
+                prompt.ShowModalBottleCaps(n);
+                engine::Log::Info("2 BUY MORE " + prompt.ToString());
+            }
+            engine::Log::Info("Not enough super cash! Necessary super cash: " + std::to_string(n));
+            env().RaiseEvent(SupercashEvent(EventType::NotEnoughSupercash, n, item, nullptr, env().ChainOnScreen()));
+        });
+    // A refused amount returns before this line, as it always did.
+    if (n >= 0) engine::Log::Info("2 RETURN");
+    return spent;
 }
 
 bool SupercashCounter::SpendSupercash(EventType eventType, const LongNumber& supercashSpending, const std::any& item) {

@@ -27,6 +27,8 @@ public:
     bool SpendSupercash(EventType eventType, const LongNumber& supercashSpending, const std::any& item = {});
     // Only bottle-cap prices; any other currency answers false with no event.
     bool SpendSupercash(EventType eventType, const Price& price, const std::any& item = {});
+    // Whether the balance holds the amount, as the spend checks it.
+    bool Covers(int64_t amount) const { return Value() >= amount; }
 
     // Amounts of 0 or less change nothing.
     void ObtainSupercashReward(EventType eventType, int64_t supercashValue);

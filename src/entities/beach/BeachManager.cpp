@@ -5,6 +5,8 @@
 
 #include "chain/EntityEnvironment.h"
 #include "economy/wallets/SupercashCounter.h"
+#include "entities/actions/RaiseBeachAction.h"
+#include "entities/beach/BeachEnvironment.h"
 #include "entities/beach/QuencholaSellerLogic.h"
 #include "services/events/GameEvent.h"
 #include "world/scene/WorldControl.h"
@@ -40,16 +42,7 @@ float BeachManager::getBeachFactor(int32_t lvl) {
     return static_cast<float>(sum);
 }
 
-void BeachManager::UpgradeLevel() {
-    if (!level || level->Value() == std::numeric_limits<int32_t>::max()) return;
-    SupercashCounter* caps = EntityEnvironments::Current().Supercash();
-    if (!caps || !caps->SpendSupercash(GameEvent::EventType::SupercashSpendingBeachUpgrade, upgradeCosts.Value(),
-                                       std::string("beachUpgrade")))
-        return;
-    level->SetValue(level->Value() + 1);
-    upgradeCosts.SetValue(getUpgradeCosts(level->Value()));
-    beachFactor.SetValue(getBeachFactor(level->Value()));
-}
+void BeachManager::UpgradeLevel() { RaiseBeachAction(*this).Execute(); }
 
 std::string BeachManager::ShortestText(float value) {
     char buffer[32];

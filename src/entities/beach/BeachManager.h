@@ -100,6 +100,9 @@ protected:
     engine::Task<void> hide() override;
 
 private:
+    // The beach's spend: it pays and then raises the level.
+    friend class RaiseBeachAction;
+
     void cancelSubscriptions() { onCancelSubscriptions.OnNext(true); }
 
     engine::Random* random;

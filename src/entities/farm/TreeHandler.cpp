@@ -10,6 +10,8 @@
 #include "chain/EntityEnvironment.h"
 #include "chain/GenericFarm.h"
 #include "chain/GenericProductionChain.h"
+#include "entities/actions/GrowTreeAction.h"
+#include "entities/actions/PlantTreeAction.h"
 #include "core/values/Calculations.h"
 #include "economy/wallets/MoneyCounter.h"
 #include "economy/wallets/SupercashCounter.h"
@@ -356,23 +358,9 @@ std::string TreeHandler::ItemText() const {
 
 // --- planting and growing ---
 
-void TreeHandler::onBuyNewTreeWithCash() {
-    if (treeNumber.Value() >= MAX_TREES) return;
-    MoneyCounter* cash = EntityEnvironments::Current().WorldCash(farm.pcId);
-    if (!cash || !cash->SpendMoney(EventType::MoneySpendingNewTree, nextTreePrice.Value(), ItemText(), farm.pcId))
-        return;
-    if (growingTimeTicker) growingTimeTicker->SetValue(GetGrowingTime(treeNumber.Value()));
-    handleTrees(State::Growing);
-}
+void TreeHandler::onBuyNewTreeWithCash() { PlantTreeAction(*this, Currency::Cash).Execute(); }
 
-void TreeHandler::onBuyNewTreeWithBottleCaps() {
-    if (treeNumber.Value() >= MAX_TREES) return;
-    SupercashCounter* caps = EntityEnvironments::Current().Supercash();
-    if (!caps || !caps->SpendSupercash(EventType::SupercashSpendingNewTree, nextTreePriceBottleCaps, ItemText()))
-        return;
-    if (growingTimeTicker) growingTimeTicker->SetValue(GetGrowingTime(treeNumber.Value()));
-    handleTrees(State::Growing);
-}
+void TreeHandler::onBuyNewTreeWithBottleCaps() { PlantTreeAction(*this, Currency::Supercash).Execute(); }
 
 void TreeHandler::onSkipGrowingTimeByAd() {
     using Context = AdManager::AdContext;
@@ -396,12 +384,7 @@ void TreeHandler::onSkipGrowingAdWatched(bool watched, int32_t slot) {
     onTreeIsFullyGrown();
 }
 
-void TreeHandler::onSkipGrowingTimeByBottleCaps() {
-    SupercashCounter* caps = EntityEnvironments::Current().Supercash();
-    if (!caps || !caps->SpendSupercash(EventType::SupercashSpendingTreeGrowth, instantGrowPriceBottleCaps, ItemText()))
-        return;
-    onTreeIsFullyGrown();
-}
+void TreeHandler::onSkipGrowingTimeByBottleCaps() { GrowTreeAction(*this).Execute(); }
 
 void TreeHandler::onTreeIsFullyGrown() {
     showWorkers(true);

@@ -104,6 +104,10 @@ protected:
     engine::Task<void> hide() override { return engine::Task<void>::CompletedTask(); }
 
 private:
+    // The spends of the trees: each pays and then moves the trees on.
+    friend class PlantTreeAction;
+    friend class GrowTreeAction;
+
     void handleTrees(TreeState state);
     void modifyNextTree();
     void setTreeCosts();

@@ -20,10 +20,6 @@ namespace game {
 
 namespace {
 
-bool Owns(const std::unique_ptr<BoolFromSavegame>& entitlement) {
-    return entitlement && entitlement->Value();
-}
-
 BottomBar* Bar() {
     GameState* state = GameState::InstanceIfExists();
     UIOverlay* overlay = state ? state->uiOverlay.get() : nullptr;
@@ -41,7 +37,7 @@ void ClickBoostButton::SetPreState() {}
 void ClickBoostButton::StartStep() {
     GameState* state = GameState::Instance();
     if (VIPManager* vip = state->VipManager.get()) {
-        if (Owns(vip->hasPermanentVIP) || Owns(vip->hasPermanentIncomeBoost)) {
+        if (vip->HasIncomeBoostForever()) {
             CheckAndTriggerStep(1.0f);
             return;
         }

@@ -5,6 +5,9 @@
 #include "ads/views/AdBoostModalHandler.h"
 #include "ads/views/BoostModal.h"
 #include "chain/GenericFarm.h"
+#include "chain/actions/BuildEntityAction.h"
+#include "chain/actions/RemoveBarrierAction.h"
+#include "chain/actions/UpgradeEntityAction.h"
 #include "chain/BottleneckHandler.h"
 #include "chain/views/CollectIdleCashModal.h"
 #include "chain/PCStatistics.h"
@@ -19,6 +22,8 @@
 #include "economy/wallets/MoneyCounter.h"
 #include "economy/wallets/SupercashCounter.h"
 #include "engine/Log.h"
+#include "entities/actions/PlantTreeAction.h"
+#include "entities/actions/RaiseBeachAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "entities/beach/BeachManager.h"
@@ -194,19 +199,20 @@ GigaNumber SlotPrice(GenericFarm& slot) {
     }
 }
 
-// Presses the slot's cash button for its mode, or calls what that button calls.
+// Presses the slot's cash button for its mode, or runs what that button runs (a spend through its
+// action).
 void PressSlot(GenericFarm& slot) {
     BuildControl* panel = slot.buildControl;
     switch (slot.GetBuildMode()) {
         case Mode::Barrier:
-            if (!panel || !ScriptedPlayer::Click(panel->GetRightButton())) slot.onRemoveBarrier();
+            if (!panel || !ScriptedPlayer::Click(panel->GetRightButton())) RemoveBarrierAction(slot, Currency::Cash).Execute();
             break;
         case Mode::BarrierCompleted:
             if (!panel || !ScriptedPlayer::Click(panel->GetMiddleButton())) slot.onUnlockBarrier();
             break;
         case Mode::ReadyToBuild:
             if (!panel || (!ScriptedPlayer::Click(panel->GetMiddleButton()) && !ScriptedPlayer::Click(panel->GetRightButton())))
-                slot.onBuildButton();
+                BuildEntityAction(slot, Currency::Cash).Execute();
             break;
         case Mode::ReadyToBuildForFree:
             if (!panel || !ScriptedPlayer::Click(panel->GetMiddleButton())) slot.AddFreeEntity();
@@ -254,7 +260,8 @@ GenericButton* ButtonOf(IconTextButton* button) {
 }
 
 // Through the tree dialog as the player opens it: the floor's tree button, the dialog's cash
-// button, then the dialog closed again; the handler's operations where a view is missing.
+// button, then the dialog closed again; the handler's operations (the buy through its action) where
+// a view is missing.
 void BuyTree(StandardFarmHandler& floor) {
     TreeHandler& trees = floor.GetTreeHandler();
     FarmControl* view = floor.GetFarmControl();
@@ -264,7 +271,7 @@ void BuyTree(StandardFarmHandler& floor) {
     TreeModal* modal = handler ? handler->GetTreeModal() : nullptr;
     if (!ScriptedPlayer::Click(modal ? ButtonOf(modal->GetRightButton()) : nullptr) ||
         trees.GetStateOfNextTree() == TreeControl::TreeState::ReadyToBuy) {
-        trees.onBuyNewTreeWithCash();
+        PlantTreeAction(trees, Currency::Cash).Execute();
     }
     trees.onTreeModalClose();
 }
@@ -535,7 +542,7 @@ void ScriptedPlayer::UpgradeBeach(StandardProductionChain& chain) {
     BeachSellerModalControl* sellerDialog = seller->GetBeachSellerModalControl();
     if (!Click(sellerDialog ? ButtonOf(sellerDialog->GetUpgradeBeachFactorButton()) : nullptr)) seller->onUpgradeBeachButton();
     BeachUpgradeModalControl* beachDialog = beach->GetBeachUpgradeModalControl();
-    if (!Click(beachDialog ? beachDialog->GetUpgradeButton() : nullptr)) beach->UpgradeLevel();
+    if (!Click(beachDialog ? beachDialog->GetUpgradeButton() : nullptr)) RaiseBeachAction(*beach).Execute();
     CloseDialog(beachDialog);
     CloseDialog(sellerDialog);
     if (beach->GetBeachLevel() > level) Milestone("beach level " + std::to_string(beach->GetBeachLevel()), now);
@@ -748,7 +755,7 @@ void ScriptedPlayer::Upgrade(ProductiveEntityControl& entity, GenericButton* sta
     // upgrade button, then the dialog closed again.
     if (!Click(statusButton)) entity.onEntityStatusButton();
     UpgradeModalHandler* dialog = UpgradeModalHandler::Instance();
-    if (!Click(dialog->GetUpgradeButton())) entity.onEntityUpgradeButton();
+    if (!Click(dialog->GetUpgradeButton())) UpgradeEntityAction(entity).Execute();
     entity.CloseUpgradeModal(ModalControl::CloseType::X_BUTTON);
 }
 

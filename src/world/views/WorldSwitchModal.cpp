@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "chain/GenericProductionChain.h"
+#include "chain/actions/BuyLandAction.h"
 #include "core/values/Calculations.h"
 #include "economy/wallets/MoneyCounter.h"
 #include "engine/Log.h"
@@ -371,9 +372,8 @@ void IslandUI::applyMode(WorldSwitchModal& map, WorldHandler& worlds, const Land
                 TemplateButton* buy = l->buyButton->GetTemplateButton();
                 engine::WeakRef<TemplateButton> buyRef = buy;
                 bag->Add(world->worldMetrics->moneyCounter->ChangeAsObservable(true).TakeUntil(until).Subscribe(
-                    [buyRef, pc](const GigaNumber& cash) {
-                        if (TemplateButton* b = buyRef.get())
-                            b->SetButtonInteractable(cash >= pc->metrics->buildCosts.Value());
+                    [buyRef, pc](const GigaNumber&) {
+                        if (TemplateButton* b = buyRef.get()) b->SetButtonInteractable(BuyLandAction(*pc).Query().Ok());
                     }));
                 bag->Add(buy->ButtonClickAsObservable().TakeUntil(until).Subscribe(
                     [pc](const GenericButton::ButtonType&) { engine::Forget(pc->OnBuyPc(), "WorldMap.OnBuyPc"); }));
