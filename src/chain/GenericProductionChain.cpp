@@ -17,6 +17,7 @@
 #include "economy/wallets/SupercashCounter.h"
 #include "engine/Log.h"
 #include "engine/MainLoop.h"
+#include "engine/RxTime.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
 #include "ui/localisation/Translator.h"
 #include "onboarding/steps/GenericPCOnboarding.h"
@@ -25,6 +26,7 @@
 #include "world/views/WorldModalHandler.h"
 #include "world/scene/WorldControl.h"
 #include "world/worlds/GenericWorld.h"
+#include "world/worlds/WorldConfigHandler.h"
 #include "world/worlds/WorldHandler.h"
 #include "world/worlds/WorldMetrics.h"
 

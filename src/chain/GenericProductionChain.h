@@ -14,7 +14,7 @@
 #include "engine/ui/WeakRef.h"
 #include "world/scene/WorldControlTypes.h"
 #include "core/values/PcIdCore.h"
-#include "world/worlds/WorldConfigHandler.h"
+#include "world/worlds/WorldRecords.h"
 
 namespace game {
 
@@ -26,13 +26,13 @@ class GenericProductionChain : public PcLifetimeHook, public GenericProductionCh
 public:
     using BoostMode = AdBoostTypes::BoostMode;
 
-    GenericProductionChain(PcId pcId, std::string baseKey, WorldConfigHandler::ProductionChainConfig config,
+    GenericProductionChain(PcId pcId, std::string baseKey, ProductionChainConfig config,
                            GenericWorld* world);
     ~GenericProductionChain() override;
 
     std::string baseKey;
     // The chain's row of the world table, as it was given.
-    WorldConfigHandler::ProductionChainConfig productionChainConfig;
+    ProductionChainConfig productionChainConfig;
     std::unique_ptr<GenericPCOnboarding> onboarding;
     std::unique_ptr<GenericPCMetrics> metrics;
     // The chain's number within its world; lands are sold in this order.

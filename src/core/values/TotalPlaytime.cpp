@@ -6,6 +6,7 @@
 #include "core/savegame/SavegameNode.h"
 #include "core/values/SaturatingMath.h"
 #include "engine/Log.h"
+#include "engine/RxTime.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,5 @@
 #include "chain/BuildTypes.h"
+#include "engine/RxTime.h"
 #include "entities/factory/StandardFactoryHandler.h"
 
 #include <algorithm>

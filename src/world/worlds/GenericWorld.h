@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/values/GenericProductionChainTypes.h"
+#include "core/values/GenericWorldTypes.h"
 #include "engine/Task.h"
 #include "engine/ui/WeakRef.h"
-#include "core/values/GenericWorldTypes.h"
 #include "world/worlds/OrderedMap.h"
-#include "world/worlds/WorldConfigHandler.h"
+#include "world/worlds/WorldRecords.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ public:
 
     std::string baseKey;
     Chains productionChains;
-    WorldConfigHandler::WorldConfig worldConfig;
+    WorldConfig worldConfig;
     std::unique_ptr<WorldMetrics> worldMetrics;
     std::unique_ptr<WorldOnboarding> worldOnboarding;
 
@@ -49,7 +49,7 @@ public:
     uint64_t SubscribeOnPcChange(PcChangeEvent listener, bool triggerOnSubscribe);
     void UnsubscribeOnPcChange(uint64_t listenerId);
 
-    engine::Task<void> InitializePc(const WorldConfigHandler::ProductionChainConfig& config);
+    engine::Task<void> InitializePc(const ProductionChainConfig& config);
     void OnAllPcsLoaded();
     void OnPcWasBought(const PcId& pcId);
     engine::Task<void> ResetPc(const PcId& pcId);
@@ -74,11 +74,8 @@ private:
 // The one kind of world.
 class StandardWorld : public GenericWorld {
 public:
-    StandardWorld(const std::string& baseKey, WorldConfigHandler::WorldConfig config);
+    StandardWorld(const std::string& baseKey, WorldConfig config);
     engine::Task<void> Initialize();
 };
 
 }  // namespace game
-
-#include "chain/GenericProductionChain.h"
-#include "core/values/PcIdCore.h"

@@ -82,6 +82,3 @@ private:
 };
 
 }  // namespace game
-
-// Users name the enumerations through the world and chain classes.
-#include "world/worlds/GenericWorld.h"
