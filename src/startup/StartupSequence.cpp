@@ -70,7 +70,7 @@ GameState::GameState() {
     worldsHandler = std::make_unique<WorldHandler>();
     inventoryRepository = std::make_unique<InventoryRepository>();
     ShopManagement = std::make_unique<ShopManager>();
-    // The confirmation dialogues' manager.
+    // The view-level managers the root owns: the confirmation dialogues'.
     ViewStartupSteps::MakeRootParts(*this);
     SettingsManagement = std::make_unique<SettingsManager>(BASE_KEY, 0);
     messagingHandler = std::make_unique<MessagingHandler>(BASE_KEY);
