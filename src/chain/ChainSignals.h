@@ -5,7 +5,7 @@
 
 #include "core/state/Singleton.h"
 #include "engine/Rx.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

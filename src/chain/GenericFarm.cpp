@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "chain/GenericFarm.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "chain/actions/BuildEntityAction.h"
 #include "chain/actions/RemoveBarrierAction.h"
 #include "chain/actions/SpeedUpBarrierAction.h"
+#include "chain/views/BuildControl.h"
 #include "chain/views/StatisticsModalHandler.h"
 #include "chain/views/UpgradeModalHandler.h"
 #include "core/state/GameState.h"
@@ -30,7 +32,7 @@
 
 namespace game {
 
-using Mode = BuildControl::BuildMode;
+using Mode = BuildTypes::BuildMode;
 using P = ParameterLookup::ParameterType;
 using EventType = GameEvent::EventType;
 

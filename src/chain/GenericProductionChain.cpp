@@ -1,3 +1,4 @@
+#include "ads/views/AdBoostModalHandler.h"
 #include "chain/GenericProductionChain.h"
 
 #include <algorithm>
@@ -20,12 +21,14 @@
 #include "economy/wallets/SupercashCounter.h"
 #include "engine/Log.h"
 #include "engine/MainLoop.h"
+#include "engine/RxTime.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
 #include "ui/localisation/Translator.h"
 #include "onboarding/steps/GenericPCOnboarding.h"
 #include "services/analytics/StatisticsTracking.h"
 #include "world/scene/WorldControl.h"
 #include "world/worlds/GenericWorld.h"
+#include "world/worlds/WorldConfigHandler.h"
 #include "world/worlds/WorldHandler.h"
 #include "world/worlds/WorldMetrics.h"
 

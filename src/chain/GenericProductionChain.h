@@ -6,15 +6,15 @@
 
 #include "ads/AdBoostTypes.h"
 #include "chain/GenericPCMetrics.h"
-#include "chain/GenericProductionChainTypes.h"
+#include "core/values/GenericProductionChainTypes.h"
 #include "chain/IdleCashTypes.h"
 #include "chain/PcLifetimeHook.h"
 #include "core/values/EnumType.h"
 #include "engine/Rx.h"
 #include "engine/ui/WeakRef.h"
 #include "world/scene/WorldControlTypes.h"
-#include "world/worlds/PcIdCore.h"
-#include "world/worlds/WorldConfigHandler.h"
+#include "core/values/PcIdCore.h"
+#include "world/worlds/WorldRecords.h"
 
 namespace game {
 
@@ -26,13 +26,13 @@ class GenericProductionChain : public PcLifetimeHook, public GenericProductionCh
 public:
     using BoostMode = AdBoostTypes::BoostMode;
 
-    GenericProductionChain(PcId pcId, std::string baseKey, WorldConfigHandler::ProductionChainConfig config,
+    GenericProductionChain(PcId pcId, std::string baseKey, ProductionChainConfig config,
                            GenericWorld* world);
     ~GenericProductionChain() override;
 
     std::string baseKey;
     // The chain's row of the world table, as it was given.
-    WorldConfigHandler::ProductionChainConfig productionChainConfig;
+    ProductionChainConfig productionChainConfig;
     std::unique_ptr<GenericPCOnboarding> onboarding;
     std::unique_ptr<GenericPCMetrics> metrics;
     // The chain's number within its world; lands are sold in this order.

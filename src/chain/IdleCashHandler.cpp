@@ -5,6 +5,7 @@
 #include "ads/AdManager.h"
 #include "chain/ChainLookup.h"
 #include "chain/GenericProductionChain.h"
+#include "core/state/DialogTypes.h"
 #include "core/state/GameState.h"
 #include "core/state/ServiceCalls.h"
 #include "economy/shop/VIPManager.h"

@@ -9,7 +9,7 @@
 #include "core/state/Singleton.h"
 #include "core/values/GigaNumber.h"
 #include "engine/Rx.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

@@ -521,18 +521,4 @@ Observable<R> CombineLatest(Observable<A> a, Observable<B> b, F combine) {
     });
 }
 
-// Main-loop timers as streams (declared here, defined in RxTime.cpp).
-// One value (0) after dueSeconds, then completes.
-Observable<int64_t> Timer(double dueSeconds);
-// 0 after dueSeconds (at once, inside Subscribe, for 0), then 1, 2, ... every period.
-Observable<int64_t> Timer(double dueSeconds, double periodSeconds);
-// 0, 1, 2, ... every period, the first after one period.
-Observable<int64_t> Interval(double periodSeconds);
-
-// Delivers each value the given seconds later on the main loop.
-template <class T>
-Observable<T> Delay(Observable<T> source, double seconds);
-
 }  // namespace engine::rx
-
-#include "engine/RxTime.h"

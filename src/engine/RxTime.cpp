@@ -1,4 +1,4 @@
-#include "engine/Rx.h"
+#include "engine/RxTime.h"
 
 namespace engine::rx {
 namespace {

@@ -1,10 +1,23 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "engine/MainLoop.h"
 #include "engine/Rx.h"
 
 namespace engine::rx {
 
+// Main-loop timers as streams (defined in RxTime.cpp).
+// One value (0) after dueSeconds, then completes.
+Observable<int64_t> Timer(double dueSeconds);
+// 0 after dueSeconds (at once, inside Subscribe, for 0), then 1, 2, ... every period.
+Observable<int64_t> Timer(double dueSeconds, double periodSeconds);
+// 0, 1, 2, ... every period, the first after one period.
+Observable<int64_t> Interval(double periodSeconds);
+
+// Delivers each value the given seconds later on the main loop.
 template <class T>
 Observable<T> Delay(Observable<T> source, double seconds) {
     return Observable<T>([source, seconds](Observer<T> down) {

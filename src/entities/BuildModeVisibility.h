@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chain/BuildControlTypes.h"
+#include "chain/BuildTypes.h"
 
 namespace game {
 
@@ -8,7 +8,7 @@ namespace game {
 // by their scene views.
 class BuildModeVisibility {
 public:
-    using Mode = BuildControlTypes::BuildMode;
+    using Mode = BuildTypes::BuildMode;
     enum class Slot { Floor, Cave };
 
     struct Parts {

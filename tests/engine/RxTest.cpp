@@ -7,6 +7,7 @@
 #include "engine/CallbackList.h"
 #include "engine/MainLoop.h"
 #include "engine/Rx.h"
+#include "engine/RxTime.h"
 
 using namespace engine::rx;
 

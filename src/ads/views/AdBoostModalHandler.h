@@ -7,7 +7,6 @@
 #include "engine/Rx.h"
 #include "engine/ui/WeakRef.h"
 #include "ui/views/dialogs/ModalControl.h"
-#include "world/worlds/PcIdCore.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "economy/actions/Action.h"
 #include "economy/wallets/Wallets.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "chain/BuildControlTypes.h"
+#include "chain/BuildTypes.h"
+#include "core/values/EnumNames.h"
 #include "core/values/GigaNumber.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Sprite.h"
@@ -19,8 +20,11 @@ class TemplateButton;
 // The panel of a farm floor or pump cave slot that is not built yet: up to three icon-text buttons
 // and a progress bar. It holds no game logic; the slot's owner sets the mode, the texts and the
 // interactable states and listens to the clicks.
-class BuildControl : public engine::Component, public BuildControlTypes {
+class BuildControl : public engine::Component, public BuildTypes {
 public:
+    // The build state of every producing entity; saved by name.
+    using BuildMode = BuildTypes::BuildMode;
+
     engine::WeakRef<engine::GameObject> wrapperCanvas;
     engine::WeakRef<ProgressbarControl> progressbar;
     engine::WeakRef<IconTextButton> leftButton;

@@ -42,6 +42,10 @@ class WorldHandler;
 // scene from a filled scene registry to the first playable frame. Everything reaches it through
 // Instance and reads its fields directly.
 //
+// The constructor, the destructor and the start-up sequence reach every subsystem, so they are
+// defined at the top of the game library (startup/StartupSequence.cpp); the views add their part of
+// each step through ViewStartupSteps.
+//
 // Managers made by the constructor exist as long as the root; those made by the start-up sequence are
 // null until their step ran (rewardHandler stays null while the daily reward is switched off). Scene
 // components (SoundManagement, uiOverlay, focusOverlay) come from the scene registry and may be null.
@@ -79,7 +83,9 @@ public:
     std::unique_ptr<InventoryManager> InventoryManagement;
     engine::WeakRef<UIOverlay> uiOverlay;
     engine::WeakRef<FocusOverlay> focusOverlay;
-    std::unique_ptr<ConfirmationDialogueManager> ConfirmationDialogueManagement;
+    // Made by the views' part of the constructor; shared only so that the root can end it without
+    // knowing the view's type.
+    std::shared_ptr<ConfirmationDialogueManager> ConfirmationDialogueManagement;
     std::unique_ptr<SettingsManager> SettingsManagement;
     std::unique_ptr<MessagingHandler> messagingHandler;
     std::unique_ptr<VoucherHandler> voucherHandler;

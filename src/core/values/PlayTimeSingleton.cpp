@@ -8,6 +8,7 @@
 #include "core/values/SaturatingCast.h"
 #include "core/values/SaturatingMath.h"
 #include "engine/Clock.h"
+#include "engine/RxTime.h"
 
 namespace game {
 

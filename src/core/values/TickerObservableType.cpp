@@ -10,6 +10,7 @@
 #include "core/values/PlayTimeSingleton.h"
 #include "core/values/SaturatingMath.h"
 #include "engine/Log.h"
+#include "engine/RxTime.h"
 
 namespace game {
 namespace {

@@ -1,3 +1,4 @@
+#include "core/state/DialogTypes.h"
 #include "entities/beach/BeachManager.h"
 
 #include <charconv>

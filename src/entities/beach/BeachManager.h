@@ -11,7 +11,7 @@
 #include "engine/Rx.h"
 #include "engine/ui/WeakRef.h"
 #include "entities/EntityViewPort.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace engine {
 class Random;

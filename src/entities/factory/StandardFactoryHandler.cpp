@@ -1,3 +1,5 @@
+#include "chain/BuildTypes.h"
+#include "engine/RxTime.h"
 #include "entities/factory/StandardFactoryHandler.h"
 
 #include <algorithm>
@@ -56,7 +58,7 @@ StandardPCOnboarding* ChainOnboarding(const PcId& pcId) {
 
 // --- model ---
 
-StandardFactoryModel::StandardFactoryModel(const std::string& key, BuildControl::BuildMode mode, int32_t entityNumber,
+StandardFactoryModel::StandardFactoryModel(const std::string& key, BuildTypes::BuildMode mode, int32_t entityNumber,
                                            const PcId& chain)
     : GenericFactoryModel(key, mode, entityNumber) {
     baseKey = key;
@@ -248,7 +250,7 @@ engine::Task<void> StandardFactoryEntity::load() {
         engine::Log::Warning("Factory " + baseKey + ": no production balancing table, the factory stays idle");
         co_return;
     }
-    entityModel = std::make_unique<StandardFactoryModel>(baseKey + ".model", BuildControl::BuildMode::BuildupBasic, 0, pcId);
+    entityModel = std::make_unique<StandardFactoryModel>(baseKey + ".model", BuildTypes::BuildMode::BuildupBasic, 0, pcId);
     entityModel->Load();
 }
 

@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "entities/farm/StandardFarmHandler.h"
 
 #include "world/scene/WorldControl.h"
@@ -16,7 +17,7 @@
 namespace game {
 
 using P = ParameterLookup::ParameterType;
-using Mode = BuildControl::BuildMode;
+using Mode = BuildTypes::BuildMode;
 
 // --- model ---
 

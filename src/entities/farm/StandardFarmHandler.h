@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "chain/BuildTypes.h"
 #include "chain/GenericFarm.h"
 #include "chain/GenericParameter.h"
 #include "core/savegame/ObservableFromSavegame.h"
@@ -11,7 +12,7 @@
 #include "engine/Rx.h"
 #include "entities/EntityViewPort.h"
 #include "entities/farm/TreeHandler.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ class StandardFarmModel : public GenericFarmModel {
 public:
     static constexpr int32_t MAX_TREE_NUMBER = 3;
 
-    StandardFarmModel(const std::string& key, BuildControl::BuildMode mode, int32_t entityNumber, const PcId& pcId,
+    StandardFarmModel(const std::string& key, BuildTypes::BuildMode mode, int32_t entityNumber, const PcId& pcId,
                       const TreeHandler& trees);
 
     void Load() override;
@@ -60,7 +61,7 @@ public:
     enum FarmStateMachineStep : int32_t { START_WORK = 4, GO_BACK = 5, COLLECT = 6 };
 
     StandardFarmHandler(const std::string& containerKey, int32_t entityNumber, const PcId& pcId,
-                        SupervisorCohortControl* cohort, BuildControl::BuildMode initialMode);
+                        SupervisorCohortControl* cohort, BuildTypes::BuildMode initialMode);
     ~StandardFarmHandler() override;
 
     StandardFarmModel& farmModel() const { return static_cast<StandardFarmModel&>(*entityModel); }
@@ -122,7 +123,7 @@ protected:
 private:
     engine::rx::Subscriptions viewSubscriptions;
     TreeHandler treehandler;
-    BuildControl::BuildMode tempMode;
+    BuildTypes::BuildMode tempMode;
     int32_t tempEntityNumber;
 };
 

@@ -7,13 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "chain/BuildTypes.h"
 #include "chain/PcLifetimeHook.h"
 #include "core/savegame/ObservableFromSavegame.h"
 #include "core/savegame/TickerFromSavegame.h"
 #include "core/values/LargeNumber.h"
 #include "core/values/ObservableType.h"
 #include "engine/Rx.h"
-#include "chain/BuildControlTypes.h"
+#include "chain/BuildTypes.h"
 #include "entities/farm/TreeTypes.h"
 
 namespace game {
@@ -112,7 +113,7 @@ private:
     void modifyNextTree();
     void setTreeCosts();
     void onTreeIsFullyGrown();
-    void onBuildModeChange(BuildControlTypes::BuildMode mode);
+    void onBuildModeChange(BuildTypes::BuildMode mode);
     void onModalOpen();
     void handleTreeModalSubscriptions(TreeState state);
     void updateBottleCapsPrice(const GigaNumber& idleIncome);

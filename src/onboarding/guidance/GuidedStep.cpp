@@ -1,3 +1,4 @@
+#include "engine/RxTime.h"
 #include "onboarding/guidance/GuidedStep.h"
 
 #include <vector>

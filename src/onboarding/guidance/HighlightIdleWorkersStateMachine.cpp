@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "onboarding/guidance/HighlightIdleWorkersStateMachine.h"
 
 #include <utility>

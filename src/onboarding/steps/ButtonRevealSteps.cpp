@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "onboarding/steps/ButtonRevealSteps.h"
 
 #include <utility>

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chain/BuildTypes.h"
 #include "core/values/GigaNumber.h"
 #include "onboarding/steps/EntityBuildMode.h"
 #include "onboarding/steps/GenericOnBoardingStep.h"

@@ -1,3 +1,4 @@
+#include "engine/RxTime.h"
 #include "onboarding/steps/WorkerClickSteps.h"
 
 #include <utility>

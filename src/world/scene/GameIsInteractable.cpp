@@ -1,3 +1,4 @@
+#include "engine/RxTime.h"
 #include "world/scene/GameIsInteractable.h"
 
 #include "engine/Rx.h"

@@ -11,7 +11,7 @@
 #include "engine/Rx.h"
 #include "entities/EntityViewPort.h"
 #include "world/scene/WorldControlTypes.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

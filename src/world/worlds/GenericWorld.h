@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "chain/GenericProductionChainTypes.h"
+#include "core/values/GenericProductionChainTypes.h"
 #include "engine/Rx.h"
+#include "core/values/GenericProductionChainTypes.h"
+#include "core/values/GenericWorldTypes.h"
 #include "engine/Task.h"
 #include "engine/ui/WeakRef.h"
-#include "world/worlds/GenericWorldTypes.h"
 #include "world/worlds/OrderedMap.h"
-#include "world/worlds/WorldConfigHandler.h"
+#include "world/worlds/WorldRecords.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ public:
 
     std::string baseKey;
     Chains productionChains;
-    WorldConfigHandler::WorldConfig worldConfig;
+    WorldConfig worldConfig;
     std::unique_ptr<WorldMetrics> worldMetrics;
     std::unique_ptr<WorldOnboarding> worldOnboarding;
 
@@ -51,7 +52,7 @@ public:
     uint64_t SubscribeOnPcChange(PcChangeEvent listener, bool triggerOnSubscribe);
     void UnsubscribeOnPcChange(uint64_t listenerId);
 
-    engine::Task<void> InitializePc(const WorldConfigHandler::ProductionChainConfig& config);
+    engine::Task<void> InitializePc(const ProductionChainConfig& config);
     void OnAllPcsLoaded();
     void OnPcWasBought(const PcId& pcId);
     engine::Task<void> ResetPc(const PcId& pcId);
@@ -77,11 +78,8 @@ private:
 // The one kind of world.
 class StandardWorld : public GenericWorld {
 public:
-    StandardWorld(const std::string& baseKey, WorldConfigHandler::WorldConfig config);
+    StandardWorld(const std::string& baseKey, WorldConfig config);
     engine::Task<void> Initialize();
 };
 
 }  // namespace game
-
-#include "chain/GenericProductionChain.h"
-#include "world/worlds/PcIdCore.h"

@@ -1,3 +1,5 @@
+#include "chain/GenericProductionChain.h"
+#include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldConfigHandler.h"
 
 #include <exception>

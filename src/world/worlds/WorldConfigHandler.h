@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "chain/GenericProductionChainTypes.h"
 #include "chain/ProductiveEntityModel.h"
 #include "core/state/Singleton.h"
-#include "core/values/GigaNumber.h"
+#include "core/values/GenericProductionChainTypes.h"
+#include "core/values/GenericWorldTypes.h"
+#include "core/values/PcIdCore.h"
 #include "engine/Task.h"
-#include "world/worlds/GenericWorldTypes.h"
 #include "world/worlds/OrderedMap.h"
-#include "world/worlds/PcIdCore.h"
+#include "world/worlds/WorldRecords.h"
 
 namespace game {
 
@@ -20,32 +20,10 @@ namespace game {
 // first onboarding texts of each chain theme. Records keep the table's order.
 class WorldConfigHandler : public Singleton<WorldConfigHandler> {
 public:
+    using ProductionChainConfig = game::ProductionChainConfig;
+    using WorldConfig = game::WorldConfig;
     using ProductiveType = ProductiveEntityModel::ProductiveType;
-    using EntityNames = std::map<ProductiveType, std::string>;
-
-    struct ProductionChainConfig {
-        GenericProductionChainTypes::Type type = GenericProductionChainTypes::Type::Standard;
-        GenericProductionChainTypes::PcTheme pcTheme = GenericProductionChainTypes::PcTheme::GlimberryQuenchola;
-        std::string pcName;  // "<pcName> Land", untranslated
-        int32_t productionChainIndex = 0;
-        float baseFactor = 0.0f;
-        GigaNumber buildCosts;
-        std::vector<float> prestigeFactors;
-        std::vector<GigaNumber> prestigePrices;
-        // Untranslated; the getters of the handler translate.
-        EntityNames entityNames;
-        EntityNames longEntityNames;
-        EntityNames entityStatisticsNames;
-        std::vector<std::string> firstOnboardingTexts;
-    };
-
-    struct WorldConfig {
-        GenericWorldTypes::WorldType worldType = GenericWorldTypes::WorldType::StandardWorld;
-        GenericWorldTypes::WorldTheme worldTheme = GenericWorldTypes::WorldTheme::Quenchola;
-        int32_t worldIndex = 0;
-        std::string worldName;  // "<worldName> Island", translated when the records were built
-        OrderedMap<GenericProductionChainTypes::PcTheme, ProductionChainConfig> productionChainConfigs;
-    };
+    using EntityNames = ProductionChainConfig::EntityNames;
 
     OrderedMap<GenericWorldTypes::WorldTheme, WorldConfig> worldConfigs;
     std::map<GenericProductionChainTypes::PcTheme, std::vector<std::string>> firstInfoTexts;
@@ -85,6 +63,3 @@ private:
 };
 
 }  // namespace game
-
-// Users name the enumerations through the world and chain classes.
-#include "world/worlds/GenericWorld.h"

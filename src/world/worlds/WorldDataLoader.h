@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "chain/GenericProductionChainTypes.h"
+#include "core/values/GenericProductionChainTypes.h"
 #include "core/state/Singleton.h"
 #include "core/values/GigaNumber.h"
-#include "world/worlds/GenericWorldTypes.h"
+#include "core/values/GenericWorldTypes.h"
 
 namespace game {
 
@@ -82,6 +82,3 @@ private:
 };
 
 }  // namespace game
-
-// Users name the enumerations through the world and chain classes.
-#include "world/worlds/GenericWorld.h"

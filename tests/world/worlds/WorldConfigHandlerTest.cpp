@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "chain/GenericProductionChain.h"
+#include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldConfigHandler.h"
 #include "world/worlds/WorldTableFixture.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "ui/views/dialogs/StandardModal.h"
+#include "ui/views/widgets/PrefabSource.h"
 
 namespace game {
 
@@ -39,8 +40,6 @@ public:
 };
 
 }  // namespace game
-
-#include "ui/views/widgets/PrefabSource.h"
 
 namespace game {
 

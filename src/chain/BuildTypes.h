@@ -6,8 +6,8 @@
 
 namespace game {
 
-// The build state of a farm floor or pump cave slot, apart from its panel so that logic can name it.
-class BuildControlTypes {
+// The build state that the entities' logic keeps and the build slot's view shows.
+class BuildTypes {
 public:
     // The build state of every producing entity; saved by name.
     enum class BuildMode : int32_t {
@@ -25,8 +25,8 @@ public:
 };
 
 template <>
-struct EnumNames<BuildControlTypes::BuildMode> {
-    using E = BuildControlTypes::BuildMode;
+struct EnumNames<BuildTypes::BuildMode> {
+    using E = BuildTypes::BuildMode;
     static constexpr EnumEntry<E> entries[] = {
         {E::NotExisting, "NotExisting"},
         {E::OnlyLandscape, "OnlyLandscape"},
