@@ -13,16 +13,15 @@
 #include "onboarding/guidance/Guidance.h"
 #include "onboarding/guidance/GuidedStep.h"
 #include "onboarding/guidance/OneShotSignal.h"
+#include "onboarding/guidance/TutorialScene.h"
 #include "onboarding/steps/EntityBuildMode.h"
-#include "ui/views/widgets/GenericButton.h"
-#include "world/views/ChainPartViews.h"
 
 namespace game {
 
 namespace {
 
-engine::GameObject* ObjectOf(GenericButton* button) {
-    return button ? &button->gameObject() : nullptr;
+engine::GameObject* WorkerButtonOf(const ProductiveEntityControl& entity) {
+    return TutorialScene::Current().ButtonOf(&entity, TutorialScene::Button::Worker);
 }
 
 }  // namespace
@@ -41,7 +40,7 @@ HighlightIdleWorkersStateMachine::Place HighlightIdleWorkersStateMachine::FindPl
             if (!floor) break;
             place.entity = floor;
             place.idle = floor->IsWorkAvailable() && builtUp(*floor) && floor->workerIsIdle;
-            if (FarmControl* view = floor->GetFarmControl()) place.target = ObjectOf(view->GetWorkerButton());
+            place.target = WorkerButtonOf(*floor);
             break;
         }
         case SHOW_TRANSPORT_POINTER: {
@@ -49,7 +48,7 @@ HighlightIdleWorkersStateMachine::Place HighlightIdleWorkersStateMachine::FindPl
             StandardTransportEntity& transport = chain->transportHandler->GetTransport();
             place.entity = &transport;
             place.idle = transport.IsWorkAvailable() && transport.workerIsIdle;
-            if (FarmTransportControl* view = transport.GetFarmTransport()) place.target = ObjectOf(view->GetWorkerButton());
+            place.target = WorkerButtonOf(transport);
             break;
         }
         case SHOW_FACTORY_POINTER: {
@@ -57,7 +56,7 @@ HighlightIdleWorkersStateMachine::Place HighlightIdleWorkersStateMachine::FindPl
             StandardFactoryEntity& factory = chain->factoryHandler->GetFactory();
             place.entity = &factory;
             place.idle = factory.IsWorkAvailable() && factory.workerIsIdle;
-            if (FactoryControl* view = factory.GetFactoryControl()) place.target = ObjectOf(view->GetOperationButton());
+            place.target = WorkerButtonOf(factory);
             break;
         }
         case SHOW_PUMP_POINTER: {
@@ -65,7 +64,7 @@ HighlightIdleWorkersStateMachine::Place HighlightIdleWorkersStateMachine::FindPl
             if (!cave) break;
             place.entity = cave;
             place.idle = cave->IsWorkAvailable() && cave->workerIsIdle && builtUp(*cave);
-            if (PumpControl* view = cave->GetPumpControl()) place.target = ObjectOf(view->GetWorkerButton());
+            place.target = WorkerButtonOf(*cave);
             break;
         }
         default:

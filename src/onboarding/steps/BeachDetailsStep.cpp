@@ -4,9 +4,8 @@
 
 #include "chain/StandardProductionChain.h"
 #include "entities/beach/BeachManager.h"
-#include "entities/views/QuencholaBeachControl.h"
-#include "entities/views/QuencholaFactoryControl.h"
 #include "entities/factory/StandardFactoryHandler.h"
+#include "onboarding/guidance/TutorialScene.h"
 #include "onboarding/steps/RevealStepAccess.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
 
@@ -39,38 +38,34 @@ void ShowBeachDetails::CheckAndTriggerStep(int32_t level) {
     auto* onboarding = dynamic_cast<StandardPCOnboarding*>(GetOnboarding());
     if (!onboarding) onboarding = RevealStepAccess::Onboarding(pcId);
     if (!onboarding) return;
-    StandardProductionChain* chain = RevealStepAccess::Chain(pcId);
-    auto* factory = chain && chain->factoryHandler
-                        ? dynamic_cast<QuencholaFactoryControl*>(chain->factoryHandler->GetFactory().GetFactoryControl())
-                        : nullptr;
-    BeachControl* beachView = chain && chain->beachHandler ? chain->beachHandler->GetBeachControl() : nullptr;
-    auto* beach = dynamic_cast<QuencholaBeachControl*>(beachView);
+    const TutorialScene& scene = TutorialScene::Current();
+    using Part = TutorialScene::Part;
 
     // Every call applies again the stages reached before, in this order.
     if (level >= BALL_LEVEL) {
         onboarding->SetWithBall(true);
-        if (beach) beach->SetBallActive(true);
+        scene.Reveal(pcId, Part::Ball);
         if (level >= GRAFFITI_LEVEL) {
             onboarding->SetWithGraffiti(true);
-            if (factory) factory->SetGraffitiActive(true);
+            scene.Reveal(pcId, Part::Graffiti);
             onboarding->SetWithRecipePipes(true);
-            if (factory) factory->SetRecipePipesActive(true);
+            scene.Reveal(pcId, Part::RecipePipes);
         }
     }
     onboarding->SetWithBeachSign(true);
-    if (beach) beach->SetBeachSignActive(true);
+    scene.Reveal(pcId, Part::BeachSign);
     if (level < SUNSHADES_LEVEL) return;
     onboarding->SetWithSunshades(true);
-    if (beach) beach->SetSunshadesActive(true);
+    scene.Reveal(pcId, Part::Sunshades);
     if (level < SELLER_LEVEL) return;
     // The seller starts working by itself the first time its flag is on.
     onboarding->SetWithBeachSeller(true);
     if (level < BEACH_PEOPLE_LEVEL) return;
     onboarding->SetWithBeachPeople(true);
-    if (beachView) beachView->SetBeachPeopleActive(true);
+    scene.Reveal(pcId, Part::BeachPeople);
     if (level < STREET_LAMPS_LEVEL) return;
     onboarding->SetWithStreetLamps(true);
-    if (beach) beach->SetStreetLampsActive(true);
+    scene.Reveal(pcId, Part::StreetLamps);
     ResolveStep();
 }
 

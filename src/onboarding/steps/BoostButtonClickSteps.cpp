@@ -11,19 +11,16 @@
 #include "onboarding/guidance/GuidedStep.h"
 #include "onboarding/guidance/OnboardingClickStateMachine.h"
 #include "onboarding/guidance/OnboardingStateMachineTools.h"
+#include "onboarding/guidance/TutorialScene.h"
 #include "ui/dialogs/OpenDialogs.h"
-#include "ui/views/hud/BottomBar.h"
-#include "ui/views/hud/UIOverlay.h"
-#include "ui/views/widgets/IconTextButton.h"
 
 namespace game {
 
 namespace {
 
-BottomBar* Bar() {
-    GameState* state = GameState::InstanceIfExists();
-    UIOverlay* overlay = state ? state->uiOverlay.get() : nullptr;
-    return overlay ? overlay->bottomBar.get() : nullptr;
+// The bottom bar's buttons belong to no entity.
+engine::GameObject* HudButton(TutorialScene::Button button) {
+    return TutorialScene::Current().ButtonOf(nullptr, button);
 }
 
 }  // namespace
@@ -44,9 +41,7 @@ void ClickBoostButton::StartStep() {
     }
     if (GuidedStep::ResolveIfLaterChain(*this)) return;
 
-    BottomBar* bar = Bar();
-    IconTextButton* boost = bar ? bar->boostButton.get() : nullptr;
-    stateMachine = std::make_shared<OnboardingClickStateMachine>(boost ? &boost->gameObject() : nullptr, false, true);
+    stateMachine = std::make_shared<OnboardingClickStateMachine>(HudButton(TutorialScene::Button::Boost), false, true);
     OnboardingStateMachineTools::RunStateMachineWhenModalIsClosed(
         stateMachine, {GuidedStep::CancelSignal(*this), GuidedStep::MainConditionSignal(*this)});
     GuidedStep::DestroyMachinesOnEnd(*this, subscriptions, stateMachine);
@@ -108,10 +103,9 @@ void ClickShopButton::StartStep() {
                                          engine::Task<void> wait = CheckIfModalIsOpen(open);
                                          engine::Forget(wait, "ClickShopButton");
                                      });
-    BottomBar* bar = Bar();
-    SimpleButton* shop = bar ? bar->shopButton.get() : nullptr;
-    if (!shop) return;
-    GuidedStep::SubscribeUntil<ButtonType>(subscriptions, shop->clickSubject.AsObservable(), ends(),
+    if (!HudButton(TutorialScene::Button::Shop)) return;
+    GuidedStep::SubscribeUntil<ButtonType>(subscriptions,
+                                           TutorialScene::Current().TapsOf(nullptr, TutorialScene::Button::Shop), ends(),
                                            [this](const ButtonType&) { CheckAndTriggerStep(); });
 }
 
@@ -122,9 +116,7 @@ engine::Task<void> ClickShopButton::CheckIfModalIsOpen(bool isOpen) {
         guidance->WithdrawHand(false);
         co_return;
     }
-    BottomBar* bar = Bar();
-    SimpleButton* shop = bar ? bar->shopButton.get() : nullptr;
-    if (shop) guidance->PointAt(&shop->gameObject(), true, 2.0f);
+    if (engine::GameObject* shop = HudButton(TutorialScene::Button::Shop)) guidance->PointAt(shop, true, 2.0f);
 }
 
 void ClickShopButton::CheckAndTriggerStep() {

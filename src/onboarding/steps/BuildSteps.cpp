@@ -15,9 +15,9 @@
 #include "onboarding/guidance/OnboardingClickStateMachine.h"
 #include "onboarding/guidance/OnboardingStateMachineTools.h"
 #include "onboarding/guidance/OnboardingCharacter.h"
+#include "onboarding/guidance/TutorialScene.h"
 #include "onboarding/steps/DialogueStepTools.h"
 #include "onboarding/steps/GuidedStepSupport.h"
-#include "supervisors/views/SupervisorPersonControl.h"
 #include "ui/dialogs/OpenDialogs.h"
 
 namespace game {
@@ -41,7 +41,7 @@ StandardPumpHandler* Cave(const PcId& pcId, int32_t number) {
 // The middle button of the slot's build panel: the free build of a first floor or cave, the cash
 // build of a later floor.
 engine::GameObject* BuildButtonOf(const GenericFarm* slot) {
-    return slot && slot->buildControl ? guided::SceneObjectOf(slot->buildControl->GetMiddleButton()) : nullptr;
+    return guided::ButtonOf(slot, TutorialScene::Button::Build);
 }
 
 // The main condition: the slot's build mode (current value first) reaches built, unless the chain is
@@ -156,9 +156,8 @@ void BuildSecondFarm::StartStep() {
 
 void BuildSecondFarm::CheckIfFirstPumpExists(EntityBuildMode) {
     StandardPumpHandler* cave = Cave(pcId, 0);
-    SupervisorPersonControl* figure = cave ? cave->GetSupervisorPerson() : nullptr;
-    if (!figure) return;
-    GuidedStep::OnFirstMatch<ManagerState>(subscriptions, figure->GetManagerState(),
+    if (!cave) return;
+    GuidedStep::OnFirstMatch<ManagerState>(subscriptions, TutorialScene::Current().FigureStateOf(cave),
                                            GuidedStep::EndSignal(*this, true, false, true),
                                            [](const ManagerState& s) { return guided::SupervisorAssigned(s); },
                                            [this](const ManagerState& state) { CheckIfPumpIsAutomated(state); });

@@ -12,11 +12,11 @@
 #include "economy/wallets/ChipsCounter.h"
 #include "engine/RxTime.h"
 #include "entities/beach/BeachManager.h"
-#include "entities/views/QuencholaBeachControl.h"
 #include "entities/farm/FloorManager.h"
 #include "entities/farm/StandardFarmHandler.h"
 #include "entities/pump/CaveManager.h"
 #include "entities/pump/StandardPumpHandler.h"
+#include "onboarding/guidance/TutorialScene.h"
 #include "onboarding/steps/RevealStepAccess.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
 
@@ -105,10 +105,7 @@ void ShowSlotMachine::CheckStateCondition(int64_t) {
 }
 void ShowSlotMachine::ResolveStep() {
     if (StandardPCOnboarding* onboarding = OnboardingOf(*this)) onboarding->SetWithSlotMachine(true);
-    // The beach view shows the machine only while the slot-machine switch is on.
-    StandardProductionChain* chain = RevealStepAccess::Chain(pcId);
-    BeachControl* view = chain && chain->beachHandler ? chain->beachHandler->GetBeachControl() : nullptr;
-    if (auto* beach = dynamic_cast<QuencholaBeachControl*>(view)) beach->SetSlotMachineActive(true);
+    TutorialScene::Current().Reveal(pcId, TutorialScene::Part::SlotMachine);
     OnFinishedStep(true);
 }
 

@@ -6,7 +6,6 @@
 #include "chain/BalancingHandler.h"
 #include "chain/StandardProductionChain.h"
 #include "engine/RxTime.h"
-#include "entities/views/QuencholaFactoryControl.h"
 #include "entities/factory/StandardFactoryHandler.h"
 #include "entities/farm/FloorManager.h"
 #include "entities/farm/StandardFarmHandler.h"
@@ -14,6 +13,7 @@
 #include "entities/pump/StandardPumpHandler.h"
 #include "entities/transport/StandardTransportHandler.h"
 #include "onboarding/guidance/OnboardingCharacter.h"
+#include "onboarding/guidance/TutorialScene.h"
 #include "onboarding/steps/DialogueStepTools.h"
 #include "onboarding/steps/RevealStepAccess.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
@@ -55,9 +55,9 @@ StandardTransportEntity* Transport(const PcId& pcId) {
     return chain && chain->transportHandler ? &chain->transportHandler->GetTransport() : nullptr;
 }
 
-QuencholaFactoryControl* FactoryView(const PcId& pcId) {
-    StandardFactoryEntity* factory = Factory(pcId);
-    return factory ? dynamic_cast<QuencholaFactoryControl*>(factory->GetFactoryControl()) : nullptr;
+// Shows the factory's part, once the factory is there.
+void RevealFactoryPart(const PcId& pcId, TutorialScene::Part part) {
+    if (Factory(pcId)) TutorialScene::Current().Reveal(pcId, part);
 }
 
 bool Exists(const ProductiveEntityControl* entity) {
@@ -334,7 +334,7 @@ void ShowFruitFeeder::StartStep() {
 }
 void ShowFruitFeeder::ResolveStep() {
     if (StandardPCOnboarding* onboarding = OnboardingOf(*this)) onboarding->SetWithFruitFeeder(true);
-    if (QuencholaFactoryControl* view = FactoryView(pcId)) view->SetFruitFeederActive(true);
+    RevealFactoryPart(pcId, TutorialScene::Part::FruitFeeder);
     OnFinishedStep(true);
 }
 
@@ -350,9 +350,7 @@ void ShowWaterFeeder::ResolveStep() {
     engine::rx::Timer(DELAY_SECONDS)
         .Subscribe([this](const int64_t&) {
             if (StandardPCOnboarding* onboarding = OnboardingOf(*this)) onboarding->SetWithWaterFeeder(true);
-            if (QuencholaFactoryControl* view = IsCancelled() ? nullptr : FactoryView(pcId)) {
-                view->SetWaterFeederActive(true);
-            }
+            if (!IsCancelled()) RevealFactoryPart(pcId, TutorialScene::Part::WaterFeeder);
             OnFinishedStep(true);
         })
         .AddTo(subscriptions);
@@ -370,7 +368,7 @@ void ShowProductionDetails::ShowMixer() {
     engine::rx::Timer(MIXER_DELAY_SECONDS)
         .Subscribe([this](const int64_t&) {
             if (StandardPCOnboarding* onboarding = OnboardingOf(*this)) onboarding->SetWithMixer(true);
-            if (QuencholaFactoryControl* view = IsCancelled() ? nullptr : FactoryView(pcId)) view->SetMixerActive(true);
+            if (!IsCancelled()) RevealFactoryPart(pcId, TutorialScene::Part::Mixer);
             ShowFillingMachine();
         })
         .AddTo(subscriptions);
@@ -379,9 +377,7 @@ void ShowProductionDetails::ShowFillingMachine() {
     engine::rx::Timer(FILLING_MACHINE_DELAY_SECONDS)
         .Subscribe([this](const int64_t&) {
             if (StandardPCOnboarding* onboarding = OnboardingOf(*this)) onboarding->SetWithFillingMachine(true);
-            if (QuencholaFactoryControl* view = IsCancelled() ? nullptr : FactoryView(pcId)) {
-                view->SetFillingMachineActive(true);
-            }
+            if (!IsCancelled()) RevealFactoryPart(pcId, TutorialScene::Part::FillingMachine);
             ShowTowerAndTruck();
         })
         .AddTo(subscriptions);
@@ -390,7 +386,7 @@ void ShowProductionDetails::ShowTowerAndTruck() {
     engine::rx::Timer(TRUCK_DELAY_SECONDS)
         .Subscribe([this](const int64_t&) {
             if (StandardPCOnboarding* onboarding = OnboardingOf(*this)) onboarding->SetWithTruck(true);
-            if (QuencholaFactoryControl* view = IsCancelled() ? nullptr : FactoryView(pcId)) view->SetTruckActive(true);
+            if (!IsCancelled()) RevealFactoryPart(pcId, TutorialScene::Part::Truck);
             ResolveStep();
         })
         .AddTo(subscriptions);
@@ -411,7 +407,7 @@ void ShowLaboratoryTable::StartStep() {
 }
 void ShowLaboratoryTable::ResolveStep() {
     if (StandardPCOnboarding* onboarding = OnboardingOf(*this)) onboarding->SetWithLaboratoryTable(true);
-    if (QuencholaFactoryControl* view = FactoryView(pcId)) view->SetLaboratoryTableActive(true);
+    RevealFactoryPart(pcId, TutorialScene::Part::LaboratoryTable);
     OnFinishedStep(true);
 }
 

@@ -7,7 +7,6 @@
 #include "onboarding/guidance/GuidedStep.h"
 #include "onboarding/guidance/OnboardingStateMachineTools.h"
 #include "onboarding/steps/GenericOnBoardingStep.h"
-#include "ui/views/widgets/GenericButton.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
 #include "world/worlds/WorldMetrics.h"
@@ -31,8 +30,8 @@ bool SupervisorAssigned(SupervisorModel::ManagerState state) {
            state == ManagerState::Cooldown;
 }
 
-engine::GameObject* SceneObjectOf(GenericButton* button) {
-    return button ? &button->gameObject() : nullptr;
+engine::GameObject* ButtonOf(const ProductiveEntityControl* entity, TutorialScene::Button button) {
+    return TutorialScene::Current().ButtonOf(entity, button);
 }
 
 void HidePointerAtOnce() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "onboarding/guidance/TutorialScene.h"
 #include "supervisors/SupervisorModel.h"
 #include "core/values/PcIdCore.h"
 
@@ -13,7 +14,6 @@ class Subscriptions;
 
 namespace game {
 
-class GenericButton;
 class GenericOnBoardingStep;
 class MoneyCounter;
 class StandardPCOnboarding;
@@ -27,8 +27,8 @@ MoneyCounter* CashOf(const PcId& pcId);
 StandardPCOnboarding* OnboardingOf(const PcId& pcId);
 // The state an entity's supervisor figure shows once a supervisor works on the entity.
 bool SupervisorAssigned(SupervisorModel::ManagerState state);
-// The scene object the pointer aims at for a button.
-engine::GameObject* SceneObjectOf(GenericButton* button);
+// The scene object the pointer aims at for the entity's button; null when it is not on screen.
+engine::GameObject* ButtonOf(const ProductiveEntityControl* entity, TutorialScene::Button button);
 // Takes the hand pointer out at once, without animation.
 void HidePointerAtOnce();
 // Hiding the chain before the step finished takes pointer and ring out at once: destroying the

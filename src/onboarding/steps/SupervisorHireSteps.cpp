@@ -11,12 +11,11 @@
 #include "onboarding/guidance/HighlightIdleWorkersStateMachine.h"
 #include "onboarding/guidance/GuidedStep.h"
 #include "onboarding/guidance/OnboardingClickStateMachine.h"
+#include "onboarding/guidance/TutorialScene.h"
 #include "onboarding/steps/GuidedStepSupport.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "supervisors/BoostManagerUpgradeManager.h"
-#include "supervisors/views/SupervisorPersonControl.h"
 #include "ui/dialogs/OpenDialogs.h"
-#include "ui/views/widgets/GenericButton.h"
 
 namespace game {
 
@@ -53,10 +52,9 @@ void SupervisorHireStep::StartStep() {
     handleClickStates();
 
     ProductiveEntityControl* entity = Entity();
-    SupervisorPersonControl* figure = entity ? entity->GetSupervisorPerson() : nullptr;
-    if (!figure) return;
+    if (!entity) return;
     GuidedStep::OnFirstMatch<ManagerState>(
-        subscriptions, figure->GetManagerState(), GuidedStep::EndSignal(*this, true, conditionEndsWithGuidance, true),
+        subscriptions, TutorialScene::Current().FigureStateOf(entity), GuidedStep::EndSignal(*this, true, conditionEndsWithGuidance, true),
         [](const ManagerState& s) { return guided::SupervisorAssigned(s); }, [this](const ManagerState& state) { CheckStateCondition(state); });
 }
 
@@ -89,8 +87,7 @@ void SupervisorHireStep::handleClickStates() {
         return;
     }
     if (hiringIsPossible) {
-        SupervisorPersonControl* figure = entity ? entity->GetSupervisorPerson() : nullptr;
-        clickStateMachine->SetClickableObject(guided::SceneObjectOf(figure ? figure->GetSupervisorButton() : nullptr));
+        clickStateMachine->SetClickableObject(guided::ButtonOf(entity, TutorialScene::Button::Supervisor));
         clickStateMachine->Start();
         return;
     }

@@ -10,12 +10,11 @@
 #include "entities/pump/CaveManager.h"
 #include "entities/pump/StandardPumpHandler.h"
 #include "entities/transport/StandardTransportHandler.h"
+#include "onboarding/guidance/TutorialScene.h"
 #include "onboarding/steps/RevealStepAccess.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorModel.h"
-#include "supervisors/views/SupervisorPersonControl.h"
-#include "world/views/ChainPartViews.h"
 
 namespace game {
 
@@ -65,32 +64,21 @@ ProductiveEntityControl* Factory(const PcId& pcId) {
 }
 
 // Hiding writes to the figure alone: the entity's supervisor control keeps its own state.
-void HideFigure(SupervisorPersonControl* figure) {
-    if (figure) figure->SetManagerState(ManagerState::NoShow);
-}
-
 void HideFloorFigure(const PcId& pcId) {
-    StandardFarmHandler* floor = Floor(pcId, 0);
-    FarmControl* view = floor ? floor->GetFarmControl() : nullptr;
-    HideFigure(view ? view->GetSupervisorPerson() : nullptr);
+    TutorialScene::Current().HideFigure(Floor(pcId, 0));
 }
 
 void HideCaveFigure(const PcId& pcId) {
-    StandardPumpHandler* cave = Cave(pcId, 0);
-    PumpControl* view = cave ? cave->GetPumpControl() : nullptr;
-    HideFigure(view ? view->GetSupervisorPerson() : nullptr);
+    TutorialScene::Current().HideFigure(Cave(pcId, 0));
 }
 
 void HideTransportFigure(const PcId& pcId) {
     StandardTransportHandler* transport = Transport(pcId);
-    FarmTransportControl* view = transport ? transport->GetTransport().GetFarmTransport() : nullptr;
-    HideFigure(view ? view->GetSupervisorPerson() : nullptr);
+    TutorialScene::Current().HideFigure(transport ? &transport->GetTransport() : nullptr);
 }
 
 void HideFactoryFigure(const PcId& pcId) {
-    StandardProductionChain* chain = RevealStepAccess::Chain(pcId);
-    FactoryControl* view = chain && chain->factoryHandler ? chain->factoryHandler->GetFactory().GetFactoryControl() : nullptr;
-    HideFigure(view ? view->GetSupervisorPerson() : nullptr);
+    TutorialScene::Current().HideFigure(Factory(pcId));
 }
 
 // The empty place where a supervisor can be hired.
@@ -102,9 +90,8 @@ void ShowPlace(ProductiveEntityControl* entity) {
 
 // The figure's state, current value first, until a supervisor is first at work there.
 engine::rx::Observable<ManagerState> SupervisorAtWork(ProductiveEntityControl* entity) {
-    SupervisorPersonControl* figure = entity ? entity->GetSupervisorPerson() : nullptr;
-    if (!figure) return engine::rx::Observable<ManagerState>::Never();
-    return figure->GetManagerState()
+    if (!entity) return engine::rx::Observable<ManagerState>::Never();
+    return TutorialScene::Current().FigureStateOf(entity)
         .Where([](const ManagerState& state) {
             return state == ManagerState::ReadyToBoost || state == ManagerState::BoostIsActive ||
                    state == ManagerState::Cooldown;

@@ -3,19 +3,16 @@
 #include <utility>
 
 #include "chain/StandardProductionChain.h"
-#include "chain/views/UpgradeModalHandler.h"
 #include "economy/wallets/MoneyCounter.h"
 #include "entities/farm/FloorManager.h"
 #include "entities/farm/StandardFarmHandler.h"
 #include "onboarding/guidance/HighlightIdleWorkersStateMachine.h"
 #include "onboarding/guidance/GuidedStep.h"
 #include "onboarding/guidance/OnboardingClickStateMachine.h"
+#include "onboarding/guidance/TutorialScene.h"
 #include "onboarding/steps/GuidedStepSupport.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "ui/dialogs/OpenDialogs.h"
-#include "ui/views/widgets/GenericButton.h"
-#include "ui/views/widgets/PillButton.h"
-#include "world/views/ChainPartViews.h"
 
 namespace game {
 
@@ -27,8 +24,7 @@ StandardFarmHandler* FirstFloor(const PcId& pcId) {
 }
 
 engine::GameObject* StatusButtonOf(const StandardFarmHandler* floor) {
-    FarmControl* view = floor ? floor->GetFarmControl() : nullptr;
-    return view ? guided::SceneObjectOf(view->GetStatusButton()) : nullptr;
+    return floor ? guided::ButtonOf(floor, TutorialScene::Button::Status) : nullptr;
 }
 
 // The first sale: a wallet below 1 does not count.
@@ -113,8 +109,7 @@ void UpgradeFirstFarm::handleClickStates() {
     if (modalIsOpen) {
         // Only floor 0's own upgrade dialog is guided; any other dialog rests the guidance.
         if (floor->IsUpgradeModalOpen().Value() && upgradeIsPossible) {
-            UpgradeModalHandler* dialog = floor->GetUpgradeModalManager();
-            clickStateMachine->SetClickableObject(guided::SceneObjectOf(dialog ? dialog->GetUpgradeButton() : nullptr));
+            clickStateMachine->SetClickableObject(guided::ButtonOf(floor, TutorialScene::Button::Upgrade));
             clickStateMachine->Start();
         }
         return;

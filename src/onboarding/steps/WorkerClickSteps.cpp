@@ -16,9 +16,8 @@
 #include "onboarding/guidance/GuidedStep.h"
 #include "onboarding/guidance/OnboardingClickStateMachine.h"
 #include "onboarding/guidance/OnboardingStateMachineTools.h"
+#include "onboarding/guidance/TutorialScene.h"
 #include "ui/dialogs/OpenDialogs.h"
-#include "ui/views/widgets/GenericButton.h"
-#include "world/views/ChainPartViews.h"
 
 namespace game {
 
@@ -26,31 +25,32 @@ namespace {
 
 struct WorkerTarget {
     ProductiveEntityControl* entity = nullptr;
-    GenericButton* button = nullptr;
+    engine::GameObject* button = nullptr;
 };
+
+engine::GameObject* WorkerButtonOf(const ProductiveEntityControl* entity) {
+    return TutorialScene::Current().ButtonOf(entity, TutorialScene::Button::Worker);
+}
 
 WorkerTarget FirstFloor(const PcId& pcId) {
     StandardProductionChain* chain = GuidedStep::Chain(pcId);
     StandardFarmHandler* floor = chain && chain->farmHandler ? chain->farmHandler->GetFarm(0) : nullptr;
     if (!floor) return {};
-    FarmControl* view = floor->GetFarmControl();
-    return {floor, view ? view->GetWorkerButton() : nullptr};
+    return {floor, WorkerButtonOf(floor)};
 }
 
 WorkerTarget Factory(const PcId& pcId) {
     StandardProductionChain* chain = GuidedStep::Chain(pcId);
     if (!chain || !chain->factoryHandler) return {};
     StandardFactoryEntity& factory = chain->factoryHandler->GetFactory();
-    FactoryControl* view = factory.GetFactoryControl();
-    return {&factory, view ? view->GetOperationButton() : nullptr};
+    return {&factory, WorkerButtonOf(&factory)};
 }
 
 WorkerTarget Transport(const PcId& pcId) {
     StandardProductionChain* chain = GuidedStep::Chain(pcId);
     if (!chain || !chain->transportHandler) return {};
     StandardTransportEntity& transport = chain->transportHandler->GetTransport();
-    FarmTransportControl* view = transport.GetFarmTransport();
-    return {&transport, view ? view->GetWorkerButton() : nullptr};
+    return {&transport, WorkerButtonOf(&transport)};
 }
 
 // The hand cycles on the worker button while no dialog is open, until the entity begins a work
@@ -62,8 +62,7 @@ void StartWorkerClick(GenericOnBoardingStep& step, engine::rx::Subscriptions& ow
         engine::Log::Warning("Onboarding: " + step.GetName() + " finds no entity to point at");
         return;
     }
-    machine = std::make_shared<OnboardingClickStateMachine>(target.button ? &target.button->gameObject() : nullptr,
-                                                            false, true);
+    machine = std::make_shared<OnboardingClickStateMachine>(target.button, false, true);
     OnboardingStateMachineTools::RunStateMachineWhenModalIsClosed(
         machine, {GuidedStep::CancelSignal(step), GuidedStep::MainConditionSignal(step)});
     GuidedStep::DestroyMachinesOnEnd(step, owner, machine);
@@ -160,12 +159,11 @@ void PumpClick::ContinueStep(bool isOpen) {
     if (isOpen || CheckWasExecuted()) return;
     StandardProductionChain* chain = GuidedStep::Chain(pcId);
     StandardPumpHandler* cave = chain && chain->pumpHandler ? chain->pumpHandler->GetCave(0) : nullptr;
-    PumpControl* view = cave ? cave->GetPumpControl() : nullptr;
-    GenericButton* worker = view ? view->GetWorkerButton() : nullptr;
+    engine::GameObject* worker = cave ? WorkerButtonOf(cave) : nullptr;
     if (!worker) return;
     // Still lacks: the animation manager's onboarding pointer at the worker button, which the
     // interface does not offer yet; the ring alone marks the button.
-    if (Guidance* guidance = Guidance::Current()) guidance->FocusRingAt(&worker->gameObject());
+    if (Guidance* guidance = Guidance::Current()) guidance->FocusRingAt(worker);
 }
 void PumpClick::ResolveStep() {
     if (Guidance* guidance = Guidance::Current()) guidance->FocusRingOut();

@@ -5,6 +5,7 @@
 #include "onboarding/guidance/Guidance.h"
 #include "onboarding/views/FocusPointer.h"
 #include "onboarding/views/FocusRing.h"
+#include "onboarding/views/TutorialSceneView.h"
 #include "ui/views/widgets/WidgetBuilders.h"
 
 namespace game {
@@ -39,6 +40,8 @@ FocusPointer* FocusOverlay::CurrentPointer() {
 }
 
 FocusOverlay* FocusOverlay::Build(engine::GameObject& canvas) {
+    // The tutorial asks the scene for what the ring and the hand aim at.
+    TutorialSceneView::Install();
     engine::GameObject& root = widgets::AddStretched(canvas, "FocusOverlay");
     auto* overlay = root.AddComponent<FocusOverlay>();
     auto* guidance = root.AddComponent<Guidance>();

@@ -12,6 +12,7 @@
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "liveops/remoteconfig/FRCHandler.h"
+#include "onboarding/views/TutorialSceneView.h"
 #include "ui/hud/ScrollingHandler.h"
 #include "ui/views/localisation/GenericText.h"
 #include "ui/views/localisation/TextControl.h"
@@ -68,6 +69,9 @@ void OnboardingPersonControl::FollowCharacter() {
 }
 
 QuencholaOnboardingPersonControl* QuencholaOnboardingPersonControl::Build(engine::GameObject& root) {
+    // Every chain scene has its character: the tutorial's questions to the scene are answered from
+    // here on.
+    TutorialSceneView::Install();
     auto* control = root.AddComponent<QuencholaOnboardingPersonControl>();
     engine::GameObject& person = widgets::AddStretched(root, "Person");
     control->personObject = &person;
