@@ -20,28 +20,16 @@
 #include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "entities/farm/StandardFarmHandler.h"
-#include "entities/views/TreeControl.h"
-#include "entities/views/TreeModal.h"
-#include "entities/views/TreeModalHandler.h"
 #include "liveops/remoteconfig/FRCHandler.h"
 #include "services/events/GameEvent.h"
 #include "supervisors/SupervisorBoostControl.h"
-#include "ui/views/dialogs/ModalHandler.h"
-#include "ui/views/localisation/GenericText.h"
-#include "ui/localisation/Translator.h"
-#include "ui/views/widgets/GenericButton.h"
-#include "ui/views/widgets/IconButton.h"
-#include "ui/views/widgets/IconTextButton.h"
-#include "ui/views/widgets/ProgressbarControl.h"
-#include "ui/views/widgets/TemplateButton.h"
-#include "world/views/ChainPartViews.h"
 
 namespace game {
 namespace {
 
 using Json = nlohmann::ordered_json;
 using Mode = BuildTypes::BuildMode;
-using State = TreeControl::TreeState;
+using State = TreeTypes::TreeState;
 using EventType = GameEvent::EventType;
 using Tables = TreeHandler::TreeTables;
 
@@ -81,16 +69,6 @@ std::optional<int32_t> WholeNumber(const Json& v) {
     }
     return std::nullopt;
 }
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-GenericButton* ButtonOf(IconButton* button) {
-    return button ? static_cast<GenericButton*>(button->GetTemplateButton()) : nullptr;
-}
-
-std::string WholeText(int64_t v) { return std::to_string(v); }
 
 }  // namespace
 
@@ -198,11 +176,6 @@ engine::Task<void> TreeHandler::stopRendering() {
     endModal();
     endTreeState();
     renderSubscriptions.Clear();
-    // The views may outlive this handler: they forget its countdown.
-    for (int32_t slot = 0; slot < MAX_TREES; ++slot) {
-        TreeControl* view = SlotView(slot);
-        if (view && view->treeBuildTicker == growingTimeTicker.get()) view->SetTreeBuildTimings(0, nullptr);
-    }
     return engine::Task<void>::CompletedTask();
 }
 
@@ -226,20 +199,10 @@ void TreeHandler::endModal() {
     modalContentSubscriptions.Clear();
 }
 
-// --- the views ---
-
-FarmControl* TreeHandler::View() const { return farm.GetFarmControl(); }
-
-TreeControl* TreeHandler::SlotView(int32_t slot) const {
-    FarmControl* view = View();
-    return view ? view->GetTreeControl(slot) : nullptr;
-}
+// --- what the views show ---
 
 void TreeHandler::showWorkers(bool shown) {
-    if (FarmControl* view = View()) {
-        SetActive(view->GetWorkerObject(), shown);
-        if (GenericButton* status = view->GetStatusButton()) status->gameObject().SetActive(shown);
-    }
+    onWorkersShown.OnNext(shown);
     if (SupervisorBoostControl* boost = farm.GetSupervisorBoostControl()) boost->ShowSupervisor(shown);
 }
 
@@ -260,10 +223,7 @@ void TreeHandler::handleTrees(State state) {
     const int64_t call = treeChanges;
     stateOfNextTree.SetValue(state);
     const int32_t trees = treeNumber.Value();
-    for (int32_t slot = 0; slot < MAX_TREES; ++slot) {
-        if (TreeControl* view = SlotView(slot))
-            view->SetTreeState(slot < trees ? State::FullyGrown : State::NotExisting, true);
-    }
+    onGrownTreesShown.OnNext(trees);
     if (trees >= MAX_TREES || !farm.entityModel) return;
     const int32_t threshold = GetNextTreeThresholdLevel();
     engine::rx::Subscription watch = farm.GetEntityLevel()
@@ -281,57 +241,19 @@ void TreeHandler::modifyNextTree() {
     const int64_t call = nextTreeViews;
     const int64_t changes = treeChanges;
     auto current = [this, call, changes] { return call == nextTreeViews && changes == treeChanges; };
-    TreeControl* view = SlotView(slot);
-    const int64_t total = GetGrowingTime(slot);
-    if (view) {
-        view->SetTreeBuildTimings(static_cast<float>(total), growingTimeTicker.get());
-        view->SetTreeState(stateOfNextTree.Value(), true);
-        if (GenericButton* button = ButtonOf(view->GetTreeButton())) {
-            button->ButtonClickAsObservable()
-                .Subscribe([this](const ButtonType&) { OpenTreeModal(); })
-                .AddTo(nextTreeSubscriptions);
-        }
-    }
-    if (stateOfNextTree.Value() == State::Growing) {
-        engine::WeakRef<TreeControl> ref = view;
-        if (view) {
-            if (IconButton* icon = view->GetTreeButton()) icon->SetIcon(engine::Sprites::Load("Icons/watering_can_icon"));
-            if (GenericText* price = view->GetPriceTag()) price->gameObject().SetActive(false);
-            if (ProgressbarControl* bar = view->GetProgressbarControl()) {
-                bar->SetMinValue(0);
-                bar->SetMaxValue(static_cast<float>(total));
-                if (growingTimeTicker) bar->SetValue(static_cast<float>(growingTimeTicker->Value()));
+    onNextTreeShown.OnNext({slot, stateOfNextTree.Value(), GetGrowingTime(slot)});
+    if (stateOfNextTree.Value() != State::Growing || !growingTimeTicker) return;
+    auto done = std::make_shared<bool>(false);
+    engine::rx::Subscription countdown =
+        growingTimeTicker->ValueAsObservable(1).Subscribe([this, done](const int64_t& remaining) {
+            if (*done) return;
+            onNextTreeCountdown.OnNext(remaining);
+            if (remaining <= 0) {
+                *done = true;
+                onTreeIsFullyGrown();
             }
-        }
-        if (!growingTimeTicker) return;
-        auto done = std::make_shared<bool>(false);
-        engine::rx::Subscription countdown =
-            growingTimeTicker->ValueAsObservable(1).Subscribe([this, ref, done](const int64_t& remaining) {
-                if (*done) return;
-                if (TreeControl* v = ref.get()) {
-                    if (ProgressbarControl* bar = v->GetProgressbarControl()) {
-                        bar->SetValue(static_cast<float>(remaining));
-                        bar->SetText(Calculations::ToTimeString(remaining));
-                    }
-                }
-                if (remaining <= 0) {
-                    *done = true;
-                    onTreeIsFullyGrown();
-                }
-            });
-        if (current()) countdown.AddTo(nextTreeSubscriptions);
-        return;
-    }
-    if (stateOfNextTree.Value() == State::ReadyToBuy && view) {
-        if (IconButton* icon = view->GetTreeButton()) icon->SetIcon(engine::Sprites::Load("Icons/plus_icon"));
-        if (GenericText* price = view->GetPriceTag()) price->gameObject().SetActive(true);
-        engine::WeakRef<TreeControl> ref = view;
-        nextTreePrice.ChangeAsObservable(true)
-            .Subscribe([ref](const GigaNumber& price) {
-                if (TreeControl* v = ref.get()) v->SetPriceText(price.ToString());
-            })
-            .AddTo(nextTreeSubscriptions);
-    }
+        });
+    if (current()) countdown.AddTo(nextTreeSubscriptions);
 }
 
 // --- prices ---
@@ -403,24 +325,9 @@ void TreeHandler::onTreeIsFullyGrown() {
 // --- the dialog ---
 
 void TreeHandler::OpenTreeModal() {
-    TreeModalHandler* handler = TreeModalHandler::Instance();
-    TreeModal* modal = handler ? handler->GetTreeModal() : nullptr;
-    if (!modal) return;
     endModal();
-    modal->InitTreeSkin(GenericProductionChain::TranslatePcThemeToWorldSkin(farm.pcId.pcTheme));
-    if (ModalStateHelper* helper = modal->modalStateHelper.get()) {
-        helper->modalState.AsObservable()
-            .Where([](const ModalStateHelper::ModalState& s) { return s == ModalStateHelper::ModalState::COMPLETELY_OPEN; })
-            .Subscribe([this](const ModalStateHelper::ModalState&) { onModalOpen(); })
-            .AddTo(modalSubscriptions);
-    }
-    std::weak_ptr<const bool> token = alive;
     modalOpen = true;
-    if (ModalHandler* modals = ModalHandler::Instance()) {
-        modals->OpenModal(modal, {}, [this, token](DialogTypes::CloseType) {
-            if (!token.expired()) onTreeModalClose();
-        });
-    }
+    onOpenTreeModal.OnNext(true);
 }
 
 void TreeHandler::onTreeModalClose() {
@@ -428,195 +335,25 @@ void TreeHandler::onTreeModalClose() {
     modalOpen = false;
     endModal();
     // Only the dialog this floor opened: another floor's tree does not close it.
-    if (!opened) return;
-    TreeModalHandler* handler = TreeModalHandler::InstanceIfExists();
-    if (TreeModal* modal = handler ? handler->GetTreeModal() : nullptr) modal->Close();
+    if (opened) onCloseTreeModal.OnNext(true);
 }
 
-void TreeHandler::onModalOpen() {
-    TreeModalHandler* handler = TreeModalHandler::InstanceIfExists();
-    TreeModal* modal = handler ? handler->GetTreeModal() : nullptr;
-    if (!modal || !rendering) return;
-    if (TreeControl* picture = modal->GetTree()) picture->SetTreeState(State::Preview, true);
+bool TreeHandler::OnTreeModalShown() {
+    if (!rendering) return false;
     stateOfNextTree.ChangeAsObservable(true)
-        .Subscribe([this](const State& state) { handleTreeModalSubscriptions(state); })
-        .AddTo(modalSubscriptions);
-}
-
-void TreeHandler::handleTreeModalSubscriptions(State state) {
-    TreeModalHandler* handler = TreeModalHandler::InstanceIfExists();
-    TreeModal* modal = handler ? handler->GetTreeModal() : nullptr;
-    if (!modal) return;
-    modalContentSubscriptions.Clear();
-    engine::rx::Subscriptions& bag = modalContentSubscriptions;
-    Translator& translator = Translator::Instance();
-    const int32_t trees = treeNumber.Value();
-    if (trees > 0) {
-        modal->SetPerformanceIncrease(translator.T("Additional yield"),
-                                      "+ " + Calculations::ToLimitedString(100.0f / static_cast<float>(trees), 0) + "%");
-    } else {
-        GigaNumber performance;
-        if (const BalancingHandler* balancing = BalancingHandler::Instance(); balancing && farm.entityModel)
-            performance = balancing->GetPerformance(*farm.entityModel) / GigaNumber(3.0);
-        modal->SetPerformanceIncrease(translator.T("Estimated Performance"), performance.ToString() + "/s");
-    }
-    IconTextButton* right = modal->GetRightButton();
-    IconTextButton* left = modal->GetLeftButton();
-    TemplateButton* rightButton = right ? right->GetTemplateButton() : nullptr;
-    TemplateButton* leftButton = left ? left->GetTemplateButton() : nullptr;
-    TreeControl* picture = modal->GetTree();
-    ProgressbarControl* bar = modal->GetProgressBar();
-    engine::WeakRef<IconTextButton> rightRef = right, leftRef = left;
-    engine::WeakRef<ProgressbarControl> barRef = bar;
-    auto showLeft = [leftRef](bool shown) {
-        if (IconTextButton* b = leftRef.get()) b->gameObject().SetActive(shown);
-    };
-    switch (state) {
-        case State::ReadyToBuy: {
-            modal->SetHeadline("Plant a new tree");
-            if (picture) {
-                picture->gameObject().SetActive(true);
-                picture->SetTreeState(State::ReadyToBuy, false);
-            }
-            modal->SetInfoText(translator.T("Plant tree") + " " + std::to_string(trees + 1) + "/" +
-                               std::to_string(MAX_TREES));
-            modal->ShowWaterinCan(false);
-            if (bar) bar->gameObject().SetActive(false);
-            if (right) right->SetIcon(modal->cashIcon);
-            if (rightButton) {
-                rightButton->SetButtonType(ButtonType::BuyWithCash);
-                rightButton->ButtonClickAsObservable()
-                    .Subscribe([this](const ButtonType&) { onBuyNewTreeWithCash(); })
-                    .AddTo(bag);
-            }
-            nextTreePrice.ChangeAsObservable(true)
-                .Subscribe([rightRef](const GigaNumber& price) {
-                    if (IconTextButton* b = rightRef.get()) b->SetText(price.ToString());
-                })
-                .AddTo(bag);
-            if (MoneyCounter* cash = EntityEnvironments::Current().WorldCash(farm.pcId)) {
-                engine::WeakRef<TemplateButton> buttonRef = rightButton;
-                cash->ChangeAsObservable(true)
-                    .Subscribe([this, buttonRef](const GigaNumber& balance) {
-                        if (TemplateButton* b = buttonRef.get()) b->SetButtonInteractable(balance >= nextTreePrice.Value());
-                    })
-                    .AddTo(bag);
-            }
-            if (left) left->SetIcon(modal->bottleCapsIcon);
+        .Subscribe([this](const State& state) {
+            modalContentSubscriptions.Clear();
+            if (state != State::ReadyToBuy) return;
             if (LargeNumber* income = BuildSlotEnvironments::Current().WorldIdleIncome(farm.pcId)) {
                 income->ChangeAsObservable(true)
                     .Subscribe([this](const GigaNumber& v) { updateBottleCapsPrice(v); })
-                    .AddTo(bag);
+                    .AddTo(modalContentSubscriptions);
             } else {
                 updateBottleCapsPrice(GigaNumber());
             }
-            nextTreePriceBottleCaps.ChangeAsObservable(true)
-                .Subscribe([leftRef](const int64_t& price) {
-                    if (IconTextButton* b = leftRef.get()) b->SetText(WholeText(price));
-                })
-                .AddTo(bag);
-            enableNextTreePurchaseBottleCaps.ChangeAsObservable(true)
-                .Subscribe([showLeft](const bool& shown) { showLeft(shown); })
-                .AddTo(bag);
-            if (leftButton) {
-                leftButton->ButtonClickAsObservable()
-                    .Subscribe([this](const ButtonType&) { onBuyNewTreeWithBottleCaps(); })
-                    .AddTo(bag);
-            }
-            break;
-        }
-        case State::Growing: {
-            modal->SetHeadline("Grow your tree");
-            const int64_t total = GetGrowingTime(trees);
-            if (picture) {
-                picture->gameObject().SetActive(true);
-                picture->SetTreeBuildTimings(static_cast<float>(total), growingTimeTicker.get());
-                picture->SetTreeState(State::Growing, false);
-            }
-            modal->SetInfoText(translator.T("Do you want to fertilize to speed up the growth?"));
-            modal->ShowWaterinCan(true);
-            if (bar) {
-                bar->gameObject().SetActive(true);
-                bar->SetMinValue(0);
-                bar->SetMaxValue(static_cast<float>(total));
-            }
-            if (growingTimeTicker) {
-                growingTimeTicker->ValueAsObservable(1)
-                    .Subscribe([barRef](const int64_t& remaining) {
-                        if (ProgressbarControl* b = barRef.get()) {
-                            b->SetValue(static_cast<float>(remaining));
-                            b->SetText(Calculations::ToTimeString(remaining));
-                        }
-                    })
-                    .AddTo(bag);
-            }
-            if (rightButton) {
-                rightButton->SetButtonType(ButtonType::TreeGrowthAd);
-                rightButton->SetButtonInteractable(true);
-            }
-            const Bool* vip = BuildSlotEnvironments::Current().PermanentVip();
-            if (vip && vip->Value()) {
-                if (right) {
-                    right->SetIcon(modal->vipIcon);
-                    right->SetText(translator.T("Unlock"));
-                }
-                if (rightButton) {
-                    rightButton->ButtonClickAsObservable()
-                        .Subscribe([this](const ButtonType&) { onTreeIsFullyGrown(); })
-                        .AddTo(bag);
-                }
-            } else {
-                if (right) {
-                    right->SetIcon(modal->adIcon);
-                    right->SetText(translator.T("Watch Ad"));
-                }
-                using Context = AdManager::AdContext;
-                const Context context = trees == 0   ? Context::AdBoostTreeGrow_1
-                                        : trees == 1 ? Context::AdBoostTreeGrow_2
-                                                     : Context::AdBoostTreeGrow_3;
-                if (auto info = BuildSlotEnvironments::Current().AdInfo(context)) {
-                    engine::WeakRef<TemplateButton> buttonRef = rightButton;
-                    info->Subscribe([buttonRef](const AdLimitHandler::AdInformation& i) {
-                            if (TemplateButton* b = buttonRef.get())
-                                b->SetButtonInteractable(i.adState == AdLimitHandler::AdState::AdCanShow);
-                        })
-                        .AddTo(bag);
-                }
-                if (rightButton) {
-                    rightButton->ButtonClickAsObservable()
-                        .Subscribe([this](const ButtonType&) { onSkipGrowingTimeByAd(); })
-                        .AddTo(bag);
-                }
-            }
-            if (left) left->SetIcon(modal->bottleCapsIcon);
-            showLeft(true);
-            instantGrowPriceBottleCaps.ChangeAsObservable(true)
-                .Subscribe([leftRef](const int64_t& price) {
-                    if (IconTextButton* b = leftRef.get()) b->SetText(WholeText(price));
-                })
-                .AddTo(bag);
-            if (leftButton) {
-                leftButton->ButtonClickAsObservable()
-                    .Subscribe([this](const ButtonType&) { onSkipGrowingTimeByBottleCaps(); })
-                    .AddTo(bag);
-            }
-            break;
-        }
-        default: {
-            if (picture) picture->SetTreeState(State::FullyGrown, false);
-            modal->SetInfoText(translator.T("Tree is fully grown"));
-            modal->ShowWaterinCan(false);
-            if (right) right->SetIcon(modal->checkIcon);
-            if (rightButton) {
-                rightButton->SetButtonInteractable(true);
-                rightButton->ButtonClickAsObservable()
-                    .Subscribe([this](const ButtonType&) { onTreeModalClose(); })
-                    .AddTo(bag);
-            }
-            showLeft(false);
-            break;
-        }
-    }
+        })
+        .AddTo(modalSubscriptions);
+    return true;
 }
 
 }  // namespace game

@@ -20,12 +20,10 @@
 namespace game {
 
 class StandardFarmHandler;
-class FarmControl;
-class TreeControl;
 
 // The trees of one farm floor: the saved count of grown trees, the state and countdown of the next
-// one, its prices, and the floor's tree views and the tree dialog while the floor renders. The
-// count scales the floor's harvest volume.
+// one and its prices. It publishes what the floor's tree views and the tree dialog show while the
+// floor renders; the views bind and send their taps back. The count scales the floor's harvest volume.
 class TreeHandler : public PcLifetimeHook {
 public:
     using TreeState = TreeTypes::TreeState;
@@ -71,13 +69,23 @@ public:
     int64_t GetGrowingTime(int32_t slot) const;
     const TreeTables& GetTables() const { return tables; }
 
+    // Asks the views to open the tree dialog for this floor.
     void OpenTreeModal();
+    // The opened dialog is shown completely; false when the floor no longer renders and the dialog
+    // stays empty. While it is shown, the bottle-cap price of the next tree follows the idle income.
+    bool OnTreeModalShown();
+    bool IsRendering() const { return rendering; }
+    StandardFarmHandler& GetFarm() const { return farm; }
+    // Held by the dialog's close callback, which may come after this handler is gone.
+    std::weak_ptr<const bool> Lifetime() const { return alive; }
     void onBuyNewTreeWithCash();
     void onBuyNewTreeWithBottleCaps();
     void onSkipGrowingTimeByAd();
     // The ad was asked for the tree in that slot.
     void onSkipGrowingAdWatched(bool watched, int32_t slot);
     void onSkipGrowingTimeByBottleCaps();
+    // A permanent VIP grows the tree at once.
+    void onSkipGrowingTimeByVip() { onTreeIsFullyGrown(); }
     void onTreeModalClose();
 
     std::string baseKey;
@@ -93,6 +101,24 @@ public:
     engine::rx::Subject<bool> onTreeChange;
     engine::rx::Subject<bool> onModify;
     engine::rx::Subject<bool> onTreeModalNextClose;
+
+    // What the floor's tree views show. The grown trees: slots below the count are grown, the others
+    // empty; the next tree's slot is shown again once the floor's level allows it.
+    engine::rx::Subject<int32_t> onGrownTreesShown;
+    struct NextTreeShown {
+        int32_t slot = 0;
+        TreeState state = TreeState::NotExisting;
+        int64_t growingSeconds = 0;
+    };
+    // Each showing of the next tree lasts until onModify.
+    engine::rx::Subject<NextTreeShown> onNextTreeShown;
+    // The seconds left of the growing next tree, each second.
+    engine::rx::Subject<int64_t> onNextTreeCountdown;
+    // The floor's farmers and status button shown or hidden with the first tree.
+    engine::rx::Subject<bool> onWorkersShown;
+    // The views open the tree dialog for this floor, or close the one this floor opened.
+    engine::rx::Subject<bool> onOpenTreeModal;
+    engine::rx::Subject<bool> onCloseTreeModal;
 
 protected:
     engine::Task<void> load() override;
@@ -114,8 +140,6 @@ private:
     void setTreeCosts();
     void onTreeIsFullyGrown();
     void onBuildModeChange(BuildTypes::BuildMode mode);
-    void onModalOpen();
-    void handleTreeModalSubscriptions(TreeState state);
     void updateBottleCapsPrice(const GigaNumber& idleIncome);
     void readTreeTables();
     void showWorkers(bool shown);
@@ -123,8 +147,6 @@ private:
     void endNextTreeView();
     void endModal();
     std::string ItemText() const;
-    FarmControl* View() const;
-    TreeControl* SlotView(int32_t slot) const;
 
     StandardFarmHandler& farm;
     TreeTables tables;

@@ -12,6 +12,7 @@
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "supervisors/views/SupervisorPersonControl.h"
 #include "entities/views/BeachUpgradeModalControl.h"
+#include "entities/views/TreeBinding.h"
 #include "entities/views/TreeControl.h"
 #include "ui/localisation/Translator.h"
 #include "ui/views/dialogs/ModalHandler.h"
@@ -23,6 +24,7 @@ namespace game {
 
 void FarmControl::BindTo(StandardFarmHandler& floor) {
     bindings.Clear();
+    boundFloor = &floor;
     floor.farmView.Set(*this, *this, gameObject());
     floor.buildControl = GetBuildControl();
     floor.supervisorPerson = GetSupervisorPerson();
@@ -63,6 +65,13 @@ void FarmControl::BindTo(StandardFarmHandler& floor) {
             }
         })
         .AddTo(bindings);
+    TreeBinding::BindTo(floor.GetTreeHandler(), *this, bindings);
+}
+
+void FarmControl::Unbind() {
+    bindings.Clear();
+    if (boundFloor) TreeBinding::Unbind(boundFloor->GetTreeHandler(), *this);
+    boundFloor = nullptr;
 }
 
 void PumpControl::BindTo(StandardPumpHandler& cave) {

@@ -40,7 +40,7 @@ class TreeControl;
 class FarmControl : public Skinnable, public EntityViewPort<StandardFarmHandler> {
 public:
     void BindTo(StandardFarmHandler& floor) override;
-    void Unbind() override { bindings.Clear(); }
+    void Unbind() override;
 
     // A clone at that position with that skin.
     virtual FarmControl* NewInstance(const engine::Vector3& position, WorldControlTypes::Skin skin) = 0;
@@ -68,6 +68,8 @@ public:
 
 private:
     engine::rx::Subscriptions bindings;
+    // Only while bound; the floor ends the binding before it goes.
+    StandardFarmHandler* boundFloor = nullptr;
 };
 
 // One pump cave of the chain scene: it binds to its cave handler, shows what the cave publishes and
