@@ -13,6 +13,7 @@
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorCohortControl.h"
 #include "supervisors/SupervisorModel.h"
+#include "supervisors/actions/HireSupervisorAction.h"
 
 namespace game {
 
@@ -27,16 +28,9 @@ using Mode = BuildControl::BuildMode;
 
 engine::Task<bool> ScriptedFirstMoves::HireOnto(SupervisorCohortControl* cohort, ProductiveEntityControl* entity,
                                                 Area area, const PcId& pcId) {
-    if (!cohort || !entity || !entity->entityModel) co_return false;
-    SupervisorBoostControl* boost = entity->GetSupervisorBoostControl();
-    if (boost && boost->supervisorControl) co_return false;
-    cohort->OpenSupervisorModal(entity);
-    auto candidate = std::make_unique<SupervisorModel>(SupervisorModel::HIRED_KEY, 0, true, "", SupervisorModel::Gender::Male,
-                                                       area, SupervisorModel::FunctionSet{}, pcId);
-    HireSupervisorControl::ChangeManagerProperties(*candidate, HireSupervisorControl::HireMode::WithCash,
-                                                   cohort->GetNumberOfTotalHiredSupervisorsWithCash() == 0);
-    co_await cohort->HireSupervisor(std::move(candidate), HireSupervisorControl::HireMode::WithCash);
-    co_return true;
+    HireSupervisorAction hire(cohort, entity, area, pcId);
+    const ActionResult result = co_await hire.Execute();
+    co_return result.Ok();
 }
 
 int32_t ScriptedFirstMoves::LastHires() { return lastHires; }
