@@ -100,7 +100,7 @@ void IdleCashHandler::OpenCollectIdleCashModal(const PcId& id) {
         openingSubscriptions.Add(
             ad->ButtonClickAsObservable().TakeUntil(closed).Subscribe([this](const GenericButton::ButtonType&) {
                 engine::Log::Info("COLLECT IDLE CASH");
-                triggerCollect.OnNext(CollectMode::WithAd);
+                CollectIdleCashAction(nullptr, triggerCollect, CollectMode::WithAd).Execute();
                 if (CollectIdleCashModal* m = collectIdleCashModal.get()) m->Close();
             }));
         ad->SetButtonType(GenericButton::ButtonType::DoubleIdleCash);
@@ -153,7 +153,7 @@ void IdleCashHandler::OpenCollectIdleCashModal(const PcId& id) {
 
 void IdleCashHandler::onCollectModalIsClosed(ModalControl::CloseType /*closeType*/) {
     if (CollectIdleCashModal* modal = collectIdleCashModal.get()) modal->Close();
-    triggerCollect.OnNext(CollectMode::Default);
+    CollectIdleCashAction(nullptr, triggerCollect, CollectMode::Default).Execute();
 }
 
 void IdleCashHandler::setIsAdAvailable(bool isAvailable) {
