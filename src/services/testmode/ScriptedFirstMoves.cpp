@@ -1,7 +1,5 @@
 #include "services/testmode/ScriptedFirstMoves.h"
 
-#include <memory>
-
 #include "chain/StandardProductionChain.h"
 #include "engine/Log.h"
 #include "entities/factory/StandardFactoryHandler.h"
@@ -9,8 +7,6 @@
 #include "entities/farm/StandardFarmHandler.h"
 #include "entities/transport/StandardTransportHandler.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
-#include "supervisors/HireSupervisorControl.h"
-#include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorCohortControl.h"
 #include "supervisors/SupervisorModel.h"
 #include "supervisors/actions/HireSupervisorAction.h"
