@@ -1,4 +1,3 @@
-#include "ads/views/AdBoostModalHandler.h"
 #include "chain/GenericProductionChain.h"
 
 #include <algorithm>

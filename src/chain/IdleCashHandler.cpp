@@ -67,7 +67,7 @@ std::optional<IdleCashHandler::Offer> IdleCashHandler::BeginOpening(const PcId& 
 
 void IdleCashHandler::CollectWithAd() {
     engine::Log::Info("COLLECT IDLE CASH");
-    triggerCollect.OnNext(CollectMode::WithAd);
+    CollectIdleCashAction(nullptr, triggerCollect, CollectMode::WithAd).Execute();
 }
 
 bool IdleCashHandler::CollectWithBottlecaps() {
@@ -78,7 +78,7 @@ bool IdleCashHandler::CollectWithBottlecaps() {
 }
 
 void IdleCashHandler::onCollectModalIsClosed() {
-    triggerCollect.OnNext(CollectMode::Default);
+    CollectIdleCashAction(nullptr, triggerCollect, CollectMode::Default).Execute();
     openingEnded.OnNext(true);
 }
 

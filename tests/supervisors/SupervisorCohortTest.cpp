@@ -13,6 +13,7 @@
 #include "core/savegame/CollectionFromSavegame.h"
 #include "core/savegame/ObservableFromSavegame.h"
 #include "core/savegame/TestGame.h"
+#include "economy/actions/ActionResultPrinting.h"
 #include "engine/GameObject.h"
 #include "entities/farm/FarmSupervisorBoostControl.h"
 #include "entities/pump/PumpSupervisorBoostControl.h"
@@ -22,6 +23,7 @@
 #include "supervisors/views/QuencholaSupervisor.h"
 #include "supervisors/SupervisorCohortControl.h"
 #include "supervisors/SupervisorControl.h"
+#include "supervisors/actions/HireSupervisorAction.h"
 #include "ui/views/widgets/GenericButton.h"
 #include "ui/views/widgets/IconBubble.h"
 
@@ -409,6 +411,37 @@ TEST_F(SupervisorCohortTest, TheTransportRecomputesItsParametersAfterEveryBoostC
     EXPECT_GT(truck.Model().Multiplier(P::LoadCapacity), 1.0f);
     EXPECT_FLOAT_EQ(truck.Model().Multiplier(P::Speed), 1.0f);
     EXPECT_EQ(transport.GetApplicationField(), SupervisorModel::ApplicationField::Transport);
+}
+
+// A hire costs nothing; it is refused without a cohort or an entity and onto an entity that has a
+// supervisor; a yes hires the cash candidate onto the entity.
+TEST_F(SupervisorCohortTest, TheHireActionHiresFreeOntoAnEntityWithoutASupervisorOnly) {
+    using Refusal = ActionResult::Refusal;
+    BuildFarm();
+    const ActionResult free = ActionResult::Cash(GigaNumber());
+    const ActionResult refused = free.Refused(Refusal::NotAvailable);
+    struct Case {
+        const char* name;
+        bool withCohort;
+        bool withEntity;
+        ActionResult expected;
+        size_t heldAfter;
+    };
+    // The second hire onto floor 1 meets the first one's supervisor.
+    for (const Case& c : {Case{"no cohort", false, true, refused, 0}, Case{"no entity", true, false, refused, 0},
+                          Case{"free floor", true, true, free, 1}, Case{"floor with a supervisor", true, true, refused, 1}}) {
+        SCOPED_TRACE(c.name);
+        HireSupervisorAction hire(c.withCohort ? cohort.get() : nullptr, c.withEntity ? floors[1].get() : nullptr,
+                                  SupervisorModel::ApplicationField::Farm, PcId());
+        EXPECT_EQ(hire.Query(), c.expected);
+        engine::Task<ActionResult> run = hire.Execute();
+        ASSERT_TRUE(run.IsCompleted());
+        EXPECT_EQ(run.Result(), c.expected);
+        EXPECT_EQ(cohort->supervisorsDict.size(), c.heldAfter);
+        EXPECT_EQ(Assigned().at(1).empty(), c.heldAfter == 0);
+    }
+    EXPECT_EQ(Assigned().at(0), "") << "the other floor keeps its empty place";
+    EXPECT_EQ(cohort->GetNumberOfTotalHiredSupervisorsWithCash(), 1);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "chain/actions/BuildEntityAction.h"
 
 #include "chain/GenericFarm.h"
@@ -32,7 +33,7 @@ ActionResult BuildEntityAction::Execute() {
                            nullptr};
         if (!wallets.Pay(result, spending)) return result;
     }
-    slot.SetBuildMode(BuildControl::BuildMode::BuildupBasic);
+    slot.SetBuildMode(BuildTypes::BuildMode::BuildupBasic);
     slot.TriggerAddNextEntity();
     return result;
 }

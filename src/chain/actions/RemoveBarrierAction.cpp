@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "chain/actions/RemoveBarrierAction.h"
 
 #include <string>
@@ -29,7 +30,7 @@ ActionResult RemoveBarrierAction::Execute() {
     if (!wallets.Pay(result, spending)) return result;
     GenericFarmModel& m = slot.genericFarmModel();
     m.barrierTimeTicker->SetValue(m.originalBarrierTime);
-    slot.SetBuildMode(BuildControl::BuildMode::BarrierInRemovement);
+    slot.SetBuildMode(BuildTypes::BuildMode::BarrierInRemovement);
     return result;
 }
 

@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "chain/actions/SpeedUpBarrierAction.h"
 
 #include <string>
@@ -23,7 +24,7 @@ ActionResult SpeedUpBarrierAction::Execute() {
                             std::string("BarrierSuperCashForTimeReduction") + slot.KindAndNumber(), std::nullopt,
                             nullptr};
     if (!wallets.Pay(result, spending)) return result;
-    slot.SetBuildMode(BuildControl::BuildMode::BarrierCompleted);
+    slot.SetBuildMode(BuildTypes::BuildMode::BarrierCompleted);
     return result;
 }
 

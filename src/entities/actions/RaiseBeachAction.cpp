@@ -14,7 +14,9 @@ RaiseBeachAction::RaiseBeachAction(BeachManager& beach)
 ActionResult RaiseBeachAction::Query() const {
     const ActionResult price = ActionResult::Whole(Currency::Supercash, beach.upgradeCosts.Value());
     if (!beach.level) return price.Refused(ActionResult::Refusal::NotAvailable);
-    if (beach.level->Value() == std::numeric_limits<int32_t>::max()) return price.Refused(ActionResult::Refusal::AtTop);
+    // The saved level stops one below the largest int, so that the next level stays representable.
+    if (beach.level->Value() >= std::numeric_limits<int32_t>::max() - 1)
+        return price.Refused(ActionResult::Refusal::AtTop);
     return wallets.Ask(price);
 }
 

@@ -283,7 +283,7 @@ engine::Task<void> StandardFactoryEntity::startRendering(WorldControl* control) 
     }
     supervisorBoostControl =
         std::make_unique<FactorySupervisorBoostControl>(*this, supervisorCohortControl, supervisorPerson, true);
-    SetBuildMode(BuildControl::BuildMode::BuildupBasic);
+    SetBuildMode(BuildTypes::BuildMode::BuildupBasic);
     co_await GenericFactory::startRendering(control);
 }
 

@@ -225,7 +225,7 @@ engine::Task<void> StandardFarmHandler::stopRendering() {
     co_await GenericFarm::stopRendering();
 }
 
-void StandardFarmHandler::SetBuildModeInRelatedObject(BuildControl::BuildMode mode) { onBuildModeShown.OnNext(mode); }
+void StandardFarmHandler::SetBuildModeInRelatedObject(BuildTypes::BuildMode mode) { onBuildModeShown.OnNext(mode); }
 
 engine::Task<void> StandardFarmHandler::show() { co_await treehandler.Show(); }
 

@@ -78,7 +78,7 @@ public:
 
     // The floor's view from the chain scene while rendering; null without a scene.
     FarmControl* GetFarmControl() const { return farmView.Get(); }
-    void SetBuildModeInRelatedObject(BuildControl::BuildMode mode) override;
+    void SetBuildModeInRelatedObject(BuildTypes::BuildMode mode) override;
     // The transport empties the fruit box over that many seconds.
     void ShowFruitCollection(float seconds) { onFruitCollection.OnNext(seconds); }
 
@@ -107,7 +107,7 @@ public:
     };
     engine::rx::Subject<FarmerWork> onFarmerWork;
     // Each build mode the floor's view shows, as it is set.
-    engine::rx::Subject<BuildControl::BuildMode> onBuildModeShown;
+    engine::rx::Subject<BuildTypes::BuildMode> onBuildModeShown;
     engine::rx::Subject<float> onFruitCollection;
 
 protected:

@@ -78,7 +78,7 @@ public:
     // The supervisor figure of the bound view, handed on to the boost control; null without one.
     EntityViewPort<SupervisorBoostControl>* supervisorPerson = nullptr;
     // Each build mode the cave's view shows, as it is set.
-    engine::rx::Subject<BuildControl::BuildMode> onBuildModeShown;
+    engine::rx::Subject<BuildTypes::BuildMode> onBuildModeShown;
 
 protected:
     engine::Task<void> load() override;

@@ -287,7 +287,7 @@ engine::Task<void> StandardTransportEntity::startRendering(WorldControl* control
     transportModel().distance = 10.0f;
     supervisorBoostControl =
         std::make_unique<TransportSupervisorBoostControl>(*this, supervisorCohortControl, supervisorPerson, true);
-    SetBuildMode(BuildControl::BuildMode::BuildupBasic);
+    SetBuildMode(BuildTypes::BuildMode::BuildupBasic);
     co_await GenericTransportControl::startRendering(control);
 }
 

@@ -1,8 +1,6 @@
 #include "chain/BuildTypes.h"
 #include "services/testmode/ScriptedFirstMoves.h"
 
-#include <memory>
-
 #include "chain/StandardProductionChain.h"
 #include "engine/Log.h"
 #include "entities/factory/StandardFactoryHandler.h"
@@ -10,10 +8,9 @@
 #include "entities/farm/StandardFarmHandler.h"
 #include "entities/transport/StandardTransportHandler.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
-#include "supervisors/HireSupervisorControl.h"
-#include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorCohortControl.h"
 #include "supervisors/SupervisorModel.h"
+#include "supervisors/actions/HireSupervisorAction.h"
 
 namespace game {
 
@@ -28,16 +25,9 @@ using Mode = BuildTypes::BuildMode;
 
 engine::Task<bool> ScriptedFirstMoves::HireOnto(SupervisorCohortControl* cohort, ProductiveEntityControl* entity,
                                                 Area area, const PcId& pcId) {
-    if (!cohort || !entity || !entity->entityModel) co_return false;
-    SupervisorBoostControl* boost = entity->GetSupervisorBoostControl();
-    if (boost && boost->supervisorControl) co_return false;
-    cohort->OpenSupervisorModal(entity);
-    auto candidate = std::make_unique<SupervisorModel>(SupervisorModel::HIRED_KEY, 0, true, "", SupervisorModel::Gender::Male,
-                                                       area, SupervisorModel::FunctionSet{}, pcId);
-    HireSupervisorControl::ChangeManagerProperties(*candidate, HireSupervisorControl::HireMode::WithCash,
-                                                   cohort->GetNumberOfTotalHiredSupervisorsWithCash() == 0);
-    co_await cohort->HireSupervisor(std::move(candidate), HireSupervisorControl::HireMode::WithCash);
-    co_return true;
+    HireSupervisorAction hire(cohort, entity, area, pcId);
+    const ActionResult result = co_await hire.Execute();
+    co_return result.Ok();
 }
 
 int32_t ScriptedFirstMoves::LastHires() { return lastHires; }

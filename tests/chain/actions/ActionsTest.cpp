@@ -12,14 +12,10 @@
 #include "chain/actions/SpeedUpBarrierAction.h"
 #include "chain/actions/UpgradeEntityAction.h"
 #include "economy/actions/Action.h"
+#include "economy/actions/ActionResultPrinting.h"
 #include "economy/wallets/Wallets.h"
 
 namespace game {
-
-std::ostream& operator<<(std::ostream& out, const ActionResult& r) {
-    return out << EnumToString(r.refusal) << " " << r.cost << " " << EnumToString(r.currency) << " " << r.wholeCost;
-}
-
 namespace testing {
 namespace {
 
