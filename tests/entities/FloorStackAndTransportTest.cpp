@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "chain/views/BuildControl.h"
 #include "chain/BalancingDataLoaders.h"
 #include "chain/BalancingHandler.h"
 #include "chain/StandardProductionChain.h"

@@ -10,6 +10,7 @@
 #include "entities/views/QuencholaBeachControl.h"
 #include "entities/views/QuencholaFactoryControl.h"
 #include "onboarding/guidance/TutorialScene.h"
+#include "ui/views/widgets/GenericButton.h"
 #include "services/RunningGameFixture.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"

@@ -4,6 +4,7 @@
 
 #include "ads/AdBoostTypes.h"
 #include "core/state/Singleton.h"
+#include "core/values/PcIdCore.h"
 #include "engine/Rx.h"
 #include "engine/ui/WeakRef.h"
 #include "ui/views/dialogs/ModalControl.h"

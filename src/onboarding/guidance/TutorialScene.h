@@ -3,7 +3,7 @@
 #include "engine/Rx.h"
 #include "services/events/ButtonType.h"
 #include "supervisors/SupervisorModel.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace engine {
 class GameObject;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "chain/views/BuildControl.h"
 #include "chain/BottleneckHandler.h"
 #include "chain/views/BottleneckModal.h"
 #include "chain/views/DetailStatisticsElement.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "entities/views/TreeControl.h"
 #include "chain/EntityTestKind.h"
 #include "chain/GenericFarm.h"
 #include "core/savegame/PersistentSavegame.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <cstdio>
+#include "chain/views/BuildControl.h"
 #include "chain/GenericParameter.h"
 
 #include <nlohmann/json.hpp>
