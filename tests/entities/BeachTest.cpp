@@ -650,6 +650,31 @@ TEST_F(BeachViewTest, TheSellerDialogFollowsTheRewardTheIncomesAndTheBoosts) {
     EXPECT_FALSE(ModalHandler::Instance()->IsRegistered(dialog));
 }
 
+// The seller comes out while the beach is made, before his views bind: they show what he published.
+TEST_F(BeachViewTest, ViewsBoundAfterTheSellerStartedShowHimAndTheDialogFollowsTheIncomeOnlyWhileOpen) {
+    random.ranges = {30};
+    beachEnv->flag(Flag::withBeachSeller).SetValue(true);
+    Render(scene);
+    QuencholaSellerLogic& seller = *beach->GetQuencholaSellerLogic();
+    EXPECT_TRUE(figure->gameObject().activeSelf());
+    BeachSellerModalControl* dialog = seller.GetBeachSellerModalControl();
+    ASSERT_NE(dialog, nullptr);
+    auto display = [&] { return TextOf(dialog->incomeDisplayButton->textControl.get()); };
+    EXPECT_EQ(display(), GigaNumber(750).ToString()) << "the reward drawn before the binding";
+    beachEnv->idleIncome.SetValue(GigaNumber(20));
+    EXPECT_EQ(display(), GigaNumber(750).ToString()) << "closed: not followed";
+    seller.OpenBeachSellerModal();
+    EXPECT_EQ(display(), GigaNumber(1500).ToString());
+    beachEnv->idleIncome.SetValue(GigaNumber(40));
+    EXPECT_EQ(display(), GigaNumber(3000).ToString());
+    dialog->closeSubject.OnNext(ModalControl::CloseType::X_BUTTON);
+    beachEnv->idleIncome.SetValue(GigaNumber(10));
+    EXPECT_EQ(display(), GigaNumber(3000).ToString());
+
+    StopRendering();
+    EXPECT_FALSE(dialog->gameObject().activeSelf()) << "the copy goes with the seller";
+}
+
 TEST_F(BeachViewTest, WithTheEntitlementTheSellerDialogShowsForeverAndCollectsByItself) {
     beachEnv->vip.SetValue(true);
     random.ranges = {30};

@@ -81,7 +81,8 @@ engine::Task<void> BeachManager::stopWorker() {
 }
 
 engine::Task<void> BeachManager::startRendering(WorldControl* control) {
-    // The view copies its upgrade dialog, hands over the seller's parts and shows the beach here.
+    // The view copies its upgrade dialog, starts the seller and binds his figure and dialog, and shows
+    // the beach here.
     if (EntityViewPort<BeachManager>* view = control ? control->GetBeachControl() : nullptr) {
         view->BindTo(*this);
     } else {
@@ -92,7 +93,7 @@ engine::Task<void> BeachManager::startRendering(WorldControl* control) {
 
 void BeachManager::StartSeller() {
     quencholaSellerLogic =
-        std::make_unique<QuencholaSellerLogic>(*this, baseKey, pcId, sellerPerson, sellerDialog, random);
+        std::make_unique<QuencholaSellerLogic>(*this, baseKey, pcId, random);
 }
 
 engine::Task<void> BeachManager::stopRendering() {
@@ -106,8 +107,6 @@ engine::Task<void> BeachManager::stopRendering() {
         quencholaSellerLogic->DestroyInstance();
         quencholaSellerLogic.reset();
     }
-    sellerPerson = nullptr;
-    sellerDialog = nullptr;
     return engine::Task<void>::CompletedTask();
 }
 

@@ -20,10 +20,8 @@ class Random;
 namespace game {
 
 class BeachControl;
-class BeachSellerModalControl;
 class BeachUpgradeModalControl;
 class QuencholaSellerLogic;
-class SellerPersonControl;
 
 // The chain's beach, its last part: the beach level that the player raises with bottle caps, the
 // beach factor it gives the seller's income, and, while the chain renders, the beach view, the
@@ -72,15 +70,12 @@ public:
     PcId pcId;
     int32_t number;
 
-    // The beach view binds itself here while the beach renders, with its copy of the upgrade dialog
-    // and the seller's figure and dialog template, which the seller is handed.
+    // The beach view binds itself here while the beach renders, with its copy of the upgrade dialog.
     BoundView<BeachManager, BeachControl> beachView;
     BeachUpgradeModalControl* upgradeDialog = nullptr;
     engine::WeakRef<engine::GameObject> upgradeDialogObject;
-    SellerPersonControl* sellerPerson = nullptr;
-    BeachSellerModalControl* sellerDialog = nullptr;
-    // Makes the seller with the parts the view handed over (none without a view); the binding view
-    // calls it once those are set, before it shows the beach.
+    // Makes the seller; the binding view calls it, then binds the seller's figure and dialog to him,
+    // before it shows the beach.
     void StartSeller();
     // Asks the bound view to open the upgrade dialog.
     engine::rx::Subject<bool> onOpenUpgradeDialog;

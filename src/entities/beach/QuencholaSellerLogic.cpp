@@ -9,16 +9,8 @@
 #include "engine/Random.h"
 #include "entities/beach/BeachEnvironment.h"
 #include "entities/beach/BeachManager.h"
-#include "entities/views/BeachSellerModalControl.h"
-#include "entities/views/SellerPersonControl.h"
 #include "services/events/GameEvent.h"
-#include "liveops/offers/IAPManager.h"
-#include "ui/views/dialogs/ModalHandler.h"
 #include "ui/localisation/Translator.h"
-#include "ui/views/widgets/GenericButton.h"
-#include "ui/views/widgets/Icons.h"
-#include "ui/views/widgets/TemplateButton.h"
-#include "world/startup/LoadedGameObject.h"
 
 namespace game {
 
@@ -38,41 +30,11 @@ void ReleasePermanent(TimedFactor& factor) {
     if (running && factor.GetFactor().Value() != kept) factor.GetFactor().SetValue(kept);
 }
 
-// The scene's shared icon set; null without one.
-Icons* SharedIcons() {
-    if (LoadedGameObject::IsShuttingDown()) return nullptr;
-    LoadedGameObject* registry = LoadedGameObject::Instance();
-    return registry ? registry->icons.get() : nullptr;
-}
-
-engine::SpritePtr IconOf(engine::SpritePtr Icons::*sprite) {
-    Icons* icons = SharedIcons();
-    return icons ? icons->*sprite : nullptr;
-}
-
-engine::SpritePtr PermanentVipIcon() {
-    Icons* icons = SharedIcons();
-    if (!icons) return nullptr;
-    auto found = icons->vipIconsDict.find(IAPManager::VipPackage::PermanentVip);
-    return found != icons->vipIconsDict.end() ? found->second : nullptr;
-}
-
-// "x 2.5", or "-" for a factor that does not count.
-std::string FactorText(float factor) { return factor > 0 ? "x " + FloatNumber(factor).ToString() : "-"; }
-
-TemplateButton* Clickable(IconTextButton* button) { return button ? button->GetTemplateButton() : nullptr; }
-
 }  // namespace
 
 QuencholaSellerLogic::QuencholaSellerLogic(BeachManager& beachManager, const std::string& beachBaseKey,
-                                           const PcId& id, SellerPersonControl* sellerPerson,
-                                           BeachSellerModalControl* modalTemplate, engine::Random* randomSource)
-    : beach(&beachManager),
-      pcId(id),
-      baseKey(beachBaseKey + ".QuencholaSellerLogic"),
-      quencholaSellerPersonControl(sellerPerson),
-      random(randomSource) {
-    makeModalCopy(modalTemplate);
+                                           const PcId& id, engine::Random* randomSource)
+    : beach(&beachManager), pcId(id), baseKey(beachBaseKey + ".QuencholaSellerLogic"), random(randomSource) {
     Bool* flag = BeachEnvironments::Current().RevealFlag(pcId, BeachEnvironment::BeachFlag::withBeachSeller);
     if (!flag) return;
     subscriptions.Add(flag->ChangeAsObservable(true)
@@ -88,6 +50,8 @@ QuencholaSellerLogic::~QuencholaSellerLogic() {
     engine::MainLoop::Current().Cancel(rewardWait);
     engine::MainLoop::Current().Cancel(autoCollectWait);
     subscriptions.Clear();
+    figureView.Release();
+    dialogView.Release();
 }
 
 void QuencholaSellerLogic::Initialize(bool withBeachSeller) {
@@ -120,23 +84,8 @@ void QuencholaSellerLogic::Initialize(bool withBeachSeller) {
     subscriptions.Add(totalIncome.ChangeAsObservable(true).TakeUntil(cancel).Subscribe(
         [this](const GigaNumber& income) { updateBeachReward(income); }));
 
-    if (SellerPersonControl* figure = quencholaSellerPersonControl.get()) {
-        figure->Show();
-        figure->SetIsRewardAvailable(isRewardAvailable.Value());
-    }
-
+    shown.SetValue(true);
     GenerateNextReward();
-
-    if (SellerPersonControl* figure = quencholaSellerPersonControl.get()) {
-        if (GenericButton* collect = figure->GetCollectButton()) {
-            subscriptions.Add(collect->ButtonClickAsObservable().TakeUntil(cancel).Subscribe(
-                [this](const GenericButton::ButtonType&) { onCollectReward(); }));
-        }
-        if (GenericButton* seller = figure->GetSellerButton()) {
-            subscriptions.Add(seller->ButtonClickAsObservable().TakeUntil(cancel).Subscribe(
-                [this](const GenericButton::ButtonType&) { OpenBeachSellerModal(); }));
-        }
-    }
 }
 
 void QuencholaSellerLogic::CancelSubscriptions() { onCancelSubscriptions.OnNext(true); }
@@ -157,9 +106,10 @@ void QuencholaSellerLogic::DestroyInstance() {
     engine::MainLoop::Current().Cancel(rewardWait);
     engine::MainLoop::Current().Cancel(autoCollectWait);
     rewardWait = autoCollectWait = 0;
-    destroyModalCopy();
-    if (SellerPersonControl* figure = quencholaSellerPersonControl.get()) figure->DestroyInstance();
-    quencholaSellerPersonControl = nullptr;
+    isModalOpen = false;
+    dialogView.Release();
+    onDestroyed.OnNext(true);
+    figureView.Release();
 }
 
 bool QuencholaSellerLogic::HasPermanentVip() const {
@@ -177,7 +127,7 @@ void QuencholaSellerLogic::calculateTotalIncome() {
 void QuencholaSellerLogic::updateBeachReward(const GigaNumber& income) {
     if (!beachReward || isRewardAvailable.Value()) return;
     beachReward->UpdateNextBeachReward(rewardDuration, income);
-    if (isModalOpen) setBeachReward();
+    if (isModalOpen) onShowReward.OnNext(true);
 }
 
 void QuencholaSellerLogic::onVipChange(bool hasPermanentVip) {
@@ -197,7 +147,7 @@ void QuencholaSellerLogic::GenerateNextReward() {
     if (stopped || isRewardAvailable.Value()) return;
     rewardDuration = (random ? *random : engine::Random::Current()).Range(MIN_REWARD_SECONDS, MAX_REWARD_SECONDS + 1);
     beachReward->GenerateNextBeachReward(rewardDuration, totalIncome.Value());
-    setBeachReward();
+    onShowReward.OnNext(true);
     nextAvailableTime.SetValue(rewardDuration);
     engine::MainLoop::Current().Cancel(rewardWait);
     rewardWait = engine::MainLoop::Current().After(rewardDuration, [this] {
@@ -209,10 +159,6 @@ void QuencholaSellerLogic::GenerateNextReward() {
 void QuencholaSellerLogic::onRewardWaitOver() {
     if (stopped) return;
     isRewardAvailable.SetValue(true);
-    if (SellerPersonControl* figure = quencholaSellerPersonControl.get()) {
-        figure->SetIsRewardAvailable(beachReward->value > GigaNumber());
-        figure->SetReward(*beachReward);
-    }
     if (autoCollectSpan->GetWorkingTicker().Value() > 0 || HasPermanentVip()) {
         engine::MainLoop::Current().Cancel(autoCollectWait);
         autoCollectWait = engine::MainLoop::Current().After(AUTO_COLLECT_DELAY_SECONDS, [this] {
@@ -245,7 +191,6 @@ void QuencholaSellerLogic::onCollectReward() {
             break;
     }
     isRewardAvailable.SetValue(false);
-    if (SellerPersonControl* figure = quencholaSellerPersonControl.get()) figure->SetIsRewardAvailable(false);
     GenerateNextReward();
 }
 
@@ -284,181 +229,12 @@ void QuencholaSellerLogic::onAutoCollectButton() {
 
 void QuencholaSellerLogic::onUpgradeBeachButton() { beach->OpenBeachUpgradeModal(); }
 
-void QuencholaSellerLogic::makeModalCopy(BeachSellerModalControl* modalTemplate) {
-    if (modalTemplate) beachSellerModalControl = modalTemplate->NewInstanceAs<BeachSellerModalControl>();
-}
-
-void QuencholaSellerLogic::destroyModalCopy() {
-    modalSubscriptions.Clear();
-    collectClick.Dispose();
-    isModalOpen = false;
-    if (BeachSellerModalControl* dialog = beachSellerModalControl.get()) dialog->DestroyInstance();
-    beachSellerModalControl = nullptr;
-}
-
-BeachSellerModalControl* QuencholaSellerLogic::GetBeachSellerModalControl() const {
-    return beachSellerModalControl.get();
-}
-
-void QuencholaSellerLogic::setBeachReward() {
-    BeachSellerModalControl* dialog = beachSellerModalControl.get();
-    IconTextButton* display = dialog ? dialog->GetIncomeDisplayButton() : nullptr;
-    if (!display || !beachReward) return;
-    display->SetText(beachReward->value.ToString());
-    switch (beachReward->rewardType) {
-        case RewardType::Cash: display->SetIcon(IconOf(&Icons::cashIcon)); break;
-        case RewardType::Supercash: display->SetIcon(IconOf(&Icons::bottleCapsIcon)); break;
-        case RewardType::Chips: display->SetIcon(IconOf(&Icons::chipsIcon)); break;
-    }
-}
-
 void QuencholaSellerLogic::OpenBeachSellerModal() {
     if (stopped) return;
     BeachEnvironments::Current().LogClickOnObject("BeachSeller");
-    BeachSellerModalControl* dialog = beachSellerModalControl.get();
-    if (!dialog || !isInitialized) return;
-    dialog->SetSellerText(Translator::Instance().T("Who wants to have fresh pressed quenchola?"));
-    setBeachReward();
-    engine::WeakRef<BeachSellerModalControl> ref = dialog;
-    std::weak_ptr<bool> living = alive;
-    ModalHandler::Instance()->OpenModal(
-        dialog,
-        [this, ref, living] {
-            if (living.expired()) return;
-            if (BeachSellerModalControl* d = ref.get()) bindModal(*d);
-        },
-        [this, ref, living](DialogTypes::CloseType) {
-            if (BeachSellerModalControl* d = ref.get()) d->Close();
-            if (!living.expired()) isModalOpen = false;
-        },
-        onCancelSubscriptions.AsObservable());
+    if (!dialogView.Get() || !isInitialized) return;
+    onOpenDialog.OnNext(true);
     isModalOpen = true;
-}
-
-void QuencholaSellerLogic::setBeachRewardAvailable(bool available) {
-    BeachSellerModalControl* dialog = beachSellerModalControl.get();
-    IconTextButton* collect = dialog ? dialog->GetCollectIncomeButton() : nullptr;
-    if (!collect) return;
-    TemplateButton* button = Clickable(collect);
-    if (button) button->SetButtonInteractable(available);
-    onBeachRewardAvailable.OnNext(true);
-    collectClick.Dispose();
-    Translator& tr = Translator::Instance();
-    if (!available) {
-        collect->SetIcon(IconOf(&Icons::clockIcon));
-        return;
-    }
-    if (autoCollectSpan->GetWorkingTicker().Value() > 0 || HasPermanentVip()) {
-        collect->SetText(tr.T("auto collect"));
-    } else {
-        if (button) {
-            collectClick = button->ButtonClickAsObservable()
-                               .TakeUntil(onBeachRewardAvailable.AsObservable())
-                               .TakeUntil(onCancelSubscriptions.AsObservable())
-                               .TakeUntil(dialog->CloseAsObservable())
-                               .Subscribe([this](const GenericButton::ButtonType&) { onCollectReward(); });
-        }
-        collect->SetText(tr.T("Collect"));
-    }
-    collect->SetIcon(IconOf(&Icons::checkIcon));
-}
-
-void QuencholaSellerLogic::bindModal(BeachSellerModalControl& dialog) {
-    modalSubscriptions.Clear();
-    const engine::rx::Observable<bool> cancel = onCancelSubscriptions.AsObservable();
-    const engine::rx::Observable<DialogTypes::CloseType> closed = dialog.CloseAsObservable();
-    engine::WeakRef<BeachSellerModalControl> ref = &dialog;
-    auto until = [&](auto stream) { return stream.TakeUntil(cancel).TakeUntil(closed); };
-    auto add = [this](engine::rx::Subscription s) { modalSubscriptions.Add(std::move(s)); };
-    BeachEnvironment& env = BeachEnvironments::Current();
-    const bool vip = HasPermanentVip();
-
-    add(until(nextAvailableTime.ValueAsObservable(1)).Subscribe([this, ref](const int64_t&) {
-        BeachSellerModalControl* d = ref.get();
-        if (isRewardAvailable.Value() || !d || !d->GetCollectIncomeButton()) return;
-        d->GetCollectIncomeButton()->SetText(Translator::Instance().T(nextAvailableTime.ToString()));
-    }));
-    add(until(isRewardAvailable.ChangeAsObservable(true)).Subscribe([this](const bool& available) {
-        setBeachRewardAvailable(available);
-    }));
-
-    struct Boost {
-        IconTextButton* button;
-        void (QuencholaSellerLogic::*action)();
-    };
-    for (const Boost& b : {Boost{dialog.GetBoostPriceFactorButton(), &QuencholaSellerLogic::onBoostPriceFactorButton},
-                           Boost{dialog.GetBoostAdFactorButton(), &QuencholaSellerLogic::onBoostAdFactorButton},
-                           Boost{dialog.GetAutoCollectButton(), &QuencholaSellerLogic::onAutoCollectButton}}) {
-        TemplateButton* button = Clickable(b.button);
-        if (!button) continue;
-        add(until(button->ButtonClickAsObservable()).Subscribe([this, action = b.action](const GenericButton::ButtonType&) {
-            (this->*action)();
-        }));
-        if (vip) {
-            b.button->SetIcon(PermanentVipIcon());
-        } else {
-            b.button->SetIcon(IconOf(&Icons::adIcon));
-            add(until(env.AdAvailable()).Subscribe([button](const bool& available) {
-                button->SetButtonInteractable(available);
-            }));
-        }
-    }
-    if (TemplateButton* beachButton = Clickable(dialog.GetUpgradeBeachFactorButton())) {
-        add(until(beachButton->ButtonClickAsObservable()).Subscribe([this](const GenericButton::ButtonType&) {
-            onUpgradeBeachButton();
-        }));
-    }
-
-    if (LargeNumber* idle = env.IdleIncome(pcId)) {
-        add(until(idle->ChangeAsObservable(true)).Subscribe([ref](const GigaNumber& value) {
-            if (BeachSellerModalControl* d = ref.get()) d->SetIdleCashText(value.ToString() + PER_SEC);
-        }));
-    }
-    add(until(totalIncome.ChangeAsObservable(true)).Subscribe([ref](const GigaNumber& value) {
-        if (BeachSellerModalControl* d = ref.get()) d->SetTotalIncomeText(value.ToString() + PER_SEC);
-    }));
-    add(until(beach->GetBeachFactor().ChangeAsObservable(true)).Subscribe([ref](const float& f) {
-        if (BeachSellerModalControl* d = ref.get()) d->SetBeachFactorText(FactorText(f));
-    }));
-    add(until(priceFactor->GetFactor().ChangeAsObservable(true)).Subscribe([ref](const float& f) {
-        if (BeachSellerModalControl* d = ref.get()) d->SetPriceFactorText(FactorText(f));
-    }));
-    add(until(adFactor->GetFactor().ChangeAsObservable(true)).Subscribe([ref](const float& f) {
-        if (BeachSellerModalControl* d = ref.get()) d->SetAdFactorText(FactorText(f));
-    }));
-
-    // The countdown texts of the three boost buttons.
-    auto countdownText = [this](TimedFactor& factor, const std::string& offer) {
-        Translator& tr = Translator::Instance();
-        if (HasPermanentVip()) return tr.T("forever");
-        const auto& ticker = factor.GetWorkingTicker();
-        return ticker.Value() > 0 ? ticker.ToString() : offer;
-    };
-    Translator& tr = Translator::Instance();
-    const std::string priceOffer = "x" + std::string("2") + " " + tr.T("for") + " " + "10" + " min";
-    const std::string adOffer = "x" + std::string("1.5") + " " + tr.T("for") + " " + "15" + " min";
-    add(until(priceFactor->GetWorkingTicker().ValueAsObservable(1)).Subscribe([this, ref, countdownText, priceOffer](const int64_t&) {
-        BeachSellerModalControl* d = ref.get();
-        if (IconTextButton* b = d ? d->GetBoostPriceFactorButton() : nullptr) b->SetText(countdownText(*priceFactor, priceOffer));
-    }));
-    add(until(adFactor->GetWorkingTicker().ValueAsObservable(1)).Subscribe([this, ref, countdownText, adOffer](const int64_t&) {
-        BeachSellerModalControl* d = ref.get();
-        if (IconTextButton* b = d ? d->GetBoostAdFactorButton() : nullptr) b->SetText(countdownText(*adFactor, adOffer));
-    }));
-    add(until(autoCollectSpan->GetWorkingTicker().ValueAsObservable(1)).Subscribe([this, ref](const int64_t&) {
-        BeachSellerModalControl* d = ref.get();
-        IconTextButton* b = d ? d->GetAutoCollectButton() : nullptr;
-        if (!b) return;
-        Translator& t = Translator::Instance();
-        const auto& ticker = autoCollectSpan->GetWorkingTicker();
-        if (HasPermanentVip()) {
-            b->SetText(t.T("forever") + " " + t.T("auto collect"));
-        } else if (ticker.Value() > 0) {
-            b->SetText(ticker.ToString() + " " + t.T("auto collect"));
-        } else {
-            b->SetText(t.T("Auto collect for") + " " + "30" + "min");
-        }
-    }));
 }
 
 }  // namespace game

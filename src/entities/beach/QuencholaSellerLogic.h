@@ -11,7 +11,7 @@
 #include "core/values/TimedFactor.h"
 #include "engine/MainLoop.h"
 #include "engine/Rx.h"
-#include "engine/ui/WeakRef.h"
+#include "entities/EntityViewPort.h"
 #include "entities/beach/BeachReward.h"
 #include "core/values/PcIdCore.h"
 
@@ -28,7 +28,8 @@ class SellerPersonControl;
 // The beach seller: once the chain's onboarding reveals him he hands out one random reward after
 // each random wait, shows the chain's total income (idle income × beach, price and ad factors) and
 // sells three timed boosts for a rewarded ad. Made each time the chain starts rendering and dropped
-// when it stops; a waiting reward is lost then.
+// when it stops; a waiting reward is lost then. The figure and the dialog bind to what it publishes
+// and send their taps into it.
 class QuencholaSellerLogic {
 public:
     using RewardType = BeachReward::RewardType;
@@ -45,10 +46,9 @@ public:
     static constexpr int64_t AUTO_COLLECT_SECONDS = 1800;
     static constexpr float BANNER_SECONDS = 1.5f;
 
-    // The key is the beach's base key; figure and dialog template may be null (no scene). The
-    // random source draws the waits and the rewards; null is the game's current one.
+    // The key is the beach's base key. The random source draws the waits and the rewards; null is
+    // the game's current one.
     QuencholaSellerLogic(BeachManager& beach, const std::string& beachBaseKey, const PcId& pcId,
-                         SellerPersonControl* sellerPerson, BeachSellerModalControl* modalTemplate,
                          engine::Random* random);
     ~QuencholaSellerLogic();
     QuencholaSellerLogic(const QuencholaSellerLogic&) = delete;
@@ -57,7 +57,7 @@ public:
     // Starts the seller once; does nothing when false.
     void Initialize(bool withBeachSeller);
     void CancelSubscriptions();
-    // Destroys the dialog copy and the figure and stops the reward loop for good.
+    // Lets the dialog copy and the figure go (both are destroyed) and stops the reward loop for good.
     void DestroyInstance();
 
     void OpenBeachSellerModal();
@@ -66,6 +66,8 @@ public:
     void onBoostAdFactorButton();
     void onAutoCollectButton();
     void onUpgradeBeachButton();
+    // The bound dialog reports that it closed.
+    void OnDialogClosed() { isModalOpen = false; }
 
     bool IsInitialized() const { return isInitialized; }
     const Bool& IsRewardAvailable() const { return isRewardAvailable; }
@@ -77,10 +79,28 @@ public:
     TimedFactor* GetPriceFactor() const { return priceFactor.get(); }
     TimedFactor* GetAdFactor() const { return adFactor.get(); }
     TimedFactor* GetAutoCollectSpan() const { return autoCollectSpan.get(); }
-    BeachSellerModalControl* GetBeachSellerModalControl() const;
+    // The bound dialog copy; null without one.
+    BeachSellerModalControl* GetBeachSellerModalControl() const { return dialogView.Get(); }
     bool IsModalOpen() const { return isModalOpen; }
+    bool HasPermanentVip() const;
+    BeachManager& GetBeach() const { return *beach; }
+    const PcId& GetPcId() const { return pcId; }
 
     const std::string& GetBaseKey() const { return baseKey; }
+
+    // What the views follow. True once the seller came out (the figure shows).
+    const Bool& IsShown() const { return shown; }
+    // The reward drawn anew, or changed with the income while the dialog is open: the dialog shows it.
+    engine::rx::Subject<bool> onShowReward;
+    // Asks the bound dialog to open.
+    engine::rx::Subject<bool> onOpenDialog;
+    // The seller is gone for good: the figure destroys itself.
+    engine::rx::Subject<bool> onDestroyed;
+    // Ends the views' click and dialog bindings.
+    engine::rx::Observable<bool> CancelAsObservable() const { return onCancelSubscriptions.AsObservable(); }
+    // The figure and the dialog copy bind themselves here.
+    BoundView<QuencholaSellerLogic, SellerPersonControl> figureView;
+    BoundView<QuencholaSellerLogic, BeachSellerModalControl> dialogView;
 
 private:
     void GenerateNextReward();
@@ -88,23 +108,16 @@ private:
     void calculateTotalIncome();
     void updateBeachReward(const GigaNumber& income);
     void onVipChange(bool hasPermanentVip);
-    bool HasPermanentVip() const;
     void boostWithAd(TimedFactor* factor, AdManager::AdContext context, int64_t seconds, float value,
                      bool collectFirst);
     void writeBackFactors();
-    void makeModalCopy(BeachSellerModalControl* modalTemplate);
-    void destroyModalCopy();
-    void setBeachReward();
-    void setBeachRewardAvailable(bool available);
-    void bindModal(BeachSellerModalControl& dialog);
 
     BeachManager* beach;
     PcId pcId;
     std::string baseKey;
-    engine::WeakRef<SellerPersonControl> quencholaSellerPersonControl;
-    engine::WeakRef<BeachSellerModalControl> beachSellerModalControl;
     engine::Random* random;
     Bool isRewardAvailable{false};
+    Bool shown{false};
     std::unique_ptr<BeachReward> beachReward;
     LargeNumber totalIncome;
     std::unique_ptr<TimedFactor> priceFactor;
@@ -117,10 +130,7 @@ private:
     // Set once the views are destroyed: no step of the loop acts any more.
     bool stopped = false;
     engine::rx::Subject<bool> onCancelSubscriptions;
-    engine::rx::Subject<bool> onBeachRewardAvailable;
     engine::rx::Subscriptions subscriptions;
-    engine::rx::Subscriptions modalSubscriptions;
-    engine::rx::Subscription collectClick;
     engine::MainLoop::Id rewardWait = 0;
     engine::MainLoop::Id autoCollectWait = 0;
     // Expires with the seller, so that an ad that ends later grants nothing to a dead object.

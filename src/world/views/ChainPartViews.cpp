@@ -4,6 +4,7 @@
 #include "economy/wallets/ChipsCounter.h"
 #include "entities/beach/BeachEnvironment.h"
 #include "entities/beach/BeachManager.h"
+#include "entities/beach/QuencholaSellerLogic.h"
 #include "chain/GenericParameter.h"
 #include "entities/factory/StandardFactoryHandler.h"
 #include "entities/farm/StandardFarmHandler.h"
@@ -12,6 +13,8 @@
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "supervisors/views/SupervisorPersonControl.h"
 #include "entities/views/BeachUpgradeModalControl.h"
+#include "entities/views/SellerBinding.h"
+#include "entities/views/SellerPersonControl.h"
 #include "entities/views/TreeBinding.h"
 #include "entities/views/TreeControl.h"
 #include "ui/localisation/Translator.h"
@@ -225,9 +228,11 @@ void BeachControl::BindTo(BeachManager& beach) {
             beach.upgradeDialogObject = &copy->gameObject();
         }
     }
-    beach.sellerPerson = GetSellerPersonControl();
-    beach.sellerDialog = GetBeachSellerModalControl();
     beach.StartSeller();
+    if (QuencholaSellerLogic* seller = beach.GetQuencholaSellerLogic()) {
+        if (SellerPersonControl* figure = GetSellerPersonControl()) figure->BindTo(*seller);
+        SellerBinding::Bind(GetBeachSellerModalControl(), *seller);
+    }
     Initialize(beach.pcId);
     const engine::rx::Observable<bool> cancel = beach.CancelAsObservable();
     if (GenericButton* slot = GetSlotmachineButton()) {

@@ -161,8 +161,8 @@ class SellerPersonControl;
 // decorations the chain's onboarding reveals. The plain scene view has none of them.
 class BeachControl : public Skinnable, public EntityViewPort<BeachManager> {
 public:
-    // Copies the upgrade dialog, hands the seller's parts to the beach and follows it until the
-    // beach cancels; the dialog copy goes when the binding ends.
+    // Copies the upgrade dialog, starts the seller and binds his figure and a copy of his dialog to
+    // him, and follows the beach until it cancels; the upgrade dialog copy goes when the binding ends.
     void BindTo(BeachManager& beach) override;
     void Unbind() override;
 
