@@ -6,6 +6,7 @@
 #include "chain/EntityEnvironment.h"
 #include "chain/views/StatisticsModalHandler.h"
 #include "core/savegame/ObservableFromSavegame.h"
+#include "core/state/DialogTypes.h"
 #include "core/state/GameState.h"
 #include "engine/Log.h"
 #include "services/analytics/StatisticsTracking.h"
@@ -187,7 +188,7 @@ void BottleneckHandler::OpenBottleneckModal() {
     ModalHandler::Instance()->OpenModal(
         modal,
         [this, modal] {
-            const engine::rx::Observable<ModalControl::CloseType> closed = modal->CloseAsObservable();
+            const engine::rx::Observable<DialogTypes::CloseType> closed = modal->CloseAsObservable();
             modalSubscriptions.Add(BottleneckChangeAsObservable(true)
                                        .TakeUntil(onCancelSubscriptions)
                                        .TakeUntil(closed)
@@ -210,7 +211,7 @@ void BottleneckHandler::OpenBottleneckModal() {
                                            }));
             }
         },
-        [modal](ModalControl::CloseType) { modal->Close(); }, onCancelSubscriptions);
+        [modal](DialogTypes::CloseType) { modal->Close(); }, onCancelSubscriptions);
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@
 #include "engine/Math.h"
 #include "engine/Rx.h"
 #include "engine/ui/WeakRef.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/values/GigaNumber.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 #include "world/worlds/WorldConfigHandler.h"
 
 namespace game {

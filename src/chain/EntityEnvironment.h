@@ -8,7 +8,7 @@
 #include "chain/ProductiveEntityModel.h"
 #include "core/values/ObservableType.h"
 #include "services/ServiceSlot.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "chain/GenericFarm.h"
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include "chain/BalancingHandler.h"
 #include "chain/EntityEnvironment.h"
 #include "chain/ParameterLookup.h"
+#include "chain/views/BuildControl.h"
 #include "chain/views/StatisticsModalHandler.h"
 #include "chain/views/UpgradeModalHandler.h"
 #include "core/state/GameState.h"
@@ -26,7 +28,7 @@
 
 namespace game {
 
-using Mode = BuildControl::BuildMode;
+using Mode = BuildTypes::BuildMode;
 using P = ParameterLookup::ParameterType;
 using EventType = GameEvent::EventType;
 

@@ -7,6 +7,7 @@
 
 #include "ads/AdLimitHandler.h"
 #include "ads/AdManager.h"
+#include "chain/BuildTypes.h"
 #include "chain/ProductiveEntityControl.h"
 #include "chain/ProductiveEntityModel.h"
 #include "core/savegame/TickerFromSavegame.h"
@@ -16,6 +17,8 @@
 #include "services/ServiceSlot.h"
 
 namespace game {
+
+class BuildControl;
 
 // What a buildable slot reads of the running game beyond the wallets: the world's summed idle
 // income, the permanent entitlements and the rewarded ads. Tests install one over their fixtures.
@@ -49,7 +52,7 @@ using BuildSlotEnvironments = ServiceSlot<BuildSlotEnvironment, GameBuildSlotEnv
 // The model of a floor or cave slot: its build and barrier prices and the barrier countdown.
 class GenericFarmModel : public ProductiveEntityModel {
 public:
-    GenericFarmModel(const std::string& key, BuildControl::BuildMode mode, int32_t entityNumber);
+    GenericFarmModel(const std::string& key, BuildTypes::BuildMode mode, int32_t entityNumber);
 
     // Called by the kind's Load after its own parameters: reads the slot's prices and binds the
     // countdown, whose default end is now plus the table barrier time.
@@ -89,7 +92,7 @@ public:
 
     GenericFarmModel& genericFarmModel() const { return static_cast<GenericFarmModel&>(*entityModel); }
 
-    void handleOnBuildModeChangeSubscriptions(BuildControl::BuildMode mode) override;
+    void handleOnBuildModeChangeSubscriptions(BuildTypes::BuildMode mode) override;
     // Called right after a build: the container offers the next slot.
     virtual void TriggerAddNextEntity() {}
 
@@ -112,7 +115,7 @@ public:
     void onBuildButtonWithSuperCash();
     void AddFreeEntity();
     // Returns whether the slot moved on to BarrierCompleted.
-    bool initializeAddNewEntity(BuildControl::BuildMode mode);
+    bool initializeAddNewEntity(BuildTypes::BuildMode mode);
     void updateNextEntityCostsSuperCash(const GigaNumber& idleIncome);
     void checkIfSpendingRightIsPossible(const GigaNumber& cash);
     void checkIfSpendingMiddleIsPossible(const GigaNumber& cash);

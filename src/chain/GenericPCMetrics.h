@@ -11,7 +11,7 @@
 #include "core/savegame/TickerFromSavegame.h"
 #include "core/values/LargeNumber.h"
 #include "core/values/ObservableType.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

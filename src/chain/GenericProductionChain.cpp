@@ -1,3 +1,4 @@
+#include "ads/views/AdBoostModalHandler.h"
 #include "chain/GenericProductionChain.h"
 
 #include <algorithm>

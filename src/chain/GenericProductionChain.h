@@ -4,16 +4,16 @@
 #include <memory>
 #include <string>
 
-#include "ads/views/AdBoostModalHandler.h"
+#include "ads/AdBoostTypes.h"
 #include "chain/GenericPCMetrics.h"
-#include "chain/GenericProductionChainTypes.h"
+#include "core/values/GenericProductionChainTypes.h"
 #include "chain/IdleCashTypes.h"
 #include "chain/PcLifetimeHook.h"
 #include "core/values/EnumType.h"
 #include "engine/Rx.h"
 #include "engine/ui/WeakRef.h"
 #include "world/scene/WorldControlTypes.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 #include "world/worlds/WorldConfigHandler.h"
 
 namespace game {
@@ -24,7 +24,7 @@ class GenericWorld;
 // One production chain (land) of a world: a tree of parts that walk the chain's lifecycle with it.
 class GenericProductionChain : public PcLifetimeHook, public GenericProductionChainTypes {
 public:
-    using BoostMode = AdBoostModalHandler::BoostMode;
+    using BoostMode = AdBoostTypes::BoostMode;
 
     GenericProductionChain(PcId pcId, std::string baseKey, WorldConfigHandler::ProductionChainConfig config,
                            GenericWorld* world);

@@ -5,6 +5,7 @@
 #include "ads/AdManager.h"
 #include "chain/views/CollectIdleCashModal.h"
 #include "chain/GenericProductionChain.h"
+#include "core/state/DialogTypes.h"
 #include "core/state/GameState.h"
 #include "core/state/ServiceCalls.h"
 #include "core/values/Calculations.h"
@@ -88,7 +89,7 @@ void IdleCashHandler::OpenCollectIdleCashModal(const PcId& id) {
     }
     pcId = id;
     openingSubscriptions.Clear();
-    const engine::rx::Observable<ModalControl::CloseType> closed = modal->CloseAsObservable();
+    const engine::rx::Observable<DialogTypes::CloseType> closed = modal->CloseAsObservable();
     Translator& tr = Translator::Instance();
     const GigaNumber cash = chain->metrics->collectableIdleCash.Value();
 
@@ -155,11 +156,11 @@ void IdleCashHandler::OpenCollectIdleCashModal(const PcId& id) {
 
     modal->SetCloseOnBackdropClick(false);
     ModalHandler::Instance()->OpenModal(modal, {},
-                                        [this](ModalControl::CloseType type) { onCollectModalIsClosed(type); });
+                                        [this](DialogTypes::CloseType type) { onCollectModalIsClosed(type); });
     displayRollingIdleCashText(cash);
 }
 
-void IdleCashHandler::onCollectModalIsClosed(ModalControl::CloseType /*closeType*/) {
+void IdleCashHandler::onCollectModalIsClosed(DialogTypes::CloseType /*closeType*/) {
     if (CollectIdleCashModal* modal = collectIdleCashModal.get()) modal->Close();
     triggerCollect.OnNext(CollectMode::Default);
 }

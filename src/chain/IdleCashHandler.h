@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "chain/IdleCashTypes.h"
+#include "core/state/DialogTypes.h"
 #include "core/state/Singleton.h"
 #include "core/values/GigaNumber.h"
 #include "engine/Rx.h"
 #include "engine/ui/WeakRef.h"
-#include "ui/views/dialogs/ModalControl.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ public:
     // The cash text counts up to the number in fortieths; 0 shows at once.
     void displayRollingIdleCashText(const GigaNumber& number);
     // Closes the dialog view and emits Default.
-    void onCollectModalIsClosed(ModalControl::CloseType closeType);
+    void onCollectModalIsClosed(DialogTypes::CloseType closeType);
 
     CollectIdleCashModal* GetModal() const;
     bool IsAdAvailable() const { return isAdAvailable; }

@@ -9,7 +9,7 @@
 #include "chain/StatisticsModalTypes.h"
 #include "core/values/LargeNumber.h"
 #include "core/values/ObservableType.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

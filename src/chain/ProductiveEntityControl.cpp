@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "chain/ProductiveEntityControl.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include "chain/GenericParameter.h"
 #include "chain/ScheduledSubjectTrigger.h"
 #include "chain/views/UpgradeModalHandler.h"
+#include "core/state/DialogTypes.h"
 #include "economy/wallets/ChipsCounter.h"
 #include "economy/wallets/MoneyCounter.h"
 #include "economy/wallets/SupercashCounter.h"
@@ -150,11 +152,11 @@ void ProductiveEntityControl::onWorkerClick() {
 
 // --- levels and build mode ---
 
-BuildControl::BuildMode ProductiveEntityControl::GetBuildMode() const {
+BuildTypes::BuildMode ProductiveEntityControl::GetBuildMode() const {
     return entityModel ? entityModel->buildMode.Value() : buildModeWithoutModel;
 }
 
-void ProductiveEntityControl::SetBuildMode(BuildControl::BuildMode mode) {
+void ProductiveEntityControl::SetBuildMode(BuildTypes::BuildMode mode) {
     const int64_t call = ++buildModeCalls;
     handleOnBuildModeChangeSubscriptions(mode);
     // The wiring moved the entity on by itself: that mode stays.
@@ -312,17 +314,17 @@ void ProductiveEntityControl::onEntityStatusButton() {
     handler->ShowModal(this);
 }
 
-void ProductiveEntityControl::OnModalIsClosed(ModalControl::CloseType) {
+void ProductiveEntityControl::OnModalIsClosed(DialogTypes::CloseType) {
     if (entityModel) entityModel->modalIsOpen.SetValue(false);
     onUpgradeModalClose.OnNext(true);
 }
 
-void ProductiveEntityControl::CloseUpgradeModal(ModalControl::CloseType closeType) {
+void ProductiveEntityControl::CloseUpgradeModal(DialogTypes::CloseType closeType) {
     UpgradeModalHandler::Instance()->OnClose(closeType);
 }
 
 void ProductiveEntityControl::ForceCloseModal() {
-    CloseUpgradeModal(ModalControl::CloseType::NOT_DEFINED);
+    CloseUpgradeModal(DialogTypes::CloseType::NOT_DEFINED);
 }
 
 void ProductiveEntityControl::onBoostRewardChange(int64_t) {

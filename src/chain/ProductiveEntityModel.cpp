@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "chain/ProductiveEntityModel.h"
 
 #include <stdexcept>
@@ -10,10 +11,10 @@
 
 namespace game {
 
-ProductiveEntityModel::ProductiveEntityModel(const std::string& key, BuildControl::BuildMode mode,
+ProductiveEntityModel::ProductiveEntityModel(const std::string& key, BuildTypes::BuildMode mode,
                                              int32_t entityNumber)
     : buildModeHolder(
-          std::make_unique<EnumFromSavegame<BuildControl::BuildMode>>(key + ".buildMode", mode, false)),
+          std::make_unique<EnumFromSavegame<BuildTypes::BuildMode>>(key + ".buildMode", mode, false)),
       // A level below 1 would read rows before the table; the store logs and takes the bound.
       entityLevelHolder(std::make_unique<IntNumberFromSavegame>(key + ".level", 1, false, 1, INT32_MAX)),
       buildMode(*buildModeHolder),
@@ -22,7 +23,7 @@ ProductiveEntityModel::ProductiveEntityModel(const std::string& key, BuildContro
 
 ProductiveEntityModel::ProductiveEntityModel(ProductiveType productiveType, int32_t entityNumber, PcId pcId)
     : buildModeHolder(
-          std::make_unique<EnumType<BuildControl::BuildMode>>(BuildControl::BuildMode::NotExisting)),
+          std::make_unique<EnumType<BuildTypes::BuildMode>>(BuildTypes::BuildMode::NotExisting)),
       entityLevelHolder(std::make_unique<IntNumber>(1)),
       buildMode(*buildModeHolder),
       entityLevel(*entityLevelHolder),

@@ -5,7 +5,7 @@
 
 #include "chain/ChainPart.h"
 #include "chain/ProductiveEntityModel.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "chain/ProductiveEntityModel.h"
 #include "supervisors/HireSupervisorControl.h"
 #include "supervisors/SupervisorModel.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/Rx.h"
 #include "supervisors/SupervisorBoostCycle.h"
 #include "supervisors/SupervisorModel.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

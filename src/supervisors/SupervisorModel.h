@@ -14,7 +14,7 @@
 #include "core/values/LargeNumber.h"
 #include "core/values/ObservableType.h"
 #include "economy/items/GenericItemModel.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

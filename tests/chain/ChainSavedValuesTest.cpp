@@ -18,6 +18,7 @@
 #include "engine/Settings.h"
 #include "entities/beach/BeachManager.h"
 #include "services/events/EventHandler.h"
+#include "startup/views/ViewStartup.h"
 #include "ui/views/hud/UIOverlay.h"
 #include "world/startup/LoadedGameObject.h"
 #include "world/views/LoadingModalHandler.h"
@@ -41,6 +42,7 @@ const std::string GLIMBERRY_KEY = "worlds.WORLD_Quenchola.PC_GlimberryQuenchola"
 class ChainSavedValuesTest : public ::testing::Test {
 protected:
     ChainSavedValuesTest() {
+        RegisterViewStartup();
         dir = std::filesystem::temp_directory_path() /
               ("quenchola-saved-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir);

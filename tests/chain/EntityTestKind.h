@@ -11,6 +11,7 @@
 #include "chain/EntityEnvironment.h"
 #include "chain/GenericParameter.h"
 #include "chain/ProductiveEntityControl.h"
+#include "chain/views/BuildControl.h"
 #include "chain/views/UpgradeModalHandler.h"
 #include "economy/wallets/ChipsCounter.h"
 #include "economy/wallets/MoneyCounter.h"

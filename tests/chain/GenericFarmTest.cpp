@@ -7,6 +7,7 @@
 
 #include "EntityTestKind.h"
 #include "chain/GenericFarm.h"
+#include "chain/views/BuildControl.h"
 #include "core/savegame/PersistentSavegame.h"
 #include "core/values/Calculations.h"
 #include "engine/ui/Button.h"

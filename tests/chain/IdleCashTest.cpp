@@ -23,6 +23,7 @@
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "engine/ui/Text.h"
+#include "startup/views/ViewStartup.h"
 #include "ui/views/dialogs/ModalCollection.h"
 #include "ui/views/dialogs/ModalHandler.h"
 #include "ui/views/hud/UIOverlay.h"
@@ -74,6 +75,7 @@ public:
 class IdleCashTest : public ::testing::Test {
 protected:
     IdleCashTest() {
+        RegisterViewStartup();
         dir = std::filesystem::temp_directory_path() / ("quenchola-idle-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir);
         engine::Settings::Current().persistentDataPath = dir.string();

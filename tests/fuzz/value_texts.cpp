@@ -11,11 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
-#include "chain/GenericProductionChainTypes.h"
+#include "core/values/GenericProductionChainTypes.h"
 #include "core/values/Calculations.h"
 #include "core/values/EnumNames.h"
 #include "core/values/GigaNumber.h"
-#include "world/worlds/GenericWorldTypes.h"
+#include "core/values/GenericWorldTypes.h"
 
 using game::GigaNumber;
 

@@ -15,6 +15,7 @@
 #include "services/analytics/AnalyticsService.h"
 #include "services/analytics/StatisticsTracking.h"
 #include "services/social/SocialSdk.h"
+#include "startup/views/ViewStartup.h"
 #include "ui/views/hud/UIOverlay.h"
 #include "world/startup/LoadedGameObject.h"
 #include "world/views/LoadingModalHandler.h"
@@ -51,6 +52,7 @@ namespace game::testing {
 class RunningGameTest : public WorldTableTest {
 protected:
     explicit RunningGameTest(bool withFakes = true, const std::function<void()>& beforeStart = {}) {
+        RegisterViewStartup();
         engine::Settings::Current().persistentDataPath = (dir / "data").string();
         std::filesystem::create_directories(dir / "data");
         WriteTable(std::string(HEADER) + Row("Quenchola", "GlimberryQuenchola", "1") + "\n" +

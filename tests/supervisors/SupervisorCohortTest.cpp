@@ -9,6 +9,7 @@
 #include "chain/EntityEnvironment.h"
 #include "chain/GenericParameter.h"
 #include "chain/ProductiveEntityControl.h"
+#include "chain/views/BuildControl.h"
 #include "core/savegame/CollectionFromSavegame.h"
 #include "core/savegame/ObservableFromSavegame.h"
 #include "core/savegame/TestGame.h"

@@ -2,12 +2,13 @@
 
 #include <cstdint>
 
+#include "ads/AdBoostTypes.h"
 #include "core/state/Singleton.h"
 #include "core/values/EnumNames.h"
+#include "core/values/PcIdCore.h"
 #include "engine/Rx.h"
 #include "engine/ui/WeakRef.h"
 #include "ui/views/dialogs/ModalControl.h"
-#include "world/worlds/PcIdCore.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ class VIPManager;
 class AdBoostModalHandler : public Singleton<AdBoostModalHandler> {
 public:
     // How the player pays for the boost; the argument of the chain's BoostIncome.
-    enum class BoostMode : int32_t { WithAd = 0, WithBottleCaps = 1 };
+    using BoostMode = AdBoostTypes::BoostMode;
 
     static constexpr int64_t BOTTLECAPS_PRICE = 300;
 
@@ -49,14 +50,6 @@ private:
     void showLedger();
 
     engine::rx::Subscriptions subscriptions;
-};
-
-template <>
-struct EnumNames<AdBoostModalHandler::BoostMode> {
-    static constexpr EnumEntry<AdBoostModalHandler::BoostMode> entries[] = {
-        {AdBoostModalHandler::BoostMode::WithAd, "WithAd"},
-        {AdBoostModalHandler::BoostMode::WithBottleCaps, "WithBottleCaps"},
-    };
 };
 
 }  // namespace game

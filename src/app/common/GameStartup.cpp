@@ -11,6 +11,7 @@
 #include "core/state/GameState.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
+#include "startup/views/ViewStartup.h"
 #include "world/views/GameScenes.h"
 #include "world/startup/Loading.h"
 
@@ -53,6 +54,7 @@ void ApplySettings(const StartupOptions& options, bool autoAcceptConsent) {
 }
 
 void StartGame(engine::Runtime& runtime) {
+    game::RegisterViewStartup();
     game::GameScenes::StartGame(runtime.Scenes());
 }
 

@@ -13,7 +13,7 @@
 #include "engine/Rx.h"
 #include "engine/ui/WeakRef.h"
 #include "ui/views/dialogs/ModalControl.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "engine/Task.h"
 #include "engine/ui/WeakRef.h"
 #include "ui/views/dialogs/ModalControl.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

@@ -10,12 +10,12 @@
 #include "core/savegame/PersistentSavegame.h"
 #include "core/savegame/SavegameNode.h"
 #include "core/values/LocalDateTime.h"
+#include "core/values/TextTranslation.h"
 #include "engine/FileSystem.h"
 #include "engine/Http.h"
 #include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
-#include "ui/localisation/Translator.h"
 
 namespace game {
 namespace {
@@ -35,7 +35,7 @@ void ShowInfoBanner(const std::string& englishText, double seconds) {
     // Still lacks: AnimationManager::ShowInfoBanner; until then the banner is written to the log.
     char shown[32];
     std::snprintf(shown, sizeof shown, "%g", seconds);
-    engine::Log::Info(LOG_PREFIX + "Info banner (" + shown + " s): " + Translator::Instance().T(englishText));
+    engine::Log::Info(LOG_PREFIX + "Info banner (" + shown + " s): " + TextTranslation::T(englishText));
 }
 
 std::string Lowered(std::string text) {

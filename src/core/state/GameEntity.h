@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/state/DialogTypes.h"
 #include "core/values/EnumNames.h"
-#include "ui/views/dialogs/ModalControl.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ public:
     EntityType GetEntityType() const { return entityType; }
 
     virtual void OnRemoveModalSubscribtion() {}
-    virtual void OnModalIsClosed(ModalControl::CloseType /*closeType*/) {}
+    virtual void OnModalIsClosed(DialogTypes::CloseType /*closeType*/) {}
 
 protected:
     // The manager's savegame base key; empty unless the manager saves anything.

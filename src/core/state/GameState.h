@@ -79,7 +79,9 @@ public:
     std::unique_ptr<InventoryManager> InventoryManagement;
     engine::WeakRef<UIOverlay> uiOverlay;
     engine::WeakRef<FocusOverlay> focusOverlay;
-    std::unique_ptr<ConfirmationDialogueManager> ConfirmationDialogueManagement;
+    // Made by the views' part of the constructor; shared only so that the root can end it without
+    // knowing the view's type.
+    std::shared_ptr<ConfirmationDialogueManager> ConfirmationDialogueManagement;
     std::unique_ptr<SettingsManager> SettingsManagement;
     std::unique_ptr<MessagingHandler> messagingHandler;
     std::unique_ptr<VoucherHandler> voucherHandler;

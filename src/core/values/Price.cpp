@@ -1,13 +1,9 @@
 #include "core/values/Price.h"
 
-#include "core/state/GameState.h"
+#include <utility>
+
 #include "core/values/Calculations.h"
-#include "economy/wallets/MoneyCounter.h"
-#include "economy/wallets/SupercashCounter.h"
-#include "ui/localisation/Translator.h"
-#include "world/worlds/GenericWorld.h"
-#include "world/worlds/WorldHandler.h"
-#include "world/worlds/WorldMetrics.h"
+#include "core/values/TextTranslation.h"
 
 namespace game {
 
@@ -18,7 +14,7 @@ std::string Price::ToValueString() const {
         case CurrencyType::BottleCaps:
             return Calculations::ToRoundedString(value.GetValue(), 0);
         case CurrencyType::Free:
-            return Translator::Instance().T("Free");
+            return TextTranslation::T("Free");
         case CurrencyType::Cash:
         case CurrencyType::OwnProperty:
         case CurrencyType::Ad:
@@ -31,11 +27,11 @@ std::string Price::ToValueString() const {
 std::string Price::ToString() const {
     switch (currencyType) {
         case CurrencyType::BottleCaps:
-            return Translator::Instance().T("{0} bottle caps", {value.ToString()});
+            return TextTranslation::T("{0} bottle caps", {value.ToString()});
         case CurrencyType::Cash:
-            return value.ToString() + " " + Translator::Instance().T("cash");
+            return value.ToString() + " " + TextTranslation::T("cash");
         case CurrencyType::Free:
-            return Translator::Instance().T("Free");
+            return TextTranslation::T("Free");
         default:
             return "";
     }
@@ -52,21 +48,21 @@ bool Price::CheckIfAcquisitionIsPossible(int64_t bottleCaps, const GigaNumber* c
     }
 }
 
+namespace {
+
+std::function<Price::Balances()>& BalanceSource() {
+    static std::function<Price::Balances()> source;
+    return source;
+}
+
+}  // namespace
+
+void Price::SetBalanceSource(std::function<Balances()> source) { BalanceSource() = std::move(source); }
+
 bool Price::CheckIfAcquisitionIsPossible() const {
-    GameState* root = GameState::InstanceIfExists();
-    int64_t caps = 0;
-    if (root && root->SuperCashCounter) caps = root->SuperCashCounter->Value();
-    // Without a shown world there is no cash to pay with.
-    const GigaNumber* cash = nullptr;
-    GigaNumber worldCash;
-    if (root && root->worldsHandler) {
-        if (GenericWorld* world = root->worldsHandler->GetCurrentWorld();
-            world && world->worldMetrics && world->worldMetrics->moneyCounter) {
-            worldCash = world->worldMetrics->moneyCounter->Value();
-            cash = &worldCash;
-        }
-    }
-    return CheckIfAcquisitionIsPossible(caps, cash);
+    const auto& source = BalanceSource();
+    const Balances balances = source ? source() : Balances{};
+    return CheckIfAcquisitionIsPossible(balances.bottleCaps, balances.cash ? &*balances.cash : nullptr);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "core/values/EnumNames.h"
@@ -55,6 +57,14 @@ public:
     bool CheckIfAcquisitionIsPossible() const;
     // The same rules against given balances (the check above reads them from the game).
     bool CheckIfAcquisitionIsPossible(int64_t bottleCaps, const GigaNumber* cash) const;
+
+    // The balances the check reads. The wallets and the world on screen live above core, so the game
+    // installs where they are; without a source there are no caps and no cash (no shown world).
+    struct Balances {
+        int64_t bottleCaps = 0;
+        std::optional<GigaNumber> cash;
+    };
+    static void SetBalanceSource(std::function<Balances()> source);
 
     CurrencyType currencyType;
     GigaNumber value;

@@ -6,14 +6,14 @@
 #include "core/savegame/SavegameNode.h"
 #include "core/values/SaturatingMath.h"
 #include "engine/Log.h"
-#include "services/analytics/StatisticsTracking.h"
 
 namespace game {
 namespace {
 
-StatisticsTracking* Analytics() {
-    // After shutdown there is nothing to report to, and asking would only log.
-    return StatisticsTracking::IsShuttingDown() ? nullptr : StatisticsTracking::Instance();
+engine::rx::Subject<TotalPlaytime::Report>& ReportSubject() {
+    // Never destroyed: a save while the program ends may still publish.
+    static auto* reports = new engine::rx::Subject<TotalPlaytime::Report>();
+    return *reports;
 }
 
 }  // namespace
@@ -99,8 +99,10 @@ void TotalPlaytime::OnSave() {
         // Ticks are beyond 2^53, so the stored number keeps them to a multiple of 128 (12.8 us).
         current->SetItem(keyDateTimeOnClose, SavegameNode::Json(static_cast<double>(dateTimeOnClose.ticks)));
     }
-    if (StatisticsTracking* analytics = Analytics()) analytics->LogOnSave();
+    ReportSubject().OnNext(Report::Saved);
 }
+
+engine::rx::Observable<TotalPlaytime::Report> TotalPlaytime::Reports() { return ReportSubject().AsObservable(); }
 
 void TotalPlaytime::OnResume() {
     sessionTime = 0;
@@ -108,7 +110,7 @@ void TotalPlaytime::OnResume() {
     dateTimeOnOpen = LocalDateTime::Now();
     idleSeconds = dateTimeOnOpen.SecondsSince(dateTimeOnClose);
     totalIdleTime.SetValue(SaturatingAdd(totalIdleTime.Value(), idleSeconds));
-    if (StatisticsTracking* analytics = Analytics()) analytics->LogOnResumeGame();
+    ReportSubject().OnNext(Report::Resumed);
 }
 
 }  // namespace game

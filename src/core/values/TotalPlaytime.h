@@ -44,6 +44,11 @@ public:
     void OnSave();
     void OnResume();
 
+    // What the play statistics report to the analytics, published by every record after its save or
+    // resume: the analytics live above core and subscribe.
+    enum class Report : int32_t { Saved = 0, Resumed = 1 };
+    static engine::rx::Observable<Report> Reports();
+
 private:
     void UpdateSessionTime();
     engine::Task<void> UpdateTimeAndNewDay();

@@ -9,7 +9,7 @@
 #include "core/values/EnumType.h"
 #include "core/values/ObservableType.h"
 #include "core/values/Price.h"
-#include "economy/views/ItemCardNew.h"
+#include "economy/items/ItemCardTypes.h"
 
 namespace game {
 
@@ -46,8 +46,8 @@ public:
     std::unique_ptr<LongNumber> count;
     std::optional<Price> price;
     EnumType<ItemState> itemState{ItemState::Reference};
-    ItemCardNew::ItemCardType itemType = ItemCardNew::ItemCardType::Other;
-    ItemCardNew::PackageSize packageSize = ItemCardNew::PackageSize::M;
+    ItemCardTypes::ItemCardType itemType = ItemCardTypes::ItemCardType::Other;
+    ItemCardTypes::PackageSize packageSize = ItemCardTypes::PackageSize::M;
     // Ribbon or corner text; empty for none.
     std::string highlightText;
     // The slot size the catalogue gives the package.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "services/ServiceSlot.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

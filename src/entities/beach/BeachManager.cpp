@@ -1,3 +1,4 @@
+#include "core/state/DialogTypes.h"
 #include "entities/beach/BeachManager.h"
 
 #include <charconv>
@@ -78,7 +79,7 @@ void BeachManager::OpenBeachUpgradeModal() {
         [this, ref] {
             if (BeachUpgradeModalControl* d = ref.get()) bindUpgradeModal(*d);
         },
-        [ref](ModalControl::CloseType) {
+        [ref](DialogTypes::CloseType) {
             if (BeachUpgradeModalControl* d = ref.get()) d->Close();
         },
         onCancelSubscriptions.AsObservable());
@@ -87,7 +88,7 @@ void BeachManager::OpenBeachUpgradeModal() {
 void BeachManager::bindUpgradeModal(BeachUpgradeModalControl& dialog) {
     modalSubscriptions.Clear();
     const engine::rx::Observable<bool> cancel = onCancelSubscriptions.AsObservable();
-    const engine::rx::Observable<ModalControl::CloseType> closed = dialog.CloseAsObservable();
+    const engine::rx::Observable<DialogTypes::CloseType> closed = dialog.CloseAsObservable();
     engine::WeakRef<BeachUpgradeModalControl> ref = &dialog;
     auto until = [&](auto stream) { return stream.TakeUntil(cancel).TakeUntil(closed); };
     auto showPrice = [this, ref] {

@@ -10,7 +10,7 @@
 #include "core/values/ObservableType.h"
 #include "engine/Rx.h"
 #include "engine/ui/WeakRef.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace engine {
 class Random;

@@ -1,3 +1,4 @@
+#include "core/state/DialogTypes.h"
 #include "entities/beach/QuencholaSellerLogic.h"
 
 #include "chain/EntityEnvironment.h"
@@ -326,7 +327,7 @@ void QuencholaSellerLogic::OpenBeachSellerModal() {
             if (living.expired()) return;
             if (BeachSellerModalControl* d = ref.get()) bindModal(*d);
         },
-        [this, ref, living](ModalControl::CloseType) {
+        [this, ref, living](DialogTypes::CloseType) {
             if (BeachSellerModalControl* d = ref.get()) d->Close();
             if (!living.expired()) isModalOpen = false;
         },
@@ -365,7 +366,7 @@ void QuencholaSellerLogic::setBeachRewardAvailable(bool available) {
 void QuencholaSellerLogic::bindModal(BeachSellerModalControl& dialog) {
     modalSubscriptions.Clear();
     const engine::rx::Observable<bool> cancel = onCancelSubscriptions.AsObservable();
-    const engine::rx::Observable<ModalControl::CloseType> closed = dialog.CloseAsObservable();
+    const engine::rx::Observable<DialogTypes::CloseType> closed = dialog.CloseAsObservable();
     engine::WeakRef<BeachSellerModalControl> ref = &dialog;
     auto until = [&](auto stream) { return stream.TakeUntil(cancel).TakeUntil(closed); };
     auto add = [this](engine::rx::Subscription s) { modalSubscriptions.Add(std::move(s)); };

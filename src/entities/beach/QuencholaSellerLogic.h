@@ -13,7 +13,7 @@
 #include "engine/Rx.h"
 #include "engine/ui/WeakRef.h"
 #include "entities/beach/BeachReward.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace engine {
 class Random;

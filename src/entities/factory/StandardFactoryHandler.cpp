@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "entities/factory/StandardFactoryHandler.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ StandardPCOnboarding* ChainOnboarding(const PcId& pcId) {
 
 // --- model ---
 
-StandardFactoryModel::StandardFactoryModel(const std::string& key, BuildControl::BuildMode mode, int32_t entityNumber,
+StandardFactoryModel::StandardFactoryModel(const std::string& key, BuildTypes::BuildMode mode, int32_t entityNumber,
                                            const PcId& chain)
     : GenericFactoryModel(key, mode, entityNumber) {
     baseKey = key;
@@ -259,7 +260,7 @@ engine::Task<void> StandardFactoryEntity::load() {
         engine::Log::Warning("Factory " + baseKey + ": no production balancing table, the factory stays idle");
         co_return;
     }
-    entityModel = std::make_unique<StandardFactoryModel>(baseKey + ".model", BuildControl::BuildMode::BuildupBasic, 0, pcId);
+    entityModel = std::make_unique<StandardFactoryModel>(baseKey + ".model", BuildTypes::BuildMode::BuildupBasic, 0, pcId);
     entityModel->Load();
 }
 
@@ -295,7 +296,7 @@ engine::Task<void> StandardFactoryEntity::startRendering(WorldControl* control) 
     }
     supervisorBoostControl = std::make_unique<FactorySupervisorBoostControl>(
         *this, supervisorCohortControl, view ? view->GetSupervisorPerson() : nullptr, true);
-    SetBuildMode(BuildControl::BuildMode::BuildupBasic);
+    SetBuildMode(BuildTypes::BuildMode::BuildupBasic);
     co_await GenericFactory::startRendering(control);
     view = factoryControl.get();
     if (view && onboarding && onboarding->withStatusButtons) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "chain/BuildTypes.h"
 #include "chain/GenericEntityKinds.h"
 #include "chain/GenericParameter.h"
 #include "chain/PerformanceRegulation.h"
@@ -12,7 +13,7 @@
 #include "core/savegame/ObservableFromSavegame.h"
 #include "engine/ui/WeakRef.h"
 #include "world/views/ChainPartViews.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ class StandardPCOnboarding;
 // The factory's state: the chain's water, fruit and output counters and the batch parameters.
 class StandardFactoryModel : public GenericFactoryModel {
 public:
-    StandardFactoryModel(const std::string& key, BuildControl::BuildMode mode, int32_t entityNumber, const PcId& pcId);
+    StandardFactoryModel(const std::string& key, BuildTypes::BuildMode mode, int32_t entityNumber, const PcId& pcId);
 
     void Load() override;
     void StartWorker() override;

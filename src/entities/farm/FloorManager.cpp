@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "entities/farm/FloorManager.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@
 namespace game {
 
 using State = PcLifetimeHook::LifeTimeState;
-using Mode = BuildControl::BuildMode;
+using Mode = BuildTypes::BuildMode;
 using Type = ProductiveEntityModel::ProductiveType;
 
 namespace {

@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "entities/farm/StandardFarmHandler.h"
 
 #include "ui/views/widgets/GenericButton.h"
@@ -17,7 +18,7 @@
 namespace game {
 
 using P = ParameterLookup::ParameterType;
-using Mode = BuildControl::BuildMode;
+using Mode = BuildTypes::BuildMode;
 
 // --- model ---
 
@@ -242,7 +243,7 @@ void StandardFarmHandler::showTreeHarvest(bool harvesting) {
     }
 }
 
-void StandardFarmHandler::SetBuildModeInRelatedObject(BuildControl::BuildMode mode) {
+void StandardFarmHandler::SetBuildModeInRelatedObject(BuildTypes::BuildMode mode) {
     if (FarmControl* view = farmControl.get()) view->SetFloorMode(mode);
 }
 

@@ -4,13 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "chain/BuildTypes.h"
 #include "chain/GenericFarm.h"
 #include "chain/GenericParameter.h"
 #include "core/savegame/ObservableFromSavegame.h"
 #include "engine/ui/WeakRef.h"
 #include "entities/farm/TreeHandler.h"
 #include "world/views/ChainPartViews.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ class StandardFarmModel : public GenericFarmModel {
 public:
     static constexpr int32_t MAX_TREE_NUMBER = 3;
 
-    StandardFarmModel(const std::string& key, BuildControl::BuildMode mode, int32_t entityNumber, const PcId& pcId,
+    StandardFarmModel(const std::string& key, BuildTypes::BuildMode mode, int32_t entityNumber, const PcId& pcId,
                       const TreeHandler& trees);
 
     void Load() override;
@@ -57,7 +58,7 @@ public:
     enum FarmStateMachineStep : int32_t { START_WORK = 4, GO_BACK = 5, COLLECT = 6 };
 
     StandardFarmHandler(const std::string& containerKey, int32_t entityNumber, const PcId& pcId,
-                        SupervisorCohortControl* cohort, BuildControl::BuildMode initialMode);
+                        SupervisorCohortControl* cohort, BuildTypes::BuildMode initialMode);
     ~StandardFarmHandler() override;
 
     StandardFarmModel& farmModel() const { return static_cast<StandardFarmModel&>(*entityModel); }
@@ -74,7 +75,7 @@ public:
 
     // The floor's view from the chain scene while rendering; null without a scene.
     FarmControl* GetFarmControl() const { return farmControl.get(); }
-    void SetBuildModeInRelatedObject(BuildControl::BuildMode mode) override;
+    void SetBuildModeInRelatedObject(BuildTypes::BuildMode mode) override;
 
     // The container that made the floor; a built floor has it offer the next one. Null for a
     // floor on its own.
@@ -104,7 +105,7 @@ private:
     engine::WeakRef<FarmControl> farmControl;
     engine::rx::Subscriptions viewSubscriptions;
     TreeHandler treehandler;
-    BuildControl::BuildMode tempMode;
+    BuildTypes::BuildMode tempMode;
     int32_t tempEntityNumber;
 };
 

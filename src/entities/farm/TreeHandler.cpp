@@ -1,3 +1,5 @@
+#include "chain/BuildTypes.h"
+#include "core/state/DialogTypes.h"
 #include "entities/farm/TreeHandler.h"
 
 #include <algorithm>
@@ -34,7 +36,7 @@ namespace game {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using Mode = BuildControl::BuildMode;
+using Mode = BuildTypes::BuildMode;
 using State = TreeControl::TreeState;
 using EventType = GameEvent::EventType;
 using Tables = TreeHandler::TreeTables;
@@ -430,7 +432,7 @@ void TreeHandler::OpenTreeModal() {
     std::weak_ptr<const bool> token = alive;
     modalOpen = true;
     if (ModalHandler* modals = ModalHandler::Instance()) {
-        modals->OpenModal(modal, {}, [this, token](ModalControl::CloseType) {
+        modals->OpenModal(modal, {}, [this, token](DialogTypes::CloseType) {
             if (!token.expired()) onTreeModalClose();
         });
     }

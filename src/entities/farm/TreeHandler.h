@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "chain/BuildTypes.h"
 #include "chain/PcLifetimeHook.h"
 #include "core/savegame/ObservableFromSavegame.h"
 #include "core/savegame/TickerFromSavegame.h"
@@ -106,7 +107,7 @@ private:
     void modifyNextTree();
     void setTreeCosts();
     void onTreeIsFullyGrown();
-    void onBuildModeChange(BuildControl::BuildMode mode);
+    void onBuildModeChange(BuildTypes::BuildMode mode);
     void onModalOpen();
     void handleTreeModalSubscriptions(TreeState state);
     void updateBottleCapsPrice(const GigaNumber& idleIncome);

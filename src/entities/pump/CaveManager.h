@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "chain/views/BuildControl.h"
+#include "chain/BuildTypes.h"
 #include "chain/PerformanceRegulation.h"
 #include "chain/SupervisedChainPart.h"
 #include "core/values/ObservableType.h"
 #include "engine/Rx.h"
 #include "engine/Task.h"
 #include "engine/ui/WeakRef.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ class WorldControl;
 // further one when the cave before it has been built. The saved count rebuilds them at load.
 class CaveManager : public SupervisedChainPart, public PerformanceRegulation {
 public:
-    using Mode = BuildControl::BuildMode;
+    using Mode = BuildTypes::BuildMode;
 
     CaveManager(const std::string& key, const PcId& pcId, int32_t containerNumber);
     ~CaveManager() override;

@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "entities/pump/StandardPumpHandler.h"
 
 #include <stdexcept>
@@ -22,7 +23,7 @@
 namespace game {
 
 using P = ParameterLookup::ParameterType;
-using Mode = BuildControl::BuildMode;
+using Mode = BuildTypes::BuildMode;
 using Flag = EntityEnvironment::RevealFlag;
 
 namespace {

@@ -5,11 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "chain/BuildTypes.h"
 #include "chain/GenericFarm.h"
 #include "chain/GenericParameter.h"
 #include "engine/ui/WeakRef.h"
 #include "world/views/ChainPartViews.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ class SupervisorCohortControl;
 // One cave's state: its pump's cycle time and volume, and the water-per-second row of the dialog.
 class StandardPumpModel : public GenericFarmModel {
 public:
-    StandardPumpModel(const std::string& key, BuildControl::BuildMode mode, int32_t entityNumber, const PcId& pcId);
+    StandardPumpModel(const std::string& key, BuildTypes::BuildMode mode, int32_t entityNumber, const PcId& pcId);
 
     void Load() override;
     void StartWorker() override;
@@ -45,7 +46,7 @@ public:
     enum PumpStateMachineStep : int32_t { COLLECT = 5 };
 
     StandardPumpHandler(const std::string& containerKey, int32_t entityNumber, const PcId& pcId,
-                        SupervisorCohortControl* cohort, BuildControl::BuildMode initialMode);
+                        SupervisorCohortControl* cohort, BuildTypes::BuildMode initialMode);
     ~StandardPumpHandler() override;
 
     StandardPumpModel& pumpModel() const { return static_cast<StandardPumpModel&>(*entityModel); }
@@ -56,7 +57,7 @@ public:
     void handleSubscriptionsOnUpgradeModalOpen() override;
     // The container decides whether a cave follows.
     void TriggerAddNextEntity() override;
-    void SetBuildModeInRelatedObject(BuildControl::BuildMode mode) override;
+    void SetBuildModeInRelatedObject(BuildTypes::BuildMode mode) override;
 
     // The cave's view from the chain scene while rendering; null without a scene.
     PumpControl* GetPumpControl() const { return pumpControl.get(); }
@@ -87,7 +88,7 @@ private:
     engine::rx::Subscriptions renderSubscriptions;
     // The dialog's second level binding, ended when the dialog closes.
     engine::rx::Subscription modalLevel;
-    BuildControl::BuildMode tempMode;
+    BuildTypes::BuildMode tempMode;
     int32_t tempEntityNumber;
 };
 

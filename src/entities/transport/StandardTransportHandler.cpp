@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "entities/transport/StandardTransportHandler.h"
 
 #include <mutex>
@@ -26,7 +27,7 @@ using P = ParameterLookup::ParameterType;
 
 // --- model ---
 
-StandardTransportModel::StandardTransportModel(const std::string& key, BuildControl::BuildMode mode,
+StandardTransportModel::StandardTransportModel(const std::string& key, BuildTypes::BuildMode mode,
                                                int32_t entityNumber, const PcId& chain)
     : GenericTransportModel(key, mode, entityNumber), cabinLoad(key + ".cabinLoad"), distance(10.0f) {
     baseKey = key;
@@ -244,7 +245,7 @@ engine::Task<void> StandardTransportEntity::load() {
         engine::Log::Warning("Transport " + baseKey + ": no elevator balancing table, the transport stays idle");
         co_return;
     }
-    auto model = std::make_unique<StandardTransportModel>(baseKey + ".model", BuildControl::BuildMode::BuildupBasic, 0, pcId);
+    auto model = std::make_unique<StandardTransportModel>(baseKey + ".model", BuildTypes::BuildMode::BuildupBasic, 0, pcId);
     model->operatingFloorCount = [this] { return OperatingFloorCount(); };
     entityModel = std::move(model);
     entityModel->Load();
@@ -287,7 +288,7 @@ engine::Task<void> StandardTransportEntity::startRendering(WorldControl* control
     FarmTransportControl* view = farmTransport.get();
     supervisorBoostControl = std::make_unique<TransportSupervisorBoostControl>(
         *this, supervisorCohortControl, view ? view->GetSupervisorPerson() : nullptr, true);
-    SetBuildMode(BuildControl::BuildMode::BuildupBasic);
+    SetBuildMode(BuildTypes::BuildMode::BuildupBasic);
     co_await GenericTransportControl::startRendering(control);
     Bool* statusButtons = statusButtonsOf ? statusButtonsOf() : nullptr;
     if (statusButtons && view) {

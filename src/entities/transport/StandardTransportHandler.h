@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "chain/BuildTypes.h"
 #include "chain/GenericEntityKinds.h"
 #include "chain/GenericParameter.h"
 #include "chain/PerformanceRegulation.h"
@@ -12,7 +13,7 @@
 #include "core/savegame/ObservableFromSavegame.h"
 #include "engine/ui/WeakRef.h"
 #include "world/views/ChainPartViews.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ public:
     // One loading or unloading tick moves loadingSpeed × this much fruit.
     static constexpr float CABIN_LOADING_TICK_TIME = 0.5f;
 
-    StandardTransportModel(const std::string& key, BuildControl::BuildMode mode, int32_t entityNumber,
+    StandardTransportModel(const std::string& key, BuildTypes::BuildMode mode, int32_t entityNumber,
                            const PcId& pcId);
 
     void Load() override;
@@ -86,8 +87,8 @@ public:
     void RegisterFloor(const StandardFarmHandler& floor);
     int32_t OperatingFloorCount() const;
 
-    void handleOnBuildModeChangeSubscriptions(BuildControl::BuildMode) override {}
-    void SetBuildModeInRelatedObject(BuildControl::BuildMode) override {}
+    void handleOnBuildModeChangeSubscriptions(BuildTypes::BuildMode) override {}
+    void SetBuildModeInRelatedObject(BuildTypes::BuildMode) override {}
     void handleSubscriptionsOnUpgradeModalOpen() override { bindUpgradeModal(); }
     void handleWorkStateMachineStep(int32_t previousStep, int32_t currentStep) override;
     // A loaded floor has fruit in stock.

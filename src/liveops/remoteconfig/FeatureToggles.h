@@ -7,7 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "chain/GenericProductionChainTypes.h"
+#include "core/values/GenericProductionChainTypes.h"
 #include "core/values/EnumNames.h"
 #include "core/values/ObservableType.h"
 #include "engine/Rx.h"

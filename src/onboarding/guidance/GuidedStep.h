@@ -8,7 +8,7 @@
 #include "chain/ProductiveEntityModel.h"
 #include "engine/Rx.h"
 #include "onboarding/guidance/StateMachine.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

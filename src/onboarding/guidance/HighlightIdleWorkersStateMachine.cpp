@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "onboarding/guidance/HighlightIdleWorkersStateMachine.h"
 
 #include <utility>
@@ -33,7 +34,7 @@ HighlightIdleWorkersStateMachine::Place HighlightIdleWorkersStateMachine::FindPl
     Place place;
     StandardProductionChain* chain = GuidedStep::Chain(pcId);
     if (!chain) return place;
-    auto builtUp = [](const ProductiveEntityControl& e) { return e.GetBuildMode() == BuildControl::BuildMode::BuildupBasic; };
+    auto builtUp = [](const ProductiveEntityControl& e) { return e.GetBuildMode() == BuildTypes::BuildMode::BuildupBasic; };
     switch (state) {
         case SHOW_FARM_POINTER: {
             StandardFarmHandler* floor = chain->farmHandler ? chain->farmHandler->GetFarm(0) : nullptr;

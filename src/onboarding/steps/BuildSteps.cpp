@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "onboarding/steps/BuildSteps.h"
 
 #include <functional>
@@ -23,7 +24,7 @@ namespace game {
 
 namespace {
 
-using Mode = BuildControl::BuildMode;
+using Mode = BuildTypes::BuildMode;
 using ManagerState = SupervisorModel::ManagerState;
 using Type = ProductiveEntityModel::ProductiveType;
 
@@ -85,7 +86,7 @@ void BuildFirstFarm::StartStep() {
     WhenBuilt(*this, *floor, subscriptions, [this](const Mode& mode) { CheckAndTriggerStep(mode); });
 }
 
-void BuildFirstFarm::CheckAndTriggerStep(BuildControl::BuildMode buildMode) {
+void BuildFirstFarm::CheckAndTriggerStep(BuildTypes::BuildMode buildMode) {
     if (buildMode != Mode::BuildupBasic) return;
     GuidedStep::CheckAndTriggerStep(*this, subscriptions, true);
 }
@@ -153,7 +154,7 @@ void BuildSecondFarm::StartStep() {
     WhenBuilt(*this, *cave, subscriptions, [this](const Mode& mode) { CheckIfFirstPumpExists(mode); });
 }
 
-void BuildSecondFarm::CheckIfFirstPumpExists(BuildControl::BuildMode) {
+void BuildSecondFarm::CheckIfFirstPumpExists(BuildTypes::BuildMode) {
     StandardPumpHandler* cave = Cave(pcId, 0);
     SupervisorPersonControl* figure = cave ? cave->GetSupervisorPerson() : nullptr;
     if (!figure) return;

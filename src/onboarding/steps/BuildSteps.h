@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "chain/views/BuildControl.h"
+#include "chain/BuildTypes.h"
 #include "core/values/GigaNumber.h"
 #include "engine/Rx.h"
 #include "onboarding/steps/GenericOnBoardingStep.h"
@@ -28,7 +28,7 @@ public:
     void ResolveStep() override;
 
     // The completion; acts only for a built floor.
-    void CheckAndTriggerStep(BuildControl::BuildMode buildMode);
+    void CheckAndTriggerStep(BuildTypes::BuildMode buildMode);
 
     std::shared_ptr<OnboardingClickStateMachine> stateMachine;
 
@@ -71,7 +71,7 @@ public:
     void StartStep() override;
     void ResolveStep() override;
 
-    void CheckIfFirstPumpExists(BuildControl::BuildMode mode);
+    void CheckIfFirstPumpExists(BuildTypes::BuildMode mode);
     void CheckIfPumpIsAutomated(SupervisorModel::ManagerState state);
     void checkIfBuildIsPossible(const GigaNumber& cash);
     void checkIfModalIsOpen(bool isOpen);

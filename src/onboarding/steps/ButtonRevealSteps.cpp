@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "onboarding/steps/ButtonRevealSteps.h"
 
 #include <utility>
@@ -23,7 +24,7 @@ namespace game {
 
 namespace {
 
-using Mode = BuildControl::BuildMode;
+using Mode = BuildTypes::BuildMode;
 
 StandardPCOnboarding* OnboardingOf(const GenericOnBoardingStep& step) {
     if (auto* onboarding = dynamic_cast<StandardPCOnboarding*>(step.GetOnboarding())) return onboarding;
@@ -261,7 +262,7 @@ void ShowBoostButton::CheckIfFarmExists(int32_t number) {
         .Subscribe([this](const Mode& mode) { CheckAndTriggerStep(mode); })
         .AddTo(subscriptions);
 }
-void ShowBoostButton::CheckAndTriggerStep(BuildControl::BuildMode) {
+void ShowBoostButton::CheckAndTriggerStep(BuildTypes::BuildMode) {
     ContinueStep();
 }
 void ShowBoostButton::Wait(const GigaNumber& idleEarnings) {

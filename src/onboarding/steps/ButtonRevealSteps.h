@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "chain/BuildTypes.h"
 #include "core/values/GigaNumber.h"
-#include "chain/views/BuildControl.h"
 #include "onboarding/steps/GenericOnBoardingStep.h"
 
 namespace game {
@@ -117,7 +117,7 @@ public:
     // The wait after the chain's idle income first turns positive.
     static constexpr double IDLE_INCOME_WAIT_SECONDS = 30.0;
     void CheckIfFarmExists(int32_t number);
-    void CheckAndTriggerStep(BuildControl::BuildMode buildMode);
+    void CheckAndTriggerStep(BuildTypes::BuildMode buildMode);
     void Wait(const GigaNumber& idleEarnings);
     void ContinueStep();
     void CheckIfAdIsAvailable(bool isAdAvailable);

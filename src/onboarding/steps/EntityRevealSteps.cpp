@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "onboarding/steps/EntityRevealSteps.h"
 
 #include <utility>
@@ -25,7 +26,7 @@ namespace game {
 
 namespace {
 
-using Mode = BuildControl::BuildMode;
+using Mode = BuildTypes::BuildMode;
 using Type = ProductiveEntityModel::ProductiveType;
 
 StandardPCOnboarding* OnboardingOf(const GenericOnBoardingStep& step) {
@@ -295,7 +296,7 @@ void ShowTransport::StartStep() {
         .Subscribe([this](const Mode& mode) { CheckPreCondition(mode); })
         .AddTo(subscriptions);
 }
-void ShowTransport::CheckPreCondition(BuildControl::BuildMode) {
+void ShowTransport::CheckPreCondition(BuildTypes::BuildMode) {
     StandardFarmHandler* floor = Floor(pcId, 0);
     if (!Exists(floor)) return;
     floor->GetStock()

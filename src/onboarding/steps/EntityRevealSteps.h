@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "chain/views/BuildControl.h"
+#include "chain/BuildTypes.h"
 #include "core/values/GigaNumber.h"
 #include "onboarding/steps/GenericOnBoardingStep.h"
 
@@ -30,7 +30,7 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
-    void CheckPreCondition(BuildControl::BuildMode buildMode);
+    void CheckPreCondition(BuildTypes::BuildMode buildMode);
 
 private:
     engine::rx::Subscriptions subscriptions;

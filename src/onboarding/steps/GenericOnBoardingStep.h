@@ -8,7 +8,7 @@
 
 #include "core/savegame/ObservableFromSavegame.h"
 #include "engine/Rx.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

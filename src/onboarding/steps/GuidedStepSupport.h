@@ -1,7 +1,7 @@
 #pragma once
 
 #include "supervisors/SupervisorModel.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace engine {
 class GameObject;

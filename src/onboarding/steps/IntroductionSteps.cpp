@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "onboarding/steps/IntroductionSteps.h"
 
 #include <stdexcept>
@@ -177,12 +178,12 @@ void InitializeShopAndInventoryButtonStep::CheckIfFarmExists(int32_t farmCount) 
     StandardFarmHandler* second = chain && chain->farmHandler ? chain->farmHandler->GetFarm(1) : nullptr;
     if (!second || !second->entityModel) return;
     dialogue::UntilEnd(second->GetBuildModeEnumType().ChangeAsObservable(true)
-                           .Where([](const BuildControl::BuildMode& mode) {
-                               return mode == BuildControl::BuildMode::BuildupBasic;
+                           .Where([](const BuildTypes::BuildMode& mode) {
+                               return mode == BuildTypes::BuildMode::BuildupBasic;
                            })
                            .First(),
                        *this)
-        .Subscribe([this](const BuildControl::BuildMode&) { ResolveStep(); })
+        .Subscribe([this](const BuildTypes::BuildMode&) { ResolveStep(); })
         .AddTo(subscriptions);
 }
 

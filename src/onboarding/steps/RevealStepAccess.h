@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "onboarding/steps/GenericPCOnboarding.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

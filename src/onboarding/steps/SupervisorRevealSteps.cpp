@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "onboarding/steps/SupervisorRevealSteps.h"
 
 #include <utility>
@@ -20,7 +21,7 @@ namespace game {
 
 namespace {
 
-using Mode = BuildControl::BuildMode;
+using Mode = BuildTypes::BuildMode;
 using ManagerState = SupervisorModel::ManagerState;
 
 StandardPCOnboarding* OnboardingOf(const GenericOnBoardingStep& step) {
@@ -136,7 +137,7 @@ void ShowFarmSupervisor::StartStep() {
         .Subscribe([this](const Mode& mode) { CheckState(mode); })
         .AddTo(subscriptions);
 }
-void ShowFarmSupervisor::CheckState(BuildControl::BuildMode) {
+void ShowFarmSupervisor::CheckState(BuildTypes::BuildMode) {
     // The floor's build shows its figure again; it stays hidden until the flag is on.
     HideFloorFigure(pcId);
     StandardPCOnboarding* onboarding = OnboardingOf(*this);
@@ -186,7 +187,7 @@ void ShowPumpSupervisor::StartStep() {
         .Subscribe([this](const Mode& mode) { CheckState(mode); })
         .AddTo(subscriptions);
 }
-void ShowPumpSupervisor::CheckState(BuildControl::BuildMode) {
+void ShowPumpSupervisor::CheckState(BuildTypes::BuildMode) {
     HideCaveFigure(pcId);
     StandardPCOnboarding* onboarding = OnboardingOf(*this);
     if (!onboarding) return;

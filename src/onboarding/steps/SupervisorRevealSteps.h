@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "chain/views/BuildControl.h"
+#include "chain/BuildTypes.h"
 #include "onboarding/steps/GenericOnBoardingStep.h"
 
 namespace game {
@@ -18,7 +18,7 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
-    void CheckState(BuildControl::BuildMode buildMode);
+    void CheckState(BuildTypes::BuildMode buildMode);
 
 private:
     engine::rx::Subscriptions subscriptions;
@@ -97,7 +97,7 @@ public:
     void SetPreState() override;
     void StartStep() override;
     void ResolveStep() override;
-    void CheckState(BuildControl::BuildMode buildMode);
+    void CheckState(BuildTypes::BuildMode buildMode);
 
 private:
     engine::rx::Subscriptions subscriptions;

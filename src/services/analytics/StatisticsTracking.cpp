@@ -720,6 +720,17 @@ void StatisticsTracking::LogPlaytimeReport(const char* operation, const char* ev
     });
 }
 
+StatisticsTracking::StatisticsTracking()
+    : playtimeReports(TotalPlaytime::Reports().Subscribe([this](const TotalPlaytime::Report& report) {
+          // Only the service in use reports, and none once it shut down.
+          if (IsShuttingDown() || Instance() != this) return;
+          if (report == TotalPlaytime::Report::Saved) {
+              LogOnSave();
+          } else {
+              LogOnResumeGame();
+          }
+      })) {}
+
 void StatisticsTracking::LogGameIsLoaded() { LogPlaytimeReport("LogGameIsLoaded", "GameIsLoaded", false); }
 
 void StatisticsTracking::LogOnResumeGame() { LogPlaytimeReport("LogOnResumeGame", "OnResumeGame", false); }

@@ -6,6 +6,7 @@
 
 #include "chain/ProductiveEntityModel.h"
 #include "core/state/Singleton.h"
+#include "engine/Rx.h"
 #include "services/analytics/ReportParameters.h"
 
 namespace game {
@@ -30,6 +31,8 @@ class SupercashEvent;
 // while a failure is being reported goes no further.
 class StatisticsTracking : public Singleton<StatisticsTracking> {
 public:
+    StatisticsTracking();
+
     // Always true: the facade needs no data of its own.
     bool IsLoaded() {
         isLoaded = true;
@@ -142,6 +145,7 @@ private:
     bool firebaseEnabled = false;
     bool facebookEnabled = false;
     bool reportingFailure = false;
+    engine::rx::Subscription playtimeReports;
 };
 
 }  // namespace game

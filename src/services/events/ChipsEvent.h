@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "services/events/GameEvent.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include "core/values/GigaNumber.h"
 #include "services/events/GameEvent.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

@@ -1,3 +1,4 @@
+#include "core/state/DialogTypes.h"
 #include "services/player/RatingManager.h"
 
 #include <utility>
@@ -86,7 +87,7 @@ void RatingManager::OpenRatingModal() {
     handleRatingState(ratingState);
     ModalHandler::Instance()->OpenModal(
         modal, [this] { handleModalSubscriptions(); },
-        [this](ModalControl::CloseType type) { onModalIsClosed(type); });
+        [this](DialogTypes::CloseType type) { onModalIsClosed(type); });
     if (StarRatingBar* stars = modal->GetStarRatingBar()) stars->AnimateStarsChain();
 }
 
@@ -181,9 +182,9 @@ void RatingManager::onSendReview() {
     LinkManager::OnSendMailReview();
 }
 
-void RatingManager::onModalIsClosed(ModalControl::CloseType closeType) {
+void RatingManager::onModalIsClosed(DialogTypes::CloseType closeType) {
     modalSubscriptions.Clear();
-    if (closeType == ModalControl::CloseType::BACKDROP || closeType == ModalControl::CloseType::X_BUTTON) CollectReward();
+    if (closeType == DialogTypes::CloseType::BACKDROP || closeType == DialogTypes::CloseType::X_BUTTON) CollectReward();
     RatingModal* modal = ratingModal.get();
     StarRatingBar* stars = modal ? modal->GetStarRatingBar() : nullptr;
     const int32_t index = stars ? stars->GetStarRatingIndex().Value() : -1;

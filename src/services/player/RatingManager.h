@@ -4,11 +4,11 @@
 #include <map>
 #include <string>
 
+#include "core/state/DialogTypes.h"
 #include "core/state/Singleton.h"
 #include "engine/Rx.h"
 #include "engine/Task.h"
 #include "engine/ui/WeakRef.h"
-#include "ui/views/dialogs/ModalControl.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ public:
     void openAppStore();
     void onSendReview();
     void CollectReward();
-    void onModalIsClosed(ModalControl::CloseType closeType);
+    void onModalIsClosed(DialogTypes::CloseType closeType);
     void onRatingChanged(int32_t index);
 
 private:

@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "services/testmode/ScriptedFirstMoves.h"
 
 #include <memory>
@@ -21,7 +22,7 @@ namespace {
 int32_t lastHires = 0;
 
 using Area = SupervisorModel::ApplicationField;
-using Mode = BuildControl::BuildMode;
+using Mode = BuildTypes::BuildMode;
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 
 #include "engine/Task.h"
 #include "supervisors/SupervisorModel.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

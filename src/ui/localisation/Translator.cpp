@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "core/values/TextTranslation.h"
 #include "engine/FileSystem.h"
 #include "engine/JsonText.h"
 #include "engine/Log.h"
@@ -79,6 +80,14 @@ std::string Translator::Arg::Text() const {
     if (auto* s = std::get_if<std::string>(&value)) return *s;
     return std::get<Uncounted>(value).text;
 }
+
+// Core's texts go through the translator in every program that links it.
+[[maybe_unused]] const bool INSTALLED_FOR_CORE = [] {
+    TextTranslation::Install([](const std::string& key, const std::vector<std::string>& args) {
+        return Translator::Instance().T(key, std::vector<Translator::Arg>(args.begin(), args.end()));
+    });
+    return true;
+}();
 
 Translator& Translator::Instance() {
     auto& slot = Slot();

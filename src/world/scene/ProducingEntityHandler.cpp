@@ -1,3 +1,4 @@
+#include "chain/BuildTypes.h"
 #include "world/scene/ProducingEntityHandler.h"
 
 #include "engine/Log.h"
@@ -5,7 +6,7 @@
 namespace game {
 
 namespace {
-constexpr auto BUILDUP_BASIC = BuildControl::BuildMode::BuildupBasic;
+constexpr auto BUILDUP_BASIC = BuildTypes::BuildMode::BuildupBasic;
 }
 
 ProducingEntityHandler::ProducingEntityHandler(std::vector<EntityList> lists) : productiveEntites(std::move(lists)) {}

@@ -6,7 +6,7 @@
 #include "engine/Task.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/WeakRef.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "world/views/ChainPartViews.h"
 #include "world/scene/WorldControlTypes.h"
 #include "world/scene/WorldLogic.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

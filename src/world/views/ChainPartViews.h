@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "world/scene/WorldControlTypes.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "onboarding/views/FocusOverlay.h"
 #include "services/player/SoundManager.h"
+#include "startup/views/ViewStartup.h"
 #include "ui/views/dialogs/ModalCollection.h"
 #include "ui/views/hud/UIOverlay.h"
 #include "ui/views/localisation/GenericText.h"
@@ -63,6 +64,8 @@ T* OnOwnRoot(const char* name) {
 }  // namespace
 
 void GameScenes::Register(engine::SceneManager& scenes) {
+    // The game scene's start-up awaits its views.
+    RegisterViewStartup();
     scenes.RegisterScene(LOADING_SCENE_INDEX, LOADING_SCENE_NAME, &GameScenes::BuildLoadingScene);
     scenes.RegisterScene(GAME_SCENE_INDEX, GAME_SCENE_NAME, &GameScenes::BuildGameScene);
 }

@@ -9,7 +9,7 @@
 #include "engine/Rx.h"
 #include "engine/ui/Sprite.h"
 #include "liveops/offers/IAPManager.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

@@ -13,8 +13,8 @@
 #include "ui/views/widgets/IconTextButton.h"
 #include "ui/views/widgets/TextButton.h"
 #include "services/views/StarRatingBar.h"
-#include "world/worlds/GenericWorldTypes.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/GenericWorldTypes.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

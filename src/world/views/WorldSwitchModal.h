@@ -19,8 +19,8 @@
 #include "ui/views/widgets/IconButton.h"
 #include "ui/views/widgets/IconTextButton.h"
 #include "ui/views/widgets/TextButton.h"
-#include "world/worlds/GenericWorldTypes.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/GenericWorldTypes.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

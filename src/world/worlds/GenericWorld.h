@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "chain/GenericProductionChainTypes.h"
+#include "core/values/GenericProductionChainTypes.h"
 #include "engine/Rx.h"
 #include "engine/Task.h"
 #include "engine/ui/WeakRef.h"
-#include "world/worlds/GenericWorldTypes.h"
+#include "core/values/GenericWorldTypes.h"
 #include "world/worlds/OrderedMap.h"
 #include "world/worlds/WorldConfigHandler.h"
 
@@ -84,4 +84,4 @@ public:
 }  // namespace game
 
 #include "chain/GenericProductionChain.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"

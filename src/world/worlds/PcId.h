@@ -1,6 +1,6 @@
 #pragma once
 
 // The chain id together with the world and chain classes that name its enumerations.
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 #include "chain/GenericProductionChain.h"
 #include "world/worlds/GenericWorld.h"

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "chain/GenericProductionChainTypes.h"
+#include "core/values/GenericProductionChainTypes.h"
 #include "chain/ProductiveEntityModel.h"
 #include "core/state/Singleton.h"
 #include "core/values/GigaNumber.h"
 #include "engine/Task.h"
-#include "world/worlds/GenericWorldTypes.h"
+#include "core/values/GenericWorldTypes.h"
 #include "world/worlds/OrderedMap.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

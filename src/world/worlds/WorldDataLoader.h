@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "chain/GenericProductionChainTypes.h"
+#include "core/values/GenericProductionChainTypes.h"
 #include "core/state/Singleton.h"
 #include "core/values/GigaNumber.h"
-#include "world/worlds/GenericWorldTypes.h"
+#include "core/values/GenericWorldTypes.h"
 
 namespace game {
 

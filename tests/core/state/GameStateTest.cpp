@@ -26,6 +26,7 @@
 #include "services/player/SettingsManager.h"
 #include "services/player/SoundManager.h"
 #include "services/testmode/TestingModalManager.h"
+#include "startup/views/ViewStartup.h"
 #include "ui/views/hud/UIOverlay.h"
 #include "world/startup/LoadedGameObject.h"
 
@@ -104,6 +105,7 @@ Journal UpTo(const Journal& j, const std::string& last) {
 class GameStateTest : public ::testing::Test {
 protected:
     GameStateTest() {
+        RegisterViewStartup();
         dir = std::filesystem::temp_directory_path() /
               ("gamestate-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);

@@ -15,6 +15,7 @@
 #include "onboarding/steps/GlobalOnboarding.h"
 #include "onboarding/steps/WorldOnboarding.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
+#include "startup/views/ViewStartup.h"
 #include "ui/views/hud/BoostPanel.h"
 #include "ui/views/hud/BottomBar.h"
 #include "economy/boosts/BoostItemGroup.h"
@@ -70,6 +71,7 @@ TEST(ScrollBarRulesTest, VisibilityAndJumpTargets) {
 class ScrollBarTest : public testing::WorldTableTest {
 protected:
     ScrollBarTest() {
+        RegisterViewStartup();
         engine::Settings::Current().persistentDataPath = (dir / "data").string();
         std::filesystem::create_directories(dir / "data");
         WriteTable(std::string(HEADER) + Row("Quenchola", "GlimberryQuenchola", "1") + "\n");

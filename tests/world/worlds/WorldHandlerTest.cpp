@@ -9,6 +9,7 @@
 #include "core/state/GameState.h"
 #include "economy/wallets/MoneyCounter.h"
 #include "engine/Log.h"
+#include "startup/views/ViewStartup.h"
 #include "ui/views/dialogs/ModalHandler.h"
 #include "ui/views/hud/UIOverlay.h"
 #include "ui/views/widgets/ProgressbarController.h"
@@ -45,6 +46,7 @@ std::string Table() {
 class WorldHandlerTest : public testing::WorldTableTest {
 protected:
     WorldHandlerTest() {
+        RegisterViewStartup();
         engine::Settings::Current().persistentDataPath = (dir / "data").string();
         std::filesystem::create_directories(dir / "data");
         WriteTable(Table());

@@ -12,6 +12,7 @@
 #include "core/values/GigaNumber.h"
 #include "engine/Rx.h"
 #include "engine/ui/WeakRef.h"
+#include "ui/views/dialogs/ModalControl.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/Rx.h"
 #include "engine/ui/WeakRef.h"
 #include "ui/views/widgets/GenericButton.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

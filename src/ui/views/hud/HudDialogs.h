@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "economy/shop/ShopManager.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/Task.h"
 #include "engine/ui/WeakRef.h"
 #include "ui/views/widgets/GenericButton.h"
-#include "world/worlds/PcIdCore.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 

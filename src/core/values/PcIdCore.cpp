@@ -1,20 +1,20 @@
-#include "world/worlds/PcId.h"
+#include "core/values/PcIdCore.h"
 
 namespace game {
 namespace {
 
-const char* WorldCode(GenericWorld::WorldTheme theme) {
+const char* WorldCode(GenericWorldTypes::WorldTheme theme) {
     switch (theme) {
-        case GenericWorld::WorldTheme::Quenchola:
+        case GenericWorldTypes::WorldTheme::Quenchola:
             return "qu";
-        case GenericWorld::WorldTheme::Milkshake:
+        case GenericWorldTypes::WorldTheme::Milkshake:
             return "mi";
     }
     return "world";
 }
 
-const char* PcCode(GenericProductionChain::PcTheme theme) {
-    using PcTheme = GenericProductionChain::PcTheme;
+const char* PcCode(GenericProductionChainTypes::PcTheme theme) {
+    using PcTheme = GenericProductionChainTypes::PcTheme;
     switch (theme) {
         case PcTheme::GlimberryQuenchola:
             return "gl";

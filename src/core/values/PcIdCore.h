@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "chain/GenericProductionChainTypes.h"
-#include "world/worlds/GenericWorldTypes.h"
+#include "core/values/GenericProductionChainTypes.h"
+#include "core/values/GenericWorldTypes.h"
 
 namespace game {
 

@@ -1,0 +1,60 @@
+#include "startup/views/ViewStartup.h"
+
+#include <memory>
+
+#include "ads/views/AdBoostModalHandler.h"
+#include "ads/views/ForcedAdSpinnerModalHandler.h"
+#include "chain/views/PrestigeModalHandler.h"
+#include "core/state/GameState.h"
+#include "entities/views/TreeModalHandler.h"
+#include "liveops/views/OfferModalHandler.h"
+#include "onboarding/views/FocusOverlay.h"
+#include "services/views/DebugModalHandler.h"
+#include "startup/StartupTools.h"
+#include "startup/ViewStartupSteps.h"
+#include "ui/views/dialogs/AnimationManager.h"
+#include "ui/views/dialogs/ConfirmationDialogueManager.h"
+#include "ui/views/hud/UIOverlay.h"
+#include "world/views/LoadingModalHandler.h"
+
+namespace game {
+
+using startup::FromRegistry;
+using startup::Require;
+
+void RegisterViewStartup() {
+    if (!ViewStartupSteps::IsEmpty()) return;
+
+    ViewStartupSteps::AddToRoot([](GameState& root) {
+        root.ConfirmationDialogueManagement = std::make_shared<ConfirmationDialogueManager>();
+    });
+    ViewStartupSteps::Add(9, [](GameState&) { return Require(LoadingModalHandler::Instance()).OnLoaded(); });
+    ViewStartupSteps::Add(10, [](GameState&) { return Require(PrestigeModalHandler::Instance()).OnLoaded(); });
+    ViewStartupSteps::Add(14, [](GameState&) -> engine::Task<void> {
+        Require(AdBoostModalHandler::Instance()).OnLoaded();
+        Require(TreeModalHandler::Instance()).OnLoaded();
+        Require(OfferModalHandler::Instance()).OnLoaded();
+        Require(DebugModalHandler::Instance()).OnLoaded();
+        co_return;
+    });
+    ViewStartupSteps::Add(16, [](GameState& root) -> engine::Task<void> {
+        root.uiOverlay = FromRegistry(&LoadedGameObject::uiOverlay, "uiOverlay");
+        if (UIOverlay* overlay = root.uiOverlay.get()) co_await overlay->OnLoaded();
+    });
+    ViewStartupSteps::Add(17, [](GameState& root) -> engine::Task<void> {
+        root.focusOverlay = FromRegistry(&LoadedGameObject::focusOverlay, "focusOverlay");
+        if (FocusOverlay* overlay = root.focusOverlay.get()) co_await overlay->OnLoaded();
+    });
+    ViewStartupSteps::Add(18, [](GameState&) { return Require(AnimationManager::Instance()).OnLoaded(); });
+    ViewStartupSteps::Add(20, [](GameState& root) -> engine::Task<void> {
+        // A root made before the views registered has none.
+        if (ConfirmationDialogueManager* manager = root.ConfirmationDialogueManagement.get()) manager->OnLoaded();
+        co_return;
+    });
+    ViewStartupSteps::Add(32, [](GameState&) -> engine::Task<void> {
+        Require(ForcedAdSpinnerModalHandler::Instance()).OnLoaded();
+        co_return;
+    });
+}
+
+}  // namespace game
