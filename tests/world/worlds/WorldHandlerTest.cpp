@@ -22,6 +22,7 @@
 #include "world/worlds/WorldHandler.h"
 #include "world/worlds/WorldMetrics.h"
 #include "world/worlds/WorldTableFixture.h"
+#include "world/views/WorldHandlerViews.h"
 
 namespace game {
 namespace {
@@ -64,6 +65,7 @@ protected:
     void LoadWorlds() {
         StartScene();
         handler = std::make_unique<WorldHandler>();
+        WorldHandlerViews::Bind(*handler);
         Run(handler->OnLoaded());
     }
 
