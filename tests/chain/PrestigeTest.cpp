@@ -25,6 +25,7 @@
 #include "world/worlds/WorldDataLoader.h"
 #include "world/worlds/WorldHandler.h"
 #include "world/worlds/WorldMetrics.h"
+#include "world/views/ChainScene.h"
 #include "world/views/WorldHandlerViews.h"
 
 namespace game {
@@ -67,6 +68,7 @@ protected:
         FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.SetValue(true);
         GameState::Instance()->worldsHandler = std::make_unique<WorldHandler>();
         WorldHandlerViews::Bind(Worlds());
+        ChainScene::RegisterSceneSource();
         Run(Worlds().OnLoaded());
         PrestigeModalHandler::Instance()->OnLoaded().Result();
         modal = PrestigeModalHandler::Instance()->GetModal();

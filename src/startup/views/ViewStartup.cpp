@@ -16,6 +16,7 @@
 #include "ui/views/dialogs/AnimationManager.h"
 #include "ui/views/dialogs/ConfirmationDialogueManager.h"
 #include "ui/views/hud/UIOverlay.h"
+#include "world/views/ChainScene.h"
 #include "world/views/LoadingModalHandler.h"
 #include "world/views/WorldHandlerViews.h"
 
@@ -25,6 +26,7 @@ using startup::FromRegistry;
 using startup::Require;
 
 void RegisterViewStartup() {
+    ChainScene::RegisterSceneSource();
     if (!ViewStartupSteps::IsEmpty()) return;
 
     ViewStartupSteps::AddToRoot([](GameState& root) {

@@ -14,7 +14,7 @@
 #include "ui/views/hud/UIOverlay.h"
 #include "ui/views/widgets/ProgressbarController.h"
 #include "world/views/ChainScene.h"
-#include "world/scene/StandardPcControl.h"
+#include "world/views/StandardPcControl.h"
 #include "world/scene/WorldAssetHandler.h"
 #include "world/startup/LoadedGameObject.h"
 #include "world/views/LoadingModalHandler.h"
