@@ -25,6 +25,7 @@
 #include "world/worlds/WorldDataLoader.h"
 #include "world/worlds/WorldHandler.h"
 #include "world/worlds/WorldMetrics.h"
+#include "world/views/WorldHandlerViews.h"
 
 namespace game {
 namespace {
@@ -68,6 +69,7 @@ protected:
     void LoadWorlds() {
         StartScene();
         handler = std::make_unique<WorldHandler>();
+        WorldHandlerViews::Bind(*handler);
         Run(handler->OnLoaded());
     }
 

@@ -25,6 +25,8 @@
 #include "world/worlds/WorldDataLoader.h"
 #include "world/worlds/WorldHandler.h"
 #include "world/worlds/WorldMetrics.h"
+#include "world/views/ChainScene.h"
+#include "world/views/WorldHandlerViews.h"
 
 namespace game {
 namespace {
@@ -65,6 +67,8 @@ protected:
             engine::GameObject::Instantiate(ModalCollection::Template())->GetComponent<ModalCollection>();
         FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.SetValue(true);
         GameState::Instance()->worldsHandler = std::make_unique<WorldHandler>();
+        WorldHandlerViews::Bind(Worlds());
+        ChainScene::RegisterSceneSource();
         Run(Worlds().OnLoaded());
         PrestigeModalHandler::Instance()->OnLoaded().Result();
         modal = PrestigeModalHandler::Instance()->GetModal();

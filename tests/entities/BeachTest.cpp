@@ -24,7 +24,7 @@
 #include "ui/views/widgets/PillButton.h"
 #include "ui/views/widgets/TemplateButton.h"
 #include "world/views/ChainScene.h"
-#include "world/scene/StandardPcControl.h"
+#include "world/views/StandardPcControl.h"
 
 namespace game::testing {
 namespace {

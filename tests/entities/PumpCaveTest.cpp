@@ -14,7 +14,7 @@
 #include "ui/views/localisation/GenericText.h"
 #include "ui/views/widgets/GenericButton.h"
 #include "world/views/ChainScene.h"
-#include "world/scene/StandardPcControl.h"
+#include "world/views/StandardPcControl.h"
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorControl.h"
 

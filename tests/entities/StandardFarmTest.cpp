@@ -17,7 +17,7 @@
 #include "ui/views/widgets/ProgressbarController.h"
 #include "ui/views/widgets/TemplateButton.h"
 #include "world/views/ChainScene.h"
-#include "world/scene/StandardPcControl.h"
+#include "world/views/StandardPcControl.h"
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorControl.h"
 

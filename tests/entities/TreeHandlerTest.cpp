@@ -22,7 +22,7 @@
 #include "ui/views/widgets/ProgressbarController.h"
 #include "ui/views/widgets/TemplateButton.h"
 #include "world/views/ChainScene.h"
-#include "world/scene/StandardPcControl.h"
+#include "world/views/StandardPcControl.h"
 #include "world/startup/LoadedGameObject.h"
 
 namespace game::testing {

@@ -34,6 +34,7 @@
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
 #include "world/worlds/WorldMetrics.h"
+#include "services/views/RatingPresenter.h"
 
 namespace game::testing {
 namespace {
@@ -119,7 +120,7 @@ protected:
         ASSERT_TRUE(Find<ShowFirstInfo>()->CheckWasExecuted());
     }
     IntNumber& Floors() const { return chain->farmHandler->GetFarmCount(); }
-    bool RatingOpen() const { return RatingManager::Instance()->GetModal()->IsOpen(); }
+    bool RatingOpen() const { return RatingPresenter::Instance()->GetModal()->IsOpen(); }
     bool Rated() const { return root->globalOnboarding->ratedAlready->Value(); }
 
     const PcId ID{GenericWorld::WorldTheme::Quenchola, PcTheme::GlimberryQuenchola};
@@ -227,7 +228,7 @@ TEST_F(DialogueStepsTest, IdleIncomeRevealsItsDisplayAndIsCongratulatedOnlyAtAQu
         EXPECT_TRUE(world->worldOnboarding->showIdleCash->Value()) << dialogOpen;
         EXPECT_TRUE(step->CheckWasExecuted()) << dialogOpen;
         if (dialogOpen) {
-            RatingManager::Instance()->GetModal()->closeButton->OnButtonClick();
+            RatingPresenter::Instance()->GetModal()->closeButton->OnButtonClick();
             Advance(3.0);
             EXPECT_FALSE(Character().IsShown()) << "a congratulation missed is not made up";
         } else {
@@ -253,7 +254,7 @@ TEST_F(DialogueStepsTest, TheRatingIsAskedForAtTheFifthFloorAtAQuietMomentAndNot
     EXPECT_TRUE(step->CheckWasExecuted()) << "resolved as the prompt opens";
 
     // Five stars and the button: the store page, and the gift when the player comes back.
-    RatingModal& modal = *RatingManager::Instance()->GetModal();
+    RatingModal& modal = *RatingPresenter::Instance()->GetModal();
     const int64_t caps = root->SuperCashCounter->Value();
     ASSERT_TRUE(ScriptedPlayer::Click(modal.GetStarRatingBar()->starButtons[4]->GetTemplateButton()));
     ASSERT_TRUE(ScriptedPlayer::Click(modal.GetRatingButton()->GetTemplateButton()));
@@ -275,7 +276,7 @@ TEST_F(DialogueStepsTest, TheRatingIsAskedForAtTheFifthFloorAtAQuietMomentAndNot
 
 TEST_F(DialogueStepsTest, ClosingThePromptGivesTheGiftAtOnceAndTheStarsDecideStoreOrMail) {
     RatingManager& rating = *RatingManager::Instance();
-    RatingModal& modal = *rating.GetModal();
+    RatingModal& modal = *RatingPresenter::Instance()->GetModal();
     const int64_t caps = root->SuperCashCounter->Value();
     rating.OpenRatingModal();
     EXPECT_FALSE(modal.GetRatingButton()->GetTemplateButton()->gameObject().activeSelf()) << "no star yet";

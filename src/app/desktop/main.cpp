@@ -22,7 +22,7 @@
 #include "services/views/ScriptedPlayer.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
-#include "world/scene/StandardPcControl.h"
+#include "world/views/StandardPcControl.h"
 
 namespace {
 

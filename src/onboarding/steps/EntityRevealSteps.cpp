@@ -19,7 +19,7 @@
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "ui/dialogs/OpenDialogs.h"
 #include "ui/hud/ScrollingHandler.h"
-#include "world/scene/StandardPcControl.h"
+#include "world/scene/WorldControl.h"
 #include "world/scene/WorldAssetHandler.h"
 
 namespace game {
@@ -219,7 +219,7 @@ void ShowFirstPump::OnClick() {
 }
 void ShowFirstPump::ResolveStep() {
     if (StandardPCOnboarding* onboarding = OnboardingOf(*this)) onboarding->SetWithCaves(true);
-    auto* scene = dynamic_cast<StandardPcControl*>(WorldAssetHandler::Instance()->GetWorldControl(pcId));
+    WorldControl* scene = WorldAssetHandler::Instance()->GetWorldControl(pcId);
     ScrollingHandler* scrolling = ScrollingHandler::Instance();
     // A hidden chain's scene may show another chain by now: the flag alone then.
     if (!scene || !scrolling || IsCancelled()) {

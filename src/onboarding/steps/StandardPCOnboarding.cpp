@@ -6,7 +6,7 @@
 #include "onboarding/steps/GroupingSteps.h"
 #include "onboarding/steps/IntroductionSteps.h"
 #include "services/events/GameEvent.h"
-#include "world/scene/StandardPcControl.h"
+#include "world/scene/WorldControl.h"
 #include "world/scene/WorldAssetHandler.h"
 
 namespace game {
@@ -84,10 +84,7 @@ void StandardPCOnboarding::InitializeStepSequence() {
 void StandardPCOnboarding::StartOnboarding() {
     if (withCaves->Value()) {
         // Lets the player scroll down to the caves.
-        if (auto* control =
-                dynamic_cast<StandardPcControl*>(WorldAssetHandler::Instance()->GetWorldControl(pcId))) {
-            control->SetLowerBoundY(-(control->pumpHeight * static_cast<float>(control->pumpCounter)) - 0.5f);
-        }
+        if (WorldControl* control = WorldAssetHandler::Instance()->GetWorldControl(pcId)) control->SetLowerBoundYWithPumps();
     }
     ReleaseGraph();
     BeginShow();

@@ -17,47 +17,11 @@
 #include "services/events/EventHandler.h"
 #include "services/events/GameEvent.h"
 #include "services/player/LinkManager.h"
-#include "services/views/RatingModal.h"
-#include "services/views/StarRatingBar.h"
-#include "ui/views/dialogs/ModalCollection.h"
-#include "ui/views/dialogs/ModalHandler.h"
-#include "ui/localisation/Translator.h"
-#include "ui/views/widgets/TemplateButton.h"
-#include "world/startup/LoadedGameObject.h"
 
 namespace game {
 
-namespace {
-
-void ShowText(TextControl* element, const std::string& text) {
-    if (element) element->SetText(text);
-}
-
-}  // namespace
-
-RatingModal* RatingManager::GetModal() const {
-    return ratingModal.get();
-}
-
 engine::Task<void> RatingManager::OnLoaded() {
     ServiceCalls::Record("RatingManager.OnLoaded");
-    LoadedGameObject* registry = LoadedGameObject::Instance();
-    ModalCollection* collection = registry ? registry->modalCollection.get() : nullptr;
-    RatingModal* modal = collection ? collection->Create<RatingModal>(&ModalCollection::ratingModal) : nullptr;
-    if (modal) {
-        ratingModal = modal;
-        Translator& tr = Translator::Instance();
-        modal->SetHeadline("Well done!");
-        ShowText(modal->upperText.get(), tr.T("Here is a gift for your great \n job so far!"));
-        ShowText(modal->ratingRequest.get(), tr.T("Do you like our game?"));
-        if (TextButton* button = modal->GetRatingButton()) {
-            button->IgnoreI18N(true);
-            if (TemplateButton* face = button->GetTemplateButton()) face->SetButtonType(GenericButton::ButtonType::AcceptRating);
-        }
-        modal->SetSupercash(REWARD_VALUE);
-    } else {
-        engine::Log::Error("[RatingManager] no rating dialog");
-    }
     initializeRatingFilters();
     return engine::Task<void>::CompletedTask();
 }
@@ -78,39 +42,12 @@ void RatingManager::initializeRatingFilters() {
 }
 
 void RatingManager::OpenRatingModal() {
-    RatingModal* modal = ratingModal.get();
-    if (!modal) {
+    if (!dialogAvailable) {
         engine::Log::Error("[RatingManager] no rating dialog to open");
         return;
     }
     EventHandler::Instance()->OnEvent(GameEvent(GameEvent::EventType::ShowRatingModal, GameEvent::EventClass::GameEvent));
-    handleRatingState(ratingState);
-    ModalHandler::Instance()->OpenModal(
-        modal, [this] { handleModalSubscriptions(); },
-        [this](DialogTypes::CloseType type) { onModalIsClosed(type); });
-    if (StarRatingBar* stars = modal->GetStarRatingBar()) stars->AnimateStarsChain();
-}
-
-void RatingManager::handleModalSubscriptions() {
-    RatingModal* modal = ratingModal.get();
-    if (!modal) return;
-    modalSubscriptions.Clear();
-    const auto untilClosed = modal->CloseAsObservable().AsUnit();
-    if (TextButton* button = modal->GetRatingButton()) {
-        if (TemplateButton* face = button->GetTemplateButton()) {
-            face->ButtonClickAsObservable()
-                .TakeUntil(untilClosed)
-                .Subscribe([this](const GenericButton::ButtonType&) { onButtonClicked(); })
-                .AddTo(modalSubscriptions);
-        }
-    }
-    if (StarRatingBar* stars = modal->GetStarRatingBar()) {
-        stars->GetStarRatingIndex()
-            .ChangeAsObservable(true)
-            .TakeUntil(untilClosed)
-            .Subscribe([this](const int32_t& index) { onRatingChanged(index); })
-            .AddTo(modalSubscriptions);
-    }
+    openRequested.OnNext({});
 }
 
 void RatingManager::onRatingChanged(int32_t index) {
@@ -125,32 +62,12 @@ void RatingManager::onRatingChanged(int32_t index) {
 }
 
 void RatingManager::handleRatingState(RatingState state) {
-    RatingModal* modal = ratingModal.get();
-    TextButton* button = modal ? modal->GetRatingButton() : nullptr;
-    TemplateButton* face = button ? button->GetTemplateButton() : nullptr;
-    if (!button || !face) return;
-    switch (state) {
-        case RatingState::RequestRating:
-            face->SetActive(false);
-            break;
-        case RatingState::GoodRating:
-            face->SetActive(true);
-            button->SetText(Translator::Instance().T("Please rate us") + " ;)");
-            break;
-        case RatingState::BadRating:
-            face->SetActive(true);
-            button->SetText(Translator::Instance().T("Give us your feedback") + " ;-)");
-            break;
-    }
+    buttonState.OnNext(state);
 }
 
-void RatingManager::onButtonClicked() {
-    RatingModal* modal = ratingModal.get();
-    StarRatingBar* stars = modal ? modal->GetStarRatingBar() : nullptr;
-    if (!stars) return;
-    const int32_t index = stars->GetStarRatingIndex().Value();
+void RatingManager::onButtonClicked(int32_t index) {
     // The button shows only after a star was chosen.
-    if (index < 0 || index > StarRatingBar::MAX_INDEX) return;
+    if (index < 0 || index > MAX_STAR_INDEX) return;
     if (GameState* root = GameState::InstanceIfExists(); root && root->globalOnboarding)
         root->globalOnboarding->SetRatedAlready(true);
     const double draw = engine::Random::Current().NextDouble();
@@ -169,7 +86,7 @@ void RatingManager::AwaitReturn() {
         store->UnsubscribeOnResume(this, &RatingManager::CollectReward);
         store->SubscribeOnResume(this, &RatingManager::CollectReward);
     }
-    if (RatingModal* modal = ratingModal.get()) modal->OnCloseModal();
+    closeRequested.OnNext({});
 }
 
 void RatingManager::openAppStore() {
@@ -182,18 +99,13 @@ void RatingManager::onSendReview() {
     LinkManager::OnSendMailReview();
 }
 
-void RatingManager::onModalIsClosed(DialogTypes::CloseType closeType) {
-    modalSubscriptions.Clear();
+void RatingManager::onModalIsClosed(DialogTypes::CloseType closeType, int32_t index) {
     if (closeType == DialogTypes::CloseType::BACKDROP || closeType == DialogTypes::CloseType::X_BUTTON) CollectReward();
-    RatingModal* modal = ratingModal.get();
-    StarRatingBar* stars = modal ? modal->GetStarRatingBar() : nullptr;
-    const int32_t index = stars ? stars->GetStarRatingIndex().Value() : -1;
-    if (index >= 0 && index <= StarRatingBar::MAX_INDEX) {
+    if (index >= 0 && index <= MAX_STAR_INDEX) {
         const auto type = static_cast<GameEvent::EventType>(static_cast<int32_t>(GameEvent::EventType::StarRating1) + index);
         if (StatisticsTracking* tracking = StatisticsTracking::Instance())
             tracking->LogRatingEvent(GameEvent(type, GameEvent::EventClass::GameEvent));
     }
-    if (modal) modal->Close();
 }
 
 void RatingManager::CollectReward() {

@@ -47,7 +47,7 @@
 #include "onboarding/views/OnboardingPersonControl.h"
 #include "onboarding/steps/GlobalOnboarding.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
-#include "services/player/RatingManager.h"
+#include "services/views/RatingPresenter.h"
 #include "services/views/RatingModal.h"
 #include "services/views/StarRatingBar.h"
 #include "services/testmode/ScriptedFirstMoves.h"
@@ -72,6 +72,7 @@
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
 #include "world/worlds/WorldMetrics.h"
+#include "world/views/WorldHandlerViews.h"
 
 namespace game {
 
@@ -448,7 +449,7 @@ void ScriptedPlayer::TapCharacter(StandardProductionChain& chain) {
 }
 
 void ScriptedPlayer::AnswerRating() {
-    RatingManager* rating = RatingManager::InstanceIfExists();
+    RatingPresenter* rating = RatingPresenter::InstanceIfExists();
     RatingModal* modal = rating ? rating->GetModal() : nullptr;
     if (!modal || !modal->IsOpen()) return;
     StarRatingBar* stars = modal->GetStarRatingBar();
@@ -554,7 +555,7 @@ WorldModalHandler* ScriptedPlayer::OpenMap() {
     if (!presenter || !presenter->GetModal()) return nullptr;
     UIOverlay* overlay = root.uiOverlay.get();
     BottomBar* bar = overlay ? overlay->GetBottomBar() : nullptr;
-    if (!Click(bar ? bar->worldButton.get() : nullptr)) worlds->OpenWorldSwitchModal();
+    if (!Click(bar ? bar->worldButton.get() : nullptr)) WorldHandlerViews::OpenWorldSwitchModal(*worlds);
     return presenter;
 }
 

@@ -11,12 +11,15 @@
 #include "liveops/views/OfferModalHandler.h"
 #include "onboarding/views/FocusOverlay.h"
 #include "services/views/DebugModalHandler.h"
+#include "services/views/RatingPresenter.h"
 #include "startup/StartupTools.h"
 #include "startup/ViewStartupSteps.h"
 #include "ui/views/dialogs/AnimationManager.h"
 #include "ui/views/dialogs/ConfirmationDialogueManager.h"
 #include "ui/views/hud/UIOverlay.h"
+#include "world/views/ChainScene.h"
 #include "world/views/LoadingModalHandler.h"
+#include "world/views/WorldHandlerViews.h"
 
 namespace game {
 
@@ -24,11 +27,13 @@ using startup::FromRegistry;
 using startup::Require;
 
 void RegisterViewStartup() {
+    ChainScene::RegisterSceneSource();
     if (!ViewStartupSteps::IsEmpty()) return;
 
     ViewStartupSteps::AddToRoot([](GameState& root) {
         root.ConfirmationDialogueManagement = std::make_shared<ConfirmationDialogueManager>();
     });
+    WorldHandlerViews::Register();
     ViewStartupSteps::Add(9, [](GameState&) { return Require(LoadingModalHandler::Instance()).OnLoaded(); });
     ViewStartupSteps::Add(10, [](GameState&) { return Require(PrestigeModalHandler::Instance()).OnLoaded(); });
     ViewStartupSteps::Add(14, [](GameState&) -> engine::Task<void> {
@@ -53,6 +58,7 @@ void RegisterViewStartup() {
         if (ConfirmationDialogueManager* manager = root.ConfirmationDialogueManagement.get()) manager->OnLoaded();
         co_return;
     });
+    ViewStartupSteps::Add(27, [](GameState&) { return Require(RatingPresenter::Instance()).OnLoaded(); });
     ViewStartupSteps::Add(32, [](GameState&) -> engine::Task<void> {
         Require(ForcedAdSpinnerModalHandler::Instance()).OnLoaded();
         co_return;

@@ -1,18 +1,37 @@
 #include "world/scene/WorldAssetHandler.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "chain/GenericProductionChain.h"
 #include "engine/Log.h"
-#include "world/views/ChainScene.h"
-#include "world/scene/StandardPcControl.h"
+#include "world/scene/WorldControl.h"
 
 namespace game {
+
+namespace {
+
+struct SceneSource {
+    std::function<WorldControl*()> sceneTemplate;
+    std::function<engine::GameObject*()> container;
+};
+
+SceneSource& Source() {
+    static SceneSource source;
+    return source;
+}
+
+}  // namespace
+
+void WorldAssetHandler::SetSceneSource(std::function<WorldControl*()> sceneTemplate,
+                                       std::function<engine::GameObject*()> container) {
+    Source() = {std::move(sceneTemplate), std::move(container)};
+}
 
 void WorldAssetHandler::Populate() {
     using T = GenericProductionChainTypes::PcTheme;
     WorldAssetsCollection world;
-    StandardPcControl* templ = ChainScene::GetTemplate();
+    WorldControl* templ = Source().sceneTemplate ? Source().sceneTemplate() : nullptr;
     for (T theme : {T::GlimberryQuenchola, T::CherryQuenchola, T::RaspberryQuenchola, T::OrangeQuenchola,
                     T::DragonfruitQuenchola}) {
         world.pcAssets[theme].pcControlTemplate = templ;
@@ -51,13 +70,13 @@ engine::Task<void> WorldAssetHandler::LoadAssets(const PcId& pcId) {
     }
     PcAssetsCollection& assets = GetPcAssetsCollection(pcId);
     if (assets.pcControlInstance) co_return;
-    StandardPcControl* templ = assets.pcControlTemplate.get();
+    WorldControl* templ = assets.pcControlTemplate.get();
     if (!templ) throw std::runtime_error("the chain scene template of " + pcId.GetShortId() + " is gone");
-    auto* instance = dynamic_cast<StandardPcControl*>(templ->NewInstance(GenericProductionChain::TranslatePcThemeToWorldSkin(pcId.pcTheme)));
+    WorldControl* instance = templ->NewInstance(GenericProductionChain::TranslatePcThemeToWorldSkin(pcId.pcTheme));
     if (!instance) throw std::runtime_error("the chain scene of " + pcId.GetShortId() + " could not be made");
     engine::GameObject& object = instance->gameObject();
     object.transform().SetPosition(templ->transform().Position());
-    object.SetParent(ChainScene::GetWorldContainer(), true);
+    object.SetParent(Source().container ? Source().container() : nullptr, true);
     object.SetActive(true);
     assets.pcControlInstance = instance;
     engine::Log::Info("PC: DONE WITH LOADING");
@@ -65,7 +84,7 @@ engine::Task<void> WorldAssetHandler::LoadAssets(const PcId& pcId) {
 
 engine::Task<void> WorldAssetHandler::UnloadAssets(const PcId& pcId) {
     PcAssetsCollection& assets = GetPcAssetsCollection(pcId);
-    StandardPcControl* instance = assets.pcControlInstance.get();
+    WorldControl* instance = assets.pcControlInstance.get();
     assets.pcControlInstance = nullptr;
     if (instance) instance->DestroyInstance();
     co_return;

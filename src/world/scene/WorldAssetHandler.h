@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "core/state/Singleton.h"
@@ -10,7 +11,6 @@
 
 namespace game {
 
-class StandardPcControl;
 class WorldControl;
 
 // The per-world and per-chain assets (scene template, chain and currency icons) and the live scene
@@ -18,8 +18,8 @@ class WorldControl;
 class WorldAssetHandler : public Singleton<WorldAssetHandler> {
 public:
     struct PcAssetsCollection {
-        engine::WeakRef<StandardPcControl> pcControlTemplate;
-        engine::WeakRef<StandardPcControl> pcControlInstance;
+        engine::WeakRef<WorldControl> pcControlTemplate;
+        engine::WeakRef<WorldControl> pcControlInstance;
         engine::SpritePtr mainIcon;
         engine::SpritePtr landIcon;
     };
@@ -31,6 +31,10 @@ public:
 
     std::map<GenericWorldTypes::WorldTheme, WorldAssetsCollection> worldAssets;
     bool isPopulated = false;
+
+    // Where the chain scenes come from: the template every chain's scene is cloned from, and the
+    // object the live scenes hang under. The views set them once (ChainScene).
+    static void SetSceneSource(std::function<WorldControl*()> sceneTemplate, std::function<engine::GameObject*()> container);
 
     // Makes sure the chain has a live scene; a world without assets fails the task.
     engine::Task<void> LoadAssets(const PcId& pcId);

@@ -53,6 +53,13 @@ public:
     virtual void UnsubscribeOnUpperBoundYChange(uint64_t listenerId) = 0;
     virtual engine::Vector3 GetPositionForCamera(ProductiveEntityModel::ProductiveType type, int32_t index) const = 0;
     virtual engine::Vector3 GetPositionForCamera(EntityPosition position, int32_t index) const = 0;
+    // The lower bound at the deepest cave; a scene without caves has none to move.
+    virtual void SetLowerBoundYWithPumps() {}
+    // Deactivates the scene at once and destroys it a little later.
+    virtual void DestroyInstance() {
+        gameObject().SetActive(false);
+        engine::GameObject::Destroy(&gameObject());
+    }
     // Builds the scene's navigation for the chain.
     virtual void SetProductionChain(const PcId& pcId) = 0;
     // Scrolls the camera to an entity slot, with the scroll bar driving the camera for 2 seconds.

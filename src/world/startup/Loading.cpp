@@ -31,13 +31,7 @@
 #include "services/player/LinkManager.h"
 #include "services/social/SocialSdk.h"
 #include "ui/hud/ScrollingHandler.h"
-#include "ui/views/localisation/TextControl.h"
 #include "ui/localisation/Translator.h"
-#include "ui/views/widgets/IconTextButton.h"
-#include "ui/views/widgets/ProgressbarControl.h"
-#include "ui/views/widgets/Style.h"
-#include "ui/views/widgets/TemplateButton.h"
-#include "ui/views/widgets/TextButton.h"
 #include "world/startup/InitialLoadedGameObjects.h"
 #include "world/worlds/WorldDataLoader.h"
 
@@ -77,6 +71,11 @@ T NetworkValue(const Json& suppliers, const char* network, const char* member, T
     auto value = net->find(member);
     if (value == net->end()) return fallback;
     return value->template get<T>();
+}
+
+std::vector<Loading::DataLoaderCheck>& ViewDataLoaders() {
+    static std::vector<Loading::DataLoaderCheck> loaders;
+    return loaders;
 }
 
 double ClampShare(double share, const char* network) {
@@ -121,7 +120,7 @@ Loading::AdNetworkChoice Loading::DrawFirstAdNetwork(const FirstAdDraw& draw, en
 
 std::vector<Loading::DataLoaderCheck> Loading::DefaultDataLoaders() {
     // The boost-item loaders join this list, in their place after Style, when they exist.
-    return {
+    std::vector<DataLoaderCheck> loaders{
         {"EventHandler",
          [] {
              EventHandler* h = EventHandler::Instance();
@@ -142,14 +141,19 @@ std::vector<Loading::DataLoaderCheck> Loading::DefaultDataLoaders() {
              if (w && w->HasFailed()) return LoaderStatus{State::Failed, w->GetLoadError()};
              return Flag(w && w->isLoaded);
          }},
-        {"Style",
-         [] {
-             Style* s = Style::Instance();
-             return Flag(s && s->IsLoaded());
-         }},
-        // The scrolling gate has no data of its own: existing is being loaded.
-        {"ScrollingHandler", [] { return Flag(ScrollingHandler::Instance() != nullptr); }},
     };
+    for (const DataLoaderCheck& loader : ViewDataLoaders()) loaders.push_back(loader);
+    // The scrolling gate has no data of its own: existing is being loaded.
+    loaders.push_back({"ScrollingHandler", [] { return Flag(ScrollingHandler::Instance() != nullptr); }});
+    return loaders;
+}
+
+void Loading::AddViewDataLoader(DataLoaderCheck loader) {
+    std::vector<DataLoaderCheck>& loaders = ViewDataLoaders();
+    for (const DataLoaderCheck& known : loaders) {
+        if (known.name == loader.name) return;
+    }
+    loaders.push_back(std::move(loader));
 }
 
 float Loading::NextProgress(float kept, float loadProgress) {
@@ -193,10 +197,7 @@ void Loading::Awake() {
         // The pages follow the consent until the player accepts.
         privacyAccepted->ChangeAsObservable(true)
             .TakeUntil(onPrivacyAcceptedSubject.AsObservable())
-            .Subscribe([this](const bool& accepted) {
-                if (auto* c = privacyContainer.get()) c->SetActive(!accepted);
-                if (auto* c = loadingContainer.get()) c->SetActive(accepted);
-            })
+            .Subscribe([this](const bool& accepted) { consentPageShown.OnNext(!accepted); })
             .AddTo(subscriptions);
 
         // The consent step, once both consent and analytics are there, in whichever order they come.
@@ -214,10 +215,7 @@ void Loading::Awake() {
 
 void Loading::Start() {
     try {
-        if (auto* v = versionText.get()) {
-            v->gameObject().SetActive(true);
-            v->SetText("Version: " + engine::Settings::Current().appVersion);
-        }
+        versionLine.OnNext("Version: " + engine::Settings::Current().appVersion);
     } catch (const std::exception&) {
         // The version line is a nicety; nothing depends on it.
     }
@@ -235,11 +233,8 @@ void Loading::Start() {
 }
 
 void Loading::ShowStartError() {
-    if (auto* c = privacyContainer.get()) c->SetActive(false);
-    if (auto* c = loadingContainer.get()) c->SetActive(true);
-    if (auto* text = loadingTextMessage.get()) {
-        text->SetText(Translator::Instance().T("The game could not start. Please restart it.") + "\n" + startError);
-    }
+    consentPageShown.OnNext(false);
+    pageMessage.OnNext(Translator::Instance().T("The game could not start. Please restart it.") + "\n" + startError);
 }
 
 void Loading::OnApplicationPause(bool paused) {
@@ -257,27 +252,20 @@ void Loading::OnApplicationPause(bool paused) {
 void Loading::showPrivacy() {
     if (privacyShown) return;
     privacyShown = true;
-    auto accepted = onPrivacyAcceptedSubject.AsObservable();
-    if (auto* read = readPrivacyButton.get()) {
-        if (TemplateButton* button = read->GetTemplateButton()) {
-            button->ButtonClickAsObservable()
-                .TakeUntil(accepted)
-                .Subscribe([](const ButtonType&) { LinkManager::OpenPrivacyPolicy(); })
-                .AddTo(subscriptions);
-        }
-    }
-    if (auto* accept = acceptPrivacyButton.get()) {
-        if (TemplateButton* button = accept->GetTemplateButton()) {
-            button->ButtonClickAsObservable()
-                .TakeUntil(accepted)
-                .Subscribe([this](const ButtonType&) { acceptPrivacy(); })
-                .AddTo(subscriptions);
-        }
-    }
     if (engine::Settings::Current().Get(AUTO_ACCEPT_SETTING) == "true") {
         engine::Log::Info("[Loading] Privacy accepted automatically (" + std::string(AUTO_ACCEPT_SETTING) + ")");
         acceptPrivacy();
     }
+}
+
+void Loading::OnReadPrivacyTapped() {
+    if (!privacyShown || privacyAccepted->Value()) return;
+    LinkManager::OpenPrivacyPolicy();
+}
+
+void Loading::OnAcceptPrivacyTapped() {
+    if (!privacyShown || privacyAccepted->Value()) return;
+    acceptPrivacy();
 }
 
 void Loading::acceptPrivacy() {
@@ -295,14 +283,11 @@ void Loading::acceptPrivacy() {
 void Loading::ShowLoadingProgress() {
     if (loadingShown) return;
     loadingShown = true;
-    if (auto* bar = progressbar.get()) {
-        bar->SetAnimationDuration(0);
-        bar->Reset(0, 1);
-    }
+    progressBar.OnNext({0, 0, true});
     if (!loadingTextMessages.empty()) {
         const auto count = static_cast<int32_t>(std::min<size_t>(loadingTextMessages.size(), INT32_MAX));
         const int32_t index = engine::Random::Current().Range(0, count);
-        if (auto* text = loadingTextMessage.get()) text->SetText(Translator::Instance().T(loadingTextMessages[index]));
+        pageMessage.OnNext(Translator::Instance().T(loadingTextMessages[index]));
     }
     StartCoroutine(LoadData());
 }
@@ -343,10 +328,8 @@ void Loading::ShowDataError(const std::string& loader, const std::string& error)
     if (!dataError.empty()) return;
     dataError = error.empty() ? loader + " could not read its data" : error;
     engine::Log::Error("[Loading] The game data could not be read (" + loader + "): " + dataError);
-    if (auto* text = loadingTextMessage.get()) {
-        text->SetText(Translator::Instance().T("The game data could not be read. Please reinstall the game.") +
-                      "\n" + dataError);
-    }
+    pageMessage.OnNext(Translator::Instance().T("The game data could not be read. Please reinstall the game.") + "\n" +
+                       dataError);
 }
 
 // --- consent step ---
@@ -515,7 +498,6 @@ void Loading::LoadAdManagers() {
 engine::Task<void> Loading::LoadAsynchronously(int sceneIndex) {
     std::shared_ptr<engine::AsyncOperation> operation = engine::SceneManager::Current().LoadSceneAsync(sceneIndex);
     float kept = 0;
-    if (auto* bar = progressbar.get()) bar->SetAnimationDuration(static_cast<float>(PROGRESS_SAMPLE_SECONDS));
     while (!operation->isDone) {
         if (operation->completed.IsFaulted()) {
             try {
@@ -526,7 +508,7 @@ engine::Task<void> Loading::LoadAsynchronously(int sceneIndex) {
             co_return;
         }
         kept = NextProgress(kept, operation->progress);
-        if (auto* bar = progressbar.get()) bar->SetValue(kept);
+        progressBar.OnNext({kept, static_cast<float>(PROGRESS_SAMPLE_SECONDS), false});
         co_await engine::Delay(PROGRESS_SAMPLE_SECONDS);
     }
 }

@@ -20,18 +20,15 @@ class AdMobManager;
 class BoolFromSavegame;
 class EngineAdsManager;
 class FacebookAdManager;
-class IconTextButton;
 class IronSourceAdManager;
-class ProgressbarControl;
-class TextButton;
-class TextControl;
 
-// The loading scene: asks for the privacy consent on first start, shows the version, a tip and a
+// The loading scene's rules: asks for the privacy consent on first start, shows the version, a tip and a
 // progress bar, starts the outside services once consent is given, waits for every data loader, then
 // configures remote configuration, push messaging, feature toggles and the ad networks and loads the
 // game scene. The consent step and the scene load each run exactly once, whatever order the loaders
 // and services report in. No outside service can hold the game here: one that does not answer within
-// serviceTimeoutSeconds is logged and the game goes on without it.
+// serviceTimeoutSeconds is logged and the game goes on without it. Its page (world/views/LoadingView)
+// follows what is published here and forwards the consent taps.
 class Loading : public engine::Component {
 public:
     static constexpr const char* PRIVACY_KEY = "general.privacyAccepted_TEST";
@@ -80,18 +77,27 @@ public:
 
     static const std::vector<std::string>& LoadingTips();
 
+    // A loader that lives on the view side (the style sheet), waited for after the data tables and
+    // before the scrolling gate; the views register it once, a second registration of a name is ignored.
+    static void AddViewDataLoader(DataLoaderCheck loader);
+
+    // --- what the page shows ---
+    struct ProgressBarState {
+        float value = 0;
+        float animationSeconds = 0;
+        bool reset = false;  // back to an empty bar from 0 to 1
+    };
+
     // --- fields ---
     engine::WeakRef<AdMobManager> adMobManager;
     engine::WeakRef<EngineAdsManager> engineAdsManager;
     engine::WeakRef<FacebookAdManager> facebookAdManager;
     engine::WeakRef<IronSourceAdManager> ironsourceAdManager;
-    engine::WeakRef<TextControl> loadingTextMessage;
-    engine::WeakRef<ProgressbarControl> progressbar;
-    engine::WeakRef<engine::GameObject> loadingContainer;
-    engine::WeakRef<engine::GameObject> privacyContainer;
-    engine::WeakRef<TextButton> readPrivacyButton;
-    engine::WeakRef<IconTextButton> acceptPrivacyButton;
-    engine::WeakRef<TextControl> versionText;
+    // Published for the page; the page binds before the scene starts, so plain subjects do.
+    engine::rx::Subject<bool> consentPageShown;     // true: the consent page, false: the loading page
+    engine::rx::Subject<std::string> pageMessage;   // the tip or the error, translated
+    engine::rx::Subject<std::string> versionLine;
+    engine::rx::Subject<ProgressBarState> progressBar;
     std::unique_ptr<BoolFromSavegame> privacyAccepted;
     Bool firebaseLoaded{false};
     Bool facebookLoaded{false};
@@ -107,6 +113,10 @@ public:
 
     Loading();
     ~Loading() override;
+
+    // The consent page's taps; ignored once the consent is given or while the page is not shown.
+    void OnReadPrivacyTapped();
+    void OnAcceptPrivacyTapped();
 
     // --- what happened, for tests and the runner ---
     int ConsentStepCount() const { return consentStepCount; }

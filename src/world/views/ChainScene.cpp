@@ -1,6 +1,7 @@
 #include "world/views/ChainScene.h"
 
 #include "engine/Log.h"
+#include "world/scene/WorldAssetHandler.h"
 #include "entities/views/QuencholaBeachControl.h"
 #include "entities/views/QuencholaFactoryControl.h"
 #include "entities/views/QuencholaFarmBackground.h"
@@ -99,6 +100,10 @@ engine::GameObject* ChainScene::GetWorldContainer() {
     auto& ref = ContainerRef();
     if (!ref) ref = engine::GameObject::Create("WorldContainer");
     return ref.get();
+}
+
+void ChainScene::RegisterSceneSource() {
+    WorldAssetHandler::SetSceneSource([]() -> WorldControl* { return GetTemplate(); }, [] { return GetWorldContainer(); });
 }
 
 }  // namespace game

@@ -24,6 +24,8 @@ public:
     static StandardPcControl* GetTemplate();
     // Where live chain scenes are parented (until the scene registry holds it).
     static engine::GameObject* GetWorldContainer();
+    // Hands both to the world's asset handler.
+    static void RegisterSceneSource();
 };
 
 }  // namespace game

@@ -26,6 +26,7 @@
 #include "world/scene/Game.h"
 #include "world/views/LoadSomeGameObject.h"
 #include "world/startup/Loading.h"
+#include "world/views/LoadingView.h"
 #include "world/views/Pointer.h"
 
 namespace game {
@@ -119,18 +120,21 @@ void GameScenes::BuildLoadingScene() {
     GenericText* versionText = widgets::AddText(version, "", 28, true);
     version.SetActive(false);
 
+    LoadingView::RegisterDataLoaders();  // before the rules take their list of loaders
     auto* loading = root->AddComponent<Loading>();
     loading->adMobManager = adMob;
     loading->engineAdsManager = engineAds;
     loading->facebookAdManager = facebook;
     loading->ironsourceAdManager = ironSource;
-    loading->loadingTextMessage = tipText;
-    loading->progressbar = bar->GetComponent<ProgressbarController>();
-    loading->loadingContainer = &loadingPage;
-    loading->privacyContainer = &privacy;
-    loading->readPrivacyButton = read;
-    loading->acceptPrivacyButton = accept;
-    loading->versionText = versionText;
+    auto* page = root->AddComponent<LoadingView>();
+    page->loadingTextMessage = tipText;
+    page->progressbar = bar->GetComponent<ProgressbarController>();
+    page->loadingContainer = &loadingPage;
+    page->privacyContainer = &privacy;
+    page->readPrivacyButton = read;
+    page->acceptPrivacyButton = accept;
+    page->versionText = versionText;
+    page->Bind(*loading);
     root->SetActive(true);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/scene/StandardPcControl.h"
+#include "world/views/StandardPcControl.h"
 
 namespace game {
 

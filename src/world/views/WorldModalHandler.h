@@ -33,6 +33,7 @@ public:
     void Create(WorldHandler& worlds);
     // Forgets the world handler (it goes before this service).
     void Release();
+    bool IsFor(const WorldHandler& handler) const { return worlds == &handler; }
 
     engine::Task<void> OpenModal();
     // Both close the world map.

@@ -9,7 +9,6 @@
 
 #include "core/values/GenericProductionChainTypes.h"
 #include "engine/Rx.h"
-#include "core/values/GenericProductionChainTypes.h"
 #include "core/values/GenericWorldTypes.h"
 #include "engine/Task.h"
 #include "engine/ui/WeakRef.h"

@@ -4,28 +4,21 @@
 
 #include "chain/GenericPCMetrics.h"
 #include "chain/GenericProductionChain.h"
-#include "chain/PCStatistics.h"
-#include "chain/views/StatisticsModalHandler.h"
-#include "chain/views/UpgradeModalHandler.h"
 #include "core/state/ServiceCalls.h"
 #include "engine/Log.h"
-#include "services/analytics/StatisticsTracking.h"
-#include "ui/views/hud/HudDialogs.h"
-#include "ui/views/hud/UIOverlay.h"
-#include "world/views/WorldModalHandler.h"
-#include "world/startup/LoadedGameObject.h"
 #include "world/worlds/WorldConfigHandler.h"
 
 namespace game {
 
+engine::rx::Subject<PcId>& WorldHandler::ChainShown() {
+    static engine::rx::Subject<PcId> shown;
+    return shown;
+}
+
 WorldHandler::WorldHandler() { ServiceCalls::Record("new WorldHandler"); }
 
 WorldHandler::~WorldHandler() {
-    if (WorldModalHandler* map = worldModalHandler.get()) {
-        map->Release();
-        HudDialogs::Instance().OpenWorldSwitchModal = nullptr;
-    }
-    if (statisticsEntrySet) HudDialogs::Instance().OpenStatisticsModal = nullptr;
+    gone.OnNext({});
     // Chains refer to their world; the worlds go before the last-shown values.
     worlds.clear();
 }
@@ -69,7 +62,7 @@ engine::Task<void> WorldHandler::initialize() {
     WorldConfigHandler* configs = WorldConfigHandler::Instance();
     co_await configs->Populate();
     // The one upgrade dialog exists before any entity can open it.
-    co_await UpgradeModalHandler::Instance()->OnLoaded();
+    recordsRead.OnNext({});
 
     const GenericWorld::WorldTheme startingWorld = configs->GetStartingWorldTheme();
     const GenericProductionChain::PcTheme startingPc = configs->GetStartingPcTheme();
@@ -99,36 +92,10 @@ engine::Task<void> WorldHandler::initialize() {
     GenericProductionChain* first = GetPc(starting);
     if (first->GetPcBuildMode().Value() != GenericPCMetrics::PcBuildMode::Bought) first->OnPcWasBought();
 
-    // The bottom bar's statistics button opens the dialog of the chain it names.
-    HudDialogs::Instance().OpenStatisticsModal = [this](const PcId& pcId) { OpenStatisticsModal(pcId); };
-    statisticsEntrySet = true;
+    chainsLoaded.OnNext({});
     co_await SwitchProductionChain(LastShownOrStartingPc(), true);
-
-    WorldModalHandler* map = WorldModalHandler::Instance();
-    if (!map) co_return;
-    map->Create(*this);
-    worldModalHandler = map;
-    HudDialogs::Instance().OpenWorldSwitchModal = [this] { OpenWorldSwitchModal(); };
-}
-
-WorldModalHandler* WorldHandler::GetWorldModalHandler() const { return worldModalHandler.get(); }
-
-void WorldHandler::OpenStatisticsModal(const PcId& pcId) {
-    GenericProductionChain* chain = nullptr;
-    try {
-        chain = GetPc(pcId);
-    } catch (const std::out_of_range&) {
-        engine::Log::Error("[WorldHandler] no chain " + pcId.GetShortId() + " for the statistics");
-        return;
-    }
-    PCStatistics* statistics = chain && chain->metrics ? chain->metrics->pcStatistics.get() : nullptr;
-    if (StatisticsModalHandler* handler = statistics ? statistics->GetStatisticsModalHandler() : nullptr)
-        handler->OpenStatisticsModal();
-}
-
-void WorldHandler::OpenWorldSwitchModal() {
-    if (WorldModalHandler* map = worldModalHandler.get()) engine::Forget(map->OpenModal(), "OpenWorldSwitchModal");
-    if (StatisticsTracking* tracking = StatisticsTracking::Instance()) tracking->LogText("OpenWorldModal");
+    started = true;
+    startDone.OnNext({});
 }
 
 engine::Task<void> WorldHandler::switchWorld(const PcId& pcId, bool forceReload) {
@@ -144,11 +111,7 @@ engine::Task<void> WorldHandler::SwitchProductionChain(const PcId& pcIdArg, bool
     co_await currentWorld->SwitchProductionChain(pcId, forceReload);
     lastWorldTheme->SetValue(pcId.worldTheme);
     lastPcTheme->SetValue(pcId.pcTheme);
-    if (!LoadedGameObject::IsShuttingDown()) {
-        if (UIOverlay* overlay = LoadedGameObject::Instance()->uiOverlay.get()) {
-            overlay->SetCurrentView(UIOverlay::CurrentView::PcContext);
-        }
-    }
+    ChainShown().OnNext(pcId);
 }
 
 }  // namespace game

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/savegame/ObservableFromSavegame.h"
+#include "engine/Rx.h"
 #include "engine/Task.h"
-#include "engine/ui/WeakRef.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/PcId.h"
 
@@ -16,7 +16,9 @@ class WorldModalHandler;
 
 // The owner of every world and the entry point for switching the visible chain. At start it builds
 // the world and chain records, creates and loads every world with all its chains, makes sure the
-// starting chain is bought and shows the chain that was shown last; then it makes the world map.
+// starting chain is bought and shows the chain that was shown last. Its dialogs (the upgrade dialog,
+// the statistics and the world map) are the views' (world/views/WorldHandlerViews), bound to what is
+// published here.
 class WorldHandler {
 public:
     static constexpr const char* BASE_KEY = "worlds";
@@ -41,12 +43,18 @@ public:
 
     engine::Task<void> SwitchProductionChain(const PcId& pcId, bool forceReload);
 
-    // The world map's presenter; null until the start is done.
+    // The world map's presenter; null until the start is done. Defined with the views.
     WorldModalHandler* GetWorldModalHandler() const;
-    // Opens the world map (not awaited) and reports "OpenWorldModal" to analytics.
-    void OpenWorldSwitchModal();
-    // The statistics dialog of the chain; an unknown chain opens nothing.
-    void OpenStatisticsModal(const PcId& pcId);
+    // The worlds are loaded and the first chain is shown.
+    bool IsStarted() const { return started; }
+
+    // --- for the views, in the order they come ---
+    engine::rx::Subject<engine::rx::Unit> recordsRead;     // the world and chain records, before any world loads
+    engine::rx::Subject<engine::rx::Unit> chainsLoaded;    // every chain loaded, before the first is shown
+    engine::rx::Subject<engine::rx::Unit> startDone;       // the first chain is shown
+    engine::rx::Subject<engine::rx::Unit> gone;            // the handler is going
+    // After every switch of the shown chain, by whichever handler switched.
+    static engine::rx::Subject<PcId>& ChainShown();
 
 private:
     engine::Task<void> initialize();
@@ -57,8 +65,7 @@ private:
     std::string baseKey = BASE_KEY;
     std::map<GenericWorld::WorldTheme, std::unique_ptr<GenericWorld>> worlds;
     GenericWorld* currentWorld = nullptr;
-    engine::WeakRef<WorldModalHandler> worldModalHandler;
-    bool statisticsEntrySet = false;
+    bool started = false;
 };
 
 }  // namespace game

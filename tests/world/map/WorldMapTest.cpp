@@ -27,7 +27,7 @@
 #include "world/views/WorldOverviewModal.h"
 #include "world/views/WorldSwitchModal.h"
 #include "world/views/ChainScene.h"
-#include "world/scene/StandardPcControl.h"
+#include "world/views/StandardPcControl.h"
 #include "world/worlds/WorldHandler.h"
 #include "world/worlds/WorldMetrics.h"
 

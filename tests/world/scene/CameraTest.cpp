@@ -12,7 +12,7 @@
 #include "ui/views/widgets/WidgetBuilders.h"
 #include "world/views/ChainScene.h"
 #include "world/scene/Game.h"
-#include "world/scene/StandardPcControl.h"
+#include "world/views/StandardPcControl.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include "entities/views/QuencholaFarmBackground.h"
 #include "entities/views/QuencholaFarmTransport.h"
 #include "world/views/ChainScene.h"
-#include "world/scene/StandardPcControl.h"
+#include "world/views/StandardPcControl.h"
 
 namespace game {
 namespace {

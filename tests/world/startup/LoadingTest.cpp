@@ -34,6 +34,7 @@
 #include "services/player/LinkManager.h"
 #include "services/social/SocialSdk.h"
 #include "ui/views/localisation/GenericText.h"
+#include "ui/views/localisation/TextControl.h"
 #include "ui/localisation/Translator.h"
 #include "ui/views/widgets/IconTextButton.h"
 #include "ui/views/widgets/TemplateButton.h"
@@ -41,6 +42,7 @@
 #include "world/views/GameScenes.h"
 #include "world/startup/InitialLoadedGameObjects.h"
 #include "world/startup/Loading.h"
+#include "world/views/LoadingView.h"
 
 namespace game {
 namespace {
@@ -118,6 +120,21 @@ TEST(LoadingProgress, TheBarNeverMovesBack) {
 
 class LoadingTest : public ::testing::Test {
 protected:
+    // The loading rules and their page, read side by side.
+    struct LoadingUnderTest {
+        Loading* rules;
+        LoadingView* page;
+        std::vector<Loading::DataLoaderCheck>& dataLoaders;
+        double& serviceTimeoutSeconds;
+        engine::WeakRef<engine::GameObject>& privacyContainer;
+        engine::WeakRef<engine::GameObject>& loadingContainer;
+        engine::WeakRef<TextButton>& readPrivacyButton;
+        engine::WeakRef<TextControl>& versionText;
+        const std::string& DataError() const { return rules->DataError(); }
+        bool IsDataLoaded() const { return rules->IsDataLoaded(); }
+        int ConsentStepCount() const { return rules->ConsentStepCount(); }
+    };
+
     LoadingTest() {
         dir = std::filesystem::temp_directory_path() /
               ("loading-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -157,7 +174,7 @@ protected:
     }
 
     // The loading scene, waiting for one controllable data loader; the game scene is a stand-in.
-    Loading* Open() {
+    LoadingUnderTest* Open() {
         auto& scenes = runtime->Scenes();
         GameScenes::Register(scenes);
         scenes.RegisterScene(GameScenes::GAME_SCENE_INDEX, "Game", [this] {
@@ -173,13 +190,18 @@ protected:
                                                                   {}};
                                  }}};
         ref = loading;
-        return loading;
+        LoadingView* view = scenes.FindObjectOfType<LoadingView>();
+        pageRef = view;
+        opened.push_back(std::make_unique<LoadingUnderTest>(LoadingUnderTest{
+            loading, view, loading->dataLoaders, loading->serviceTimeoutSeconds, view->privacyContainer,
+            view->loadingContainer, view->readPrivacyButton, view->versionText}));
+        return opened.back().get();
     }
 
-    void Accept() { ref->acceptPrivacyButton->GetTemplateButton()->OnButtonClick(); }
+    void Accept() { pageRef->acceptPrivacyButton->GetTemplateButton()->OnButtonClick(); }
     void Frame() { runtime->Loop().RunFrame(); }
     void Advance(double seconds) { runtime->Loop().Advance(seconds); }
-    std::string Tip() const { return ref->loadingTextMessage->gameObject().GetComponent<engine::Text>()->text; }
+    std::string Tip() const { return pageRef->loadingTextMessage->gameObject().GetComponent<engine::Text>()->text; }
     void SetAdSuppliers(const std::string& android) {
         remote->remote[Loading::AD_SUPPLIERS_KEY] = R"({"android": )" + android + "}";
     }
@@ -194,6 +216,8 @@ protected:
     std::deque<int32_t> numbers;
     ScriptedRandom* random = nullptr;
     engine::WeakRef<Loading> ref;
+    engine::WeakRef<LoadingView> pageRef;
+    std::vector<std::unique_ptr<LoadingUnderTest>> opened;
     bool dataReady = false;
     int loaderChecks = 0;
     int gameSceneBuilds = 0;
@@ -204,7 +228,7 @@ protected:
 TEST_F(LoadingTest, FirstStartWaitsOnTheConsentPageThenLoadsTheGameScene) {
     engine::Settings::Current().values[LinkManager::PRIVACY_POLICY_SETTING] = "https://example.invalid/privacy";
     engine::LogCapture log;
-    Loading* loading = Open();
+    LoadingUnderTest* loading = Open();
     dataReady = true;
     Frame();
     Frame();
@@ -245,7 +269,7 @@ TEST_F(LoadingTest, FirstStartWaitsOnTheConsentPageThenLoadsTheGameScene) {
 
     // A later start begins on the loading page.
     Restart();
-    Loading* again = Open();
+    LoadingUnderTest* again = Open();
     Frame();
     EXPECT_FALSE(again->privacyContainer->activeSelf());
     EXPECT_TRUE(again->loadingContainer->activeSelf());
@@ -373,7 +397,7 @@ TEST_F(LoadingTest, UnreadableAdSuppliersKeepTheBuiltInValues) {
 TEST_F(LoadingTest, SilentServicesAreLeftBehindAfterTheirTimeOut) {
     dataReady = true;
     engine::LogCapture log;
-    Loading* loading = Open();
+    LoadingUnderTest* loading = Open();
     const double timeout = loading->serviceTimeoutSeconds;
     Frame();
     Accept();
@@ -414,7 +438,7 @@ TEST_F(LoadingTest, UnreadableWorldTableShowsAnErrorInsteadOfWaiting) {
     std::ofstream(dir / "Locales" / "en-US.json") << "{}";
     social->initialized = true;
     engine::LogCapture log;
-    Loading* loading = Open();
+    LoadingUnderTest* loading = Open();
     loading->dataLoaders = Loading::DefaultDataLoaders();
     Frame();
     Accept();
@@ -436,7 +460,7 @@ TEST_F(LoadingTest, ABalancingTableThatCannotBeReadShowsItsLineOnThePage) {
     std::ofstream(dir / "pumpinputdata" / "pump", std::ios::binary | std::ios::trunc) << "header\n0;1;0\n";
     engine::Settings::Current().assetsPath = dir.string();
     social->initialized = true;
-    Loading* loading = Open();
+    LoadingUnderTest* loading = Open();
     loading->dataLoaders = Loading::DefaultDataLoaders();
     Frame();
     Accept();
@@ -476,7 +500,7 @@ TEST_F(LoadingTest, AStartThatCannotReadTheSavegameShowsItsErrorInsteadOfCrashin
     engine::ScopedFileSystem files(std::make_shared<OutOfMemoryOnSavegame>());
     social->initialized = true;
     engine::LogCapture log;
-    Loading* loading = Open();
+    LoadingUnderTest* loading = Open();
     dataReady = true;
     Advance(30);  // the start step, then well past every service time-out
     runtime->Loop().SetPaused(true);
@@ -501,7 +525,7 @@ TEST_F(LoadingTest, LoadersAreCreatedInOrderOnlyAfterTheOnesBefore) {
     std::vector<std::string> created;
     bool firstReady = false;
     social->initialized = true;
-    Loading* loading = Open();
+    LoadingUnderTest* loading = Open();
     loading->dataLoaders = {
         {"first", [&] {
              if (std::find(created.begin(), created.end(), "first") == created.end()) created.push_back("first");

@@ -14,7 +14,7 @@
 #include "ui/views/hud/UIOverlay.h"
 #include "ui/views/widgets/ProgressbarController.h"
 #include "world/views/ChainScene.h"
-#include "world/scene/StandardPcControl.h"
+#include "world/views/StandardPcControl.h"
 #include "world/scene/WorldAssetHandler.h"
 #include "world/startup/LoadedGameObject.h"
 #include "world/views/LoadingModalHandler.h"
@@ -22,6 +22,7 @@
 #include "world/worlds/WorldHandler.h"
 #include "world/worlds/WorldMetrics.h"
 #include "world/worlds/WorldTableFixture.h"
+#include "world/views/WorldHandlerViews.h"
 
 namespace game {
 namespace {
@@ -64,6 +65,7 @@ protected:
     void LoadWorlds() {
         StartScene();
         handler = std::make_unique<WorldHandler>();
+        WorldHandlerViews::Bind(*handler);
         Run(handler->OnLoaded());
     }
 

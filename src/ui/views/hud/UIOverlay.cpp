@@ -24,6 +24,7 @@
 #include "ui/views/hud/ScrollBar.h"
 #include "ui/hud/ScrollingHandler.h"
 #include "ui/views/hud/TopBar.h"
+#include "world/startup/LoadedGameObject.h"
 #include "world/worlds/WorldHandler.h"
 
 namespace game {
@@ -73,6 +74,16 @@ BottomBar* UIOverlay::GetBottomBar() const {
 
 BottomBar* UIOverlay::GetBottomBarWorldModal() const {
     return bottomBarWorldModal.get();
+}
+
+void UIOverlay::Awake() {
+    // Back on the chain after every switch of the shown chain.
+    WorldHandler::ChainShown()
+        .Subscribe([this](const PcId&) {
+            if (!LoadedGameObject::IsShuttingDown() && LoadedGameObject::Instance()->uiOverlay.get() == this)
+                SetCurrentView(CurrentView::PcContext);
+        })
+        .AddTo(chainShownSubscription);
 }
 
 void UIOverlay::SetCurrentView(CurrentView view) {

@@ -89,6 +89,7 @@ public:
     void handleBoostFactorButton(int64_t seconds, bool infiniteIncomeBoostActive);
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -104,6 +105,7 @@ private:
     engine::rx::Subscriptions overlaySubscriptions;
     // Until the next chain change.
     engine::rx::Subscriptions chainSubscriptions;
+    engine::rx::Subscriptions chainShownSubscription;
 };
 
 }  // namespace game

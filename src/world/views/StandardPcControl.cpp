@@ -1,4 +1,4 @@
-#include "world/scene/StandardPcControl.h"
+#include "world/views/StandardPcControl.h"
 
 #include <algorithm>
 #include <memory>

@@ -67,9 +67,8 @@ public:
     engine::Vector3 GetPositionForCamera(EntityPosition position, int32_t index) const override;
     void SetProductionChain(const PcId& pcId) override;
 
-    // Deactivates the scene at once and destroys it a little later.
-    void DestroyInstance();
-    void SetLowerBoundYWithPumps();
+    void DestroyInstance() override;
+    void SetLowerBoundYWithPumps() override;
 
     // The chain the navigation was built for, once the chain is shown.
     const PcId* GetShownPcId() const { return shownPcId ? &*shownPcId : nullptr; }
