@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "chain/views/BuildControl.h"
 #include "chain/StandardProductionChain.h"
 #include "entities/factory/StandardFactoryHandler.h"
 #include "entities/pump/CaveManager.h"

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "chain/views/BuildControl.h"
 #include "onboarding/GuidedStepFixture.h"
 #include "onboarding/steps/BuildSteps.h"
 #include "onboarding/steps/UpgradeSteps.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "chain/views/BuildControl.h"
 #include "chain/StandardProductionChain.h"
 #include "core/savegame/PersistentSavegame.h"
 #include "economy/wallets/MoneyCounter.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chain/views/BuildControl.h"
 #include "chain/ProductiveEntityModel.h"
 #include "chain/views/UpgradeModalHandler.h"
 #include "entities/transport/StandardTransportHandler.h"

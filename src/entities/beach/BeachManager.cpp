@@ -83,7 +83,7 @@ engine::Task<void> BeachManager::stopWorker() {
 engine::Task<void> BeachManager::startRendering(WorldControl* control) {
     // The view copies its upgrade dialog, starts the seller and binds his figure and dialog, and shows
     // the beach here.
-    if (EntityViewPort<BeachManager>* view = control ? control->GetBeachControl() : nullptr) {
+    if (EntityViewPort<BeachManager>* view = control ? control->GetBeachPort() : nullptr) {
         view->BindTo(*this);
     } else {
         StartSeller();

@@ -278,7 +278,7 @@ engine::Task<void> StandardFactoryEntity::startRendering(WorldControl* control) 
         if (entityModel) entityModel->isAutomated = false;
     }
     // The view shows what the onboarding revealed and sets its supervisor figure here as it binds.
-    if (EntityViewPort<StandardFactoryEntity>* view = control ? control->GetFactoryControl() : nullptr) {
+    if (EntityViewPort<StandardFactoryEntity>* view = control ? control->GetFactoryPort() : nullptr) {
         view->BindTo(*this);
     }
     supervisorBoostControl =

@@ -196,7 +196,7 @@ engine::Task<void> StandardFarmHandler::startRendering(WorldControl* control) {
     // Without a scene the panel is whatever buildControl was given.
     if (control) {
         // The view sets its build panel and supervisor figure here as it binds.
-        if (EntityViewPort<StandardFarmHandler>* view = co_await control->AddFarm()) view->BindTo(*this);
+        if (EntityViewPort<StandardFarmHandler>* view = co_await control->AddFarmPort()) view->BindTo(*this);
     }
     supervisorBoostControl =
         std::make_unique<FarmSupervisorBoostControl>(*this, supervisorCohortControl, supervisorPerson, true);

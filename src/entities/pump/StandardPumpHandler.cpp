@@ -197,7 +197,7 @@ engine::Task<void> StandardPumpHandler::startRendering(WorldControl* control) {
     // Without a scene the panel is whatever buildControl was given.
     if (control) {
         // The view sets its build panel and supervisor figure here as it binds.
-        if (EntityViewPort<StandardPumpHandler>* view = control->AddPump()) view->BindTo(*this);
+        if (EntityViewPort<StandardPumpHandler>* view = control->AddPumpPort()) view->BindTo(*this);
         renderedFactory = ChainFactory(pcId);
     }
     waterCounter = waterCounterOf ? waterCounterOf() : nullptr;

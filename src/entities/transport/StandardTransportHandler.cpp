@@ -276,7 +276,7 @@ engine::Task<void> StandardTransportEntity::stopWorker() {
 engine::Task<void> StandardTransportEntity::startRendering(WorldControl* control) {
     if (!entityModel) co_return;
     // The view sets its supervisor figure here as it binds.
-    if (EntityViewPort<StandardTransportEntity>* view = control ? control->GetFarmTransportControl() : nullptr) {
+    if (EntityViewPort<StandardTransportEntity>* view = control ? control->GetFarmTransportPort() : nullptr) {
         view->BindTo(*this);
     }
     {

@@ -4,6 +4,11 @@
 
 namespace game {
 
+engine::Task<EntityViewPort<StandardFarmHandler>*> WorldControl::AddFarmPort() {
+    return engine::Task<EntityViewPort<StandardFarmHandler>*>::FromException(
+        std::make_exception_ptr(std::logic_error("WorldControl.AddFarm is not implemented")));
+}
+
 namespace {
 constexpr int32_t SCROLL_BAR_MODE_SECONDS = 2;
 }

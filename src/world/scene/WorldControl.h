@@ -10,14 +10,24 @@
 #include "engine/Math.h"
 #include "engine/Rx.h"
 #include "engine/Task.h"
-#include "world/views/ChainPartViews.h"
+#include "entities/EntityViewPort.h"
 #include "world/scene/WorldControlTypes.h"
 #include "world/scene/WorldLogic.h"
 #include "core/values/PcIdCore.h"
 
 namespace game {
 
+class BeachControl;
+class BeachManager;
+class FactoryControl;
+class FarmControl;
+class FarmTransportControl;
 class OnboardingPersonControl;
+class PumpControl;
+class StandardFactoryEntity;
+class StandardFarmHandler;
+class StandardPumpHandler;
+class StandardTransportEntity;
 
 // The contract of a chain scene: the views of the chain's parts, the camera bounds and the camera
 // targets. One scene template serves every chain; the chain theme picks the skin.
@@ -40,6 +50,12 @@ public:
     virtual FarmTransportControl* GetFarmTransportControl() const = 0;
     virtual FactoryControl* GetFactoryControl() const = 0;
     virtual BeachControl* GetBeachControl() const = 0;
+    // The same part views as the entities bind to them; null where the scene has none.
+    virtual engine::Task<EntityViewPort<StandardFarmHandler>*> AddFarmPort();
+    virtual EntityViewPort<StandardPumpHandler>* AddPumpPort() { return nullptr; }
+    virtual EntityViewPort<StandardTransportEntity>* GetFarmTransportPort() const { return nullptr; }
+    virtual EntityViewPort<StandardFactoryEntity>* GetFactoryPort() const { return nullptr; }
+    virtual EntityViewPort<BeachManager>* GetBeachPort() const { return nullptr; }
     // The onboarding character; null for a scene without one.
     virtual OnboardingPersonControl* GetOnboardingPersonControl() const { return nullptr; }
     virtual float GetUpperBoundY() const = 0;

@@ -52,6 +52,10 @@ WorldControl* StandardPcControl::NewInstance(Skin newSkin) {
     return copy;
 }
 
+engine::Task<EntityViewPort<StandardFarmHandler>*> StandardPcControl::AddFarmPort() {
+    co_return co_await AddFarm();
+}
+
 engine::Task<FarmControl*> StandardPcControl::AddFarm() {
     FarmControl* templ = farmTemplate.get();
     if (!templ) throw std::logic_error("the chain scene has no farm floor template");

@@ -10,6 +10,7 @@
 #include "engine/ui/WeakRef.h"
 #include "onboarding/views/OnboardingPersonControl.h"
 #include "world/scene/WorldControl.h"
+#include "world/views/ChainPartViews.h"
 
 namespace game {
 
@@ -54,6 +55,11 @@ public:
     FarmTransportControl* GetFarmTransportControl() const override { return farmTransport.get(); }
     FactoryControl* GetFactoryControl() const override { return factory.get(); }
     BeachControl* GetBeachControl() const override { return beach.get(); }
+    engine::Task<EntityViewPort<StandardFarmHandler>*> AddFarmPort() override;
+    EntityViewPort<StandardPumpHandler>* AddPumpPort() override { return AddPump(); }
+    EntityViewPort<StandardTransportEntity>* GetFarmTransportPort() const override { return GetFarmTransportControl(); }
+    EntityViewPort<StandardFactoryEntity>* GetFactoryPort() const override { return GetFactoryControl(); }
+    EntityViewPort<BeachManager>* GetBeachPort() const override { return GetBeachControl(); }
     OnboardingPersonControl* GetOnboardingPersonControl() const override { return onboardingPerson.get(); }
     float GetUpperBoundY() const override { return upperBoundY; }
     float GetLowerBoundY() const override { return lowerBoundY; }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "chain/views/BuildControl.h"
 #include "chain/StandardProductionChain.h"
 #include "core/state/GameState.h"
 #include "economy/wallets/MoneyCounter.h"
