@@ -7,7 +7,6 @@
 #include "chain/ChainLookup.h"
 #include "chain/EntityEnvironment.h"
 #include "chain/ParameterLookup.h"
-#include "chain/views/StatisticsModalHandler.h"
 #include "chain/views/UpgradeModalHandler.h"
 #include "core/state/GameState.h"
 #include "core/values/Calculations.h"
@@ -150,8 +149,8 @@ void GenericFarm::handleOnBuildModeChangeSubscriptions(Mode mode) {
             break;
         case Mode::BuildupBasic:
             // Known entities are ignored there: this runs again at every start of rendering.
-            if (StatisticsModalHandler* statistics = EntityEnvironments::Current().StatisticsOf(pcId))
-                statistics->RegisterNewProducingEntity(*this);
+            if (PCStatistics* statistics = EntityEnvironments::Current().StatisticsOf(pcId))
+                statistics->producingEntityBuilt.OnNext(this);
             break;
         default:
             break;

@@ -7,6 +7,7 @@
 #include "ads/views/ForcedAdSpinnerModalHandler.h"
 #include "chain/BalancingHandler.h"
 #include "chain/IdleCashHandler.h"
+#include "chain/views/ChainStatisticsViews.h"
 #include "chain/views/CollectIdleCashPresenter.h"
 #include "chain/views/PrestigeModalHandler.h"
 #include "core/savegame/ObservableFromSavegame.h"
@@ -152,6 +153,8 @@ engine::Task<void> GameState::RunStartupSequence() {
     // The first two take IapManager and VipManager from the root.
     Require(IdleCashHandler::Instance()).OnLoaded();
     Require(CollectIdleCashPresenter::Instance()).OnLoaded();
+    // Before the chains load: their statistics get their dialogs as they are made.
+    Require(ChainStatisticsViews::Instance());
     Require(AdBoostModalHandler::Instance()).OnLoaded();
     Require(TreeModalHandler::Instance()).OnLoaded();
     Require(OfferModalHandler::Instance()).OnLoaded();

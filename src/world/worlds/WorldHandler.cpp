@@ -5,6 +5,7 @@
 #include "chain/GenericPCMetrics.h"
 #include "chain/GenericProductionChain.h"
 #include "chain/PCStatistics.h"
+#include "chain/views/ChainStatisticsViews.h"
 #include "chain/views/StatisticsModalHandler.h"
 #include "chain/views/UpgradeModalHandler.h"
 #include "core/state/ServiceCalls.h"
@@ -122,7 +123,7 @@ void WorldHandler::OpenStatisticsModal(const PcId& pcId) {
         return;
     }
     PCStatistics* statistics = chain && chain->metrics ? chain->metrics->pcStatistics.get() : nullptr;
-    if (StatisticsModalHandler* handler = statistics ? statistics->GetStatisticsModalHandler() : nullptr)
+    if (StatisticsModalHandler* handler = ChainStatisticsViews::StatisticsOf(statistics))
         handler->OpenStatisticsModal();
 }
 
