@@ -7,7 +7,7 @@
 #include "chain/ChainLookup.h"
 #include "chain/EntityEnvironment.h"
 #include "chain/ParameterLookup.h"
-#include "chain/views/UpgradeModalHandler.h"
+#include "chain/UpgradeDialogSignals.h"
 #include "core/state/GameState.h"
 #include "core/values/Calculations.h"
 #include "economy/shop/VIPManager.h"
@@ -308,7 +308,7 @@ void GenericFarm::onVipChange(bool) {
 }
 
 void GenericFarm::TriggerModalLevelUpdate(int32_t level) {
-    if (UpgradeModalHandler* modal = GetUpgradeModalManager()) modal->OnLevelChange(level);
+    if (UpgradeDialogSignals* dialog = UpgradeDialogSignals::IfListened()) dialog->levelChanged.OnNext(level);
 }
 
 void GenericFarm::onRemoveBarrier() {

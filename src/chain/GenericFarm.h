@@ -8,6 +8,7 @@
 #include "ads/AdLimitHandler.h"
 #include "ads/AdManager.h"
 #include "chain/ProductiveEntityControl.h"
+#include "chain/views/BuildControl.h"
 #include "chain/ProductiveEntityModel.h"
 #include "core/savegame/TickerFromSavegame.h"
 #include "core/values/LargeNumber.h"

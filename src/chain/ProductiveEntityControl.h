@@ -6,13 +6,14 @@
 #include <set>
 #include <string>
 
-#include "chain/views/BuildControl.h"
+#include "chain/BuildModeTypes.h"
+#include "chain/DialogCloseTypes.h"
 #include "chain/PcLifetimeHook.h"
 #include "chain/PerformanceRegulation.h"
 #include "chain/ProductiveEntityModel.h"
+#include "chain/UpgradeTypes.h"
 #include "engine/Rx.h"
 #include "services/events/ButtonType.h"
-#include "ui/views/dialogs/ModalControl.h"
 #include "world/worlds/PcIdCore.h"
 
 namespace game {
@@ -32,7 +33,9 @@ class UpgradeModalHandler;
 class ProductiveEntityControl : public PcLifetimeHook, public PerformanceRegulation {
 public:
     using ProductiveType = ProductiveEntityModel::ProductiveType;
-    using UpgradeFactor = UpgradeModalControl::UpgradeFactor;
+    using UpgradeFactor = UpgradeTypes::UpgradeFactor;
+    using BuildMode = BuildModeTypes::BuildMode;
+    using CloseType = DialogCloseTypes::CloseType;
 
     enum WorkingStateMachineStep : int32_t {
         RESET = 0,
@@ -80,9 +83,9 @@ public:
 
     // --- the kind's slots ---
     // The kind's reaction to a new build mode, run before the mode is stored.
-    virtual void handleOnBuildModeChangeSubscriptions(BuildControl::BuildMode /*mode*/) {}
+    virtual void handleOnBuildModeChangeSubscriptions(BuildMode /*mode*/) {}
     // The kind shows the mode on its view.
-    virtual void SetBuildModeInRelatedObject(BuildControl::BuildMode /*mode*/) {}
+    virtual void SetBuildModeInRelatedObject(BuildMode /*mode*/) {}
     // The kind binds the upgrade dialog to its model; every kind does it with bindUpgradeModal.
     virtual void handleSubscriptionsOnUpgradeModalOpen() {}
     // The base handling; every kind calls it first, then handles START and its own steps.
@@ -109,10 +112,11 @@ public:
         return entityModel->currentOperatingEntityPerformance;
     }
     // NotExisting while the entity has no model.
-    BuildControl::BuildMode GetBuildMode() const;
-    EnumType<BuildControl::BuildMode>& GetBuildModeEnumType() const { return entityModel->buildMode; }
+    BuildMode GetBuildMode() const;
+    EnumType<BuildMode>& GetBuildModeEnumType() const { return entityModel->buildMode; }
     SupervisorBoostControl* GetSupervisorBoostControl() const { return supervisorBoostControl.get(); }
     SupervisorCohortControl* GetSupervisorCohortControl() const { return supervisorCohortControl; }
+    // Both are the screen's and defined with the views; the entity itself never calls them.
     SupervisorPersonControl* GetSupervisorPerson() const;
     UpgradeModalHandler* GetUpgradeModalManager() const;
     bool IsWorkerIdle() const { return workerIsIdle; }
@@ -124,7 +128,7 @@ public:
     // --- operations ---
     void SetEntityLevel(int32_t level);
     // The kind's reaction, the stored mode, the view, in that order.
-    void SetBuildMode(BuildControl::BuildMode mode);
+    void SetBuildMode(BuildMode mode);
     // Called by the supervisor boost control on assignment (true) and unassignment (false).
     void SetAutomation(bool automated);
     // The worker tap.
@@ -141,9 +145,9 @@ public:
     void onChangeUpgradeMode(UpgradeFactor mode);
     // Pays the selected step from the world's cash, or stops (shortage event) with nothing changed.
     void onEntityUpgradeButton();
-    void CloseUpgradeModal(ModalControl::CloseType closeType);
+    void CloseUpgradeModal(CloseType closeType);
     // Called by the dialog when it closes: ends every dialog subscription of this opening.
-    void OnModalIsClosed(ModalControl::CloseType closeType);
+    void OnModalIsClosed(CloseType closeType);
     void onBoostRewardChange(int64_t);
     void onBoostRewardChange(float);
     void onBoostRewardChange();
@@ -169,7 +173,7 @@ protected:
 private:
     ProductiveType type;
     int32_t entityNumber;
-    BuildControl::BuildMode buildModeWithoutModel = BuildControl::BuildMode::NotExisting;
+    BuildMode buildModeWithoutModel = BuildMode::NotExisting;
     int32_t producingSubEntityCount = 1;
     int64_t buildModeCalls = 0;
     engine::rx::Subscription workStepSubscription;

@@ -10,10 +10,10 @@
 
 namespace game {
 
-ProductiveEntityModel::ProductiveEntityModel(const std::string& key, BuildControl::BuildMode mode,
+ProductiveEntityModel::ProductiveEntityModel(const std::string& key, BuildModeTypes::BuildMode mode,
                                              int32_t entityNumber)
     : buildModeHolder(
-          std::make_unique<EnumFromSavegame<BuildControl::BuildMode>>(key + ".buildMode", mode, false)),
+          std::make_unique<EnumFromSavegame<BuildModeTypes::BuildMode>>(key + ".buildMode", mode, false)),
       // A level below 1 would read rows before the table; the store logs and takes the bound.
       entityLevelHolder(std::make_unique<IntNumberFromSavegame>(key + ".level", 1, false, 1, INT32_MAX)),
       buildMode(*buildModeHolder),
@@ -22,7 +22,7 @@ ProductiveEntityModel::ProductiveEntityModel(const std::string& key, BuildContro
 
 ProductiveEntityModel::ProductiveEntityModel(ProductiveType productiveType, int32_t entityNumber, PcId pcId)
     : buildModeHolder(
-          std::make_unique<EnumType<BuildControl::BuildMode>>(BuildControl::BuildMode::NotExisting)),
+          std::make_unique<EnumType<BuildModeTypes::BuildMode>>(BuildModeTypes::BuildMode::NotExisting)),
       entityLevelHolder(std::make_unique<IntNumber>(1)),
       buildMode(*buildModeHolder),
       entityLevel(*entityLevelHolder),

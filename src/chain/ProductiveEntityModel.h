@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "chain/views/BuildControl.h"
+#include "chain/BuildModeTypes.h"
 #include "chain/PerformanceStatisticRecord.h"
-#include "chain/views/UpgradeModalControl.h"
+#include "chain/UpgradeTypes.h"
 #include "core/values/EnumNames.h"
 #include "core/values/EnumType.h"
 #include "core/values/LargeNumber.h"
@@ -32,7 +32,7 @@ class ProductiveEntityModel {
 private:
     // Owned holders behind buildMode and entityLevel: saved ones for an entity, plain ones for a
     // model that only feeds the balancing lookups.
-    std::unique_ptr<EnumType<BuildControl::BuildMode>> buildModeHolder;
+    std::unique_ptr<EnumType<BuildModeTypes::BuildMode>> buildModeHolder;
     std::unique_ptr<IntNumber> entityLevelHolder;
 
 public:
@@ -42,11 +42,11 @@ public:
         StandardFactory = 2,
         StandardTransport = 3
     };
-    using UpgradeFactor = UpgradeModalControl::UpgradeFactor;
+    using UpgradeFactor = UpgradeTypes::UpgradeFactor;
 
     // An entity's model: the build mode and the level are bound to key + ".buildMode" and
     // key + ".level" (default 1), read at once. The kind sets baseKey, pcId and productiveType.
-    ProductiveEntityModel(const std::string& key, BuildControl::BuildMode mode, int32_t entityNumber);
+    ProductiveEntityModel(const std::string& key, BuildModeTypes::BuildMode mode, int32_t entityNumber);
     // A model of no entity, with unsaved values: what the balancing lookups read for a kind,
     // number and level.
     ProductiveEntityModel(ProductiveType productiveType, int32_t entityNumber, PcId pcId);
@@ -54,7 +54,7 @@ public:
     ProductiveEntityModel(const ProductiveEntityModel&) = delete;
     ProductiveEntityModel& operator=(const ProductiveEntityModel&) = delete;
 
-    EnumType<BuildControl::BuildMode>& buildMode;
+    EnumType<BuildModeTypes::BuildMode>& buildMode;
     IntNumber& entityLevel;
     std::string baseKey;
     PcId pcId;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chain/BuildModeTypes.h"
 #include "core/values/EnumNames.h"
 #include "core/values/GigaNumber.h"
 #include "engine/GameObject.h"
@@ -21,19 +22,7 @@ class TemplateButton;
 // interactable states and listens to the clicks.
 class BuildControl : public engine::Component {
 public:
-    // The build state of every producing entity; saved by name.
-    enum class BuildMode : int32_t {
-        NotExisting = 0,
-        OnlyLandscape = 1,
-        OnlyBarrier = 2,
-        Barrier = 3,
-        BarrierInRemovement = 4,
-        BarrierCompleted = 5,
-        ReadyToBuild = 6,
-        ReadyToBuildForFree = 7,
-        BuildupBasic = 8,
-        BuildupFurther = 9,
-    };
+    using BuildMode = BuildModeTypes::BuildMode;
 
     engine::WeakRef<engine::GameObject> wrapperCanvas;
     engine::WeakRef<ProgressbarControl> progressbar;
@@ -71,23 +60,6 @@ public:
 
 protected:
     void Start() override;
-};
-
-template <>
-struct EnumNames<BuildControl::BuildMode> {
-    using E = BuildControl::BuildMode;
-    static constexpr EnumEntry<E> entries[] = {
-        {E::NotExisting, "NotExisting"},
-        {E::OnlyLandscape, "OnlyLandscape"},
-        {E::OnlyBarrier, "OnlyBarrier"},
-        {E::Barrier, "Barrier"},
-        {E::BarrierInRemovement, "BarrierInRemovement"},
-        {E::BarrierCompleted, "BarrierCompleted"},
-        {E::ReadyToBuild, "ReadyToBuild"},
-        {E::ReadyToBuildForFree, "ReadyToBuildForFree"},
-        {E::BuildupBasic, "BuildupBasic"},
-        {E::BuildupFurther, "BuildupFurther"},
-    };
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "chain/UpgradeTypes.h"
 #include "core/values/EnumNames.h"
 #include "ui/views/dialogs/StandardModal.h"
 #include "world/worlds/PcIdCore.h"
@@ -22,8 +23,7 @@ class SimpleButton;
 // shows the two side buttons only while withCaves holds), and its entry in the dialog templates.
 class UpgradeModalControl : public StandardModal {
 public:
-    // How many levels the next upgrade buys: 1, 10, 50, or the largest affordable number (at least 1).
-    enum class UpgradeFactor : int32_t { Upgrade1x = 0, Upgrade10x = 1, Upgrade50x = 2, UpgradeMax = 3 };
+    using UpgradeFactor = UpgradeTypes::UpgradeFactor;
     // The kind of reward shown for the next boost level.
     enum class BoostLevelItem : int32_t { Boost = 0, Cash = 1, Supercash = 2, Chips = 3 };
     using UpgradeFactorEvent = std::function<void(UpgradeFactor)>;
@@ -50,16 +50,6 @@ public:
     virtual SimpleButton* GetLeftButton() = 0;
     virtual SimpleButton* GetRightButton() = 0;
     virtual void SetPcId(const PcId& pcId) = 0;
-};
-
-template <>
-struct EnumNames<UpgradeModalControl::UpgradeFactor> {
-    static constexpr EnumEntry<UpgradeModalControl::UpgradeFactor> entries[] = {
-        {UpgradeModalControl::UpgradeFactor::Upgrade1x, "Upgrade1x"},
-        {UpgradeModalControl::UpgradeFactor::Upgrade10x, "Upgrade10x"},
-        {UpgradeModalControl::UpgradeFactor::Upgrade50x, "Upgrade50x"},
-        {UpgradeModalControl::UpgradeFactor::UpgradeMax, "UpgradeMax"},
-    };
 };
 
 template <>

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chain/BuildModeTypes.h"
 #include "chain/PerformanceRegulation.h"
 #include "chain/SupervisedChainPart.h"
 #include "core/savegame/ObservableFromSavegame.h"
@@ -85,12 +86,12 @@ private:
     engine::Task<void> initializeEmptyFarms();
     engine::Task<void> showAndLoadAllFarms();
     void triggerSupervisorSalesPriceUpdate();
-    std::unique_ptr<StandardFarmHandler> NewFloor(int32_t number, BuildControl::BuildMode mode);
+    std::unique_ptr<StandardFarmHandler> NewFloor(int32_t number, BuildModeTypes::BuildMode mode);
     // Brings a placeholder to the container's stage and gives it its landscape or barrier look.
     engine::Task<void> ShowPlaceholder(int32_t number);
     void RegisterOnTransport(StandardFarmHandler& floor);
     // The build mode now, with or without a view.
-    static void ApplyBuildMode(StandardFarmHandler& floor, BuildControl::BuildMode mode);
+    static void ApplyBuildMode(StandardFarmHandler& floor, BuildModeTypes::BuildMode mode);
     WorldControl* SceneControl() const;
     bool OnboardingFlag(bool withSecond) const;
     StandardTransportHandler* Transport() const;

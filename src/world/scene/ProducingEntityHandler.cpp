@@ -1,11 +1,12 @@
 #include "world/scene/ProducingEntityHandler.h"
 
+#include "chain/BuildModeTypes.h"
 #include "engine/Log.h"
 
 namespace game {
 
 namespace {
-constexpr auto BUILDUP_BASIC = BuildControl::BuildMode::BuildupBasic;
+constexpr auto BUILDUP_BASIC = BuildModeTypes::BuildMode::BuildupBasic;
 }
 
 ProducingEntityHandler::ProducingEntityHandler(std::vector<EntityList> lists) : productiveEntites(std::move(lists)) {}

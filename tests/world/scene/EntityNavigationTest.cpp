@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "chain/views/BuildControl.h"
 #include "world/scene/ProducingEntityHandler.h"
 
 namespace game {

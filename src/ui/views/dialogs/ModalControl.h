@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "chain/DialogCloseTypes.h"
 #include "core/values/EnumNames.h"
 #include "engine/GameObject.h"
 #include "engine/Rx.h"
@@ -15,7 +16,7 @@ namespace game {
 class ModalControl : public engine::Component {
 public:
     // How a dialog was closed, as its close callbacks are told.
-    enum class CloseType : int32_t { BACKDROP = 0, X_BUTTON = 1, NOT_DEFINED = 2 };
+    using CloseType = DialogCloseTypes::CloseType;
     using CloseEvent = std::function<void(CloseType)>;
 
     ModalControl() = default;
@@ -44,15 +45,6 @@ protected:
     void EndCloseStream() {
         if (!closeSubject.IsCompleted()) closeSubject.OnCompleted();
     }
-};
-
-template <>
-struct EnumNames<ModalControl::CloseType> {
-    static constexpr EnumEntry<ModalControl::CloseType> entries[] = {
-        {ModalControl::CloseType::BACKDROP, "BACKDROP"},
-        {ModalControl::CloseType::X_BUTTON, "X_BUTTON"},
-        {ModalControl::CloseType::NOT_DEFINED, "NOT_DEFINED"},
-    };
 };
 
 }  // namespace game
