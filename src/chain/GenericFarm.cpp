@@ -8,6 +8,7 @@
 #include "chain/EntityEnvironment.h"
 #include "chain/ParameterLookup.h"
 #include "chain/UpgradeDialogSignals.h"
+#include "chain/views/BuildControl.h"
 #include "core/state/GameState.h"
 #include "core/values/Calculations.h"
 #include "economy/shop/VIPManager.h"
@@ -26,7 +27,7 @@
 
 namespace game {
 
-using Mode = BuildControl::BuildMode;
+using Mode = BuildModeTypes::BuildMode;
 using P = ParameterLookup::ParameterType;
 using EventType = GameEvent::EventType;
 

@@ -8,7 +8,6 @@
 #include "ads/AdLimitHandler.h"
 #include "ads/AdManager.h"
 #include "chain/ProductiveEntityControl.h"
-#include "chain/views/BuildControl.h"
 #include "chain/ProductiveEntityModel.h"
 #include "core/savegame/TickerFromSavegame.h"
 #include "core/values/LargeNumber.h"
@@ -17,6 +16,8 @@
 #include "services/ServiceSlot.h"
 
 namespace game {
+
+class BuildControl;
 
 // What a buildable slot reads of the running game beyond the wallets: the world's summed idle
 // income, the permanent entitlements and the rewarded ads. Tests install one over their fixtures.
@@ -50,7 +51,7 @@ using BuildSlotEnvironments = ServiceSlot<BuildSlotEnvironment, GameBuildSlotEnv
 // The model of a floor or cave slot: its build and barrier prices and the barrier countdown.
 class GenericFarmModel : public ProductiveEntityModel {
 public:
-    GenericFarmModel(const std::string& key, BuildControl::BuildMode mode, int32_t entityNumber);
+    GenericFarmModel(const std::string& key, BuildModeTypes::BuildMode mode, int32_t entityNumber);
 
     // Called by the kind's Load after its own parameters: reads the slot's prices and binds the
     // countdown, whose default end is now plus the table barrier time.
@@ -90,7 +91,7 @@ public:
 
     GenericFarmModel& genericFarmModel() const { return static_cast<GenericFarmModel&>(*entityModel); }
 
-    void handleOnBuildModeChangeSubscriptions(BuildControl::BuildMode mode) override;
+    void handleOnBuildModeChangeSubscriptions(BuildModeTypes::BuildMode mode) override;
     // Called right after a build: the container offers the next slot.
     virtual void TriggerAddNextEntity() {}
 
@@ -113,7 +114,7 @@ public:
     void onBuildButtonWithSuperCash();
     void AddFreeEntity();
     // Returns whether the slot moved on to BarrierCompleted.
-    bool initializeAddNewEntity(BuildControl::BuildMode mode);
+    bool initializeAddNewEntity(BuildModeTypes::BuildMode mode);
     void updateNextEntityCostsSuperCash(const GigaNumber& idleIncome);
     void checkIfSpendingRightIsPossible(const GigaNumber& cash);
     void checkIfSpendingMiddleIsPossible(const GigaNumber& cash);
