@@ -166,8 +166,8 @@ protected:
     engine::Task<void> show() override;
     engine::Task<void> hide() override;
 
-    // The dialog binding, the same for every kind: ends the previous binding, presents this entity
-    // and follows its values until onUpgradeModalClose emits.
+    // The dialog binding, the same for every kind: ends the previous binding, asks the dialog to
+    // show this entity, and follows the chosen step and the boost rewards until onUpgradeModalClose.
     void bindUpgradeModal();
 
 private:
