@@ -2,22 +2,12 @@
 
 #include <stdexcept>
 
-#include "chain/views/BottleneckModal.h"
 #include "chain/EntityEnvironment.h"
-#include "chain/views/StatisticsModalHandler.h"
 #include "core/savegame/ObservableFromSavegame.h"
 #include "core/state/DialogTypes.h"
 #include "core/state/GameState.h"
-#include "engine/Log.h"
 #include "services/analytics/StatisticsTracking.h"
-#include "ui/views/dialogs/AnimationManager.h"
-#include "ui/views/dialogs/ModalCollection.h"
-#include "ui/views/dialogs/ModalHandler.h"
 #include "ui/localisation/Translator.h"
-#include "ui/views/widgets/TemplateButton.h"
-#include "world/scene/WorldAssetHandler.h"
-#include "world/startup/LoadedGameObject.h"
-#include "world/views/Pointer.h"
 
 namespace game {
 
@@ -44,8 +34,6 @@ bool GameWideSwitchOn() {
     return !root || !root->isBottleneckActive || root->isBottleneckActive->Value();
 }
 
-AnimationManager* Animations() { return AnimationManager::IsShuttingDown() ? nullptr : AnimationManager::Instance(); }
-
 }  // namespace
 
 BottleneckHandler::BottleneckHandler(const PcId& pcId, PerformanceStatistics statistics)
@@ -59,20 +47,9 @@ BottleneckHandler::BottleneckHandler(const PcId& pcId, PerformanceStatistics sta
                EntityEnvironments::Current().IsRevealed(this->pcId,
                                                         EntityEnvironment::RevealFlag::withBottleneckIndication);
     };
-    LoadedGameObject* registry = LoadedGameObject::IsShuttingDown() ? nullptr : LoadedGameObject::Instance();
-    ModalCollection* collection = registry ? registry->modalCollection.get() : nullptr;
-    // A scene without dialogs (the headless tests) keeps no dialog; the rest works without it.
-    if (collection) {
-        BottleneckModal* modal = collection->Create<BottleneckModal>(&ModalCollection::bottleneckModal);
-        bottleneckModal = modal;
-        if (modal) modal->SetHeadline("Current Bottleneck");
-    }
 }
 
-BottleneckHandler::~BottleneckHandler() {
-    // The copy of the dialog belongs to this chain.
-    if (BottleneckModal* modal = bottleneckModal.get()) engine::GameObject::Destroy(&modal->gameObject());
-}
+BottleneckHandler::~BottleneckHandler() = default;
 
 BottleneckHandler::ProductiveType BottleneckHandler::SlowestKind(const std::array<GigaNumber, 4>& totals) {
     size_t slowest = 0;
@@ -104,7 +81,7 @@ void BottleneckHandler::InitializeAfterEntities(engine::rx::Observable<bool> onC
                               .TakeUntil(onCancelSubscriptions)
                               .Subscribe([this](const GigaNumber&) { setBottleneck(); }));
     }
-    if (AnimationManager* animations = Animations()) animations->HideBottleneckPointer();
+    pointerPlaced.OnNext(PointerPlace{});
     setBottleneck();
 }
 
@@ -131,87 +108,26 @@ engine::rx::Observable<BottleneckHandler::ProductiveType> BottleneckHandler::Bot
 
 void BottleneckHandler::ManageBottleneckPointer() {
     onManageBottleNeckPointer.OnNext(true);
-    pointerSubscriptions.Clear();
-    AnimationManager* animations = Animations();
-    if (!animations) return;
     if (!isIndicationAllowed || !isIndicationAllowed()) {
-        animations->HideBottleneckPointer();
+        pointerPlaced.OnNext(PointerPlace{});
         return;
     }
     const engine::Vector3 at = bottleneckPositionLookup.count(bottleneck) ? bottleneckPositionLookup.at(bottleneck)
                                                                            : engine::Vector3{0, -POINTER_Y_OFFSET, 0};
-    animations->SetBottleneckPointerPosition(at.x, at.y, at.z);
-    Pointer* pointer = animations->GetBottleneckPointer();
-    SimpleButton* button = pointer ? pointer->GetPointerButton() : nullptr;
-    if (!button) return;
-    pointerSubscriptions.Add(button->ButtonClickAsObservable()
-                                 .TakeUntil(onCancelSubscriptions)
-                                 .TakeUntil(onManageBottleNeckPointer.AsObservable())
-                                 .Subscribe([this](const ButtonType&) { OpenBottleneckModal(); }));
+    pointerPlaced.OnNext(PointerPlace{true, at});
 }
 
 void BottleneckHandler::ActivateBottleNeck(bool activate) {
     if (activate) {
         ManageBottleneckPointer();
-    } else if (AnimationManager* animations = Animations()) {
-        animations->HideBottleneckPointer();
+    } else {
+        pointerPlaced.OnNext(PointerPlace{});
     }
-}
-
-void BottleneckHandler::showInModal(ProductiveType type) {
-    BottleneckModal* modal = bottleneckModal.get();
-    if (!modal) return;
-    engine::SpritePtr icon;
-    switch (type) {
-        case Type::StandardFarm:
-            if (!WorldAssetHandler::IsShuttingDown()) {
-                try {
-                    icon = WorldAssetHandler::Instance()->GetPcAssetsCollection(pcId).mainIcon;
-                } catch (const std::out_of_range&) {
-                    engine::Log::Error("[BottleneckHandler] the chain has no assets for its main icon");
-                }
-            }
-            break;
-        case Type::StandardPump: icon = modal->pumpIcon; break;
-        case Type::StandardFactory: icon = modal->factoryIcon; break;
-        case Type::StandardTransport: icon = modal->transportIcon; break;
-    }
-    modal->SetBottleneckIcon(icon);
-    modal->SetBottleneckText(TextOf(type));
 }
 
 void BottleneckHandler::OpenBottleneckModal() {
     if (StatisticsTracking* tracking = StatisticsTracking::Instance()) tracking->LogClickOnObject("bottleneck_click");
-    BottleneckModal* modal = bottleneckModal.get();
-    if (!modal || ModalHandler::IsShuttingDown()) return;
-    modalSubscriptions.Clear();
-    ModalHandler::Instance()->OpenModal(
-        modal,
-        [this, modal] {
-            const engine::rx::Observable<DialogTypes::CloseType> closed = modal->CloseAsObservable();
-            modalSubscriptions.Add(BottleneckChangeAsObservable(true)
-                                       .TakeUntil(onCancelSubscriptions)
-                                       .TakeUntil(closed)
-                                       .Subscribe([this](const ProductiveType& type) { showInModal(type); }));
-            if (TemplateButton* button = modal->GetOkButton()) {
-                modalSubscriptions.Add(button->ButtonClickAsObservable()
-                                           .TakeUntil(onCancelSubscriptions)
-                                           .TakeUntil(closed)
-                                           .Subscribe([modal](const ButtonType&) { modal->Close(); }));
-            }
-            if (TemplateButton* button = modal->GetStatisticsButton()) {
-                modalSubscriptions.Add(button->ButtonClickAsObservable()
-                                           .TakeUntil(onCancelSubscriptions)
-                                           .TakeUntil(closed)
-                                           .Subscribe([this, modal](const ButtonType&) {
-                                               modal->Close();
-                                               if (!statisticsModalHandler) return;
-                                               statisticsModalHandler->selectedDetails = bottleneck;
-                                               statisticsModalHandler->OpenStatisticsModal();
-                                           }));
-            }
-        },
-        [modal](DialogTypes::CloseType) { modal->Close(); }, onCancelSubscriptions);
+    dialogRequested.OnNext(true);
 }
 
 }  // namespace game

@@ -15,12 +15,9 @@
 
 namespace game {
 
-class BottleneckModal;
-class StatisticsModalHandler;
-
-// Names the slowest kind of a chain from its four current totals, publishes it, places the game's
-// one bottleneck pointer over it while the player may see it, and opens the dialog that says what
-// to upgrade. Bound each time the chain is shown, until it is hidden.
+// Names the slowest kind of a chain from its four current totals, publishes it, says where the
+// game's one bottleneck pointer belongs while the player may see it, and asks for the dialog that
+// says what to upgrade. Bound each time the chain is shown, until it is hidden.
 class BottleneckHandler {
 public:
     using ProductiveType = ProductiveEntityModel::ProductiveType;
@@ -30,10 +27,15 @@ public:
     // The pointer sits this far below each spot.
     static constexpr float POINTER_Y_OFFSET = 0.25f;
 
+    // Where the pointer should be; not shown: hidden.
+    struct PointerPlace {
+        bool shown = false;
+        engine::Vector3 at{};
+    };
+
     BottleneckHandler(const PcId& pcId, PerformanceStatistics performanceStatistics);
     ~BottleneckHandler();
 
-    engine::WeakRef<BottleneckModal> bottleneckModal;
     ProductiveType bottleneck = ProductiveType::StandardFarm;
     PerformanceStatistics performanceStatistics;
     PcId pcId;
@@ -43,8 +45,10 @@ public:
     engine::rx::Subject<bool> onManageBottleNeckPointer;
     // Whether the pointer may show: the game-wide switch and the chain's reveal flag. Tests replace it.
     std::function<bool()> isIndicationAllowed;
-    // The chain's statistics dialog, which the dialog's statistics button opens; set by the statistics.
-    StatisticsModalHandler* statisticsModalHandler = nullptr;
+    // Every placing or hiding of the pointer, even at the same spot: the screen may have moved it.
+    engine::rx::Subject<PointerPlace> pointerPlaced;
+    // The bottleneck dialog should open (the pointer was clicked).
+    engine::rx::Subject<bool> dialogRequested;
 
     // The kind with the smallest total in the order farms, pumps, factory, transport; a later kind
     // wins only when strictly smaller.
@@ -67,12 +71,8 @@ public:
     static std::string TextOf(ProductiveType type);
 
 private:
-    void showInModal(ProductiveType type);
-
     engine::rx::Subject<bool> ownCancel;
     engine::rx::Subscriptions subscriptions;
-    engine::rx::Subscriptions pointerSubscriptions;
-    engine::rx::Subscriptions modalSubscriptions;
 };
 
 }  // namespace game

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class PCStatistics;
+
 // What the chains ask of the screen. The chains publish here and never see who answers: the
 // banners, the world map, the dialogs and the heads-up display subscribe while they live.
 class ChainSignals : public Singleton<ChainSignals> {
@@ -25,6 +27,8 @@ public:
     // The chain has just been shown.
     engine::rx::Subject<PcId> chainShown;
     engine::rx::Subject<Announcement> announcementRequested;
+    // A chain's statistics were just made; the screen may attach its part to them.
+    engine::rx::Subject<PCStatistics*> statisticsCreated;
 
     // Null once the game is ending.
     static ChainSignals* Get() { return IsShuttingDown() ? nullptr : Instance(); }

@@ -45,10 +45,10 @@ std::optional<PCStatistics::PerformanceStatistic> GameEntityEnvironment::Perform
     return chain->metrics->pcStatistics->GetPerformanceStatistic(type);
 }
 
-StatisticsModalHandler* GameEntityEnvironment::StatisticsOf(const PcId& pcId) {
+PCStatistics* GameEntityEnvironment::StatisticsOf(const PcId& pcId) {
     GenericProductionChain* chain = ChainOf(pcId);
     if (!chain || !chain->metrics || !chain->metrics->pcStatistics) return nullptr;
-    return chain->metrics->pcStatistics->GetStatisticsModalHandler();
+    return chain->metrics->pcStatistics.get();
 }
 
 bool GameEntityEnvironment::IsRevealed(const PcId& pcId, RevealFlag flag) {

@@ -13,7 +13,6 @@
 namespace game {
 
 class ChipsCounter;
-class StatisticsModalHandler;
 class MoneyCounter;
 class SupercashCounter;
 class WorldControl;
@@ -54,8 +53,8 @@ public:
     virtual std::string LongEntityName(const PcId& pcId, ProductiveType type, int32_t shownNumber) = 0;
     // The chain scene of the chain's world; null while there is none.
     virtual WorldControl* SceneOf(const PcId& pcId) = 0;
-    // The chain's statistics dialog, which built floors and caves register with; null without one.
-    virtual StatisticsModalHandler* StatisticsOf(const PcId& /*pcId*/) { return nullptr; }
+    // The chain's statistics, which built floors and caves are announced to; null without them.
+    virtual PCStatistics* StatisticsOf(const PcId& /*pcId*/) { return nullptr; }
 };
 
 class GameEntityEnvironment : public EntityEnvironment {
@@ -69,7 +68,7 @@ public:
     Bool* RevealFlagOf(const PcId& pcId, RevealFlag flag) override;
     std::string LongEntityName(const PcId& pcId, ProductiveType type, int32_t shownNumber) override;
     WorldControl* SceneOf(const PcId& pcId) override;
-    StatisticsModalHandler* StatisticsOf(const PcId& pcId) override;
+    PCStatistics* StatisticsOf(const PcId& pcId) override;
 };
 
 using EntityEnvironments = ServiceSlot<EntityEnvironment, GameEntityEnvironment>;

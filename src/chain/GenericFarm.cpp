@@ -8,12 +8,11 @@
 #include "chain/ChainLookup.h"
 #include "chain/EntityEnvironment.h"
 #include "chain/ParameterLookup.h"
+#include "chain/UpgradeDialogSignals.h"
 #include "chain/actions/BuildEntityAction.h"
 #include "chain/actions/RemoveBarrierAction.h"
 #include "chain/actions/SpeedUpBarrierAction.h"
 #include "chain/views/BuildControl.h"
-#include "chain/views/StatisticsModalHandler.h"
-#include "chain/views/UpgradeModalHandler.h"
 #include "core/state/GameState.h"
 #include "core/values/Calculations.h"
 #include "economy/shop/VIPManager.h"
@@ -155,8 +154,8 @@ void GenericFarm::handleOnBuildModeChangeSubscriptions(Mode mode) {
             break;
         case Mode::BuildupBasic:
             // Known entities are ignored there: this runs again at every start of rendering.
-            if (StatisticsModalHandler* statistics = EntityEnvironments::Current().StatisticsOf(pcId))
-                statistics->RegisterNewProducingEntity(*this);
+            if (PCStatistics* statistics = EntityEnvironments::Current().StatisticsOf(pcId))
+                statistics->producingEntityBuilt.OnNext(this);
             break;
         default:
             break;
@@ -314,7 +313,7 @@ void GenericFarm::onVipChange(bool) {
 }
 
 void GenericFarm::TriggerModalLevelUpdate(int32_t level) {
-    if (UpgradeModalHandler* modal = GetUpgradeModalManager()) modal->OnLevelChange(level);
+    if (UpgradeDialogSignals* dialog = UpgradeDialogSignals::IfListened()) dialog->levelChanged.OnNext(level);
 }
 
 void GenericFarm::onRemoveBarrier() { RemoveBarrierAction(*this, Currency::Cash).Execute(); }

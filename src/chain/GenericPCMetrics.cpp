@@ -10,7 +10,6 @@
 #include "chain/GenericProductionChain.h"
 #include "chain/PCStatistics.h"
 #include "chain/StandardProductionChain.h"
-#include "chain/views/StatisticsModalHandler.h"
 #include "core/values/Calculations.h"
 #include "economy/boosts/BoostItemGroup.h"
 #include "world/worlds/GenericWorld.h"
@@ -135,12 +134,10 @@ engine::Task<void> GenericPCMetrics::startWorker() {
 
 // Every entity is built and rendered now, and none is shown yet.
 engine::Task<void> GenericPCMetrics::show() {
-    if (pcStatistics && pcStatistics->GetBottleneckHandler())
-        pcStatistics->GetBottleneckHandler()->InitializeAfterEntities(onHide.AsObservable());
-    if (StatisticsModalHandler* statistics = pcStatistics ? pcStatistics->GetStatisticsModalHandler() : nullptr) {
+    if (pcStatistics) {
         // A chain outside its world lists no entities.
-        statistics->chain = world ? dynamic_cast<StandardProductionChain*>(FindChainIn(*world, pcId)) : nullptr;
-        statistics->InitializeAfterEntities(onHide.AsObservable());
+        pcStatistics->Show(world ? dynamic_cast<StandardProductionChain*>(FindChainIn(*world, pcId)) : nullptr,
+                           onHide.AsObservable());
     }
     co_return;
 }

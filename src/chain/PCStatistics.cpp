@@ -1,7 +1,7 @@
 #include "chain/PCStatistics.h"
 
 #include "chain/BottleneckHandler.h"
-#include "chain/views/StatisticsModalHandler.h"
+#include "chain/ChainSignals.h"
 
 namespace game {
 
@@ -16,14 +16,17 @@ PCStatistics::PCStatistics(const PcId& pcId) : pcId(pcId) {
     add(ProductiveType::StandardFactory, "Factory Total Performance", Placement::UpperLeft);
     add(ProductiveType::StandardTransport, "Transport Total Performance", Placement::UpperRight);
     bottleneckHandler = std::make_unique<BottleneckHandler>(pcId, performanceStatistics);
-    statisticsModalHandler = std::make_unique<StatisticsModalHandler>(pcId, performanceStatistics);
-    statisticsModalHandler->bottleneckHandler = bottleneckHandler.get();
-    bottleneckHandler->statisticsModalHandler = statisticsModalHandler.get();
+    if (ChainSignals* signals = ChainSignals::Get()) signals->statisticsCreated.OnNext(this);
 }
 
 PCStatistics::~PCStatistics() {
-    // The statistics dialog reads the bottleneck while it lives.
-    statisticsModalHandler.reset();
+    // The dialogs read the bottleneck while they live.
+    views.reset();
+}
+
+void PCStatistics::Show(StandardProductionChain* chain, engine::rx::Observable<bool> onHide) {
+    bottleneckHandler->InitializeAfterEntities(onHide);
+    shown.OnNext(Shown{chain, onHide});
 }
 
 PCStatistics::PerformanceStatistic PCStatistics::GetPerformanceStatistic(ProductiveType type) const {

@@ -7,8 +7,8 @@
 #include "chain/EntityEnvironment.h"
 #include "chain/GenericParameter.h"
 #include "chain/ScheduledSubjectTrigger.h"
+#include "chain/UpgradeDialogSignals.h"
 #include "chain/actions/UpgradeEntityAction.h"
-#include "chain/views/UpgradeModalHandler.h"
 #include "core/state/DialogTypes.h"
 #include "economy/wallets/ChipsCounter.h"
 #include "economy/wallets/MoneyCounter.h"
@@ -17,8 +17,6 @@
 #include "services/analytics/StatisticsTracking.h"
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorCohortControl.h"
-#include "supervisors/views/SupervisorPersonControl.h"
-#include "ui/views/widgets/PillButton.h"
 #include "world/scene/WorldControl.h"
 
 namespace game {
@@ -46,9 +44,7 @@ ProductiveEntityControl::ProductiveEntityControl(ProductiveType type, int32_t en
 
 ProductiveEntityControl::~ProductiveEntityControl() {
     // A dialog still showing this entity must not call back into it.
-    if (UpgradeModalHandler* handler = UpgradeModalHandler::InstanceIfExists()) {
-        if (handler->relatedProductiveEntity == this) handler->relatedProductiveEntity = nullptr;
-    }
+    if (UpgradeDialogSignals* dialog = UpgradeDialogSignals::IfListened()) dialog->entityGone.OnNext(this);
 }
 
 engine::Task<void> ProductiveEntityControl::load() {
@@ -153,11 +149,11 @@ void ProductiveEntityControl::onWorkerClick() {
 
 // --- levels and build mode ---
 
-BuildTypes::BuildMode ProductiveEntityControl::GetBuildMode() const {
+ProductiveEntityControl::BuildMode ProductiveEntityControl::GetBuildMode() const {
     return entityModel ? entityModel->buildMode.Value() : buildModeWithoutModel;
 }
 
-void ProductiveEntityControl::SetBuildMode(BuildTypes::BuildMode mode) {
+void ProductiveEntityControl::SetBuildMode(BuildMode mode) {
     const int64_t call = ++buildModeCalls;
     handleOnBuildModeChangeSubscriptions(mode);
     // The wiring moved the entity on by itself: that mode stays.
@@ -188,14 +184,6 @@ Bool& ProductiveEntityControl::GetIsPerformanceBoosted() const {
 
 GigaNumber ProductiveEntityControl::GetCurrentEntityPerformance() const {
     return entityModel && entityModel->performance ? entityModel->performance->currentValue : GigaNumber();
-}
-
-SupervisorPersonControl* ProductiveEntityControl::GetSupervisorPerson() const {
-    return supervisorBoostControl ? supervisorBoostControl->supervisorPersonControl.get() : nullptr;
-}
-
-UpgradeModalHandler* ProductiveEntityControl::GetUpgradeModalManager() const {
-    return UpgradeModalHandler::Instance();
 }
 
 // --- performance ---
@@ -277,25 +265,25 @@ void ProductiveEntityControl::onEntityUpgradeButton() { UpgradeEntityAction(*thi
 
 void ProductiveEntityControl::onEntityStatusButton() {
     if (!entityModel) return;
-    UpgradeModalHandler* handler = UpgradeModalHandler::Instance();
-    onChangeUpgradeMode(handler->upgradeFactor);
+    UpgradeDialogSignals* dialog = UpgradeDialogSignals::IfListened();
+    onChangeUpgradeMode(dialog && dialog->chosenFactor ? dialog->chosenFactor() : UpgradeFactor::Upgrade1x);
     handleSubscriptionsOnUpgradeModalOpen();
     entityModel->modalIsOpen.SetValue(true);
     entityModel->UpdateUpgradableParameters();
-    handler->ShowModal(this);
+    if (dialog) dialog->openRequested.OnNext(this);
 }
 
-void ProductiveEntityControl::OnModalIsClosed(DialogTypes::CloseType) {
+void ProductiveEntityControl::OnModalIsClosed(CloseType) {
     if (entityModel) entityModel->modalIsOpen.SetValue(false);
     onUpgradeModalClose.OnNext(true);
 }
 
-void ProductiveEntityControl::CloseUpgradeModal(DialogTypes::CloseType closeType) {
-    UpgradeModalHandler::Instance()->OnClose(closeType);
+void ProductiveEntityControl::CloseUpgradeModal(CloseType closeType) {
+    if (UpgradeDialogSignals* dialog = UpgradeDialogSignals::IfListened()) dialog->closeRequested.OnNext(closeType);
 }
 
 void ProductiveEntityControl::ForceCloseModal() {
-    CloseUpgradeModal(DialogTypes::CloseType::NOT_DEFINED);
+    CloseUpgradeModal(CloseType::NOT_DEFINED);
 }
 
 void ProductiveEntityControl::onBoostRewardChange(int64_t) {
@@ -306,9 +294,11 @@ void ProductiveEntityControl::onBoostRewardChange(float) {
 }
 void ProductiveEntityControl::onBoostRewardChange() {
     if (!entityModel) return;
-    UpgradeModalHandler::Instance()->OnNextBoostLevelItemsChange(
-        {entityModel->nextBoostSupercashReward.Value(), entityModel->nextBoostChipsReward.Value(),
-         entityModel->nextBoostPerformanceIncrease.Value()});
+    if (UpgradeDialogSignals* dialog = UpgradeDialogSignals::IfListened()) {
+        dialog->boostLevelItemsChanged.OnNext({entityModel->nextBoostSupercashReward.Value(),
+                                               entityModel->nextBoostChipsReward.Value(),
+                                               entityModel->nextBoostPerformanceIncrease.Value()});
+    }
 }
 
 void ProductiveEntityControl::onLeftButton() {
@@ -326,70 +316,25 @@ void ProductiveEntityControl::onRightButton() {
 void ProductiveEntityControl::bindUpgradeModal() {
     if (!entityModel) return;
     ProductiveEntityModel& model = *entityModel;
-    UpgradeModalHandler* handler = UpgradeModalHandler::Instance();
     onUpgradeModalClose.OnNext(true);
     modalSubscriptions.Clear();
-    handler->SetRelatedEntity(this);
-    const ProductiveType kind = GetEntityType();
-    if (kind == ProductiveType::StandardFarm || kind == ProductiveType::StandardPump) {
-        handler->entityNumber = GetEntityNumber() + 1;
-    }
+    // The dialog binds first: it shows the values before the entity reacts to them.
+    if (UpgradeDialogSignals* dialog = UpgradeDialogSignals::IfListened()) dialog->bindRequested.OnNext(this);
     const auto until = onUpgradeModalClose.AsObservable();
     engine::rx::Subscriptions& bag = modalSubscriptions;
     const auto follow = [&](auto stream, auto reaction) {
         stream.TakeUntil(until).Subscribe(reaction).AddTo(bag);
     };
-
-    follow(model.entityLevel.ChangeAsObservable(true),
-           [handler](const int32_t& level) { handler->OnLevelChange(level); });
-    if (model.upgradeCosts) {
-        follow(model.upgradeCosts->ChangeAsObservable(true),
-               [handler](const GenericParameter<GigaNumber>::ValuePair& pair) {
-                   handler->OnUpgradeCostsChange(pair);
-               });
-        follow(model.upgradeCosts->isBoosted.ChangeAsObservable(true),
-               [handler](const bool& boosted) { handler->SetIsCostHighlighted(boosted); });
-    }
-    follow(model.selectedUpgradeStep.ChangeAsObservable(true),
-           [handler](const int32_t& step) { handler->OnSelectedUpgradeStepChange(step); });
     follow(model.selectedUpgradeStep.ChangeAsObservable(true),
            [this](const int32_t& step) { UpdateParameters(step); });
     follow(model.selectedUpgradeStep.ChangeAsObservable(true),
            [this](const int32_t&) { entityModel->CheckIfUpgradePossible(); });
-    follow(model.nextBoostLevel.ChangeAsObservable(true),
-           [handler](const int32_t& level) { handler->OnNextBoostLevelChange(level); });
     follow(model.nextBoostSupercashReward.ChangeAsObservable(true),
            [this](const int64_t& v) { onBoostRewardChange(v); });
     follow(model.nextBoostChipsReward.ChangeAsObservable(true),
            [this](const int64_t& v) { onBoostRewardChange(v); });
     follow(model.nextBoostPerformanceIncrease.ChangeAsObservable(true),
            [this](const float& v) { onBoostRewardChange(v); });
-    follow(model.maxLevelReached.ChangeAsObservable(true),
-           [handler](const bool& reached) { handler->OnMaxLevelReached(reached); });
-    follow(model.upgradePossible.ChangeAsObservable(true),
-           [handler](const bool& possible) { handler->OnUpgradePossibleChange(possible); });
-    for (size_t i = 0; i < model.modalParameters.size() && i < handler->horizontalDetails.size(); ++i) {
-        ParameterFunctions* parameter = model.modalParameters[i];
-        follow(parameter->ChangeAsObservableGeneric(true),
-               [handler, i](const std::shared_ptr<const GenericValuePair>& pair) {
-                   if (pair && i < handler->horizontalDetails.size())
-                       handler->horizontalDetails[i].SetParameter(*pair);
-               });
-        follow(parameter->GetIsBoosted().ChangeAsObservable(true), [handler, i](const bool& boosted) {
-            if (i < handler->horizontalDetails.size()) handler->horizontalDetails[i].HighlightDetail(boosted);
-        });
-    }
-    if (PillButton* upgrade = handler->GetUpgradeButton()) {
-        follow(upgrade->ButtonClickAsObservable(), [this](const ButtonType&) { onEntityUpgradeButton(); });
-    }
-    follow(handler->ToggleClickAsObservable(false),
-           [this](const UpgradeFactor& factor) { onChangeUpgradeMode(factor); });
-    if (SimpleButton* left = handler->GetLeftButton()) {
-        follow(left->ButtonClickAsObservable(), [this](const ButtonType&) { onLeftButton(); });
-    }
-    if (SimpleButton* right = handler->GetRightButton()) {
-        follow(right->ButtonClickAsObservable(), [this](const ButtonType&) { onRightButton(); });
-    }
 }
 
 }  // namespace game

@@ -7,10 +7,11 @@
 #include <string>
 
 #include "chain/BuildTypes.h"
+#include "core/state/DialogTypes.h"
 #include "chain/PcLifetimeHook.h"
 #include "chain/PerformanceRegulation.h"
 #include "chain/ProductiveEntityModel.h"
-#include "core/state/DialogTypes.h"
+#include "chain/UpgradeTypes.h"
 #include "engine/Rx.h"
 #include "services/events/ButtonType.h"
 #include "core/values/PcIdCore.h"
@@ -33,6 +34,8 @@ class ProductiveEntityControl : public PcLifetimeHook, public PerformanceRegulat
 public:
     using ProductiveType = ProductiveEntityModel::ProductiveType;
     using UpgradeFactor = UpgradeTypes::UpgradeFactor;
+    using BuildMode = BuildTypes::BuildMode;
+    using CloseType = DialogTypes::CloseType;
 
     enum WorkingStateMachineStep : int32_t {
         RESET = 0,
@@ -80,9 +83,9 @@ public:
 
     // --- the kind's slots ---
     // The kind's reaction to a new build mode, run before the mode is stored.
-    virtual void handleOnBuildModeChangeSubscriptions(BuildTypes::BuildMode /*mode*/) {}
+    virtual void handleOnBuildModeChangeSubscriptions(BuildMode /*mode*/) {}
     // The kind shows the mode on its view.
-    virtual void SetBuildModeInRelatedObject(BuildTypes::BuildMode /*mode*/) {}
+    virtual void SetBuildModeInRelatedObject(BuildMode /*mode*/) {}
     // The kind binds the upgrade dialog to its model; every kind does it with bindUpgradeModal.
     virtual void handleSubscriptionsOnUpgradeModalOpen() {}
     // The base handling; every kind calls it first, then handles START and its own steps.
@@ -109,10 +112,11 @@ public:
         return entityModel->currentOperatingEntityPerformance;
     }
     // NotExisting while the entity has no model.
-    BuildTypes::BuildMode GetBuildMode() const;
-    EnumType<BuildTypes::BuildMode>& GetBuildModeEnumType() const { return entityModel->buildMode; }
+    BuildMode GetBuildMode() const;
+    EnumType<BuildMode>& GetBuildModeEnumType() const { return entityModel->buildMode; }
     SupervisorBoostControl* GetSupervisorBoostControl() const { return supervisorBoostControl.get(); }
     SupervisorCohortControl* GetSupervisorCohortControl() const { return supervisorCohortControl; }
+    // Both are the screen's and defined with the views; the entity itself never calls them.
     SupervisorPersonControl* GetSupervisorPerson() const;
     UpgradeModalHandler* GetUpgradeModalManager() const;
     bool IsWorkerIdle() const { return workerIsIdle; }
@@ -124,7 +128,7 @@ public:
     // --- operations ---
     void SetEntityLevel(int32_t level);
     // The kind's reaction, the stored mode, the view, in that order.
-    void SetBuildMode(BuildTypes::BuildMode mode);
+    void SetBuildMode(BuildMode mode);
     // Called by the supervisor boost control on assignment (true) and unassignment (false).
     void SetAutomation(bool automated);
     // The worker tap.
@@ -141,9 +145,9 @@ public:
     void onChangeUpgradeMode(UpgradeFactor mode);
     // Pays the selected step from the world's cash, or stops (shortage event) with nothing changed.
     void onEntityUpgradeButton();
-    void CloseUpgradeModal(DialogTypes::CloseType closeType);
+    void CloseUpgradeModal(CloseType closeType);
     // Called by the dialog when it closes: ends every dialog subscription of this opening.
-    void OnModalIsClosed(DialogTypes::CloseType closeType);
+    void OnModalIsClosed(CloseType closeType);
     void onBoostRewardChange(int64_t);
     void onBoostRewardChange(float);
     void onBoostRewardChange();
@@ -162,14 +166,14 @@ protected:
     engine::Task<void> show() override;
     engine::Task<void> hide() override;
 
-    // The dialog binding, the same for every kind: ends the previous binding, presents this entity
-    // and follows its values until onUpgradeModalClose emits.
+    // The dialog binding, the same for every kind: ends the previous binding, asks the dialog to
+    // show this entity, and follows the chosen step and the boost rewards until onUpgradeModalClose.
     void bindUpgradeModal();
 
 private:
     ProductiveType type;
     int32_t entityNumber;
-    BuildTypes::BuildMode buildModeWithoutModel = BuildTypes::BuildMode::NotExisting;
+    BuildMode buildModeWithoutModel = BuildMode::NotExisting;
     int32_t producingSubEntityCount = 1;
     int64_t buildModeCalls = 0;
     engine::rx::Subscription workStepSubscription;

@@ -6,6 +6,8 @@
 
 #include "chain/BottleneckHandler.h"
 #include "chain/views/BottleneckModal.h"
+#include "chain/views/BottleneckPresenter.h"
+#include "chain/views/ChainStatisticsViews.h"
 #include "chain/EntityTestKind.h"
 #include "chain/PCStatistics.h"
 #include "chain/StandardProductionChain.h"
@@ -56,6 +58,8 @@ protected:
             engine::GameObject::Instantiate(Pointer::Template())->GetComponent<Pointer>();
         AnimationManager::Instance()->OnLoaded().Result();
         pointer = AnimationManager::Instance()->GetBottleneckPointer();
+        // The dialog and the pointer are the screen's part of the statistics.
+        ChainStatisticsViews::Instance();
         statistics = std::make_unique<PCStatistics>(PcId());
         handler = statistics->GetBottleneckHandler();
         handler->isIndicationAllowed = [this] { return allowed; };
@@ -154,7 +158,7 @@ TEST_F(BottleneckHandlerTest, WithoutTheSwitchOrTheRevealFlagThePointerHidesButT
 TEST_F(BottleneckHandlerTest, ThePointerOpensTheDialogWhichFollowsTheBottleneckUntilOk) {
     Set(10, 2, 10, 10);
     Show();
-    BottleneckModal* modal = handler->bottleneckModal.get();
+    BottleneckModal* modal = ChainStatisticsViews::BottleneckOf(statistics.get())->GetModal();
     ASSERT_NE(modal, nullptr);
     EXPECT_EQ(Shown(modal->headlineText.get()), "Current Bottleneck");
 

@@ -9,6 +9,7 @@
 
 #include "BalancingTablesFixture.h"
 #include "chain/EntityEnvironment.h"
+#include "chain/views/BuildControl.h"
 #include "chain/GenericParameter.h"
 #include "chain/ProductiveEntityControl.h"
 #include "chain/views/BuildControl.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chain/EntityEnvironment.h"
+#include "chain/views/BuildControl.h"
 #include "chain/GenericParameter.h"
 #include "chain/ProductiveEntityControl.h"
 #include "chain/views/BuildControl.h"

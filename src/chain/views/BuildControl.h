@@ -22,7 +22,6 @@ class TemplateButton;
 // interactable states and listens to the clicks.
 class BuildControl : public engine::Component, public BuildTypes {
 public:
-    // The build state of every producing entity; saved by name.
     using BuildMode = BuildTypes::BuildMode;
 
     engine::WeakRef<engine::GameObject> wrapperCanvas;

@@ -6,6 +6,7 @@
 #include "chain/BalancingHandler.h"
 #include "chain/EntityEnvironment.h"
 #include "chain/ProductiveEntityControl.h"
+#include "chain/UpgradeDialogSignals.h"
 #include "engine/Log.h"
 #include "engine/RxTime.h"
 #include "ui/views/dialogs/ModalCollection.h"
@@ -78,8 +79,94 @@ void UpgradeModalHandler::HorizontalDetail::SetParameter(const GenericValuePair&
 
 // --- presenter ---
 
-UpgradeModalHandler::UpgradeModalHandler() = default;
-UpgradeModalHandler::~UpgradeModalHandler() = default;
+UpgradeModalHandler::UpgradeModalHandler() {
+    UpgradeDialogSignals* signals = UpgradeDialogSignals::Get();
+    if (!signals) return;
+    signals->chosenFactor = [this] { return upgradeFactor; };
+    signalSubscriptions.Add(signals->bindRequested.Subscribe([this](ProductiveEntityControl* const& entity) {
+        if (entity) Bind(*entity);
+    }));
+    signalSubscriptions.Add(
+        signals->openRequested.Subscribe([this](ProductiveEntityControl* const& entity) { ShowModal(entity); }));
+    signalSubscriptions.Add(signals->closeRequested.Subscribe(
+        [this](const UpgradeDialogSignals::CloseType& type) { OnClose(type); }));
+    signalSubscriptions.Add(signals->boostLevelItemsChanged.Subscribe(
+        [this](const UpgradeDialogSignals::BoostLevelItems& items) {
+            OnNextBoostLevelItemsChange({items.supercashValue, items.chipsValue, items.performanceIncreaseValue});
+        }));
+    signalSubscriptions.Add(signals->levelChanged.Subscribe([this](const int32_t& level) { OnLevelChange(level); }));
+    signalSubscriptions.Add(signals->entityGone.Subscribe([this](ProductiveEntityControl* const& entity) {
+        if (relatedProductiveEntity == entity) relatedProductiveEntity = nullptr;
+        bindSubscriptions.erase(entity);
+    }));
+}
+
+UpgradeModalHandler::~UpgradeModalHandler() {
+    signalSubscriptions.Clear();
+    if (UpgradeDialogSignals* signals = UpgradeDialogSignals::IfListened()) signals->chosenFactor = {};
+}
+
+void UpgradeModalHandler::Bind(ProductiveEntityControl& entity) {
+    if (!entity.entityModel) return;
+    ProductiveEntityModel& model = *entity.entityModel;
+    ProductiveEntityControl* shown = &entity;
+    UpgradeModalHandler* handler = this;
+    SetRelatedEntity(shown);
+    const ProductiveType kind = entity.GetEntityType();
+    if (kind == ProductiveType::StandardFarm || kind == ProductiveType::StandardPump) {
+        entityNumber = entity.GetEntityNumber() + 1;
+    }
+    // Ended with the entity's own dialog subscriptions.
+    const auto until = entity.onUpgradeModalClose.AsObservable();
+    std::unique_ptr<engine::rx::Subscriptions>& entry = bindSubscriptions[shown];
+    if (!entry) entry = std::make_unique<engine::rx::Subscriptions>();
+    entry->Clear();
+    engine::rx::Subscriptions& bag = *entry;
+    const auto follow = [&](auto stream, auto reaction) {
+        stream.TakeUntil(until).Subscribe(reaction).AddTo(bag);
+    };
+
+    follow(model.entityLevel.ChangeAsObservable(true),
+           [handler](const int32_t& level) { handler->OnLevelChange(level); });
+    if (model.upgradeCosts) {
+        follow(model.upgradeCosts->ChangeAsObservable(true),
+               [handler](const GenericParameter<GigaNumber>::ValuePair& pair) {
+                   handler->OnUpgradeCostsChange(pair);
+               });
+        follow(model.upgradeCosts->isBoosted.ChangeAsObservable(true),
+               [handler](const bool& boosted) { handler->SetIsCostHighlighted(boosted); });
+    }
+    follow(model.selectedUpgradeStep.ChangeAsObservable(true),
+           [handler](const int32_t& step) { handler->OnSelectedUpgradeStepChange(step); });
+    follow(model.nextBoostLevel.ChangeAsObservable(true),
+           [handler](const int32_t& level) { handler->OnNextBoostLevelChange(level); });
+    follow(model.maxLevelReached.ChangeAsObservable(true),
+           [handler](const bool& reached) { handler->OnMaxLevelReached(reached); });
+    follow(model.upgradePossible.ChangeAsObservable(true),
+           [handler](const bool& possible) { handler->OnUpgradePossibleChange(possible); });
+    for (size_t i = 0; i < model.modalParameters.size() && i < horizontalDetails.size(); ++i) {
+        ParameterFunctions* parameter = model.modalParameters[i];
+        follow(parameter->ChangeAsObservableGeneric(true),
+               [handler, i](const std::shared_ptr<const GenericValuePair>& pair) {
+                   if (pair && i < handler->horizontalDetails.size())
+                       handler->horizontalDetails[i].SetParameter(*pair);
+               });
+        follow(parameter->GetIsBoosted().ChangeAsObservable(true), [handler, i](const bool& boosted) {
+            if (i < handler->horizontalDetails.size()) handler->horizontalDetails[i].HighlightDetail(boosted);
+        });
+    }
+    if (PillButton* upgrade = GetUpgradeButton()) {
+        follow(upgrade->ButtonClickAsObservable(), [shown](const ButtonType&) { shown->onEntityUpgradeButton(); });
+    }
+    follow(ToggleClickAsObservable(false),
+           [shown](const UpgradeFactor& factor) { shown->onChangeUpgradeMode(factor); });
+    if (SimpleButton* left = GetLeftButton()) {
+        follow(left->ButtonClickAsObservable(), [shown](const ButtonType&) { shown->onLeftButton(); });
+    }
+    if (SimpleButton* right = GetRightButton()) {
+        follow(right->ButtonClickAsObservable(), [shown](const ButtonType&) { shown->onRightButton(); });
+    }
+}
 
 engine::Task<void> UpgradeModalHandler::OnLoaded() {
     LoadedGameObject* registry = LoadedGameObject::Instance();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,9 @@ public:
     void OnClose(ModalControl::CloseType closeType);
 
     void SetRelatedEntity(ProductiveEntityControl* entity);
+    // Follows the entity's values and sends the dialog's clicks to it until the entity's
+    // onUpgradeModalClose emits.
+    void Bind(ProductiveEntityControl& entity);
     void OnLevelChange(int32_t level);
     void OnUpgradeCostsChange(const GenericParameter<GigaNumber>::ValuePair& pair);
     void SetIsCostHighlighted(bool highlighted);
@@ -113,6 +118,9 @@ private:
     // The boost level whose range waits for the target-reached star; -1 for none.
     int32_t pendingBoostLevel = -1;
     engine::rx::Subscriptions delayedRangeUpdates;
+    engine::rx::Subscriptions signalSubscriptions;
+    // Per entity, as each entity's own binding: a new binding of the entity ends its previous one.
+    std::map<const ProductiveEntityControl*, std::unique_ptr<engine::rx::Subscriptions>> bindSubscriptions;
 };
 
 }  // namespace game

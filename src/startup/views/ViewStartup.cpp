@@ -4,6 +4,7 @@
 
 #include "ads/views/AdBoostModalHandler.h"
 #include "ads/views/ForcedAdSpinnerModalHandler.h"
+#include "chain/views/ChainStatisticsViews.h"
 #include "chain/views/CollectIdleCashPresenter.h"
 #include "chain/views/PrestigeModalHandler.h"
 #include "core/state/GameState.h"
@@ -38,6 +39,8 @@ void RegisterViewStartup() {
     ViewStartupSteps::Add(10, [](GameState&) { return Require(PrestigeModalHandler::Instance()).OnLoaded(); });
     ViewStartupSteps::Add(14, [](GameState&) -> engine::Task<void> {
         Require(CollectIdleCashPresenter::Instance()).OnLoaded();
+        // Before the chains load: their statistics get their dialogs as they are made.
+        Require(ChainStatisticsViews::Instance());
         Require(AdBoostModalHandler::Instance()).OnLoaded();
         Require(TreeModalHandler::Instance()).OnLoaded();
         Require(OfferModalHandler::Instance()).OnLoaded();

@@ -1,6 +1,7 @@
 #include "chain/BuildTypes.h"
 #include "world/scene/ProducingEntityHandler.h"
 
+#include "chain/BuildTypes.h"
 #include "engine/Log.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include "chain/GenericPCMetrics.h"
 #include "chain/GenericProductionChain.h"
 #include "chain/PCStatistics.h"
+#include "chain/views/ChainStatisticsViews.h"
 #include "chain/views/StatisticsModalHandler.h"
 #include "chain/views/UpgradeModalHandler.h"
 #include "core/state/GameState.h"
@@ -89,7 +90,7 @@ void WorldHandlerViews::OpenStatisticsModal(WorldHandler& worlds, const PcId& pc
         return;
     }
     PCStatistics* statistics = chain && chain->metrics ? chain->metrics->pcStatistics.get() : nullptr;
-    if (StatisticsModalHandler* handler = statistics ? statistics->GetStatisticsModalHandler() : nullptr)
+    if (StatisticsModalHandler* handler = ChainStatisticsViews::StatisticsOf(statistics))
         handler->OpenStatisticsModal();
 }
 

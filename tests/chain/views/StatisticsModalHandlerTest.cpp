@@ -6,6 +6,8 @@
 #include "chain/views/BuildControl.h"
 #include "chain/BottleneckHandler.h"
 #include "chain/views/BottleneckModal.h"
+#include "chain/views/BottleneckPresenter.h"
+#include "chain/views/ChainStatisticsViews.h"
 #include "chain/views/DetailStatisticsElement.h"
 #include "chain/views/DetailStatisticsElementControl.h"
 #include "chain/GenericPCMetrics.h"
@@ -63,7 +65,7 @@ protected:
           }) {
         chain = &dynamic_cast<StandardProductionChain&>(*root->worldsHandler->GetPc(ID));
         statistics = chain->metrics->pcStatistics.get();
-        handler = statistics->GetStatisticsModalHandler();
+        handler = ChainStatisticsViews::StatisticsOf(statistics);
         chain->standardOnboarding->SetWithFirstFarm(true);
         chain->standardOnboarding->SetWithBottleneckIndication(true);
         floor = chain->farmHandler->GetFarm(0);
@@ -221,11 +223,12 @@ TEST_F(StatisticsModalTest, TheBottleneckDialogOpensTheStatisticsOnTheBottleneck
     Total(Type::StandardTransport).SetValue(GigaNumber(5));
     BottleneckHandler& bottleneck = *statistics->GetBottleneckHandler();
     ASSERT_EQ(bottleneck.GetBottleNeckType(), Type::StandardTransport);
+    BottleneckModal* bottleneckModal = ChainStatisticsViews::BottleneckOf(statistics)->GetModal();
     bottleneck.OpenBottleneckModal();
     runtime->Loop().Advance(1.0);
-    bottleneck.bottleneckModal->GetStatisticsButton()->button->Click();
+    bottleneckModal->GetStatisticsButton()->button->Click();
     runtime->Loop().Advance(1.0);
-    EXPECT_FALSE(ModalHandler::Instance()->IsRegistered(bottleneck.bottleneckModal.get()));
+    EXPECT_FALSE(ModalHandler::Instance()->IsRegistered(bottleneckModal));
     ASSERT_TRUE(ModalHandler::Instance()->IsRegistered(&Modal()));
     EXPECT_TRUE(Selected(Tile(Placement::UpperRight)));
     EXPECT_TRUE(Rows(Type::StandardTransport).at(0)->gameObject().activeSelf());

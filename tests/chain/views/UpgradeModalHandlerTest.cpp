@@ -192,6 +192,25 @@ TEST_F(UpgradeModalHandlerTest, TheDialogShowsEachEntityState) {
     }
 }
 
+TEST_F(UpgradeModalHandlerTest, AnEntityGoneWhileShownIsNeitherCalledNorFollowed) {
+    SetCash(1000);
+    TestKind& gone = Entity(3);
+    gone.OnEntityStatusButton();
+    ASSERT_EQ(handler->relatedProductiveEntity, &gone);
+    kinds.clear();
+    EXPECT_EQ(handler->relatedProductiveEntity, nullptr);
+    // Closing and clicking reach no entity (the sanitizers catch a call into the gone one).
+    view->upgradeButton->button->Click();
+    handler->OnClose(ModalControl::CloseType::X_BUTTON);
+    EXPECT_FALSE(ModalHandler::Instance()->IsRegistered(view));
+
+    // The next entity binds and is shown as usual.
+    TestKind& next = Entity(12);
+    next.OnEntityStatusButton();
+    EXPECT_EQ(view->headline, "Bottling Plant\nLevel 12");
+    next.CloseUpgradeModal(ModalControl::CloseType::X_BUTTON);
+}
+
 TEST_F(UpgradeModalHandlerTest, ReachingTheMaximumLevelWhileOpenAndOpeningThere) {
     SetCash(1000);
     handler->OnFactorChange(Factor::Upgrade10x);
