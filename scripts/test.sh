@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite: debug build, sanitizer build, the 32-bit ARM
-# cross build with its tests under qemu, then 30 seconds of fuzzing per reader of outside bytes.
+# Sets up, checks the include rules of the layers, builds and runs the whole test suite: debug build,
+# sanitizer build, the 32-bit ARM cross build with its tests under qemu, then 30 seconds of fuzzing
+# per reader of outside bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+echo "=== layers"
+scripts/check-layers.sh
 for preset in debug asan armhf; do
     echo "=== $preset build"
     start=$SECONDS
