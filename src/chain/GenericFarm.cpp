@@ -12,19 +12,14 @@
 #include "chain/actions/BuildEntityAction.h"
 #include "chain/actions/RemoveBarrierAction.h"
 #include "chain/actions/SpeedUpBarrierAction.h"
-#include "chain/views/BuildControl.h"
 #include "core/state/GameState.h"
 #include "core/values/Calculations.h"
 #include "economy/shop/VIPManager.h"
 #include "economy/wallets/MoneyCounter.h"
 #include "economy/wallets/SupercashCounter.h"
+#include "liveops/offers/IAPManager.h"
 #include "services/events/GameEvent.h"
 #include "ui/localisation/Translator.h"
-#include "ui/views/widgets/GenericButton.h"
-#include "ui/views/widgets/IconTextButton.h"
-#include "ui/views/widgets/Icons.h"
-#include "ui/views/widgets/TemplateButton.h"
-#include "world/startup/LoadedGameObject.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
 #include "world/worlds/WorldMetrics.h"
@@ -89,11 +84,13 @@ void GenericFarmModel::initializeSuper() {
 
 namespace {
 
-IconTextButton* Icon(const engine::WeakRef<IconTextButton>& ref) { return ref.get(); }
+using Button = BuildPanel::Button;
 
-void ShowButton(IconTextButton* button, bool shown) {
-    if (button) button->gameObject().SetActive(shown);
-}
+void Text(BuildPanel& panel, Button button, std::string text) { panel.text.OnNext({button, std::move(text)}); }
+void Text(BuildPanel& panel, Button button, const GigaNumber& value) { Text(panel, button, value.ToString()); }
+void Text(BuildPanel& panel, Button button, int64_t value) { Text(panel, button, std::to_string(value)); }
+void Interactable(BuildPanel& panel, Button button, bool value) { panel.interactable.OnNext({button, value}); }
+void Shown(BuildPanel& panel, Button button, bool value) { panel.shown.OnNext({button, value}); }
 
 }  // namespace
 
@@ -115,17 +112,27 @@ bool GenericFarm::IsOperating() const {
 void GenericFarm::endWiring() {
     onBuildModeChangeSubject.OnNext(true);
     wiring.Clear();
-    adButtonClick.Dispose();
+    panel.taps.Clear();
+    taps = {};
+    adTap = nullptr;
+}
+
+void GenericFarm::OnTap(Button button, std::function<void()> handler) {
+    taps[static_cast<size_t>(button)] = std::move(handler);
+}
+
+void GenericFarm::TapPanel(Button button) {
+    // Copied: the handler may end the wiring that holds it.
+    if (std::function<void()> tap = taps[static_cast<size_t>(button)]) tap();
+    if (button != Button::Right) return;
+    if (std::function<void()> tap = adTap) tap();
 }
 
 void GenericFarm::handleOnBuildModeChangeSubscriptions(Mode mode) {
     endWiring();
     ++wiringCount;
     if (!buildControl || !entityModel) return;
-    buildControl->SetBuildMode(mode);
-    buildControl->SetLeftButtonInteractable(true);
-    buildControl->SetMiddleButtonInteractable(true);
-    buildControl->SetRightButtonInteractable(true);
+    panel.wired.OnNext(mode);
     onStopRendering.AsObservable().Subscribe([this](const bool&) { endWiring(); }).AddTo(wiring);
 
     switch (mode) {
@@ -137,19 +144,15 @@ void GenericFarm::handleOnBuildModeChangeSubscriptions(Mode mode) {
             break;
         case Mode::BarrierCompleted:
             initializeAddNewEntity(mode);
-            buildControl->GetMiddleButton()->ButtonClickAsObservable()
-                .Subscribe([this](const ButtonType&) { onUnlockBarrier(); })
-                .AddTo(wiring);
-            buildControl->SetMiddleButtonText(Translator::Instance().T("Unlock"));
+            OnTap(Button::Middle, [this] { onUnlockBarrier(); });
+            Text(panel, Button::Middle, Translator::Instance().T("Unlock"));
             break;
         case Mode::ReadyToBuild:
             wireReadyToBuild();
             break;
         case Mode::ReadyToBuildForFree:
-            buildControl->GetMiddleButton()->ButtonClickAsObservable()
-                .Subscribe([this](const ButtonType&) { AddFreeEntity(); })
-                .AddTo(wiring);
-            buildControl->SetMiddleButtonText(Translator::Instance().T(
+            OnTap(Button::Middle, [this] { AddFreeEntity(); });
+            Text(panel, Button::Middle, Translator::Instance().T(
                 GetEntityType() == ProductiveType::StandardPump ? "Add pump" : "Add farm"));
             break;
         case Mode::BuildupBasic:
@@ -167,14 +170,10 @@ void GenericFarm::wireBarrier() {
     m.barrierTimeTicker->SetValue(m.originalBarrierTime);
     const int64_t call = wiringCount;
     if (initializeAddNewEntity(Mode::Barrier) || call != wiringCount) return;
-    buildControl->GetRightButton()->ButtonClickAsObservable()
-        .Subscribe([this](const ButtonType&) { onRemoveBarrier(); })
-        .AddTo(wiring);
-    buildControl->GetLeftButton()->ButtonClickAsObservable()
-        .Subscribe([this](const ButtonType&) { onRemoveBarrierWithSuperCash(); })
-        .AddTo(wiring);
+    OnTap(Button::Right, [this] { onRemoveBarrier(); });
+    OnTap(Button::Left, [this] { onRemoveBarrierWithSuperCash(); });
     m.barrierCosts.ChangeAsObservable(true)
-        .Subscribe([this](const GigaNumber& v) { buildControl->SetRightButtonText(v); })
+        .Subscribe([this](const GigaNumber& v) { Text(panel, Button::Right, v); })
         .AddTo(wiring);
     m.cashSpendingBuildControl.SetValue(m.barrierCosts.Value());
     if (MoneyCounter* cash = EntityEnvironments::Current().WorldCash(pcId)) {
@@ -183,10 +182,10 @@ void GenericFarm::wireBarrier() {
             .AddTo(wiring);
     }
     m.spendingIsPossibleRightBuildControl.ChangeAsObservable(true)
-        .Subscribe([this](const bool& v) { buildControl->SetRightButtonInteractable(v); })
+        .Subscribe([this](const bool& v) { Interactable(panel, Button::Right, v); })
         .AddTo(wiring);
     m.barrierCostsSuperCash.ChangeAsObservable(true)
-        .Subscribe([this](const int64_t& v) { buildControl->SetLeftButtonText(v); })
+        .Subscribe([this](const int64_t& v) { Text(panel, Button::Left, v); })
         .AddTo(wiring);
 }
 
@@ -195,7 +194,7 @@ void GenericFarm::wireBarrierInRemovement() {
     const int64_t call = wiringCount;
     if (initializeAddNewEntity(Mode::BarrierInRemovement) || call != wiringCount) return;
     m.barrierSuperCashForTimeReduction.ChangeAsObservable(true)
-        .Subscribe([this](const int64_t& v) { buildControl->SetLeftButtonText(v); })
+        .Subscribe([this](const int64_t& v) { Text(panel, Button::Left, v); })
         .AddTo(wiring);
     BuildSlotEnvironment& env = BuildSlotEnvironments::Current();
     const Bool* vip = env.PermanentVip();
@@ -203,25 +202,18 @@ void GenericFarm::wireBarrierInRemovement() {
     const bool hasVip = vip && vip->Value();
     const bool hasNoWaiting = noWaiting && noWaiting->Value();
     if (hasVip || hasNoWaiting) {
-        buildControl->SetRightButtonText(Translator::Instance().T("Unlock"));
+        Text(panel, Button::Right, Translator::Instance().T("Unlock"));
         // With both entitlements the no-waiting-times icon shows.
-        const Icons* icons = LoadedGameObject::Instance()->icons.get();
-        IconTextButton* unlock = Icon(buildControl->rightButton);
-        if (icons && unlock) {
-            if (hasVip) unlock->SetIcon(icons->GetRelatedSprite(IAPManager::VipPackage::PermanentVip));
-            if (hasNoWaiting)
-                unlock->SetIcon(icons->GetRelatedSprite(IAPManager::VipPackage::PermanentNoBarrierWaitingTimes));
-        }
-        buildControl->GetRightButton()->ButtonClickAsObservable()
-            .Subscribe([this](const ButtonType&) { onRemoveBarrierInstantly(); })
-            .AddTo(wiring);
+        if (hasVip) panel.rightIcon.OnNext(IAPManager::VipPackage::PermanentVip);
+        if (hasNoWaiting) panel.rightIcon.OnNext(IAPManager::VipPackage::PermanentNoBarrierWaitingTimes);
+        OnTap(Button::Right, [this] { onRemoveBarrierInstantly(); });
     } else if (auto info = env.AdInfo(BarrierAdContext())) {
         info->Subscribe([this](const AdLimitHandler::AdInformation& i) { UpdateAdButton(i); }).AddTo(wiring);
     }
     GameTickerFromSaveGame& ticker = *m.barrierTimeTicker;
     ticker.ValueAsObservable(1)
         .Subscribe([this](const int64_t& remaining) {
-            buildControl->SetDurationText(Calculations::ToTimeString(remaining));
+            panel.duration.OnNext(Calculations::ToTimeString(remaining));
         })
         .AddTo(wiring);
     if (call != wiringCount) return;
@@ -233,9 +225,7 @@ void GenericFarm::wireBarrierInRemovement() {
     m.barrierProgress.ChangeAsObservable(true)
         .Subscribe([this](const float& progress) { setTimeProgressSlider(progress); })
         .AddTo(wiring);
-    buildControl->GetLeftButton()->ButtonClickAsObservable()
-        .Subscribe([this](const ButtonType&) { onSpeedUpBarrierRemovementBySuperCash(); })
-        .AddTo(wiring);
+    OnTap(Button::Left, [this] { onSpeedUpBarrierRemovementBySuperCash(); });
 }
 
 void GenericFarm::wireReadyToBuild() {
@@ -246,20 +236,13 @@ void GenericFarm::wireReadyToBuild() {
     m.cashSpendingBuildControl.SetValue(m.nextEntityCosts.Value());
     if (GetEntityType() == ProductiveType::StandardFarm && GetEntityNumber() == 1) {
         // The second floor offers cash only, on the blue, animated middle button.
-        ShowButton(Icon(buildControl->leftButton), false);
-        ShowButton(Icon(buildControl->rightButton), false);
-        ShowButton(Icon(buildControl->middleButton), true);
-        if (IconTextButton* middle = Icon(buildControl->middleButton)) {
-            if (TemplateButton* t = middle->GetTemplateButton()) {
-                t->SetColor(TemplateButton::ButtonColor::COLOR_BLUE);
-                t->SetHighlightAnimation(GenericButton::HighlightType::SWIPE_AND_JUMP);
-            }
-        }
-        buildControl->GetMiddleButton()->ButtonClickAsObservable()
-            .Subscribe([this](const ButtonType&) { onBuildButton(); })
-            .AddTo(wiring);
+        Shown(panel, Button::Left, false);
+        Shown(panel, Button::Right, false);
+        Shown(panel, Button::Middle, true);
+        panel.highlighted.OnNext(Button::Middle);
+        OnTap(Button::Middle, [this] { onBuildButton(); });
         m.nextEntityCosts.ChangeAsObservable(true)
-            .Subscribe([this](const GigaNumber& v) { buildControl->SetMiddleButtonText(v); })
+            .Subscribe([this](const GigaNumber& v) { Text(panel, Button::Middle, v); })
             .AddTo(wiring);
         if (cash) {
             cash->ChangeAsObservable(true)
@@ -267,15 +250,13 @@ void GenericFarm::wireReadyToBuild() {
                 .AddTo(wiring);
         }
         m.spendingIsPossibleMiddleBuildControl.ChangeAsObservable(true)
-            .Subscribe([this](const bool& v) { buildControl->SetMiddleButtonInteractable(v); })
+            .Subscribe([this](const bool& v) { Interactable(panel, Button::Middle, v); })
             .AddTo(wiring);
         return;
     }
-    buildControl->GetRightButton()->ButtonClickAsObservable()
-        .Subscribe([this](const ButtonType&) { onBuildButton(); })
-        .AddTo(wiring);
+    OnTap(Button::Right, [this] { onBuildButton(); });
     m.nextEntityCosts.ChangeAsObservable(true)
-        .Subscribe([this](const GigaNumber& v) { buildControl->SetRightButtonText(v); })
+        .Subscribe([this](const GigaNumber& v) { Text(panel, Button::Right, v); })
         .AddTo(wiring);
     if (cash) {
         cash->ChangeAsObservable(true)
@@ -288,16 +269,14 @@ void GenericFarm::wireReadyToBuild() {
             .AddTo(wiring);
     }
     m.enableSuperCashBuild.ChangeAsObservable(true)
-        .Subscribe([this](const bool& shown) { ShowButton(Icon(buildControl->leftButton), shown); })
+        .Subscribe([this](const bool& shown) { Shown(panel, Button::Left, shown); })
         .AddTo(wiring);
     m.spendingIsPossibleRightBuildControl.ChangeAsObservable(true)
-        .Subscribe([this](const bool& v) { buildControl->SetRightButtonInteractable(v); })
+        .Subscribe([this](const bool& v) { Interactable(panel, Button::Right, v); })
         .AddTo(wiring);
-    buildControl->GetLeftButton()->ButtonClickAsObservable()
-        .Subscribe([this](const ButtonType&) { onBuildButtonWithSuperCash(); })
-        .AddTo(wiring);
+    OnTap(Button::Left, [this] { onBuildButtonWithSuperCash(); });
     m.nextEntityCostsSuperCash.ChangeAsObservable(true)
-        .Subscribe([this](const int64_t& v) { buildControl->SetLeftButtonText(v); })
+        .Subscribe([this](const int64_t& v) { Text(panel, Button::Left, v); })
         .AddTo(wiring);
 }
 
@@ -381,28 +360,27 @@ void GenericFarm::updateBarrierProgress(int64_t remaining) {
 }
 
 void GenericFarm::setTimeProgressSlider(float progress) {
-    if (buildControl) buildControl->SetTimeProgressSlider(progress);
+    if (buildControl) panel.progress.OnNext(progress);
 }
 
 void GenericFarm::UpdateAdButton(const AdLimitHandler::AdInformation& information) {
     onUpdateAdButtonAsync.OnNext(true);
-    adButtonClick.Dispose();
+    adTap = nullptr;
     if (!buildControl) return;
     using S = AdLimitHandler::AdState;
     switch (information.adState) {
         case S::AdCanShow:
-            buildControl->SetRightButtonText(Translator::Instance().T("Watch Ad"));
-            buildControl->SetRightButtonInteractable(true);
-            adButtonClick = buildControl->GetRightButton()->ButtonClickAsObservable().Subscribe(
-                [this](const ButtonType&) { onSpeedUpBarrierRemovementByAd(); });
+            Text(panel, Button::Right, Translator::Instance().T("Watch Ad"));
+            Interactable(panel, Button::Right, true);
+            adTap = [this] { onSpeedUpBarrierRemovementByAd(); };
             break;
         case S::NoAdAvailable:
-            buildControl->SetRightButtonText(Translator::Instance().T("Watch Ad"));
-            buildControl->SetRightButtonInteractable(false);
+            Text(panel, Button::Right, Translator::Instance().T("Watch Ad"));
+            Interactable(panel, Button::Right, false);
             break;
         case S::AdLimitReached:
-            buildControl->SetRightButtonText(Translator::Instance().T("Next ad in") + ": " +
-                                             Calculations::ToTimeString(information.timeToNextAd));
+            Text(panel, Button::Right,
+                 Translator::Instance().T("Next ad in") + ": " + Calculations::ToTimeString(information.timeToNextAd));
             break;
     }
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "ads/AdLimitHandler.h"
 #include "ads/AdManager.h"
+#include "chain/BuildPanel.h"
 #include "chain/BuildTypes.h"
 #include "chain/ProductiveEntityControl.h"
 #include "chain/ProductiveEntityModel.h"
@@ -76,7 +79,8 @@ public:
 };
 
 // A floor or cave slot: the build life from the barrier to the built entity, on top of the
-// producing-entity base. The kinds render the slot and set buildControl from their view.
+// producing-entity base. The kinds render the slot; their view binds its panel, which follows
+// what `panel` publishes.
 class GenericFarm : public ProductiveEntityControl {
 public:
     static constexpr int32_t COST_PER_HOUR = 70;
@@ -86,7 +90,9 @@ public:
 
     using ProductiveEntityControl::ProductiveEntityControl;
 
+    // The bound panel, only to find it: the slot itself publishes through `panel`.
     BuildControl* buildControl = nullptr;
+    BuildPanel panel;
     engine::rx::Subject<bool> onBuildModeChangeSubject;
     engine::rx::Subject<bool> onUpdateAdButtonAsync;
 
@@ -122,6 +128,8 @@ public:
     void updateBarrierProgress(int64_t remaining);
     void setTimeProgressSlider(float progress);
     void UpdateAdButton(const AdLimitHandler::AdInformation& information);
+    // A tap on the panel: whatever the current wiring made of that button.
+    void TapPanel(BuildPanel::Button button);
     // Ends the current wiring's subscriptions (also done when rendering stops).
     void endWiring();
 
@@ -141,7 +149,10 @@ private:
     void wireReadyToBuild();
     // Ended by the next wiring and by the stop of rendering.
     engine::rx::Subscriptions wiring;
-    engine::rx::Subscription adButtonClick;
+    void OnTap(BuildPanel::Button button, std::function<void()> handler);
+    // The taps of the current wiring, and the ad's, which follows the ad state.
+    std::array<std::function<void()>, 3> taps;
+    std::function<void()> adTap;
     // Counts the wirings, so a wiring can tell that a handler inside it moved the slot on.
     int64_t wiringCount = 0;
 };

@@ -8,6 +8,7 @@
 #include "EntityTestKind.h"
 #include "chain/GenericFarm.h"
 #include "chain/views/BuildControl.h"
+#include "chain/views/BuildPanelPresenter.h"
 #include "core/savegame/PersistentSavegame.h"
 #include "core/values/Calculations.h"
 #include "engine/ui/Button.h"
@@ -108,7 +109,7 @@ protected:
         slots.push_back(std::make_unique<TestSlot>("test.slot" + std::to_string(slots.size()), number, mode, type));
         TestSlot& s = *slots.back();
         EXPECT_TRUE(s.Bring(State::WorkerIsStarted));
-        s.buildControl = panel;
+        BuildPanelPresenter::Bind(s, panel);
         s.SetBuildMode(s.GetBuildMode());
         return s;
     }
@@ -274,7 +275,7 @@ TEST_F(BuildSlotTest, ABarrierThatRanOutWhileClosedCompletesAtWiringAndThatModeS
     TestSlot again("test.closed", 2, Mode::Barrier);
     ASSERT_TRUE(again.Bring(State::WorkerIsStarted));
     EXPECT_EQ(again.GetBuildMode(), Mode::BarrierInRemovement) << "the saved mode";
-    again.buildControl = panel;
+    BuildPanelPresenter::Bind(again, panel);
     again.SetBuildMode(again.GetBuildMode());
     EXPECT_EQ(again.GetBuildMode(), Mode::BarrierCompleted) << "not overwritten by the outer wiring";
     EXPECT_EQ(middle->text, "Unlock");

@@ -1,6 +1,7 @@
 #include "world/views/ChainPartViews.h"
 
 #include "chain/EntityEnvironment.h"
+#include "chain/views/BuildPanelPresenter.h"
 #include "economy/wallets/ChipsCounter.h"
 #include "entities/beach/BeachEnvironment.h"
 #include "entities/beach/BeachManager.h"
@@ -29,7 +30,7 @@ void FarmControl::BindTo(StandardFarmHandler& floor) {
     bindings.Clear();
     boundFloor = &floor;
     floor.farmView.Set(*this, *this, gameObject());
-    floor.buildControl = GetBuildControl();
+    BuildPanelPresenter::Bind(floor, GetBuildControl());
     floor.supervisorPerson = GetSupervisorPerson();
     SetLayerNumber(floor.GetEntityNumber() + 1);
     StandardFarmModel& m = floor.farmModel();
@@ -80,7 +81,7 @@ void FarmControl::Unbind() {
 void PumpControl::BindTo(StandardPumpHandler& cave) {
     bindings.Clear();
     cave.pumpView.Set(*this, *this, gameObject());
-    cave.buildControl = GetBuildControl();
+    BuildPanelPresenter::Bind(cave, GetBuildControl());
     cave.supervisorPerson = GetSupervisorPerson();
     StandardPumpModel& m = cave.pumpModel();
     if (GenericButton* b = GetStatusButton()) {
