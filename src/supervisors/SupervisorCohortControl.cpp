@@ -1,5 +1,7 @@
 #include "supervisors/SupervisorCohortControl.h"
 
+#include "supervisors/actions/HireSupervisorAction.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -38,6 +40,13 @@ void SupervisorCohortControl::AddEntity(int32_t number) {
 void SupervisorCohortControl::OpenSupervisorModal(ProductiveEntityControl* producingEntity) {
     relatedProducingEntity = producingEntity;
     // Still lacks: opening the manager dialog on the entity's assigned supervisor ("" for none).
+    if (pendingHire && !pendingHire->IsCompleted()) return;
+    pendingHire.reset();
+    if (!producingEntity) return;
+    auto hire = std::make_unique<HireSupervisorAction>(this, producingEntity, GetApplicationField(), pcId);
+    if (!hire->Query().Ok()) return;
+    hireAction = std::move(hire);
+    pendingHire = hireAction->Execute();
 }
 
 SupervisorCohortControl* SupervisorCohortControl::Of(const PcId& pcId,

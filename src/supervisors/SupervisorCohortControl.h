@@ -4,16 +4,21 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "chain/PcLifetimeHook.h"
+#include "economy/actions/Action.h"
+#include "engine/Task.h"
 #include "chain/ProductiveEntityModel.h"
 #include "supervisors/HireSupervisorControl.h"
 #include "supervisors/SupervisorModel.h"
 #include "core/values/PcIdCore.h"
 
 namespace game {
+
+class HireSupervisorAction;
 
 class IntNumberFromSavegame;
 class ProductiveEntityControl;
@@ -53,7 +58,9 @@ public:
 
     // The entity gets an empty assignment unless it has one.
     void AddEntity(int32_t number);
-    // Remembers the entity as the one the manager dialog was opened for.
+    // Remembers the entity as the one the manager dialog was opened for. Until the hire dialog
+    // exists, an entity without a supervisor hires the area's next cash candidate at once (one hire
+    // at a time).
     void OpenSupervisorModal(ProductiveEntityControl* producingEntity);
     // Joins a fresh record at the cohort's stage; a cash hire is counted, and the supervisor starts
     // working on the last dialog's entity when that has none.
@@ -114,6 +121,9 @@ private:
 
     EntityLookup entityLookup;
     WorldControl* worldControl = nullptr;
+    // The hire a tap started; the action lives until its task ends.
+    std::unique_ptr<HireSupervisorAction> hireAction;
+    std::optional<engine::Task<ActionResult>> pendingHire;
 };
 
 }  // namespace game

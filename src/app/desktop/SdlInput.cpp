@@ -3,6 +3,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Touchscreen.h"
 
 namespace desktop {
 
@@ -19,25 +20,11 @@ engine::Vector2 SdlInput::ToScreen(float windowX, float windowY) const {
     return {x, static_cast<float>(engine::Screen::height()) - y};
 }
 
-void SdlInput::Press(int touchId, engine::Vector2 at) {
-    engine::Input::BeginTouch(touchId, at);
-    if (pointerTouch >= 0) return;
-    pointerTouch = touchId;
-    engine::EventSystem::PointerDown(at);
-}
+void SdlInput::Press(int touchId, engine::Vector2 at) { engine::Touchscreen::Press(touchId, at); }
 
-void SdlInput::Move(int touchId, engine::Vector2 at) {
-    engine::Input::MoveTouch(touchId, at);
-    if (touchId == pointerTouch) engine::EventSystem::PointerMove(at);
-}
+void SdlInput::Move(int touchId, engine::Vector2 at) { engine::Touchscreen::Move(touchId, at); }
 
-void SdlInput::Release(int touchId, engine::Vector2 at) {
-    engine::Input::MoveTouch(touchId, at);
-    engine::Input::EndTouch(touchId);
-    if (touchId != pointerTouch) return;
-    pointerTouch = -1;
-    engine::EventSystem::PointerUp(at);
-}
+void SdlInput::Release(int touchId, engine::Vector2 at) { engine::Touchscreen::Release(touchId, at); }
 
 bool SdlInput::Handle(const SDL_Event& event) {
     switch (event.type) {
@@ -61,7 +48,7 @@ bool SdlInput::Handle(const SDL_Event& event) {
         case SDL_MOUSEWHEEL: {
             float delta = event.wheel.preciseY;
             if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) delta = -delta;
-            engine::Input::ScrollWheel(delta);
+            engine::Touchscreen::Wheel(delta);
             return true;
         }
         case SDL_FINGERDOWN: {

@@ -33,8 +33,6 @@ private:
     float windowWidth = 1, windowHeight = 1;
     float pixelWidth = 1, pixelHeight = 1;
     bool mouseDown = false;
-    // The touch that drives the event system's pointer, -1 when none.
-    int pointerTouch = -1;
     std::map<SDL_FingerID, int> fingers;
 };
 

@@ -27,8 +27,8 @@
 namespace {
 
 // Phone proportions.
-constexpr int WINDOW_WIDTH = 540;
-constexpr int WINDOW_HEIGHT = 1200;
+constexpr int WINDOW_WIDTH = engine::Screen::PHONE_WIDTH;
+constexpr int WINDOW_HEIGHT = engine::Screen::PHONE_HEIGHT;
 
 struct Options {
     app::StartupOptions startup;

@@ -7,6 +7,9 @@ class Screen {
 public:
     static constexpr int DEFAULT_WIDTH = 1080;
     static constexpr int DEFAULT_HEIGHT = 1920;
+    // The phone-shaped screen the window and the headless runner lay out.
+    static constexpr int PHONE_WIDTH = 540;
+    static constexpr int PHONE_HEIGHT = 1200;
 
     static int width();
     static int height();

@@ -1,5 +1,7 @@
 #include "services/views/HeadlessPlays.h"
 
+#include "engine/ui/Screen.h"
+
 #include <memory>
 
 #include "chain/StandardProductionChain.h"
@@ -67,6 +69,8 @@ HeadlessPlays::Result HeadlessPlays::Run(const Hooks& hooks) const {
         engine::Runtime runtime(std::make_unique<engine::VirtualClock>(utc, localOffsetSeconds), true);
         engine::Log::Info("Headless play " + std::to_string(play + 1) + " of " + std::to_string(plays) + " for " +
                           std::to_string(playSeconds) + " s of game time");
+        // The window's screen, so the scripted player taps where a player in the window would.
+        engine::Screen::SetResolution(engine::Screen::PHONE_WIDTH, engine::Screen::PHONE_HEIGHT);
         auto& loop = runtime.Loop();
         if (hooks.start) {
             hooks.start(runtime);

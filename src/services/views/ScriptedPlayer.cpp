@@ -1,13 +1,13 @@
 #include "services/views/ScriptedPlayer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "ads/views/AdBoostModalHandler.h"
 #include "ads/views/BoostModal.h"
 #include "chain/GenericFarm.h"
-#include "chain/actions/BuildEntityAction.h"
-#include "chain/actions/RemoveBarrierAction.h"
-#include "chain/actions/UpgradeEntityAction.h"
 #include "chain/BottleneckHandler.h"
 #include "chain/views/CollectIdleCashModal.h"
 #include "chain/PCStatistics.h"
@@ -22,10 +22,13 @@
 #include "economy/wallets/MoneyCounter.h"
 #include "economy/wallets/SupercashCounter.h"
 #include "engine/Log.h"
-#include "entities/actions/PlantTreeAction.h"
-#include "entities/actions/RaiseBeachAction.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Touchscreen.h"
+#include "world/scene/Game.h"
 #include "entities/beach/BeachManager.h"
 #include "entities/views/BeachSellerModalControl.h"
 #include "entities/views/BeachUpgradeModalControl.h"
@@ -50,7 +53,6 @@
 #include "services/views/RatingPresenter.h"
 #include "services/views/RatingModal.h"
 #include "services/views/StarRatingBar.h"
-#include "services/testmode/ScriptedFirstMoves.h"
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorControl.h"
 #include "supervisors/SupervisorModel.h"
@@ -200,29 +202,6 @@ GigaNumber SlotPrice(GenericFarm& slot) {
     }
 }
 
-// Presses the slot's cash button for its mode, or runs what that button runs (a spend through its
-// action).
-void PressSlot(GenericFarm& slot) {
-    BuildControl* panel = slot.buildControl;
-    switch (slot.GetBuildMode()) {
-        case Mode::Barrier:
-            if (!panel || !ScriptedPlayer::Click(panel->GetRightButton())) RemoveBarrierAction(slot, Currency::Cash).Execute();
-            break;
-        case Mode::BarrierCompleted:
-            if (!panel || !ScriptedPlayer::Click(panel->GetMiddleButton())) slot.onUnlockBarrier();
-            break;
-        case Mode::ReadyToBuild:
-            if (!panel || (!ScriptedPlayer::Click(panel->GetMiddleButton()) && !ScriptedPlayer::Click(panel->GetRightButton())))
-                BuildEntityAction(slot, Currency::Cash).Execute();
-            break;
-        case Mode::ReadyToBuildForFree:
-            if (!panel || !ScriptedPlayer::Click(panel->GetMiddleButton())) slot.AddFreeEntity();
-            break;
-        default:
-            break;
-    }
-}
-
 int32_t TreesGrown(const StandardProductionChain& chain) {
     const FloorManager* floors = chain.farmHandler.get();
     if (!floors) return 0;
@@ -260,35 +239,12 @@ GenericButton* ButtonOf(IconTextButton* button) {
     return button ? static_cast<GenericButton*>(button->GetTemplateButton()) : nullptr;
 }
 
-// Through the tree dialog as the player opens it: the floor's tree button, the dialog's cash
-// button, then the dialog closed again; the handler's operations (the buy through its action) where
-// a view is missing.
-void BuyTree(StandardFarmHandler& floor) {
-    TreeHandler& trees = floor.GetTreeHandler();
-    FarmControl* view = floor.GetFarmControl();
-    TreeControl* slot = view ? view->GetTreeControl(trees.GetTreeCount()) : nullptr;
-    if (!ScriptedPlayer::Click(slot ? ButtonOf(slot->GetTreeButton()) : nullptr)) trees.OpenTreeModal();
-    TreeModalHandler* handler = TreeModalHandler::InstanceIfExists();
-    TreeModal* modal = handler ? handler->GetTreeModal() : nullptr;
-    if (!ScriptedPlayer::Click(modal ? ButtonOf(modal->GetRightButton()) : nullptr) ||
-        trees.GetStateOfNextTree() == TreeControl::TreeState::ReadyToBuy) {
-        PlantTreeAction(trees, Currency::Cash).Execute();
-    }
-    trees.onTreeModalClose();
-}
-
 // The kind the chain's bottleneck names while its handler publishes one (the chain is shown).
 std::optional<Kind> BottleneckOf(const StandardProductionChain& chain) {
     const PCStatistics* statistics = chain.metrics ? chain.metrics->pcStatistics.get() : nullptr;
     const BottleneckHandler* handler = statistics ? statistics->GetBottleneckHandler() : nullptr;
     if (!handler || !handler->onBottleneckChangeSubject) return std::nullopt;
     return handler->GetBottleNeckType();
-}
-
-// Closes an open dialog by its close button, or as that button would.
-void CloseDialog(StandardModal* dialog) {
-    if (!dialog || !dialog->IsOpen()) return;
-    if (!ScriptedPlayer::Click(dialog->closeButton.get())) dialog->Close();
 }
 
 // Whether the world map offers the land of that theme for sale (its land switch on).
@@ -350,35 +306,35 @@ std::string ScriptedPlayerReport::ToJson() const {
     return out.dump(2);
 }
 
-ScriptedPlayer::ScriptedPlayer(GameState& root) : root(root) {
-    // The remote configuration keeps the prestige off unless it says otherwise; the player plays
-    // the whole game, prestige included.
-    FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.SetValue(true);
-    engine::Log::Info("ScriptedPlayer: prestige switched on for the scripted player");
-    // Likewise the chips: without them none are won, and the tutorial's slot-machine lesson waits
-    // for the first chips.
-    FeatureToggles::Instance().ENABLE_CHIPS.SetValue(true);
-    engine::Log::Info("ScriptedPlayer: chips switched on for the scripted player");
-}
+ScriptedPlayer::ScriptedPlayer(GameState& root) : root(root) {}
 
 ScriptedPlayer::~ScriptedPlayer() = default;
 
 bool ScriptedPlayer::Click(GenericButton* button) {
     engine::Button* target = button ? button->button.get() : nullptr;
     if (!target || !target->AcceptsInput()) return false;
-    engine::GameObject* receiver = engine::EventSystem::GetEventHandler<engine::PointerClickHandler>(&target->gameObject());
-    if (!receiver) return false;
-    engine::PointerEventData data;
-    data.pointerPress = receiver;
-    data.eligibleForClick = true;
-    // Every enabled click handler of the receiving object gets it, as from the pointer.
-    std::vector<engine::PointerClickHandler*> handlers;
-    for (auto& component : receiver->Components()) {
-        if (!component->isActiveAndEnabled()) continue;
-        if (auto* handler = dynamic_cast<engine::PointerClickHandler*>(component.get())) handlers.push_back(handler);
+    if (std::optional<engine::Vector2> point = engine::Touchscreen::TapPoint(target->gameObject())) {
+        engine::Touchscreen::Tap(*point, TOUCH_ID);
+        return true;
     }
-    for (engine::PointerClickHandler* handler : handlers) handler->OnPointerClick(data);
-    return !handlers.empty();
+    // A control of the chain above or below the screen: the wheel brings it nearer, for the next try.
+    engine::Canvas* canvas = engine::Canvas::Of(target->gameObject());
+    std::optional<engine::Rect> rect = engine::Touchscreen::ScreenRect(target->gameObject());
+    engine::Camera* camera = engine::Camera::main();
+    if (!canvas || !rect || !camera || canvas->rootCanvas()->renderMode() != engine::RenderMode::WorldSpace) return false;
+    const float height = static_cast<float>(engine::Screen::height());
+    const float y = rect->center().y;
+    if (y >= 0 && y < height) return false;
+    const float away = (y - height / 2) * camera->WorldUnitsPerPixel();
+    const float notches = std::clamp(std::round(away / Game::WHEEL_STEP), -MAX_WHEEL_NOTCHES, MAX_WHEEL_NOTCHES);
+    if (notches != 0) engine::Touchscreen::Wheel(notches);
+    return false;
+}
+
+engine::Task<bool> ScriptedPlayer::Tap(GenericButton* button) {
+    if (!Click(button)) co_return false;
+    for (int32_t i = 0; i < SETTLE_FRAMES; ++i) co_await engine::NextFrame();
+    co_return true;
 }
 
 StandardProductionChain* ScriptedPlayer::ShownChain() const {
@@ -397,41 +353,49 @@ void ScriptedPlayer::Milestone(const std::string& name, double gameTime) {
 
 void ScriptedPlayer::Play(double gameTime) {
     now = gameTime;
-    StandardProductionChain* chain = ShownChain();
-    if (!chain) return;
-    if (firstMovesChain != chain) {
-        firstMovesChain = chain;
-        firstMoves = ScriptedFirstMoves::Play(*chain);
-    }
-    // The tutorial's dialogues come first: they wait for the player whatever else is going on.
-    TapCharacter(*chain);
-    AnswerRating();
-    if (!firstMoves.IsCompleted()) return;
+    if (look && !look->IsCompleted()) return;
+    look.reset();
+    if (!ShownChain()) return;
+    look = Look();
+}
 
-    Collect(*chain);
+engine::Task<void> ScriptedPlayer::Look() {
+    StandardProductionChain* shown = ShownChain();
+    if (!shown) co_return;
+    StandardProductionChain& chain = *shown;
+    // The tutorial's dialogues and hand come first: they wait for the player whatever else is going on.
+    co_await TapCharacter(chain);
+    if (!Still(chain)) co_return;
+    co_await AnswerRating();
+    co_await FollowHand();
+    if (!Still(chain)) co_return;
+
+    co_await Collect(chain);
     // First, before the cash goes to steps; a new land or a prestige replaces the chain on screen,
     // so nothing of it is touched after.
-    if (BuyLand()) return;
-    if (Prestige(*chain)) return;
-    Tap(*chain);
-    Boost(*chain);
-    FollowBoostHint();
-    if (hire && hire->IsCompleted()) {
-        if (hire->Result()) ++counts.hires;
-        hire.reset();
-    }
-    if (!hire) Hire(*chain);
-    UpgradeBeach(*chain);
-    if (!SavesForGoal(*chain)) {
-        for (int32_t i = 0; i < MAX_PURCHASES_PER_LOOK && BuyCheapestStep(*chain); ++i) {
+    if (!Still(chain) || co_await BuyLand()) co_return;
+    if (!Still(chain) || co_await Prestige(chain)) co_return;
+    if (!Still(chain)) co_return;
+    co_await TapWorkers(chain);
+    if (!Still(chain)) co_return;
+    co_await Boost(chain);
+    co_await FollowBoostHint();
+    if (!Still(chain)) co_return;
+    co_await Hire(chain);
+    if (!Still(chain)) co_return;
+    co_await UpgradeBeach(chain);
+    if (!Still(chain)) co_return;
+    if (!SavesForGoal(chain)) {
+        for (int32_t i = 0; i < MAX_PURCHASES_PER_LOOK && Still(chain) && co_await BuyCheapestStep(chain); ++i) {
         }
     }
+    if (!Still(chain)) co_return;
 
-    const int32_t floors = FloorsBuilt(*chain);
+    const int32_t floors = FloorsBuilt(chain);
     if (floors > 0) Milestone("floors " + std::to_string(floors), now);
-    const int32_t caves = CavesBuilt(*chain);
+    const int32_t caves = CavesBuilt(chain);
     if (caves > 0) Milestone("caves " + std::to_string(caves), now);
-    NoteOnboarding(*chain);
+    NoteOnboarding(chain);
 }
 
 void ScriptedPlayer::NoteOnboarding(const StandardProductionChain& chain) {
@@ -440,87 +404,108 @@ void ScriptedPlayer::NoteOnboarding(const StandardProductionChain& chain) {
         Milestone("onboarding " + EnumToString(chain.pcId.pcTheme), now);
 }
 
-void ScriptedPlayer::TapCharacter(StandardProductionChain& chain) {
+engine::Task<void> ScriptedPlayer::FollowHand() {
+    FocusPointer* hand = FocusOverlay::CurrentPointer();
+    engine::GameObject* target = hand && hand->IsShown() ? hand->target.get() : nullptr;
+    if (!target) co_return;
+    // The hand points at a button's wrapper or at the button itself.
+    GenericButton* button = target->GetComponent<GenericButton>();
+    if (!button) button = target->GetComponentInChildren<GenericButton>();
+    if (button) co_await Tap(button);
+}
+
+engine::Task<void> ScriptedPlayer::TapCharacter(StandardProductionChain& chain) {
     WorldAssetHandler* assets = WorldAssetHandler::Instance();
     WorldControl* scene = assets ? assets->GetWorldControl(chain.pcId) : nullptr;
     auto* person = scene ? dynamic_cast<QuencholaOnboardingPersonControl*>(scene->GetOnboardingPersonControl()) : nullptr;
-    if (!person || !person->IsShown()) return;
-    Click(person->personClickButton.get());
+    if (!person || !person->IsShown()) co_return;
+    co_await Tap(person->personClickButton.get());
 }
 
-void ScriptedPlayer::AnswerRating() {
+engine::Task<void> ScriptedPlayer::AnswerRating() {
     RatingPresenter* rating = RatingPresenter::InstanceIfExists();
     RatingModal* modal = rating ? rating->GetModal() : nullptr;
-    if (!modal || !modal->IsOpen()) return;
+    if (!modal || !modal->IsOpen()) co_return;
     StarRatingBar* stars = modal->GetStarRatingBar();
     if (stars && !stars->starButtons.empty()) {
         IconButton* fifth = stars->starButtons.back().get();
-        Click(fifth ? fifth->GetTemplateButton() : nullptr);
+        co_await Tap(fifth ? fifth->GetTemplateButton() : nullptr);
     }
     TextButton* button = modal->GetRatingButton();
     // Without a star the button stays hidden: the dialog's X closes it, with the gift.
-    if (!Click(button ? button->GetTemplateButton() : nullptr)) Click(modal->closeButton.get());
+    if (!co_await Tap(button ? button->GetTemplateButton() : nullptr)) co_await Tap(modal->closeButton.get());
 }
 
-bool ScriptedPlayer::Prestige(StandardProductionChain& chain) {
+engine::Task<void> ScriptedPlayer::CloseDialog(StandardModal* dialog) {
+    if (!dialog || !dialog->IsOpen()) co_return;
+    co_await Tap(dialog->closeButton.get());
+}
+
+engine::Task<bool> ScriptedPlayer::Prestige(StandardProductionChain& chain) {
     // Through the prestige dialog once the cash covers the next level's price, as the player opens
     // it: the bottom bar's world button, the map's overview button and the land card's prestige
     // button; then the dialog's upgrade button, which pays, closes the map and runs the prestige. A
-    // refused upgrade (the prestige switched off) closes the dialog and the map again. Without the
-    // dialog there is no prestige.
+    // refused upgrade (the prestige switched off) closes the dialog and the map again.
     GenericWorld* world = root.worldsHandler ? root.worldsHandler->GetCurrentWorld() : nullptr;
     PrestigeModalHandler* handler = PrestigeModalHandler::InstanceIfExists();
     PrestigeModal* modal = handler ? handler->GetModal() : nullptr;
-    if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter || !chain.metrics || !modal) return false;
+    if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter || !chain.metrics || !modal) co_return false;
+    if (!FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.Value()) co_return false;
     GenericPCMetrics& metrics = *chain.metrics;
-    if (metrics.isMaxPrestige.Value()) return false;
-    MoneyCounter& cash = *world->worldMetrics->moneyCounter;
-    const GigaNumber before = cash.Value();
-    if (before < metrics.prestigeUpgradeCosts.Value()) return false;
+    if (metrics.isMaxPrestige.Value()) co_return false;
+    if (world->worldMetrics->moneyCounter->Value() < metrics.prestigeUpgradeCosts.Value()) co_return false;
+    const PcId pcId = chain.pcId;
+    GenericProductionChain* land = world->GetPC(pcId.pcTheme);
     const int32_t level = metrics.prestigeLevel ? metrics.prestigeLevel->Value() : 0;
-    WorldModalHandler* presenter = OpenMap();
+    WorldModalHandler* presenter = co_await OpenMap();
     WorldOverviewModalHandler* overview = presenter ? presenter->GetOverview() : nullptr;
     UIOverlay* overlay = root.uiOverlay.get();
     BottomBar* bar = overlay ? overlay->GetBottomBarWorldModal() : nullptr;
-    if (overview && !Click(bar ? ButtonOf(bar->boostButton.get()) : nullptr)) overview->OpenModal();
+    if (overview) co_await Tap(bar ? ButtonOf(bar->boostButton.get()) : nullptr);
     LandCard* card = nullptr;
     if (overview) {
         for (const auto& island : overview->islandCardControls) {
-            for (const auto& land : island->landCardControls) {
-                if (land->pcId == chain.pcId) card = land->landCard.get();
+            for (const auto& landCard : island->landCardControls) {
+                if (landCard->pcId == pcId) card = landCard->landCard.get();
             }
         }
     }
     TextButton* prestige = card ? card->prestigeButton.get() : nullptr;
-    if (!Click(prestige ? prestige->GetTemplateButton() : nullptr)) handler->OpenPrestigeModal(chain.pcId);
-    if (!Click(modal->GetUpgradeButton()) || !(cash.Value() < before)) {
-        handler->onModalIsClosed();
-        if (presenter) presenter->CloseModal();
-        return false;
+    const bool opened = co_await Tap(prestige ? prestige->GetTemplateButton() : nullptr);
+    const bool confirmed = opened && co_await Tap(modal->GetUpgradeButton());
+    // The prestige level of the land tells whether it ran; the chain on screen is a new one then.
+    GenericProductionChain* after = world->GetPC(pcId.pcTheme);
+    const bool ran = confirmed && after == land && after && after->metrics && after->metrics->prestigeLevel &&
+                     after->metrics->prestigeLevel->Value() > level;
+    if (!ran) {
+        if (modal->IsOpen()) co_await CloseDialog(modal);
+        if (presenter && presenter->GetModal() && presenter->GetModal()->IsOpen()) co_await CloseDialog(presenter->GetModal());
+        co_return false;
     }
     ++counts.prestiges;
     Milestone("prestige " + std::to_string(level + 1), now);
-    return true;
+    co_return true;
 }
 
-void ScriptedPlayer::Collect(StandardProductionChain& chain) {
+engine::Task<void> ScriptedPlayer::Collect(StandardProductionChain& chain) {
     // The idle cash once, as the dialog's close button collects it.
     if (CollectIdleCashPresenter* idle = CollectIdleCashPresenter::InstanceIfExists()) {
         if (CollectIdleCashModal* modal = idle->GetModal(); modal && modal->IsOpen()) {
-            if (!Click(modal->closeButton.get())) idle->onCollectModalIsClosed(ModalControl::CloseType::X_BUTTON);
-            ++counts.idleCollects;
-            Milestone("first idle cash", now);
+            if (co_await Tap(modal->closeButton.get())) {
+                ++counts.idleCollects;
+                Milestone("first idle cash", now);
+            }
         }
     }
+    if (!Still(chain)) co_return;
     // The seller's reward by the figure's collect button; a reward worth nothing shows no panel
     // and no button, and the seller's own collect takes it.
     if (QuencholaSellerLogic* seller = chain.beachHandler ? chain.beachHandler->GetQuencholaSellerLogic() : nullptr) {
         if (seller->IsInitialized() && seller->IsRewardAvailable().Value()) {
             BeachControl* view = chain.beachHandler->GetBeachControl();
             SellerPersonControl* figure = view ? view->GetSellerPersonControl() : nullptr;
-            if (!Click(figure ? figure->GetCollectButton() : nullptr) || seller->IsRewardAvailable().Value())
-                seller->onCollectReward();
-            if (!seller->IsRewardAvailable().Value()) {
+            if (co_await Tap(figure ? figure->GetCollectButton() : nullptr) && Still(chain) &&
+                !seller->IsRewardAvailable().Value()) {
                 ++counts.sellerRewards;
                 Milestone("first seller reward", now);
             }
@@ -528,35 +513,39 @@ void ScriptedPlayer::Collect(StandardProductionChain& chain) {
     }
 }
 
-void ScriptedPlayer::UpgradeBeach(StandardProductionChain& chain) {
+engine::Task<void> ScriptedPlayer::UpgradeBeach(StandardProductionChain& chain) {
     // One level whenever the bottle caps cover it, as the player reaches the beach dialog: the
     // seller figure's button, the seller dialog's beach button, the beach dialog's upgrade button,
     // then both dialogs closed again. Before the seller comes out there is no way to the dialog.
     BeachManager* beach = chain.beachHandler.get();
     QuencholaSellerLogic* seller = beach ? beach->GetQuencholaSellerLogic() : nullptr;
     SupercashCounter* caps = root.SuperCashCounter.get();
-    if (!seller || !seller->IsInitialized() || !caps || caps->Value() < beach->GetUpgradeCosts().Value()) return;
+    if (!seller || !seller->IsInitialized() || !caps || caps->Value() < beach->GetUpgradeCosts().Value()) co_return;
     const int32_t level = beach->GetBeachLevel();
     BeachControl* view = beach->GetBeachControl();
     SellerPersonControl* figure = view ? view->GetSellerPersonControl() : nullptr;
-    if (!Click(figure ? figure->GetSellerButton() : nullptr)) seller->OpenBeachSellerModal();
+    if (!co_await Tap(figure ? figure->GetSellerButton() : nullptr) || !Still(chain)) co_return;
     BeachSellerModalControl* sellerDialog = seller->GetBeachSellerModalControl();
-    if (!Click(sellerDialog ? ButtonOf(sellerDialog->GetUpgradeBeachFactorButton()) : nullptr)) seller->onUpgradeBeachButton();
-    BeachUpgradeModalControl* beachDialog = beach->GetBeachUpgradeModalControl();
-    if (!Click(beachDialog ? beachDialog->GetUpgradeButton() : nullptr)) RaiseBeachAction(*beach).Execute();
-    CloseDialog(beachDialog);
-    CloseDialog(sellerDialog);
-    if (beach->GetBeachLevel() > level) Milestone("beach level " + std::to_string(beach->GetBeachLevel()), now);
+    if (co_await Tap(sellerDialog ? ButtonOf(sellerDialog->GetUpgradeBeachFactorButton()) : nullptr) && Still(chain)) {
+        BeachUpgradeModalControl* beachDialog = beach->GetBeachUpgradeModalControl();
+        if (beachDialog) co_await Tap(beachDialog->GetUpgradeButton());
+        if (!Still(chain)) co_return;
+        co_await CloseDialog(beachDialog);
+    }
+    if (!Still(chain)) co_return;
+    co_await CloseDialog(sellerDialog);
+    if (Still(chain) && beach->GetBeachLevel() > level)
+        Milestone("beach level " + std::to_string(beach->GetBeachLevel()), now);
 }
 
-WorldModalHandler* ScriptedPlayer::OpenMap() {
+engine::Task<WorldModalHandler*> ScriptedPlayer::OpenMap() {
     WorldHandler* worlds = root.worldsHandler.get();
     WorldModalHandler* presenter = worlds ? worlds->GetWorldModalHandler() : nullptr;
-    if (!presenter || !presenter->GetModal()) return nullptr;
+    if (!presenter || !presenter->GetModal()) co_return nullptr;
     UIOverlay* overlay = root.uiOverlay.get();
     BottomBar* bar = overlay ? overlay->GetBottomBar() : nullptr;
-    if (!Click(bar ? bar->worldButton.get() : nullptr)) WorldHandlerViews::OpenWorldSwitchModal(*worlds);
-    return presenter;
+    if (!co_await Tap(bar ? bar->worldButton.get() : nullptr)) co_return nullptr;
+    co_return presenter;
 }
 
 bool ScriptedPlayer::SavesForGoal(StandardProductionChain& chain) const {
@@ -577,51 +566,52 @@ bool ScriptedPlayer::SavesForGoal(StandardProductionChain& chain) const {
     return !(reach < *goal);
 }
 
-bool ScriptedPlayer::BuyLand() {
+engine::Task<bool> ScriptedPlayer::BuyLand() {
     // Through the world map as the player opens it: the bottom bar's world button, then the
     // land's buy button, which pays, closes the map and switches to the new land; a refused buy
     // closes the map again.
     WorldHandler* worlds = root.worldsHandler.get();
     GenericWorld* world = worlds ? worlds->GetCurrentWorld() : nullptr;
-    if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter) return false;
+    if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter) co_return false;
     GenericProductionChain* next = nullptr;
     for (const auto& [theme, pc] : world->GetAllPcs()) {
         if (!pc || !OnSale(*pc)) continue;
         if (!next || pc->metrics->buildCosts.Value() < next->metrics->buildCosts.Value()) next = pc.get();
     }
-    MoneyCounter& cash = *world->worldMetrics->moneyCounter;
-    if (!next || cash.Value() < next->metrics->buildCosts.Value()) return false;
-    WorldModalHandler* presenter = OpenMap();
+    if (!next || world->worldMetrics->moneyCounter->Value() < next->metrics->buildCosts.Value()) co_return false;
+    const PcId wanted = next->pcId;
+    WorldModalHandler* presenter = co_await OpenMap();
     WorldSwitchModal* map = presenter ? presenter->GetModal() : nullptr;
-    if (!map) return false;
-    IslandUI* island = map->GetIsland(next->pcId.worldTheme);
-    LandUI* land = island ? island->GetLand(next->pcId.pcTheme) : nullptr;
-    const GigaNumber before = cash.Value();
-    const PcId bought = next->pcId;
-    if (!Click(land ? land->GetBuyTemplateButton() : nullptr) || !(cash.Value() < before)) {
-        presenter->CloseModal();
-        return false;
+    if (!map) co_return false;
+    IslandUI* island = map->GetIsland(wanted.worldTheme);
+    LandUI* land = island ? island->GetLand(wanted.pcTheme) : nullptr;
+    co_await Tap(land ? land->GetBuyTemplateButton() : nullptr);
+    GenericProductionChain* bought = world->GetPC(wanted.pcTheme);
+    if (!bought || !bought->metrics || bought->GetPcBuildMode().Value() != GenericPCMetrics::PcBuildMode::Bought) {
+        if (map->IsOpen()) co_await CloseDialog(map);
+        co_return false;
     }
-    Milestone("land " + EnumToString(bought.pcTheme), now);
-    return true;
+    Milestone("land " + EnumToString(wanted.pcTheme), now);
+    co_return true;
 }
 
-void ScriptedPlayer::Tap(StandardProductionChain& chain) {
+engine::Task<void> ScriptedPlayer::TapWorkers(StandardProductionChain& chain) {
     for (const Part& part : BuiltParts(chain)) {
+        if (!Still(chain)) co_return;
         ProductiveEntityControl& entity = *part.entity;
         if (entity.entityModel->isAutomated || !entity.IsWorkerIdle() || !entity.IsWorkAvailable()) continue;
-        if (!Click(part.worker)) entity.onWorkerClick();
-        ++counts.taps;
+        if (co_await Tap(part.worker)) ++counts.taps;
     }
 }
 
-void ScriptedPlayer::Boost(StandardProductionChain& chain) {
+engine::Task<void> ScriptedPlayer::Boost(StandardProductionChain& chain) {
     for (const Part& part : BuiltParts(chain)) {
+        if (!Still(chain)) co_return;
         SupervisorBoostControl* boost = part.entity->GetSupervisorBoostControl();
         if (!boost || !boost->supervisorControl || !boost->supervisorControl->supervisorModel) continue;
         SupervisorModel& supervisor = *boost->supervisorControl->supervisorModel;
         if (supervisor.managerState.Value() != SupervisorModel::ManagerState::ReadyToBoost) continue;
-        if (!Click(part.person ? part.person->GetBoostButton() : nullptr)) boost->OnActivateBoost();
+        if (!co_await Tap(part.person ? part.person->GetBoostButton() : nullptr) || !Still(chain)) continue;
         if (supervisor.managerState.Value() == SupervisorModel::ManagerState::BoostIsActive) {
             ++counts.boosts;
             Milestone("first boost", now);
@@ -629,23 +619,26 @@ void ScriptedPlayer::Boost(StandardProductionChain& chain) {
     }
 }
 
-void ScriptedPlayer::FollowBoostHint() {
+engine::Task<void> ScriptedPlayer::FollowBoostHint() {
     FocusPointer* hand = FocusOverlay::CurrentPointer();
     UIOverlay* overlay = root.uiOverlay.get();
     BottomBar* bar = overlay ? overlay->bottomBar.get() : nullptr;
     IconTextButton* boost = bar ? bar->boostButton.get() : nullptr;
-    if (!hand || !boost || !hand->IsShown() || hand->target.get() != &boost->gameObject()) return;
-    if (!Click(ButtonOf(boost))) return;
+    if (!hand || !boost || !hand->IsShown() || hand->target.get() != &boost->gameObject()) co_return;
+    if (!co_await Tap(ButtonOf(boost))) co_return;
     AdBoostModalHandler* handler = AdBoostModalHandler::InstanceIfExists();
-    CloseDialog(handler ? handler->GetModal() : nullptr);
+    co_await CloseDialog(handler ? handler->GetModal() : nullptr);
 }
 
-void ScriptedPlayer::Hire(StandardProductionChain& chain) {
+engine::Task<void> ScriptedPlayer::Hire(StandardProductionChain& chain) {
+    // The figure of a part without a supervisor hires one when tapped; one hire per look.
     for (const Part& part : BuiltParts(chain)) {
         if (HasSupervisor(*part.entity) || !part.entity->GetSupervisorBoostControl()) continue;
-        // Still lacks: paying the hire price, which comes with the hire dialog.
-        hire = ScriptedFirstMoves::HireOnto(part.entity->GetSupervisorCohortControl(), part.entity, part.area, chain.pcId);
-        return;
+        ProductiveEntityControl* entity = part.entity;
+        if (!co_await Tap(part.person ? part.person->GetSupervisorButton() : nullptr)) continue;
+        for (int32_t i = 0; i < HIRE_WAIT_FRAMES && Still(chain) && !HasSupervisor(*entity); ++i) co_await engine::NextFrame();
+        if (Still(chain) && HasSupervisor(*entity)) ++counts.hires;
+        co_return;
     }
 }
 
@@ -656,9 +649,44 @@ bool ScriptedPlayer::FactoryCanRise(StandardProductionChain& chain) {
     return model && IsBuilt(factory) && model->upgradeCosts && !model->maxLevelReached.Value();
 }
 
-bool ScriptedPlayer::BuyCheapestStep(StandardProductionChain& chain) {
+engine::Task<void> ScriptedPlayer::PressSlot(GenericFarm& slot) {
+    // The slot's panel button for its mode: the cash side of a barrier or a build, the middle one
+    // once a barrier is gone or a build is free.
+    BuildControl* panel = slot.buildControl;
+    if (!panel) co_return;
+    switch (slot.GetBuildMode()) {
+        case Mode::Barrier:
+            co_await Tap(panel->GetRightButton());
+            break;
+        case Mode::BarrierCompleted:
+        case Mode::ReadyToBuildForFree:
+            co_await Tap(panel->GetMiddleButton());
+            break;
+        case Mode::ReadyToBuild:
+            if (!co_await Tap(panel->GetMiddleButton())) co_await Tap(panel->GetRightButton());
+            break;
+        default:
+            break;
+    }
+}
+
+engine::Task<void> ScriptedPlayer::BuyTree(StandardFarmHandler& floor) {
+    // Through the tree dialog as the player opens it: the floor's tree button, the dialog's cash
+    // button, then the dialog closed again.
+    TreeHandler& trees = floor.GetTreeHandler();
+    FarmControl* view = floor.GetFarmControl();
+    TreeControl* slot = view ? view->GetTreeControl(trees.GetTreeCount()) : nullptr;
+    if (!co_await Tap(slot ? ButtonOf(slot->GetTreeButton()) : nullptr)) co_return;
+    TreeModalHandler* handler = TreeModalHandler::InstanceIfExists();
+    TreeModal* modal = handler ? handler->GetTreeModal() : nullptr;
+    if (!modal) co_return;
+    co_await Tap(ButtonOf(modal->GetRightButton()));
+    co_await CloseDialog(modal);
+}
+
+engine::Task<bool> ScriptedPlayer::BuyCheapestStep(StandardProductionChain& chain) {
     GenericWorld* world = root.worldsHandler ? root.worldsHandler->GetCurrentWorld() : nullptr;
-    if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter) return false;
+    if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter) co_return false;
     const GigaNumber cash = world->worldMetrics->moneyCounter->Value();
 
     // Only steps that lift the bottleneck's kind pay. A kind without a part yet (pumps before the
@@ -681,7 +709,7 @@ bool ScriptedPlayer::BuyCheapestStep(StandardProductionChain& chain) {
             if (waiting->entityModel->productiveType == *bottleneck) canRise = true;
         }
         if (exists && !canRise) {
-            if (*bottleneck == Kind::StandardFactory || !FactoryCanRise(chain)) return false;
+            if (*bottleneck == Kind::StandardFactory || !FactoryCanRise(chain)) co_return false;
             bottleneck = Kind::StandardFactory;
         } else if (!canRise) {
             bottleneck.reset();
@@ -724,41 +752,43 @@ bool ScriptedPlayer::BuyCheapestStep(StandardProductionChain& chain) {
     }
     // The patient rule: the cheapest of these steps, bought once the cash covers it.
     if (tree && (!slotPrice || !(*slotPrice < treePrice)) && (!cheapest || !(upgradePrice < treePrice))) {
-        if (cash < treePrice) return false;
-        BuyTree(*tree);
-        if (tree->GetTreeHandler().GetStateOfNextTree() != TreeControl::TreeState::Growing) return false;
+        if (cash < treePrice) co_return false;
+        co_await BuyTree(*tree);
+        if (!Still(chain) || tree->GetTreeHandler().GetStateOfNextTree() != TreeControl::TreeState::Growing) co_return false;
         ++counts.treesBought;
         Milestone("first bought tree", now);
         Milestone("trees " + std::to_string(TreesGrown(chain) + 1), now);
-        return true;
+        co_return true;
     }
     if (slotPrice && (!cheapest || !(upgradePrice < *slotPrice))) {
-        if (cash < *slotPrice) return false;
+        if (cash < *slotPrice) co_return false;
         const Mode before = slot->GetBuildMode();
         const int32_t builtBefore = FloorsBuilt(chain) + CavesBuilt(chain);
-        PressSlot(*slot);
-        if (slot->GetBuildMode() == before) return false;
+        co_await PressSlot(*slot);
+        if (!Still(chain) || slot->GetBuildMode() == before) co_return false;
         if (FloorsBuilt(chain) + CavesBuilt(chain) > builtBefore) ++counts.builds;
-        return true;
+        co_return true;
     }
-    if (!cheapest || cash < upgradePrice) return false;
+    if (!cheapest || cash < upgradePrice) co_return false;
     ProductiveEntityControl& entity = *cheapest->entity;
     const int32_t level = entity.GetEntityLevel().Value();
-    Upgrade(entity, cheapest->status);
-    if (entity.GetEntityLevel().Value() == level) return false;
+    co_await Upgrade(entity, cheapest->status);
+    if (!Still(chain) || entity.GetEntityLevel().Value() == level) co_return false;
     ++counts.upgrades;
     Milestone("first upgrade", now);
-    return true;
+    co_return true;
 }
 
-void ScriptedPlayer::Upgrade(ProductiveEntityControl& entity, GenericButton* statusButton) {
+engine::Task<void> ScriptedPlayer::Upgrade(ProductiveEntityControl& entity, GenericButton* statusButton) {
     // Through the upgrade dialog as the player opens it: the part's status button, the dialog's
     // upgrade button, then the dialog closed again.
-    if (!Click(statusButton)) entity.onEntityStatusButton();
+    (void)entity;
+    if (!co_await Tap(statusButton)) co_return;
     UpgradeModalHandler* dialog = UpgradeModalHandler::Instance();
-    if (!Click(dialog->GetUpgradeButton())) UpgradeEntityAction(entity).Execute();
-    entity.CloseUpgradeModal(ModalControl::CloseType::X_BUTTON);
+    co_await Tap(dialog->GetUpgradeButton());
+    co_await CloseDialog(dialog->upgradeModal.get());
 }
+
 
 ScriptedPlayerReport ScriptedPlayer::Report() const {
     ScriptedPlayerReport report = counts;

@@ -11,6 +11,9 @@ namespace game {
 
 class GameState;
 class GenericButton;
+class GenericFarm;
+class StandardFarmHandler;
+class StandardModal;
 class ProductiveEntityControl;
 class StandardProductionChain;
 class WorldModalHandler;
@@ -80,23 +83,25 @@ struct ScriptedPlayerReport {
     std::string ToJson() const;
 };
 
-// A patient player for runs without one (the headless runner's autoplay, end-to-end tests). It
-// switches the prestige on when it starts (a test-mode tool may). Each Play looks at the chain on
-// screen once and acts as the player would: it taps through the onboarding character's lines and
-// answers the rating prompt (five stars, then the button they bring), makes the first moves, collects the idle cash of an
-// open collect dialog (once, by its close button) and the seller's available reward (by the seller
-// figure's collect button), buys the next land of the world on the world map once the cash covers
-// its price (and plays it from then on), prestiges through its dialog once the price is met, taps
-// idle workers that have no supervisor, activates ready boosts, hires a supervisor for every built
-// part without one, raises the beach a level whenever the bottle caps cover it, and buys the
-// cheapest useful step (a floor's or cave's barrier or build, one upgrade level of a built part, or
-// the next tree of a floor past its threshold) as soon as the cash covers it, waiting for it
-// otherwise. Of the steps it weighs only those that lift the kind the chain's bottleneck names; a
-// kind with no part yet leaves every step open, a kind whose parts are all at their top means
-// waiting. While the next prestige or land is within the cash and an hour of idle income, it saves
-// for it instead.
-// It presses the view's buttons through the event system wherever the view has them, and calls the
-// operation the button would call where it has none.
+// A patient player for runs without one (the headless runner's autoplay, the window's, end-to-end
+// tests). It plays only by taps: each move is a press and a release, through the touchscreen, at the
+// screen point of a button that is drawn there, on top and takes the tap (the event system's ray cast
+// decides); a control off screen is first scrolled to with the wheel. It never calls the game's
+// handlers or actions itself. Each look at the game (Play) runs over as many frames as its taps need:
+// a dialog a tap opens is tapped on the frames after. It taps where the onboarding's hand points,
+// through the onboarding character's texts and answers the rating prompt (five stars, then the button
+// they bring), collects the idle cash of an open collect dialog (by its close button) and the
+// seller's available reward (by the seller figure's collect button), buys the next land of the world
+// on the world map once the cash covers its price (and plays it from then on), prestiges through its
+// dialog once the price is met, taps idle workers that have no supervisor, activates ready boosts,
+// hires a supervisor for every built part without one (its figure), raises the beach a level
+// whenever the bottle caps cover it, and buys the cheapest useful step (a floor's or cave's barrier
+// or build, one upgrade level of a built part through its upgrade dialog, or the next tree of a
+// floor past its threshold) as soon as the cash covers it, waiting for it otherwise. Of the steps it
+// weighs only those that lift the kind the chain's bottleneck names; a kind with no part yet leaves
+// every step open, a kind whose parts are all at their top means waiting. While the next prestige or
+// land is within the cash and an hour of idle income, it saves for it instead. What a tap did it
+// reads from the game's state (a level, a build mode, a prestige level), never from the balance.
 class ScriptedPlayer {
 public:
     // Upgrades and builds per look, so one look cannot spend for minutes of game time at once.
@@ -109,52 +114,72 @@ public:
     ScriptedPlayer(const ScriptedPlayer&) = delete;
     ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
 
-    // One look at the game, gameTime seconds into the run; does nothing before a chain is on screen.
+    // Frames a tap leaves the game to answer before the next one (a dialog shows on the frame after
+    // it opens).
+    static constexpr int32_t SETTLE_FRAMES = 2;
+    // The finger the player taps with.
+    static constexpr int32_t TOUCH_ID = 7;
+    // The wheel's most notches toward a control off screen at one try.
+    static constexpr float MAX_WHEEL_NOTCHES = 20;
+    // Frames a hire may take to join after the figure's tap.
+    static constexpr int32_t HIRE_WAIT_FRAMES = 30;
+
+    // One look at the game, gameTime seconds into the run; does nothing before a chain is on screen
+    // or while the last look still runs.
     void Play(double gameTime);
     ScriptedPlayerReport Report() const;
 
-    // A click on the button through the event system, as a pointer would make it; false (and
-    // nothing clicked) when the button is missing, hidden or takes no input.
+    // A tap at the button where it is drawn, through the touchscreen; false (and nothing tapped) when
+    // the button is missing, takes no input, or something else is on top of it there. A button of the
+    // chain off screen makes the wheel scroll toward it instead.
     static bool Click(GenericButton* button);
 
 private:
     StandardProductionChain* ShownChain() const;
     void Milestone(const std::string& name, double gameTime);
+    engine::Task<void> Look();
+    // Click, then the frames the game needs to answer; whether it tapped.
+    engine::Task<bool> Tap(GenericButton* button);
+    // Whether the chain is still the one on screen (a tap may have replaced it).
+    bool Still(const StandardProductionChain& chain) const { return ShownChain() == &chain; }
+    // Taps the object the onboarding's hand points at, when that is a button.
+    engine::Task<void> FollowHand();
     // Taps the onboarding character once when it speaks: a line still being typed is completed, a
     // complete one dismissed.
-    void TapCharacter(StandardProductionChain& chain);
+    engine::Task<void> TapCharacter(StandardProductionChain& chain);
     // Answers an open rating prompt: five stars, then the button they lead to.
-    void AnswerRating();
+    engine::Task<void> AnswerRating();
     // Collects the idle cash of an open collect dialog and the seller's available reward.
-    void Collect(StandardProductionChain& chain);
-    void Tap(StandardProductionChain& chain);
-    void Boost(StandardProductionChain& chain);
+    engine::Task<void> Collect(StandardProductionChain& chain);
+    engine::Task<void> TapWorkers(StandardProductionChain& chain);
+    engine::Task<void> Boost(StandardProductionChain& chain);
     // Taps the bottom bar's boost button while the onboarding's hand points at it, and closes the
     // income-boost dialog it opens (the first opening asks for the ad by itself).
-    void FollowBoostHint();
-    void Hire(StandardProductionChain& chain);
+    engine::Task<void> FollowBoostHint();
+    engine::Task<void> Hire(StandardProductionChain& chain);
     // The factory is built and below its top level.
     static bool FactoryCanRise(StandardProductionChain& chain);
     // Whether it bought something.
-    bool BuyCheapestStep(StandardProductionChain& chain);
-    void UpgradeBeach(StandardProductionChain& chain);
+    engine::Task<bool> BuyCheapestStep(StandardProductionChain& chain);
+    engine::Task<void> UpgradeBeach(StandardProductionChain& chain);
     // The milestone "onboarding <land>" once the chain's tutorial has completed.
     void NoteOnboarding(const StandardProductionChain& chain);
     // Opens the world map by the bottom bar's world button; its presenter, null without a map.
-    WorldModalHandler* OpenMap();
+    engine::Task<WorldModalHandler*> OpenMap();
     // Buys the cheapest land of the world on sale through the world map once the cash covers it;
     // whether it did (the bought land takes the screen).
-    bool BuyLand();
+    engine::Task<bool> BuyLand();
     // Whether the next prestige or land is near enough to save for instead of buying steps.
     bool SavesForGoal(StandardProductionChain& chain) const;
-    void Upgrade(ProductiveEntityControl& entity, GenericButton* statusButton);
+    engine::Task<void> Upgrade(ProductiveEntityControl& entity, GenericButton* statusButton);
+    engine::Task<void> PressSlot(GenericFarm& slot);
+    engine::Task<void> BuyTree(StandardFarmHandler& floor);
+    engine::Task<void> CloseDialog(StandardModal* dialog);
     // Opens the prestige dialog and confirms once the next level's price is met; whether it did.
-    bool Prestige(StandardProductionChain& chain);
+    engine::Task<bool> Prestige(StandardProductionChain& chain);
 
     GameState& root;
-    StandardProductionChain* firstMovesChain = nullptr;
-    engine::Task<void> firstMoves;
-    std::optional<engine::Task<bool>> hire;
+    std::optional<engine::Task<void>> look;
     double now = 0;
     ScriptedPlayerReport counts;
 };

@@ -125,6 +125,15 @@ void Game::Update() {
         skipFrame = false;
         return;
     }
+    // The wheel moves the view a step per notch, up the chain for a notch up.
+    if (const float wheel = engine::Input::GetAxis(engine::Input::SCROLL_WHEEL_AXIS); wheel != 0) {
+        doSlowDown = false;
+        engine::Vector3 camera = transform().Position();
+        camera.y = std::min(upperBoundY, std::max(camera.y + wheel * WHEEL_STEP, lowerBoundY));
+        position = {camera.x, camera.y, CAMERA_Z};
+        transform().SetPosition(position);
+        RaiseScrolling();
+    }
     if (engine::Input::touchCount() > 0) {
         touch = engine::Input::GetTouch(0);
         const engine::Vector3 c{touch.position.x, touch.position.y, 0};

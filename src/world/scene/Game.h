@@ -36,6 +36,8 @@ public:
     static constexpr float BASE_POSITION_Y = 8.5f;
     static constexpr float CAMERA_Z = -100.0f;
     static constexpr float GLIDE_FACTOR = -9.0f;
+    // Scene units the view moves per notch of the wheel.
+    static constexpr float WHEEL_STEP = 0.5f;
     static constexpr float SCROLL_TARGET_EPSILON = 0.00001f;
     // A drag counts only once it has moved this share of the screen height.
     static inline float minScrollTouchPercent = 0.03f;

@@ -12,6 +12,7 @@
 #include "onboarding/views/OnboardingPersonControl.h"
 #include "ui/views/widgets/PrefabSource.h"
 #include "world/views/QuencholaWorldControl.h"
+#include "ui/views/widgets/WorldUi.h"
 #include "world/startup/LoadedGameObject.h"
 
 namespace game {
@@ -48,7 +49,10 @@ engine::Prefab ChainScene::Template() {
         control->sky = sky;
         control->skyBackground = QuencholaFarmBackground::Build(*engine::GameObject::Create("SkyBackground", sky));
         engine::GameObject* farm = engine::GameObject::Instantiate(
-            PrefabSource::Make("FarmTemplate", [](engine::GameObject& o) { QuencholaFarmControl::Build(o); }), &root);
+            PrefabSource::Make("FarmTemplate", [](engine::GameObject& o) {
+                QuencholaFarmControl::Build(o);
+                widgets::world_ui::Attach(o, PART_AREA);
+            }), &root);
         farm->SetName("FarmTemplate");
         farm->transform().localPosition = {0, FARM_TEMPLATE_Y, 0};
         control->farmTemplate = farm->GetComponent<QuencholaFarmControl>();
@@ -62,7 +66,10 @@ engine::Prefab ChainScene::Template() {
         beach->transform().localPosition = {BEACH_X, FACTORY_Y, 0};
         control->beach = QuencholaBeachControl::Build(*beach);
         engine::GameObject* pump = engine::GameObject::Instantiate(
-            PrefabSource::Make("PumpTemplate", [](engine::GameObject& o) { QuencholaPumpControl::Build(o); }), &root);
+            PrefabSource::Make("PumpTemplate", [](engine::GameObject& o) {
+                QuencholaPumpControl::Build(o);
+                widgets::world_ui::Attach(o, PART_AREA);
+            }), &root);
         pump->SetName("PumpTemplate");
         pump->transform().localPosition = {0, PUMP_TEMPLATE_Y, 0};
         control->pumpTemplate = pump->GetComponent<QuencholaPumpControl>();
@@ -73,6 +80,10 @@ engine::Prefab ChainScene::Template() {
             &root);
         person->SetName("OnboardingPerson");
         control->onboardingPerson = person->GetComponent<QuencholaOnboardingPersonControl>();
+        // The controls of every part on world-space canvases, laid out over the part's area.
+        for (engine::GameObject* part : {transport, factory, beach}) {
+            widgets::world_ui::Attach(*part, PART_AREA);
+        }
         root.AddComponent<SceneIntro>()->control = control;
     });
 }

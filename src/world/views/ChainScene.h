@@ -17,6 +17,8 @@ public:
     static constexpr float BEACH_X = 1.45f;
     static constexpr float FARM_TEMPLATE_Y = 1.5f;
     static constexpr float PUMP_TEMPLATE_Y = -1.5f;
+    // What a part's controls are laid out over: the screen's width, a floor's height.
+    static constexpr engine::Vector2 PART_AREA{4.5f, 2.3f};
 
     static engine::Prefab Template();
     // The template every chain shares, built once per game under an inactive holder (until the scene

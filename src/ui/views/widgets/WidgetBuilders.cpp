@@ -453,6 +453,11 @@ engine::Prefab ProgressbarController::Template() {
         bar->progressbarHighlightImage = AddImage(highlight, "");
         bar->progressbarGhost = &ghost;
         bar->progressbarHighlight = &highlight;
+        // A bar only shows progress: taps go through it to what lies below.
+        for (engine::Image* image : {bar->progressbarBackgroundImage.get(), bar->progressbarGhostImage.get(),
+                                     bar->progressbarHighlightImage.get(), star.GetComponent<engine::Image>()}) {
+            if (image) image->raycastTarget = false;
+        }
         bar->progressbarHighlightText = AddText(label, "", 30, true);
         bar->progressbarStarContainer = &star;
         bar->progressbarStarAnimator = starAnimator;

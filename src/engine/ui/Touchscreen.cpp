@@ -1,0 +1,81 @@
+#include "engine/ui/Touchscreen.h"
+
+#include "engine/ui/UiState.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+struct Fingers {
+    // The touch that drives the event system's pointer, -1 when none.
+    int pointerTouch = -1;
+};
+
+Fingers& State() { return detail::UiState<Fingers>(); }
+
+}  // namespace
+
+void Touchscreen::Press(int touchId, Vector2 screenPoint) {
+    Input::BeginTouch(touchId, screenPoint);
+    Fingers& s = State();
+    if (s.pointerTouch >= 0) return;
+    s.pointerTouch = touchId;
+    EventSystem::PointerDown(screenPoint);
+}
+
+void Touchscreen::Move(int touchId, Vector2 screenPoint) {
+    Input::MoveTouch(touchId, screenPoint);
+    if (touchId == State().pointerTouch) EventSystem::PointerMove(screenPoint);
+}
+
+void Touchscreen::Release(int touchId, Vector2 screenPoint) {
+    Input::MoveTouch(touchId, screenPoint);
+    Input::EndTouch(touchId);
+    Fingers& s = State();
+    if (touchId != s.pointerTouch) return;
+    s.pointerTouch = -1;
+    EventSystem::PointerUp(screenPoint);
+}
+
+void Touchscreen::Wheel(float notches) { Input::ScrollWheel(notches); }
+
+std::optional<Rect> Touchscreen::ScreenRect(const GameObject& object) {
+    if (!object.activeInHierarchy()) return std::nullopt;
+    Canvas* canvas = Canvas::Of(object);
+    const auto* rt = object.GetComponent<RectTransform>();
+    if (!canvas || !rt) return std::nullopt;
+    Canvas::RefreshAll();
+    const Camera* camera = canvas->EventCamera();
+    auto corners = rt->GetWorldCorners();
+    Vector2 a = RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+    Vector2 b = RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
+    return Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+}
+
+std::optional<Vector2> Touchscreen::TapPoint(const GameObject& target) {
+    std::optional<Rect> rect = ScreenRect(target);
+    if (!rect || rect->width <= 0 || rect->height <= 0) return std::nullopt;
+    const Vector2 centre = rect->center();
+    if (centre.x < 0 || centre.y < 0 || centre.x >= static_cast<float>(Screen::width()) ||
+        centre.y >= static_cast<float>(Screen::height())) {
+        return std::nullopt;
+    }
+    RaycastResult hit = EventSystem::Raycast(centre);
+    if (EventSystem::GetEventHandler<PointerClickHandler>(hit.gameObject) != &target) return std::nullopt;
+    return centre;
+}
+
+void Touchscreen::Tap(Vector2 screenPoint, int touchId) {
+    Press(touchId, screenPoint);
+    Release(touchId, screenPoint);
+}
+
+void Touchscreen::Reset() { State().pointerTouch = -1; }
+
+}  // namespace engine
