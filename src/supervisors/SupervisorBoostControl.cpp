@@ -85,7 +85,9 @@ void SupervisorBoostControl::OnActivateBoost() {
 }
 
 void SupervisorBoostControl::OnSupervisorPersonClick() {
-    if (supervisorCohortControl) supervisorCohortControl->OpenSupervisorModal(&producingEntity);
+    if (!supervisorCohortControl) return;
+    supervisorCohortControl->OpenSupervisorModal(&producingEntity);
+    if (!supervisorControl) supervisorCohortControl->HireFromFigure(&producingEntity);
 }
 
 void SupervisorBoostControl::CancelSubscriptions() {

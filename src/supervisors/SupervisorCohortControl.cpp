@@ -40,6 +40,9 @@ void SupervisorCohortControl::AddEntity(int32_t number) {
 void SupervisorCohortControl::OpenSupervisorModal(ProductiveEntityControl* producingEntity) {
     relatedProducingEntity = producingEntity;
     // Still lacks: opening the manager dialog on the entity's assigned supervisor ("" for none).
+}
+
+void SupervisorCohortControl::HireFromFigure(ProductiveEntityControl* producingEntity) {
     if (pendingHire && !pendingHire->IsCompleted()) return;
     pendingHire.reset();
     if (!producingEntity) return;

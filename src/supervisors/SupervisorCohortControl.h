@@ -58,10 +58,11 @@ public:
 
     // The entity gets an empty assignment unless it has one.
     void AddEntity(int32_t number);
-    // Remembers the entity as the one the manager dialog was opened for. Until the hire dialog
-    // exists, an entity without a supervisor hires the area's next cash candidate at once (one hire
-    // at a time).
+    // Remembers the entity as the one the manager dialog was opened for.
     void OpenSupervisorModal(ProductiveEntityControl* producingEntity);
+    // A tap on the figure of an entity without a supervisor: until the hire dialog exists, the
+    // area's next cash candidate is hired onto it at once, one hire at a time.
+    void HireFromFigure(ProductiveEntityControl* producingEntity);
     // Joins a fresh record at the cohort's stage; a cash hire is counted, and the supervisor starts
     // working on the last dialog's entity when that has none.
     engine::Task<void> HireSupervisor(std::unique_ptr<SupervisorModel> model, HireMode hireMode);

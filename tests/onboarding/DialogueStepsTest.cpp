@@ -279,6 +279,7 @@ TEST_F(DialogueStepsTest, ClosingThePromptGivesTheGiftAtOnceAndTheStarsDecideSto
     RatingModal& modal = *RatingPresenter::Instance()->GetModal();
     const int64_t caps = root->SuperCashCounter->Value();
     rating.OpenRatingModal();
+    Advance(0.1);  // a dialog takes taps once a frame has shown it
     EXPECT_FALSE(modal.GetRatingButton()->GetTemplateButton()->gameObject().activeSelf()) << "no star yet";
     ASSERT_TRUE(ScriptedPlayer::Click(modal.GetStarRatingBar()->starButtons[1]->GetTemplateButton()));
     ASSERT_TRUE(ScriptedPlayer::Click(modal.closeButton.get()));
@@ -289,6 +290,7 @@ TEST_F(DialogueStepsTest, ClosingThePromptGivesTheGiftAtOnceAndTheStarsDecideSto
 
     // Two stars fixed the label; two stars lead to the review mail with the player id.
     rating.OpenRatingModal();
+    Advance(0.1);
     ASSERT_TRUE(ScriptedPlayer::Click(modal.GetRatingButton()->GetTemplateButton()));
     EXPECT_TRUE(Rated());
     ASSERT_EQ(urls->opened.size(), 1u);

@@ -285,7 +285,8 @@ TEST_F(GuidedStepsTest, TheScriptedPlayerTapsTheBoostButtonWhileTheHandPointsAtI
         dialog->CloseAsObservable().Subscribe([&](const ModalControl::CloseType&) { ++closings; });
     Begin<ClickBoostButton>();
     ScriptedPlayer player(*root);
-    for (int second = 1; second <= 3; ++second) {
+    // The intro's character covers the bar until the player has tapped through its texts.
+    for (int second = 1; second <= 40 && closings == 0; ++second) {
         Advance(1);
         player.Play(second);
     }

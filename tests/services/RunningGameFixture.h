@@ -12,6 +12,8 @@
 #include "core/state/GameState.h"
 #include "core/values/TotalPlaytime.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/analytics/StatisticsTracking.h"
 #include "services/social/SocialSdk.h"
@@ -69,7 +71,13 @@ protected:
         if (beforeStart) beforeStart();
         Start();
         LoadingModalHandler::Instance()->OnLoaded().Result();
-        auto* overlay = engine::GameObject::Create("UIOverlay")->AddComponent<UIOverlay>();
+        // On a screen canvas as the game scene has it, so its buttons are drawn and take taps.
+        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+        scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler->SetReferenceResolution({1080, 1920});
+        auto* overlay = engine::GameObject::Create("UIOverlay", canvas)->AddComponent<UIOverlay>();
         LoadedGameObject::Instance()->uiOverlay = overlay;
         root = GameState::Instance();
         GameState::LoadFromSavegame();

@@ -343,8 +343,12 @@ TEST_F(SupervisorCohortTest, TheFigureOpensTheDialogForItsEntityAndHiddenFigures
     BuildFarm();
     floors[1]->figure->GetSupervisorButton()->OnButtonClick();
     EXPECT_EQ(cohort->relatedProducingEntity, floors[1].get());
-    const std::string ann = Hire("Ann", Mode::WithCash);
+    // Without a supervisor the tap hires the area's next candidate onto the floor, once.
+    const std::string ann = Assigned().at(1);
+    EXPECT_FALSE(ann.empty());
+    floors[1]->figure->GetSupervisorButton()->OnButtonClick();
     EXPECT_EQ(Assigned().at(1), ann);
+    EXPECT_TRUE(Available().empty());
 
     SupervisorBoostControl& boost = *floors[1]->GetSupervisorBoostControl();
     boost.ShowSupervisor(false);

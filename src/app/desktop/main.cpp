@@ -34,14 +34,14 @@ struct Options {
     app::StartupOptions startup;
     std::string screenshot;
     double seconds = -1;
-    // The headless runner's scripted player makes the moves before the screenshot.
+    // The headless runner's scripted player makes the moves, in the window or before the screenshot.
     bool autoplay = false;
 };
 
 int Usage(const char* message) {
     std::fprintf(stderr,
-                 "quenchola: %s\nusage: quenchola [--data-dir DIR] [--setting KEY=VALUE]... [--screenshot FILE.png "
-                 "--seconds N [--autoplay]]\n",
+                 "quenchola: %s\nusage: quenchola [--data-dir DIR] [--setting KEY=VALUE]... [--autoplay] "
+                 "[--screenshot FILE.png --seconds N]\n",
                  message);
     return 2;
 }
@@ -200,6 +200,10 @@ int Window(const Options& options) {
         Uint64 next = last;
         uint64_t painted = 0;
         bool repaint = true;
+        // With --autoplay the scripted player looks at the game once a second of game time and taps.
+        std::unique_ptr<game::ScriptedPlayer> player;
+        double played = 0;
+        double nextLook = 1;
         while (!loop.IsQuitting()) {
             // Sleeps in the event queue until the next frame is due or something happens: idle frames
             // cost one update and one look at the scene, not a busy core.
@@ -222,8 +226,19 @@ int Window(const Options& options) {
             if (loop.IsQuitting()) break;
             now = SDL_GetPerformanceCounter();
             if (now < next) continue;
-            loop.Step(static_cast<double>(now - last) / static_cast<double>(ticksPerSecond));
+            const double elapsed = static_cast<double>(now - last) / static_cast<double>(ticksPerSecond);
+            loop.Step(elapsed);
             last = now;
+            played += elapsed;
+            if (options.autoplay && played >= nextLook) {
+                nextLook = played + 1;
+                if (!player) {
+                    if (auto* root = runtime.Scenes().FindObjectOfType<game::GameState>(true)) {
+                        player = std::make_unique<game::ScriptedPlayer>(*root);
+                    }
+                }
+                if (player) player->Play(played);
+            }
             // Behind by more than a frame (a stall, a dragged window): start the rhythm again.
             next = next + frameTicks > now ? next + frameTicks : now + frameTicks;
             if (loop.IsQuitting()) break;
@@ -236,6 +251,7 @@ int Window(const Options& options) {
                 repaint = false;
             }
         }
+        player.reset();
         report = app::EndRun(runtime, options.startup.dataDir);
         engine::TextMeasurer::Set(nullptr);
     }
@@ -276,7 +292,6 @@ int main(int argc, char** argv) {
     }
     if (!options.screenshot.empty() && options.seconds < 0) return Usage("--screenshot needs --seconds");
     if (options.screenshot.empty() && options.seconds >= 0) return Usage("--seconds goes with --screenshot");
-    if (options.screenshot.empty() && options.autoplay) return Usage("--autoplay goes with --screenshot");
     if (options.startup.dataDir.empty()) options.startup.dataDir = app::DefaultDataFolder();
     if (options.startup.dataDir.empty()) return Usage("no data folder: set XDG_DATA_HOME or HOME, or give --data-dir");
     if (!app::PrepareDataFolder(options.startup.dataDir)) return Usage("the data folder is not a usable folder");

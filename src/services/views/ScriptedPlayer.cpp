@@ -360,6 +360,8 @@ void ScriptedPlayer::Play(double gameTime) {
 }
 
 engine::Task<void> ScriptedPlayer::Look() {
+    // What opened just before is on screen once a frame has drawn it.
+    for (int32_t i = 0; i < SETTLE_FRAMES; ++i) co_await engine::NextFrame();
     StandardProductionChain* shown = ShownChain();
     if (!shown) co_return;
     StandardProductionChain& chain = *shown;
@@ -408,6 +410,13 @@ engine::Task<void> ScriptedPlayer::FollowHand() {
     FocusPointer* hand = FocusOverlay::CurrentPointer();
     engine::GameObject* target = hand && hand->IsShown() ? hand->target.get() : nullptr;
     if (!target) co_return;
+    // The bar's boost button opens a dialog the player closes again.
+    UIOverlay* overlay = root.uiOverlay.get();
+    BottomBar* bar = overlay ? overlay->bottomBar.get() : nullptr;
+    if (bar && bar->boostButton.get() && target == &bar->boostButton->gameObject()) {
+        co_await FollowBoostHint();
+        co_return;
+    }
     // The hand points at a button's wrapper or at the button itself.
     GenericButton* button = target->GetComponent<GenericButton>();
     if (!button) button = target->GetComponentInChildren<GenericButton>();

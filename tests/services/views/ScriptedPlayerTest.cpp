@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <cstdio>
+#include <filesystem>
 #include "chain/views/BuildControl.h"
 #include "chain/GenericParameter.h"
 
@@ -30,7 +31,13 @@
 #include "entities/factory/StandardFactoryHandler.h"
 #include "entities/transport/StandardTransportHandler.h"
 #include "entities/farm/StandardFarmHandler.h"
-#include "services/RunningGameFixture.h"
+#include "core/state/GameState.h"
+#include "engine/Runtime.h"
+#include "engine/Settings.h"
+#include "engine/ui/Screen.h"
+#include "startup/views/ViewStartup.h"
+#include "world/startup/Loading.h"
+#include "world/views/GameScenes.h"
 #include "services/events/GameEvent.h"
 #include "services/views/ScriptedPlayer.h"
 #include "world/worlds/GenericWorld.h"
@@ -40,11 +47,40 @@
 namespace game {
 namespace {
 
-// The real start-up with the first chain on screen, played by the scripted player on the virtual
-// clock, one look per game second; the seller draws from a seeded source.
-class ScriptedPlayerTest : public testing::RunningGameTest {
+// The real game scenes on the shipped data, on the window's screen, in a data folder of its own with
+// the consent given, the first chain on screen, played by the scripted player on the virtual clock,
+// one look per game second; the seller draws from a seeded source.
+class ScriptedPlayerTest : public ::testing::Test {
 protected:
-    ScriptedPlayerTest() { engine::Random::SetCurrent(std::make_unique<engine::Random>(29)); }
+    ScriptedPlayerTest() {
+        engine::Random::SetCurrent(std::make_unique<engine::Random>(29));
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::temp_directory_path() / ("quenchola-player-" + std::string(info->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Settings::Current().persistentDataPath = dir.string();
+        engine::Settings::Current().values[Loading::AUTO_ACCEPT_SETTING] = "true";
+        RegisterViewStartup();
+        Begin();
+    }
+    ~ScriptedPlayerTest() override {
+        runtime.reset();
+        engine::Settings::Reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+    void Begin() {
+        runtime = std::make_unique<engine::Runtime>();
+        engine::Screen::SetResolution(engine::Screen::PHONE_WIDTH, engine::Screen::PHONE_HEIGHT);
+        GameScenes::StartGame(runtime->Scenes());
+        runtime->Loop().AdvanceUntil([&] {
+            root = GameState::InstanceIfExists();
+            return root && (root->HasStartupFailed() || (root->IsLoaded() && Shown() &&
+                                                         Shown()->GetLifeTimeState() == PcLifetimeHook::LifeTimeState::IsShown));
+        }, 60.0);
+        ASSERT_NE(root, nullptr);
+        ASSERT_TRUE(root->IsLoaded());
+    }
     void PlayFor(ScriptedPlayer& player, double seconds) {
         for (double t = 0; t < seconds; t += 1.0) {
             runtime->Loop().Advance(1.0);
@@ -53,25 +89,20 @@ protected:
         }
     }
     StandardProductionChain* Shown() const {
-        return dynamic_cast<StandardProductionChain*>(root->worldsHandler->GetCurrentWorld()->GetCurrentPC());
+        GenericWorld* world = root && root->worldsHandler ? root->worldsHandler->GetCurrentWorld() : nullptr;
+        return world ? dynamic_cast<StandardProductionChain*>(world->GetCurrentPC()) : nullptr;
     }
     MoneyCounter& Cash() const { return *root->worldsHandler->GetCurrentWorld()->worldMetrics->moneyCounter; }
     // The game closed (saved) and started again on the same savegame.
     void Restart() {
         PersistentSavegame::Instance()->Save();
-        root->worldsHandler.reset();
         runtime.reset();
-        runtime = std::make_unique<engine::Runtime>();
-        Analytics::SetCurrent(analytics);
-        Social::SetCurrent(social);
-        Start();
-        LoadingModalHandler::Instance()->OnLoaded().Result();
-        LoadedGameObject::Instance()->uiOverlay = engine::GameObject::Create("UIOverlay")->AddComponent<UIOverlay>();
-        root = GameState::Instance();
-        GameState::LoadFromSavegame();
-        runtime->Loop().AdvanceUntil([&] { return root->IsLoaded() || root->HasStartupFailed(); }, 10.0);
-        ASSERT_TRUE(root->IsLoaded());
+        root = nullptr;
+        Begin();
     }
+    std::filesystem::path dir;
+    std::unique_ptr<engine::Runtime> runtime;
+    GameState* root = nullptr;
     double played = 0;
 };
 
@@ -125,13 +156,9 @@ TEST_F(ScriptedPlayerTest, ANewGameTurnsHarvestsIntoCashThenMoreFloorsCavesAndUp
 }
 
 TEST_F(ScriptedPlayerTest, PrestigesOnceTheCashMeetsThePriceAndTheNewLevelSurvivesARestart) {
-    // The fixture's scene has no dialog templates: the prestige dialog from the game's own.
-    LoadedGameObject::Instance()->modalCollection =
-        engine::GameObject::Instantiate(ModalCollection::Template())->GetComponent<ModalCollection>();
-    PrestigeModalHandler::Instance()->OnLoaded().Result();
     ASSERT_NE(PrestigeModalHandler::Instance()->GetModal(), nullptr);
     ScriptedPlayer player(*root);
-    EXPECT_TRUE(FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.Value()) << "the player switches it on";
+    EXPECT_TRUE(FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.Value()) << "the shipped live configuration switches it on";
     PlayFor(player, 60);
     StandardProductionChain* before = Shown();
     ASSERT_NE(before, nullptr);

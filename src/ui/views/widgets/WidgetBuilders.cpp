@@ -146,8 +146,15 @@ struct ButtonFace {
     engine::Button* engineButton;
 };
 
+// A button takes the size its caller laid it out with; the toolkit's own size only when it has none.
+void SizeUnlessLaidOut(GameObject& root, Vector2 size) {
+    RectTransform& rect = RectTransform::Of(root);
+    const bool laidOut = rect.anchorMin() == rect.anchorMax() && rect.sizeDelta().x > 0 && rect.sizeDelta().y > 0;
+    if (!laidOut) rect.SetSizeDelta(size);
+}
+
 ButtonFace AddButtonFace(GameObject& root, Vector2 size, const std::string& faceSpritePath) {
-    RectTransform::Of(root).SetSizeDelta(size);
+    SizeUnlessLaidOut(root, size);
     GameObject& face = AddStretched(root, "Button");
     engine::Button* engineButton = AddEngineButton(face, faceSpritePath);
     AddButtonAnimator(face);
@@ -168,7 +175,7 @@ SimpleButton* BuildSimpleButton(GameObject& root, ButtonType type, bool withStan
 }
 
 CloseButton* BuildCloseButton(GameObject& root) {
-    RectTransform::Of(root).SetSizeDelta(CLOSE_BUTTON_SIZE);
+    SizeUnlessLaidOut(root, CLOSE_BUTTON_SIZE);
     GameObject& face = AddStretched(root, "Button");
     engine::Button* engineButton = AddEngineButton(face, "Buttons/close_button");
     auto* button = root.AddComponent<CloseButton>();
@@ -213,7 +220,7 @@ StandardButton* BuildStandardButton(GameObject& root) {
 }
 
 TemplateButton* BuildTemplateButton(GameObject& root, TemplateContent content) {
-    RectTransform::Of(root).SetSizeDelta(TEMPLATE_BUTTON_SIZE);
+    SizeUnlessLaidOut(root, TEMPLATE_BUTTON_SIZE);
     GameObject& shadow = AddStretched(root, "Shadow");
     RectTransform::Of(shadow).SetAnchoredPosition({0, -TEMPLATE_SHADOW_DROP});
     GameObject& face = AddStretched(root, "Button");
