@@ -15,13 +15,16 @@ using Icon = HorizontalItemControl::HorizontalItemIcon;
 // Layout of a row, in the dialog's reference pixels.
 constexpr engine::Vector2 ROW_SIZE{640, 84};
 constexpr engine::Vector2 ICON_SIZE{64, 64};
-constexpr engine::Vector2 LABEL_SIZE{280, 70};
-constexpr engine::Vector2 VALUE_SIZE{170, 70};
-constexpr engine::Vector2 NOTE_SIZE{130, 56};
+constexpr engine::Vector2 LABEL_SIZE{260, 70};
+constexpr engine::Vector2 VALUE_SIZE{140, 70};
+constexpr engine::Vector2 NOTE_SIZE{150, 56};
 constexpr float ICON_X = -280;
-constexpr float LABEL_X = -95;
-constexpr float VALUE_X = 130;
-constexpr float NOTE_X = 255;
+constexpr float LABEL_X = -110;
+constexpr float VALUE_X = 95;
+constexpr float NOTE_X = 245;
+// The unit's share of a value's width.
+constexpr float VALUE_UNIT_SHARE = 0.25f;
+constexpr float NOTE_UNIT_SHARE = 0.35f;
 constexpr float LABEL_FONT = 30;
 constexpr float VALUE_FONT = 32;
 constexpr float NOTE_FONT = 26;
@@ -31,11 +34,12 @@ const engine::Color POSITIVE_COLOUR{0.25f, 0.7f, 0.3f, 1};
 const engine::Color NEGATIVE_COLOUR{0.85f, 0.25f, 0.2f, 1};
 
 // A value text with its unit text beside it.
-UnitValue* AddUnitValue(GameObject& row, const std::string& name, engine::Vector2 size, float x, float fontSize) {
+UnitValue* AddUnitValue(GameObject& row, const std::string& name, engine::Vector2 size, float x, float fontSize,
+                        float unitShare) {
     GameObject& root = widgets::AddPlaced(row, name, size, x, 0);
     auto* value = root.AddComponent<UnitValue>();
-    const engine::Vector2 valueSize{size.x * 0.75f, size.y};
-    const engine::Vector2 unitSize{size.x * 0.25f, size.y};
+    const engine::Vector2 valueSize{size.x * (1 - unitShare), size.y};
+    const engine::Vector2 unitSize{size.x * unitShare, size.y};
     value->valueText = widgets::AddText(widgets::AddPlaced(root, "Value", valueSize, -unitSize.x / 2, 0), "",
                                         fontSize, true);
     value->unitText = widgets::AddText(widgets::AddPlaced(root, "Unit", unitSize, valueSize.x / 2, 0), "",
@@ -78,12 +82,12 @@ engine::Prefab QuencholaHorizontalItem::Template() {
         iconImage->raycastTarget = false;
         GenericText* label =
             widgets::AddText(widgets::AddPlaced(root, "ItemText", LABEL_SIZE, LABEL_X, 0), "", LABEL_FONT, true);
-        UnitValue* value = AddUnitValue(root, "ItemValue", VALUE_SIZE, VALUE_X, VALUE_FONT);
+        UnitValue* value = AddUnitValue(root, "ItemValue", VALUE_SIZE, VALUE_X, VALUE_FONT, VALUE_UNIT_SHARE);
 
         GameObject& note = widgets::AddPlaced(root, "NotificationContainer", NOTE_SIZE, NOTE_X, 0);
         GameObject& positive = AddMarker(note, "positive", POSITIVE_COLOUR);
         GameObject& negative = AddMarker(note, "negative", NEGATIVE_COLOUR);
-        UnitValue* noteValue = AddUnitValue(note, "NotificationValue", NOTE_SIZE, 0, NOTE_FONT);
+        UnitValue* noteValue = AddUnitValue(note, "NotificationValue", NOTE_SIZE, 0, NOTE_FONT, NOTE_UNIT_SHARE);
         note.SetActive(false);
 
         auto* item = root.AddComponent<QuencholaHorizontalItem>();

@@ -32,11 +32,13 @@ using State = ModalStateHelper::ModalState;
 // its lowest 100 under the snackbar).
 constexpr Vector2 PANEL_SIZE{720, 1280};
 constexpr float BAR_Y = 500;
-constexpr Vector2 BUBBLE_SIZE{620, 100};
+constexpr Vector2 BUBBLE_SIZE{640, 100};
 constexpr float BUBBLE_Y = 395;
-constexpr Vector2 BUBBLE_TITLE_SIZE{260, 80};
-constexpr Vector2 BUBBLE_LIST_SIZE{340, 90};
-constexpr Vector2 BUBBLE_ICON_SIZE{110, 80};
+constexpr Vector2 BUBBLE_TITLE_SIZE{190, 80};
+// Room for three rewards side by side.
+constexpr Vector2 BUBBLE_LIST_SIZE{430, 90};
+constexpr Vector2 BUBBLE_ICON_SIZE{140, 80};
+constexpr Vector2 BUBBLE_ICON_TEXT_SIZE{96, 60};
 constexpr Vector2 BUBBLE_ICON_IMAGE_SIZE{44, 44};
 constexpr Vector2 ROWS_SIZE{640, 420};
 constexpr float ROWS_Y = 125;
@@ -95,7 +97,9 @@ engine::Prefab BubbleIconPrefab() {
         GameObject& container =
             widgets::AddPlaced(root, "IconContainer", BUBBLE_ICON_IMAGE_SIZE, -BUBBLE_ICON_SIZE.x / 2 + 24, 0);
         icon->iconContainer = &container;
-        icon->iconText = widgets::AddText(widgets::AddPlaced(root, "IconText", {62, 60}, 22, 0), "", 26, true);
+        icon->iconText = widgets::AddText(
+            widgets::AddPlaced(root, "IconText", BUBBLE_ICON_TEXT_SIZE, BUBBLE_ICON_SIZE.x / 2 - BUBBLE_ICON_TEXT_SIZE.x / 2, 0),
+            "", 24, true);
         icon->boostIcon = IconPrefab("BoostIcon", "Icons/rocket_icon");
         icon->cashIcon = IconPrefab("CashIcon", "Icons/cash_icon");
         icon->chipsIcon = IconPrefab("ChipsIcon", "Icons/chips_icon");
@@ -117,7 +121,7 @@ IconBubble* BuildIconBubble(GameObject& parent) {
         widgets::AddImage(frame, "UpgradeModal/bubble_" + std::to_string(i + 1))->raycastTarget = false;
         GameObject& title = widgets::AddSized(frame, "Text", BUBBLE_TITLE_SIZE, {0, 0.5f});
         RectTransform::Of(title).SetAnchoredPosition({BUBBLE_TITLE_SIZE.x / 2 + 10, 0});
-        *titles[i] = widgets::AddText(title, "", 28, true);
+        *titles[i] = widgets::AddText(title, "", 26, true);
         frame.SetActive(false);
         *frames[i] = &frame;
     }
@@ -222,6 +226,11 @@ void QuencholaUpgradeModal::Open() {
     if (SimpleButton* right = rightButton.get()) right->SetActive(withCaves);
     StandardModal::Open();
 }
+
+ProgressbarControl* QuencholaUpgradeModal::GetProgressbar() { return progressbar.get(); }
+PillButton* QuencholaUpgradeModal::GetUpgradeButton() { return upgradeButton.get(); }
+SimpleButton* QuencholaUpgradeModal::GetLeftButton() { return leftButton.get(); }
+SimpleButton* QuencholaUpgradeModal::GetRightButton() { return rightButton.get(); }
 
 void QuencholaUpgradeModal::SetUpgradeFactor(UpgradeFactor factor) {
     if (StepSlider* steps = stepSlider.get()) steps->SetStepFactor(factor);

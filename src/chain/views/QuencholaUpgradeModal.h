@@ -42,7 +42,7 @@ public:
     void SetUpgradeFactor(UpgradeFactor factor) override;
     ListenerId SubscribeUpgradeFactor(UpgradeFactorEvent listener) override;
     void UnsubscribeUpgradeFactor(ListenerId listener) override;
-    ProgressbarControl* GetProgressbar() override { return progressbar.get(); }
+    ProgressbarControl* GetProgressbar() override;
     void SetBoostLevelRange(int32_t minLevel, int32_t boostLevel) override;
     void SetGhostLevel(int32_t level) override;
     void SetLevel(int32_t level) override;
@@ -52,12 +52,12 @@ public:
     void SetHorizontalItemCount(int32_t number) override;
     // Null for a position the container does not hold.
     HorizontalItemControl* GetHorizontalItem(int32_t index) override;
-    PillButton* GetUpgradeButton() override { return upgradeButton.get(); }
+    PillButton* GetUpgradeButton() override;
     void SetHighlightCosts(bool highlight) override;
     void SwipeLeft() override;
     void SwipeRight() override;
-    SimpleButton* GetLeftButton() override { return leftButton.get(); }
-    SimpleButton* GetRightButton() override { return rightButton.get(); }
+    SimpleButton* GetLeftButton() override;
+    SimpleButton* GetRightButton() override;
     void SetPcId(const PcId& id) override { pcId = id; }
 
 protected:

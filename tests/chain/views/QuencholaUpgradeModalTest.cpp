@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "chain/views/StepSlider.h"
 #include "chain/views/UpgradeModalHandler.h"
 #include "economy/wallets/MoneyCounter.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -45,7 +47,16 @@ std::string Shown(TextControl* control) {
     return text && text->TextElement() ? text->TextElement()->text : "<none>";
 }
 
-Rect ScreenRect(const GameObject& object) { return RectTransform::Of(const_cast<GameObject&>(object)).WorldRect(); }
+// Where the object is drawn, in screen points: through its canvas's camera, as the window draws it.
+Rect ScreenRect(const GameObject& object) {
+    const RectTransform& rect = RectTransform::Of(const_cast<GameObject&>(object));
+    engine::Canvas* canvas = engine::Canvas::Of(object);
+    const engine::Camera* camera = canvas ? canvas->EventCamera() : nullptr;
+    const auto corners = rect.GetWorldCorners();
+    const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+    const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
+    return Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+}
 
 // Overlapping by more than rounding: shared edges do not count.
 bool Overlap(const Rect& a, const Rect& b) {
