@@ -11,6 +11,7 @@
 #include "chain/views/StepSlider.h"
 #include "chain/views/UpgradeModalHandler.h"
 #include "economy/wallets/MoneyCounter.h"
+#include "engine/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +28,7 @@
 #include "ui/views/localisation/GenericText.h"
 #include "ui/views/widgets/IconBubble.h"
 #include "ui/views/widgets/PillButton.h"
+#include "ui/views/widgets/PrefabSource.h"
 #include "ui/views/widgets/ProgressbarController.h"
 #include "world/startup/LoadedGameObject.h"
 #include "world/views/ChainPartViews.h"
@@ -161,6 +163,15 @@ TEST_F(QuencholaUpgradeModalTest, ABuiltFloorsStatusButtonOpensTheDialogWithItsL
     EXPECT_EQ(Shown(first->itemText.get()), floor->entityModel->modalParameters[0]->GetName());
     EXPECT_NE(Shown(first->itemValue->valueText.get()), "");
     EXPECT_FALSE(modal->leftButton->gameObject().activeSelf()) << "no neighbours to move to before the caves";
+    EXPECT_FALSE(modal->rightButton->gameObject().activeSelf());
+    // The next boost level's rewards, each a signed text beside its icon.
+    GameObject& rewards = *modal->iconBubble->iconList.get();
+    ASSERT_GT(rewards.ChildCount(), 0u);
+    for (const auto& reward : rewards.Children()) {
+        const std::string text = Shown(reward->GetComponent<BubbleIcon>()->iconText.get());
+        EXPECT_EQ(text.substr(0, 1), "+") << text;
+        EXPECT_EQ(reward->GetComponent<BubbleIcon>()->iconContainer->ChildCount(), 1u) << text;
+    }
 }
 
 TEST_F(QuencholaUpgradeModalTest, EveryControlIsOnScreenApartAndTakesTheTapAtItsDrawnCentre) {
@@ -314,7 +325,7 @@ TEST_F(QuencholaUpgradeModalTest, TheSideButtonsWalkTheDialogToTheNeighboursWith
     ASSERT_NE(second, nullptr);
     second->SetBuildMode(BuildControl::BuildMode::BuildupBasic);
     second->GetTreeHandler().GetTreeNumber().SetValue(1);
-    second->SetEntityLevel(7);
+    second->SetEntityLevel(60);
     runtime->Loop().RunFrame();
     Wallet().SetValue(GigaNumber(1000000));
     OpenFor(*floor);
@@ -327,13 +338,19 @@ TEST_F(QuencholaUpgradeModalTest, TheSideButtonsWalkTheDialogToTheNeighboursWith
     EXPECT_TRUE(second->IsUpgradeModalOpen().Value());
     EXPECT_TRUE(ModalHandler::Instance()->IsRegistered(modal));
     EXPECT_EQ(modal->modalAnimator->CurrentStateName(), QuencholaUpgradeModal::SWIPE_LEFT_STATE);
-    EXPECT_TRUE(HeadlineEndsWith("#2\nLevel 7"));
+    EXPECT_TRUE(HeadlineEndsWith("#2\nLevel 60"));
     EXPECT_EQ(Pill(), Cost(*second));
+    // A move shows the neighbour's boost-level range at once, without the star's delay.
+    auto* bar = dynamic_cast<ProgressbarController*>(modal->GetProgressbar());
+    const int32_t nextBoost = second->entityModel->nextBoostLevel.Value();
+    ASSERT_NE(nextBoost, floor->entityModel->nextBoostLevel.Value());
+    EXPECT_EQ(bar->maxValue, static_cast<float>(nextBoost));
+    EXPECT_EQ(Shown(bar->progressbarStarText.get()), std::to_string(nextBoost));
     runtime->Loop().Advance(2.5);
 
     // The buy button now levels floor 1 only.
     Tap(UpgradeFace());
-    EXPECT_EQ(Level(*second), 8);
+    EXPECT_EQ(Level(*second), 61);
     EXPECT_EQ(Level(*floor), 1);
 
     // Down: back to floor 0, swiping right.
@@ -350,6 +367,115 @@ TEST_F(QuencholaUpgradeModalTest, TheSideButtonsWalkTheDialogToTheNeighboursWith
     Tap(modal->closeButton->button->gameObject());
     EXPECT_FALSE(ModalHandler::Instance()->IsAnyModalActive());
     EXPECT_FALSE(floor->IsUpgradeModalOpen().Value());
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+using Icon = HorizontalItemControl::HorizontalItemIcon;
+
+// The dialog and its row on their own, from their templates.
+class QuencholaUpgradeModalViewTest : public ::testing::Test {
+protected:
+    QuencholaUpgradeModalViewTest() {
+        GameObject* holder = GameObject::Create("holder");
+        holder->SetActive(false);
+        auto* templ = PrefabSource::BuildTemplate<QuencholaUpgradeModal>(QuencholaUpgradeModal::Template(), holder);
+        view = dynamic_cast<QuencholaUpgradeModal*>(templ->NewInstance());
+    }
+    QuencholaHorizontalItem& Row(int32_t index) const {
+        return dynamic_cast<QuencholaHorizontalItem&>(*view->GetHorizontalItem(index));
+    }
+
+    engine::Runtime runtime;
+    QuencholaUpgradeModal* view = nullptr;
+};
+
+TEST_F(QuencholaUpgradeModalViewTest, RowsAreAddedOnceReusedAndOnlyDeactivated) {
+    ASSERT_NE(view, nullptr);
+    view->SetHorizontalItemCount(5);
+    std::vector<GameObject*> made;
+    for (int32_t i = 0; i < 5; ++i) made.push_back(&Row(i).gameObject());
+    view->SetHorizontalItemCount(3);
+    GameObject& rows = *view->horizontalItems.get();
+    ASSERT_EQ(rows.ChildCount(), 5u) << "rows are never destroyed";
+    for (int32_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(&Row(i).gameObject(), made[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(Row(i).gameObject().activeSelf(), i < 3) << i;
+    }
+    view->SetHorizontalItemCount(4);
+    EXPECT_EQ(rows.ChildCount(), 5u);
+    EXPECT_TRUE(Row(3).gameObject().activeSelf());
+    EXPECT_FALSE(Row(4).gameObject().activeSelf());
+    EXPECT_EQ(view->GetHorizontalItem(5), nullptr);
+    EXPECT_EQ(view->GetHorizontalItem(-1), nullptr);
+    view->SetHorizontalItemCount(-2);
+    for (int32_t i = 0; i < 5; ++i) EXPECT_FALSE(Row(i).gameObject().activeSelf()) << i;
+}
+
+TEST_F(QuencholaUpgradeModalViewTest, ARowsNoteIsSignedAndMarkedByItsGain) {
+    view->SetHorizontalItemCount(1);
+    QuencholaHorizontalItem& row = Row(0);
+    struct Case {
+        const char* text;
+        bool positive;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"0.5", true, "+0.5"}, Case{"-2", false, "-2"}}) {
+        SCOPED_TRACE(c.text);
+        row.SetNotificationText(c.text, "/s", c.positive);
+        EXPECT_EQ(Shown(row.notificationValue->valueText.get()), c.shown);
+        EXPECT_EQ(Shown(row.notificationValue->unitText.get()), "/s");
+        EXPECT_EQ(row.notificationPositive->activeSelf(), c.positive);
+        EXPECT_EQ(row.notificationNegative->activeSelf(), !c.positive);
+        EXPECT_TRUE(row.notificationContainer->activeSelf());
+    }
+    row.ShowNotification(false);
+    EXPECT_FALSE(row.notificationContainer->activeSelf());
+    row.SetValue("12k/s", "");
+    EXPECT_EQ(Shown(row.itemValue->valueText.get()), "12k/s");
+}
+
+TEST_F(QuencholaUpgradeModalViewTest, EveryIconKindHasItsPictureAndTheHighlightReplaysWhenShownAgain) {
+    view->SetHorizontalItemCount(1);
+    QuencholaHorizontalItem& row = Row(0);
+    const std::pair<Icon, engine::SpritePtr QuencholaHorizontalItem::*> cases[] = {
+        {Icon::PumpTotalPerformance, &QuencholaHorizontalItem::totalPerformance},
+        {Icon::FactoryProductionCapacity, &QuencholaHorizontalItem::totalPerformance},
+        {Icon::FarmFarmers, &QuencholaHorizontalItem::farmer},
+        {Icon::PumpRotationSpeed, &QuencholaHorizontalItem::pumpRotationsSpeed},
+        {Icon::FactoryMixingSpeed, &QuencholaHorizontalItem::mixingTime},
+        {Icon::FactoryFillingSpeed, &QuencholaHorizontalItem::fillingTime},
+        {Icon::TransportSpeed, &QuencholaHorizontalItem::transportSpeed},
+        {Icon::TransportLoadCapacity, &QuencholaHorizontalItem::loadCapacity},
+    };
+    EXPECT_EQ(row.parameterIconLookup.size(), 16u);
+    for (const auto& [icon, sprite] : cases) {
+        row.SetIcon(icon);
+        ASSERT_NE(row.*sprite, nullptr);
+        EXPECT_EQ(row.parameterIcon->sprite, row.*sprite) << static_cast<int>(icon);
+    }
+
+    row.SetHighlight(true);
+    EXPECT_TRUE(row.highlightContainer->activeSelf());
+    EXPECT_EQ(row.highlightBackground->CurrentStateName(), QuencholaHorizontalItem::HIGHLIGHT_STATE);
+    row.ShowItem(false);
+    row.highlightBackground->Play(QuencholaHorizontalItem::IDLE_STATE);
+    row.ShowItem(true);
+    EXPECT_EQ(row.highlightBackground->CurrentStateName(), QuencholaHorizontalItem::HIGHLIGHT_STATE)
+        << "shown again, the row plays its highlight";
+    row.SetHighlight(false);
+    EXPECT_FALSE(row.highlightContainer->activeSelf());
+    EXPECT_EQ(row.highlightBackground->CurrentStateName(), QuencholaHorizontalItem::IDLE_STATE);
+}
+
+TEST_F(QuencholaUpgradeModalViewTest, ItsButtonsReportTheirTypesToTheEventBus) {
+    EXPECT_EQ(view->GetUpgradeButton()->buttonType, ButtonType::UpgradeWithCash);
+    EXPECT_EQ(view->GetLeftButton()->buttonType, ButtonType::SwipingButtonLeft);
+    EXPECT_EQ(view->GetRightButton()->buttonType, ButtonType::SwipingButtonRight);
 }
 
 }  // namespace
