@@ -36,6 +36,11 @@ public:
     engine::rx::Subject<int32_t> levelChanged;
     // The entity is going away: the dialog must not call back into it.
     engine::rx::Subject<ProductiveEntityControl*> entityGone;
+    // The dialog is about to move to a neighbouring entity: it drops what it still waits to show.
+    engine::rx::Subject<bool> contentChanging;
+    // The dialog has moved: left after a move up, right after a move down.
+    enum class Swipe { Left, Right };
+    engine::rx::Subject<Swipe> swipeRequested;
     // The factor the dialog offers for the next opening; answered by the dialog while it lives.
     std::function<UpgradeFactor()> chosenFactor;
 

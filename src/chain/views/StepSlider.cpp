@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 
 namespace game {
@@ -13,6 +14,7 @@ StepSlider::UpgradeFactor StepSlider::GetStepFactor() const {
 }
 
 void StepSlider::OnSlide() {
+    PlaceHandle();
     if (changeListener.empty()) return;
     const UpgradeFactor factor = GetStepFactor();
     // A copy: a listener may unsubscribe itself.
@@ -20,6 +22,17 @@ void StepSlider::OnSlide() {
     for (const auto& [id, listener] : listeners) {
         if (listener) listener(factor);
     }
+}
+
+void StepSlider::PlaceHandle() const {
+    const engine::Slider* s = slider.get();
+    engine::GameObject* knob = handle.get();
+    if (!s || !knob) return;
+    // Anchored at its share of the slider's width.
+    auto& rect = engine::RectTransform::Of(*knob);
+    const float at = s->normalizedValue();
+    rect.SetAnchors({at, 0.5f}, {at, 0.5f});
+    rect.SetAnchoredPosition({0, rect.anchoredPosition().y});
 }
 
 void StepSlider::SetStepFactor(UpgradeFactor step) {

@@ -23,6 +23,8 @@ public:
     using ListenerId = int32_t;
 
     engine::WeakRef<engine::Slider> slider;
+    // Optional: the knob, moved to the slider's value.
+    engine::WeakRef<engine::GameObject> handle;
 
     // The slider's value cut toward zero.
     UpgradeFactor GetStepFactor() const;
@@ -32,7 +34,12 @@ public:
     ListenerId Subscribe(UpgradeFactorEvent listener, bool triggerOnSubscribe);
     void Unsubscribe(ListenerId listener);
 
+protected:
+    void Start() override { PlaceHandle(); }
+
 private:
+    void PlaceHandle() const;
+
     std::vector<std::pair<ListenerId, UpgradeFactorEvent>> changeListener;
     ListenerId nextListener = 1;
 };

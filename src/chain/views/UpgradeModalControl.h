@@ -16,21 +16,21 @@ class PillButton;
 class ProgressbarControl;
 class SimpleButton;
 
-// The view contract of the one entity upgrade dialog. The presenter (UpgradeModalHandler) talks
-// to the progress bar directly; the world's scene plays the two swipes.
-// Still lacks: QuencholaUpgradeModal, the themed dialog with its builder (progress bar, reward
-// bubble, row container and template, step slider, pill button, left and right buttons; its Open
-// shows the two side buttons only while withCaves holds), and its entry in the dialog templates.
+// The view contract of the one entity upgrade dialog (QuencholaUpgradeModal). The presenter
+// (UpgradeModalHandler) talks to the progress bar directly; the world's scene has the two swipes
+// played.
 class UpgradeModalControl : public StandardModal {
 public:
     using UpgradeFactor = UpgradeTypes::UpgradeFactor;
     using BoostLevelItem = UpgradeTypes::BoostLevelItem;
     using UpgradeFactorEvent = std::function<void(UpgradeFactor)>;
+    // Names a listener for UnsubscribeUpgradeFactor (callbacks cannot be compared).
+    using ListenerId = int32_t;
 
     virtual void SetUpgradeFactor(UpgradeFactor factor) = 0;
     // Adds the listener without calling it.
-    virtual void SubscribeUpgradeFactor(UpgradeFactorEvent listener) = 0;
-    virtual void UnsubscribeUpgradeFactor(const UpgradeFactorEvent& listener) = 0;
+    virtual ListenerId SubscribeUpgradeFactor(UpgradeFactorEvent listener) = 0;
+    virtual void UnsubscribeUpgradeFactor(ListenerId listener) = 0;
     virtual ProgressbarControl* GetProgressbar() = 0;
     virtual void SetBoostLevelRange(int32_t minLevel, int32_t boostLevel) = 0;
     virtual void SetGhostLevel(int32_t level) = 0;
@@ -51,8 +51,7 @@ public:
     virtual void SetPcId(const PcId& pcId) = 0;
 };
 
-// The view of one parameter row of the upgrade dialog.
-// Still lacks: QuencholaHorizontalItem, the themed row with its icon lookup and highlight states.
+// The view of one parameter row of the upgrade dialog (QuencholaHorizontalItem).
 class HorizontalItemControl : public engine::Component {
 public:
     enum class HorizontalItemIcon : int32_t {

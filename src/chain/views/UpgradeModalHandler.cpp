@@ -95,6 +95,16 @@ UpgradeModalHandler::UpgradeModalHandler() {
             OnNextBoostLevelItemsChange({items.supercashValue, items.chipsValue, items.performanceIncreaseValue});
         }));
     signalSubscriptions.Add(signals->levelChanged.Subscribe([this](const int32_t& level) { OnLevelChange(level); }));
+    signalSubscriptions.Add(signals->contentChanging.Subscribe([this](const bool&) { ChangeModalContent(); }));
+    signalSubscriptions.Add(signals->swipeRequested.Subscribe([this](const UpgradeDialogSignals::Swipe& swipe) {
+        UpgradeModalControl* modal = upgradeModal.get();
+        if (!modal) return;
+        if (swipe == UpgradeDialogSignals::Swipe::Left) {
+            modal->SwipeLeft();
+        } else {
+            modal->SwipeRight();
+        }
+    }));
     signalSubscriptions.Add(signals->entityGone.Subscribe([this](ProductiveEntityControl* const& entity) {
         if (relatedProductiveEntity == entity) relatedProductiveEntity = nullptr;
         bindSubscriptions.erase(entity);
@@ -176,9 +186,7 @@ engine::Task<void> UpgradeModalHandler::OnLoaded() {
     if (dialogTemplate) {
         SetModal(dynamic_cast<UpgradeModalControl*>(dialogTemplate->NewInstance()));
     } else {
-        // Still lacks: the themed upgrade dialog's template; until it is in the dialog templates
-        // there is no view and the presenter shows nothing.
-        engine::Log::Info("[UpgradeModalHandler] no upgrade dialog template yet");
+        engine::Log::Warning("[UpgradeModalHandler] no upgrade dialog template: the dialog cannot open");
     }
     return engine::Task<void>::CompletedTask();
 }

@@ -1,5 +1,7 @@
 #include "world/scene/WorldLogic.h"
 
+#include "chain/ProductiveEntityControl.h"
+#include "chain/UpgradeDialogSignals.h"
 #include "engine/Task.h"
 #include "ui/hud/ScrollingHandler.h"
 #include "world/scene/WorldControl.h"
@@ -27,8 +29,17 @@ ProductiveEntityControl* WorldLogic::ScrollEntitiesUpDown(WorldControlTypes::Dir
     ProductiveEntityControl* next = direction == WorldControlTypes::Direction::UP
                                         ? producingEntityHandler.GetNextEntity(current)
                                         : producingEntityHandler.GetPreviousEntity(current);
-    if (!next) return current;
+    if (!next || next == current) return current;
+    UpgradeDialogSignals* dialog = UpgradeDialogSignals::IfListened();
+    if (dialog) dialog->contentChanging.OnNext(true);
+    current->CloseUpgradeModal(DialogTypes::CloseType::NOT_DEFINED);
+    if (current->GetEntityType() != next->GetEntityType()) current->ForceCloseModal();
     scrollToEntity(*next);
+    next->OnEntityStatusButton();
+    if (dialog) {
+        dialog->swipeRequested.OnNext(direction == WorldControlTypes::Direction::UP ? UpgradeDialogSignals::Swipe::Left
+                                                                                   : UpgradeDialogSignals::Swipe::Right);
+    }
     return next;
 }
 

@@ -14,11 +14,9 @@ class WorldLogic {
 public:
     WorldLogic(WorldControl& worldControl, ProducingEntityHandler producingEntityHandler);
 
-    // UP from the dialog's left button, DOWN from its right one. Returns the entity now shown.
-    // Still lacks: the upgrade dialog moves around the jump (UpgradeModalHandler.ChangeModalContent,
-    // CloseUpgradeModal with NOT_DEFINED, ForceCloseModal across entity types, OnEntityStatusButton
-    // on the next entity, and the SwipeLeft / SwipeRight of UpgradeModalControl); only the walk and
-    // the camera jump happen.
+    // UP from the upgrade dialog's left button, DOWN from its right one: the dialog closes for the
+    // current entity, the camera jumps to the next qualifying one and the dialog opens there with a
+    // swipe. Returns the entity now shown; with no other entity to go to nothing changes.
     ProductiveEntityControl* ScrollEntitiesUpDown(WorldControlTypes::Direction direction,
                                                   ProductiveEntityControl* current);
     // The scroll bar's jumps.

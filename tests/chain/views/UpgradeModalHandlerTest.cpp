@@ -67,8 +67,11 @@ public:
 class FakeUpgradeModal : public UpgradeModalControl {
 public:
     void SetUpgradeFactor(UpgradeFactor) override {}
-    void SubscribeUpgradeFactor(UpgradeFactorEvent l) override { listener = std::move(l); }
-    void UnsubscribeUpgradeFactor(const UpgradeFactorEvent&) override { listener = nullptr; }
+    ListenerId SubscribeUpgradeFactor(UpgradeFactorEvent l) override {
+        listener = std::move(l);
+        return 1;
+    }
+    void UnsubscribeUpgradeFactor(ListenerId) override { listener = nullptr; }
     ProgressbarControl* GetProgressbar() override { return bar; }
     void SetBoostLevelRange(int32_t, int32_t) override {}
     void SetGhostLevel(int32_t) override {}

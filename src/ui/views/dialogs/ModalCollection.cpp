@@ -4,6 +4,7 @@
 #include "ads/views/BoostModal.h"
 #include "chain/views/BottleneckModal.h"
 #include "chain/views/PrestigeModal.h"
+#include "chain/views/QuencholaUpgradeModal.h"
 #include "chain/views/StatisticsModal.h"
 #include "engine/Log.h"
 #include "entities/views/TreeModal.h"
@@ -80,6 +81,7 @@ engine::Prefab ModalCollection::TemplateFor(const std::string& fieldName) {
     if (fieldName == "worldSwitchModal") return WorldSwitchModal::Template();
     if (fieldName == "worldOverviewModal") return WorldOverviewModal::Template();
     if (fieldName == "treeModal") return TreeModal::Template();
+    if (fieldName == "upgradeModal") return QuencholaUpgradeModal::Template();
     if (fieldName == "statisticsModal") return StatisticsModal::Template();
     if (fieldName == "ratingModal") return RatingModal::Template();
     // Every other dialog is a standard dialog frame until its own class and builder arrive; a dialog
