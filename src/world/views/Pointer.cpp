@@ -32,7 +32,14 @@ engine::Prefab Pointer::Template() {
         engine::GameObject& steps = widgets::AddSized(wrapper, "PointerSteps", STEPS_SIZE, {0.5f, 1});
         pointer->pointerSteps = widgets::AddText(steps, "", STEPS_FONT, true);
         engine::GameObject& button = widgets::AddStretched(wrapper, "PointerButton");
-        pointer->pointerButton = widgets::BuildSimpleButton(button, ButtonType::NotDefined);
+        SimpleButton* simple = widgets::BuildSimpleButton(button, ButtonType::NotDefined);
+        // The button takes the taps on the picture: over all of it, with no face of its own.
+        auto& rect = engine::RectTransform::Of(button);
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetOffsetMin({0, 0});
+        rect.SetOffsetMax({0, 0});
+        if (engine::Image* face = simple->buttonImage.get()) face->color = engine::Color::Clear();
+        pointer->pointerButton = simple;
     });
 }
 

@@ -31,6 +31,8 @@ engine::Prefab AnnouncementModal::Template() {
     frame.panelSize = PANEL_SIZE;
     return StandardModalBuilder::Template<AnnouncementModal>(
         "announcementModal", frame, [](AnnouncementModal& modal, ModalFrame& layout) {
+            // Over the heads-up display, so all of it can be read and tapped.
+            if (engine::Canvas* c = modal.canvas.get()) c->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
             engine::GameObject* parent = layout.content ? layout.content : &modal.gameObject();
             modal.announcementText = AddParagraph(*parent, "AnnouncementText", ANNOUNCEMENT_Y);
             modal.rebalancingText = AddParagraph(*parent, "RebalancingText", REBALANCING_Y);
