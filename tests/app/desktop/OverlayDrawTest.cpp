@@ -127,7 +127,7 @@ TEST_F(OverlayDrawTest, TheCongratulationPopUpsAreDrawnOnTopUntilTheirTimeIsUp) 
     runtime.Loop().Advance(2);
     EXPECT_EQ(LastIndexOf(Drawn(), "Congrats"), -1);
 
-    manager->InitializeAndShowMileStoneModal("Daily reward", {"+5", "+2h", "1.5k"},
+    manager->InitializeAndShowMileStoneModal("Daily reward", std::vector<std::string>{"+5", "+2h", "1.5k"},
                                              {engine::Sprites::Load("Icons/Icon_Diamond2"),
                                               engine::Sprites::Load("Icons/rocket_icon"),
                                               engine::Sprites::Load("Icons/cash_icon")},
