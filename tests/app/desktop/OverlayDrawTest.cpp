@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Sprite.h"
+#include "onboarding/guidance/Guidance.h"
 #include "services/views/DebugModalHandler.h"
 #include "ui/views/dialogs/AnimationManager.h"
 #include "ui/views/dialogs/AnnouncementModal.h"
@@ -165,6 +166,27 @@ TEST_F(OverlayDrawTest, AnOnboardingPointerIsDrawnAboveThePointItMarks) {
     manager->HidePointer("PumpClick", 0);
     runtime.Loop().RunFrame();
     EXPECT_EQ(LastIndexOf(Drawn(), "pointer"), -1);
+}
+
+// The onboarding's hand is drawn with its fingertip, the corner of its picture, on what it points at.
+TEST_F(OverlayDrawTest, TheOnboardingHandIsDrawnAtWhatItPointsAt) {
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector2 centre = camera->ViewRect().center();
+    engine::GameObject* target = engine::GameObject::Create("Target");
+    target->transform().SetPosition({centre.x - 1, centre.y - 2, 0});
+    game::Guidance* guidance = game::Guidance::Current();
+    ASSERT_NE(guidance, nullptr);
+    guidance->PointAt(target, false, 5);
+    runtime.Loop().Advance(0.5);
+    const std::vector<DrawItem> items = Drawn();
+    const int hand = LastIndexOf(items, "hand");
+    ASSERT_GE(hand, 0) << "the hand is not drawn";
+    const engine::Vector3 spot = camera->WorldToScreenPoint(target->transform().Position());
+    const engine::Rect drawn = items[static_cast<size_t>(hand)].rect;
+    EXPECT_NEAR(drawn.xMin(), spot.x, 1);
+    EXPECT_NEAR(drawn.yMin(), spot.y, 1);
+    EXPECT_TRUE(OnScreen(drawn));
 }
 
 TEST_F(OverlayDrawTest, TheLoadingOverlayCoversTheScreenWithoutCountingAsADialog) {
