@@ -129,8 +129,8 @@ bool IsChainKey(const std::string& key) { return StartsWith(key, "PC_"); }
 // The nodes the game only ever stores objects in, down to each chain. A number or an array there
 // would make every later save refuse the keys below it. Calls found(path, node) for each such node
 // that is not an object (a missing one is fine: it is created when needed).
-template <class Found>
-void ForEachWrongKind(Json& root, Found&& found) {
+template <class Tree, class Found>
+void ForEachWrongKind(Tree& root, Found&& found) {
     for (const char* top : {"general", "worlds"}) {
         auto it = root.find(top);
         if (it != root.end() && !it->is_object() && !it->is_null()) found(std::string(top), *it);
@@ -154,7 +154,7 @@ void ForEachWrongKind(Json& root, Found&& found) {
 
 std::optional<std::string> FirstWrongKind(const Json& root) {
     std::optional<std::string> first;
-    ForEachWrongKind(const_cast<Json&>(root), [&](const std::string& path, Json& node) {
+    ForEachWrongKind(root, [&](const std::string& path, const Json& node) {
         if (!first) first = "'" + path + "' holds a " + node.type_name() + ", not an object";
     });
     return first;
