@@ -288,7 +288,9 @@ TEST_F(DialogueStepsTest, ClosingThePromptGivesTheGiftAtOnceAndTheStarsDecideSto
     EXPECT_FALSE(Rated());
     EXPECT_EQ(std::count(analytics->events.begin(), analytics->events.end(), "rating_event_StarRating2"), 1);
 
-    // Two stars fixed the label; two stars lead to the review mail with the player id.
+    // Two stars fixed the label; two stars lead to the review mail with the player id. The gift's
+    // pop-up covers the screen for its two seconds first.
+    Advance(2.5);
     rating.OpenRatingModal();
     Advance(0.1);
     ASSERT_TRUE(ScriptedPlayer::Click(modal.GetRatingButton()->GetTemplateButton()));

@@ -66,9 +66,13 @@ std::optional<Vector2> Touchscreen::TapPoint(const GameObject& target) {
         centre.y >= static_cast<float>(Screen::height())) {
         return std::nullopt;
     }
+    // The click goes to the target or to the control it belongs to (a root above it).
     RaycastResult hit = EventSystem::Raycast(centre);
-    if (EventSystem::GetEventHandler<PointerClickHandler>(hit.gameObject) != &target) return std::nullopt;
-    return centre;
+    const GameObject* receiver = EventSystem::GetEventHandler<PointerClickHandler>(hit.gameObject);
+    for (const GameObject* o = &target; o; o = o->Parent()) {
+        if (o == receiver) return centre;
+    }
+    return std::nullopt;
 }
 
 void Touchscreen::Tap(Vector2 screenPoint, int touchId) {

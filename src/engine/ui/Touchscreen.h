@@ -20,8 +20,8 @@ public:
     // Notches of the wheel (positive scrolls up).
     static void Wheel(float notches);
     // Where a finger taps the object: the centre of its rectangle on screen, when the event system's
-    // ray cast there reaches it first (it is drawn, on the screen, on top and takes the click); none
-    // otherwise.
+    // ray cast there reaches it first (it is drawn, on the screen, on top and takes the click, itself
+    // or through the control above it that handles clicks); none otherwise.
     static std::optional<Vector2> TapPoint(const GameObject& target);
     // The object's rectangle on screen, as its canvas shows it; none outside an enabled canvas.
     static std::optional<Rect> ScreenRect(const GameObject& object);

@@ -57,6 +57,7 @@
 #include "supervisors/SupervisorControl.h"
 #include "supervisors/SupervisorModel.h"
 #include "supervisors/views/SupervisorPersonControl.h"
+#include "ui/views/dialogs/ModalHandler.h"
 #include "ui/views/hud/BottomBar.h"
 #include "ui/views/hud/UIOverlay.h"
 #include "ui/views/widgets/GenericButton.h"
@@ -155,6 +156,12 @@ std::vector<Part> BuiltParts(StandardProductionChain& chain) {
         }
     }
     return parts;
+}
+
+// Whether the button is there to be tapped: shown and taking input (it may still be off screen).
+bool Reachable(const GenericButton* button) {
+    const engine::Button* target = button ? button->button.get() : nullptr;
+    return target && target->AcceptsInput();
 }
 
 bool HasSupervisor(const ProductiveEntityControl& entity) {
@@ -373,6 +380,9 @@ engine::Task<void> ScriptedPlayer::Look() {
     if (!Still(chain)) co_return;
 
     co_await Collect(chain);
+    if (!Still(chain)) co_return;
+    // A dialog left open (one the game opened by itself, one a refused tap left) covers the chain.
+    co_await DismissDialogs();
     // First, before the cash goes to steps; a new land or a prestige replaces the chain on screen,
     // so nothing of it is touched after.
     if (!Still(chain) || co_await BuyLand()) co_return;
@@ -443,6 +453,17 @@ engine::Task<void> ScriptedPlayer::AnswerRating() {
     TextButton* button = modal->GetRatingButton();
     // Without a star the button stays hidden: the dialog's X closes it, with the gift.
     if (!co_await Tap(button ? button->GetTemplateButton() : nullptr)) co_await Tap(modal->closeButton.get());
+}
+
+engine::Task<void> ScriptedPlayer::DismissDialogs() {
+    ModalHandler* handler = ModalHandler::InstanceIfExists();
+    if (!handler) co_return;
+    std::vector<engine::WeakRef<StandardModal>> open;
+    for (ModalControl* modal : handler->OpenModals()) {
+        if (auto* dialog = dynamic_cast<StandardModal*>(modal)) open.emplace_back(dialog);
+    }
+    // The last opened is on top.
+    for (auto it = open.rbegin(); it != open.rend(); ++it) co_await CloseDialog(it->get());
 }
 
 engine::Task<void> ScriptedPlayer::CloseDialog(StandardModal* dialog) {
@@ -655,7 +676,9 @@ bool ScriptedPlayer::FactoryCanRise(StandardProductionChain& chain) {
     if (!chain.factoryHandler) return false;
     const StandardFactoryEntity& factory = chain.factoryHandler->GetFactory();
     const ProductiveEntityModel* model = factory.entityModel.get();
-    return model && IsBuilt(factory) && model->upgradeCosts && !model->maxLevelReached.Value();
+    const FactoryControl* view = factory.GetFactoryControl();
+    return model && IsBuilt(factory) && model->upgradeCosts && !model->maxLevelReached.Value() && view &&
+           Reachable(view->GetStatusButton());
 }
 
 engine::Task<void> ScriptedPlayer::PressSlot(GenericFarm& slot) {
@@ -708,9 +731,11 @@ engine::Task<bool> ScriptedPlayer::BuyCheapestStep(StandardProductionChain& chai
     if (bottleneck) {
         bool exists = false;
         bool canRise = false;
+        // A part whose status button the game does not show yet cannot be upgraded by a player: as
+        // though it did not exist.
         for (const Part& part : parts) {
             const ProductiveEntityModel& model = *part.entity->entityModel;
-            if (model.productiveType != *bottleneck) continue;
+            if (model.productiveType != *bottleneck || !Reachable(part.status)) continue;
             exists = true;
             if (model.upgradeCosts && !model.maxLevelReached.Value()) canRise = true;
         }
@@ -741,7 +766,7 @@ engine::Task<bool> ScriptedPlayer::BuyCheapestStep(StandardProductionChain& chai
     GigaNumber upgradePrice;
     for (const Part& part : parts) {
         ProductiveEntityModel& model = *part.entity->entityModel;
-        if (!model.upgradeCosts || model.maxLevelReached.Value()) continue;
+        if (!model.upgradeCosts || model.maxLevelReached.Value() || !Reachable(part.status)) continue;
         if (bottleneck && model.productiveType != *bottleneck) continue;
         const GigaNumber price = model.upgradeCosts->currentValue;
         if (!cheapest || price < upgradePrice) {

@@ -127,6 +127,8 @@ public:
     // One look at the game, gameTime seconds into the run; does nothing before a chain is on screen
     // or while the last look still runs.
     void Play(double gameTime);
+    // Whether the last look still runs (waits for frames between its taps).
+    bool Looking() const { return look && !look->IsCompleted(); }
     ScriptedPlayerReport Report() const;
 
     // A tap at the button where it is drawn, through the touchscreen; false (and nothing tapped) when
@@ -175,6 +177,8 @@ private:
     engine::Task<void> PressSlot(GenericFarm& slot);
     engine::Task<void> BuyTree(StandardFarmHandler& floor);
     engine::Task<void> CloseDialog(StandardModal* dialog);
+    // Closes every open dialog by its close button, the topmost first.
+    engine::Task<void> DismissDialogs();
     // Opens the prestige dialog and confirms once the next level's price is met; whether it did.
     engine::Task<bool> Prestige(StandardProductionChain& chain);
 

@@ -81,6 +81,11 @@ protected:
         ASSERT_NE(root, nullptr);
         ASSERT_TRUE(root->IsLoaded());
     }
+    // One look, run until its last tap has been answered.
+    void LookOnce(ScriptedPlayer& player) {
+        player.Play(played);
+        runtime->Loop().AdvanceUntil([&] { return !player.Looking(); }, 30.0);
+    }
     void PlayFor(ScriptedPlayer& player, double seconds) {
         for (double t = 0; t < seconds; t += 1.0) {
             runtime->Loop().Advance(1.0);
@@ -171,12 +176,12 @@ TEST_F(ScriptedPlayerTest, PrestigesOnceTheCashMeetsThePriceAndTheNewLevelSurviv
     // One short of the price: nothing happens.
     const GigaNumber price = before->metrics->prestigeUpgradeCosts.Value();
     Cash().SetValue(price - GigaNumber(1));
-    player.Play(played);
+    LookOnce(player);
     EXPECT_EQ(player.Report().prestiges, 0);
     EXPECT_EQ(Shown(), before);
 
     Cash().SetValue(price);
-    player.Play(played);
+    LookOnce(player);
     EXPECT_EQ(player.Report().prestiges, 1);
     EXPECT_TRUE(player.Report().TimeOf("prestige 2"));
     EXPECT_FALSE(ModalHandler::Instance()->IsRegistered(PrestigeModalHandler::Instance()->GetModal())) << "the dialog closed";
@@ -235,7 +240,7 @@ TEST_F(ScriptedPlayerTest, TheUpgradeFollowsTheBottleneckOrElseTheCheapestPart) 
             if (part != c.expected) others += part->GetEntityLevel().Value();
         }
         Cash().SetValue(price(c.expected));
-        player.Play(played);
+        LookOnce(player);
         EXPECT_EQ(c.expected->GetEntityLevel().Value(), expectedLevel + 1);
         int32_t othersAfter = 0;
         for (ProductiveEntityControl* part : {floor, transport, factory}) {
@@ -265,7 +270,7 @@ TEST_F(ScriptedPlayerTest, ABottleneckAtItsTopOrANearGoalKeepsTheCash) {
     handler->bottleneck = Kind::StandardFactory;
     factory->entityModel->maxLevelReached.SetValue(true);
     Cash().SetValue(floorPrice * GigaNumber(100));
-    player.Play(played);
+    LookOnce(player);
     EXPECT_EQ(Cash().Value(), floorPrice * GigaNumber(100));
     EXPECT_EQ(floor->GetEntityLevel().Value(), floorLevel);
     factory->entityModel->maxLevelReached.SetValue(false);
@@ -275,13 +280,13 @@ TEST_F(ScriptedPlayerTest, ABottleneckAtItsTopOrANearGoalKeepsTheCash) {
     Cash().SetValue(floorPrice);
     chain->metrics->prestigeUpgradeCosts.SetValue(floorPrice * GigaNumber(2));
     world.idleIncome.SetValue(floorPrice / GigaNumber(ScriptedPlayer::SAVING_HORIZON_SECONDS / 2));
-    player.Play(played);
+    LookOnce(player);
     EXPECT_EQ(Cash().Value(), floorPrice);
     EXPECT_EQ(floor->GetEntityLevel().Value(), floorLevel);
 
     // Out of reach: the floor is upgraded.
     world.idleIncome.SetValue(GigaNumber());
-    player.Play(played);
+    LookOnce(player);
     EXPECT_EQ(floor->GetEntityLevel().Value(), floorLevel + 1);
     EXPECT_EQ(factory->GetEntityLevel().Value(), factoryLevel);
 }
@@ -325,7 +330,7 @@ TEST_F(ScriptedPlayerTest, BuysTheNextLandOnTheWorldMapOnceItsPriceIsMetAndPlays
     GenericProductionChain* cherry = root->worldsHandler->GetCurrentWorld()->GetPC(GenericProductionChain::PcTheme::CherryQuenchola);
     const GigaNumber price = cherry->metrics->buildCosts.Value();
     Cash().SetValue(price);
-    player.Play(played);
+    LookOnce(player);
     EXPECT_TRUE(player.Report().TimeOf("land CherryQuenchola"));
     EXPECT_EQ(cherry->GetPcBuildMode().Value(), GenericPCMetrics::PcBuildMode::Bought);
     PlayFor(player, 60);

@@ -11,7 +11,20 @@ void ModalHandler::OpenModal(ModalControl* modal, OnModalOpenEvent onOpen, Modal
         engine::Log::Error("OpenModal without a dialog");
         return;
     }
+    // Over every dialog already open (of the stacked orders), as it opens from them.
+    if (auto* canvas = modal->gameObject().GetComponent<engine::Canvas>();
+        canvas && canvas->sortingOrder < STACKED_ORDER_LIMIT) {
+        const int base = canvas->sortingOrder;
+        for (ModalControl* open : openOrder) {
+            auto* under = open != modal ? open->gameObject().GetComponent<engine::Canvas>() : nullptr;
+            if (under && under->sortingOrder >= canvas->sortingOrder && under->sortingOrder + 1 < STACKED_ORDER_LIMIT)
+                canvas->sortingOrder = under->sortingOrder + 1;
+        }
+        if (canvas->sortingOrder != base) raisedFrom.try_emplace(modal, engine::WeakRef<engine::Canvas>(canvas), base);
+    }
     openModals.insert(modal);
+    std::erase(openOrder, modal);
+    openOrder.push_back(modal);
     isAnyModalActive.SetValue(true);
 
     if (!modal->gameObject().GetComponent<ModalStateHelper>()) {
@@ -48,8 +61,15 @@ std::shared_ptr<ModalHandler::Watch> ModalHandler::TakeWatch(uint64_t watchId) {
     return watch;
 }
 
+std::vector<ModalControl*> ModalHandler::OpenModals() const { return openOrder; }
+
 void ModalHandler::Unregister(const ModalControl* modal) {
     openModals.erase(modal);
+    std::erase(openOrder, modal);
+    if (auto raised = raisedFrom.find(modal); raised != raisedFrom.end()) {
+        if (engine::Canvas* canvas = raised->second.first.get()) canvas->sortingOrder = raised->second.second;
+        raisedFrom.erase(raised);
+    }
     if (openModals.empty()) isAnyModalActive.SetValue(false);
 }
 

@@ -6,10 +6,13 @@
 #include <memory>
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 #include "core/state/Singleton.h"
 #include "core/values/ObservableType.h"
 #include "engine/Rx.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/WeakRef.h"
 #include "ui/dialogs/OpenDialogs.h"
 #include "ui/views/dialogs/ModalControl.h"
 
@@ -37,6 +40,13 @@ public:
 
     bool IsRegistered(const ModalControl* modal) const { return openModals.count(modal) > 0; }
     size_t OpenModalCount() const { return openModals.size(); }
+    // The registered dialogs, the last opened last.
+    std::vector<ModalControl*> OpenModals() const;
+
+    // Dialog canvases below this order stack in the order they open: a dialog opened from another
+    // is drawn over it and takes the taps there. Orders from it up (the pop-ups and overlays) keep
+    // their own.
+    static constexpr int STACKED_ORDER_LIMIT = 100;
 
 private:
     struct Watch {
@@ -54,6 +64,9 @@ private:
     void Unregister(const ModalControl* modal);
 
     std::unordered_set<const ModalControl*> openModals;
+    std::vector<ModalControl*> openOrder;
+    // The orders of raised dialog canvases as they were before, given back at the close.
+    std::map<const ModalControl*, std::pair<engine::WeakRef<engine::Canvas>, int>> raisedFrom;
     std::map<uint64_t, std::shared_ptr<Watch>> watches;
     uint64_t nextWatchId = 1;
 };

@@ -76,6 +76,12 @@ CloseButton* CloseButton::NewInstance(engine::Vector3 position) const {
     return PrefabSource::Clone<CloseButton>(*this, nullptr, position);
 }
 
+void GenericButton::OnPointerClick(engine::PointerEventData& data) {
+    engine::Button* b = button.get();
+    if (!b || &b->gameObject() == &gameObject() || data.button != 0) return;
+    b->Click();
+}
+
 void GenericButton::OnButtonClick() {
     engine::Button* b = button.get();
     if (!b || !b->interactable || WorldIsScrolling()) return;

@@ -49,8 +49,9 @@ public:
     // The id the last button created took; the first button gets 1.
     static int32_t IdCounter();
 
-    // The engine's own pointer notification is not used: clicks arrive through the engine button.
-    void OnPointerClick(engine::PointerEventData& /*data*/) override {}
+    // Clicks arrive through the engine button; a click on a picture laid over its face (an icon, a
+    // badge) reaches the button's root instead and is the engine button's click too.
+    void OnPointerClick(engine::PointerEventData& data) override;
     virtual void SetHighlightAnimation(HighlightType /*highlightType*/) {}
     virtual void onFallbackMode(bool /*fallback*/) {}
 
