@@ -22,6 +22,13 @@ namespace {
 using engine::Rect;
 using engine::Vector2;
 
+std::string SourceOf(const engine::GameObject& object) {
+    std::string path = object.name();
+    const engine::GameObject* o = object.Parent();
+    for (int i = 0; i < 2 && o; ++i, o = o->Parent()) path = o->name() + "/" + path;
+    return path;
+}
+
 struct Ranked {
     DrawItem item;
     int layer;  // 0 world, 1 camera canvases, 2 overlays
@@ -99,6 +106,7 @@ struct Walk {
             }
             if (image->type == engine::Image::Type::Filled) item.fill = image->fillAmount();
         }
+        item.source = SourceOf(g.gameObject());
         const bool overlay = canvas.rootCanvas()->EventCamera() == nullptr;
         out.push_back({std::move(item), overlay ? 2 : 1, canvas.EffectiveSortingOrder(), depth++});
     }
@@ -118,6 +126,7 @@ void CollectSprites(engine::GameObject& object, const engine::Camera& camera, st
         if (item.rect.width <= 0 || item.rect.height <= 0) continue;
         item.color = r->color;
         item.label = r->sprite ? r->sprite->name : object.name();
+        item.source = SourceOf(object);
         out.push_back({std::move(item), 0, r->sortingOrder, depth++});
     }
     for (auto& child : object.Children()) CollectSprites(*child, camera, out, depth);

@@ -31,6 +31,8 @@ struct DrawItem {
     int alignment = -1;
     // Image fill (0..1), drawn from the left edge.
     float fill = 1;
+    // Where it comes from: the names of its object and of the two above, "a/b/c" (not painted).
+    std::string source;
 };
 
 // What the scene shows this frame, back to front: world sprites seen by the main camera (by sorting

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/common/GameStartup.h"
 #include "app/desktop/DrawList.h"
@@ -127,6 +128,23 @@ protected:
     desktop::SdlInput input;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
+
+    static bool EndsWith(const std::string& text, const std::string& end) {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    }
+    std::optional<SDL_Point> FindSource(const std::string& end) {
+        return Find([&](const desktop::DrawItem& item) { return EndsWith(item.source, end); });
+    }
+    // The texts drawn on the upgrade dialog's buy button (its label and its price).
+    std::vector<desktop::DrawItem> BuyButtonTexts() {
+        std::vector<desktop::DrawItem> texts;
+        for (const desktop::DrawItem& item : Drawn()) {
+            if (item.kind == desktop::DrawItem::Kind::Text && item.source.find("UpgradeButton") != std::string::npos &&
+                !item.label.empty())
+                texts.push_back(item);
+        }
+        return texts;
+    }
 };
 
 TEST_F(DesktopMouseTest, ClicksAtDrawnPositionsBuildTheFirstFloorAndOpenItsUpgradeDialog) {
@@ -136,6 +154,35 @@ TEST_F(DesktopMouseTest, ClicksAtDrawnPositionsBuildTheFirstFloorAndOpenItsUpgra
     Click(*add);
     Run(2);
     EXPECT_FALSE(FindText("Add farm")) << "the click did not build the floor";
+
+    // The floor's status button once the tutorial shows it: the character's texts and the worker it
+    // points at are clicked on the way, as a player would.
+    std::optional<SDL_Point> status;
+    for (int second = 0; second < 120 && !status; ++second) {
+        if (Find([](const desktop::DrawItem& i) { return i.label == "speech_bubble"; })) {
+            Click({WIDTH / 2, HEIGHT / 2});
+        } else if (auto worker = FindSource("FarmerButton/Button")) {
+            Click(*worker);
+        }
+        status = FindSource("BasicFarm/StatusButton/Button");
+        Run(1);
+    }
+    ASSERT_TRUE(status) << "the floor's status button was never drawn";
+    EXPECT_TRUE(BuyButtonTexts().empty()) << "the dialog opened before the click";
+    Click(*status);
+    Run(1);
+    const std::vector<desktop::DrawItem> texts = BuyButtonTexts();
+    ASSERT_FALSE(texts.empty()) << "no upgrade dialog with its buy button was drawn";
+    bool price = false;
+    for (const desktop::DrawItem& t : texts) price = price || t.label.find_first_of("0123456789") != std::string::npos;
+    EXPECT_TRUE(price) << "the buy button shows no cost";
+
+    // The frame as the window shows it, kept beside the test's folder for a look.
+    desktop::SdlPainter painter(renderer, fonts);
+    painter.Paint(Drawn(), HEIGHT);
+    SDL_RenderPresent(renderer);
+    const std::filesystem::path png = std::filesystem::temp_directory_path() / "quenchola-desktop-mouse-upgrade.png";
+    EXPECT_EQ(IMG_SavePNG(surface, png.string().c_str()), 0) << IMG_GetError();
 }
 
 }  // namespace
