@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include <vector>
 
 #include "engine/Runtime.h"
@@ -12,6 +15,9 @@
 #include "ui/views/widgets/WidgetBuilders.h"
 #include "world/views/ChainScene.h"
 #include "world/scene/Game.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Touchscreen.h"
 #include "world/views/StandardPcControl.h"
 
 namespace game {
@@ -208,6 +214,62 @@ TEST_F(CameraTest, ALeftSceneNoLongerReachesTheCamera) {
     EXPECT_FLOAT_EQ(game->upperBoundY, upper);
     other->SetUpperBoundY(42);
     EXPECT_FLOAT_EQ(game->upperBoundY, 42.0f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(CameraTest, TheWheelMovesTheViewAStepANotchWithinItsBoundsAndLeavesTapsOn) {
+    Build(3, 2);
+    gate()->SetUpperBoundY(20);
+    const float start = CameraY();
+    engine::Touchscreen::Wheel(2);
+    Frame();
+    EXPECT_NEAR(CameraY(), start + 2 * Game::WHEEL_STEP, 1e-5) << "a notch up shows what lies higher";
+    EXPECT_FALSE(gate()->IsScrolling()) << "taps are not dropped after a wheel step";
+    engine::Touchscreen::Wheel(-1000);
+    Frame();
+    EXPECT_FLOAT_EQ(CameraY(), game->lowerBoundY);
+    Frame();
+    EXPECT_FLOAT_EQ(CameraY(), game->lowerBoundY) << "the wheel's move has no glide";
+}
+
+TEST_F(CameraTest, AChainsControlsAreDrawnOnWorldCanvasesAndATapWhereOneIsDrawnPressesIt) {
+    Build(1, 0);
+    Frame();
+    // The floor's buttons sit on world-space canvases, each a part of the screen's width, and a tap
+    // at the point where one is drawn reaches it.
+    std::vector<engine::Button*> buttons;
+    scene->gameObject().GetComponentsInChildren(buttons);
+    // The view on the built floor.
+    for (engine::Button* button : buttons) {
+        if (!button->gameObject().activeInHierarchy()) continue;
+        engine::Vector3 at = game->transform().Position();
+        at.y = button->transform().Position().y;
+        game->transform().SetPosition(at);
+        break;
+    }
+    Frame();
+    int drawn = 0;
+    for (engine::Button* button : buttons) {
+        engine::Canvas* canvas = engine::Canvas::Of(button->gameObject());
+        if (!canvas || canvas->rootCanvas()->renderMode() != engine::RenderMode::WorldSpace) continue;
+        std::optional<engine::Vector2> at = engine::Touchscreen::TapPoint(button->gameObject());
+        if (!at) continue;
+        std::optional<engine::Rect> rect = engine::Touchscreen::ScreenRect(button->gameObject());
+        ASSERT_TRUE(rect);
+        EXPECT_LT(rect->width, static_cast<float>(engine::Screen::width())) << button->gameObject().name();
+        int clicks = 0;
+        const auto listener = button->onClick.AddListener(std::function<void()>([&] { ++clicks; }));
+        engine::Touchscreen::Tap(*at);
+        button->onClick.RemoveListener(listener);
+        EXPECT_EQ(clicks, 1) << button->gameObject().name();
+        ++drawn;
+    }
+    EXPECT_GT(drawn, 0) << "no control of the chain is drawn where a tap reaches it";
 }
 
 }  // namespace
