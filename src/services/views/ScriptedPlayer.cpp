@@ -135,8 +135,9 @@ std::vector<Part> BuiltParts(StandardProductionChain& chain) {
         for (int32_t i = 0; i < caves->GetNumberOfCaves(); ++i) {
             StandardPumpHandler* cave = caves->GetCave(i);
             if (!cave || !cave->entityModel || !IsBuilt(*cave)) continue;
-            // Still lacks: the cave view's buttons, which the cave's view does not offer yet.
-            parts.push_back({cave, Area::Pump, nullptr, nullptr, nullptr});
+            PumpControl* view = cave->GetPumpControl();
+            parts.push_back({cave, Area::Pump, view ? view->GetWorkerButton() : nullptr,
+                             view ? view->GetStatusButton() : nullptr, view ? view->GetSupervisorPerson() : nullptr});
         }
     }
     if (chain.transportHandler) {
@@ -583,6 +584,11 @@ bool ScriptedPlayer::SavesForGoal(StandardProductionChain& chain) const {
     // once the cash and an hour of idle income cover it: spending then would only delay it.
     GenericWorld* world = root.worldsHandler ? root.worldsHandler->GetCurrentWorld() : nullptr;
     if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter) return false;
+    // Both goals are reached through the world map: while the game hides its button there is
+    // nothing to save for.
+    UIOverlay* overlay = root.uiOverlay.get();
+    BottomBar* bar = overlay ? overlay->GetBottomBar() : nullptr;
+    if (!bar || !Reachable(bar->worldButton.get())) return false;
     std::optional<GigaNumber> goal;
     if (chain.metrics && FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.Value() && !chain.metrics->isMaxPrestige.Value())
         goal = chain.metrics->prestigeUpgradeCosts.Value();
