@@ -338,7 +338,29 @@ bool ScriptedPlayer::Click(GenericButton* button) {
     return false;
 }
 
+bool ScriptedPlayer::UnderClosingDialog(GenericButton* button) {
+    engine::Button* target = button ? button->button.get() : nullptr;
+    if (!target || !target->AcceptsInput()) return false;
+    std::optional<engine::Rect> rect = engine::Touchscreen::ScreenRect(target->gameObject());
+    if (!rect) return false;
+    const engine::RaycastResult hit = engine::EventSystem::Raycast(rect->center());
+    for (engine::GameObject* o = hit.gameObject; o; o = o->Parent()) {
+        auto* dialog = o->GetComponent<StandardModal>();
+        if (!dialog) continue;
+        for (const engine::GameObject* t = &target->gameObject(); t; t = t->Parent()) {
+            if (t == o) return false;
+        }
+        return !dialog->IsOpen();
+    }
+    return false;
+}
+
 engine::Task<bool> ScriptedPlayer::Tap(GenericButton* button) {
+    // A dialog just closed still covers the screen while its close animation runs: a player waits
+    // for it to go.
+    engine::WeakRef<GenericButton> wanted(button);
+    for (int32_t i = 0; i < CLOSE_WAIT_FRAMES && UnderClosingDialog(wanted.get()); ++i) co_await engine::NextFrame();
+    button = wanted.get();
     if (!Click(button)) co_return false;
     for (int32_t i = 0; i < SETTLE_FRAMES; ++i) co_await engine::NextFrame();
     co_return true;

@@ -210,6 +210,8 @@ TEST_F(ScriptedPlayerTest, TheUpgradeFollowsTheBottleneckOrElseTheCheapestPart) 
     StandardProductionChain* chain = Shown();
     ASSERT_NE(chain, nullptr);
     ASSERT_EQ(player.Report().worlds[0].chains[0].cavesBuilt, 0);
+    // Every part's upgrade dialog within reach, as the tutorial reveals it later.
+    chain->standardOnboarding->SetWithStatusButtons(true);
     BottleneckHandler* handler = chain->metrics->pcStatistics->GetBottleneckHandler();
     ASSERT_NE(handler->onBottleneckChangeSubject, nullptr) << "published while shown";
     ProductiveEntityControl* floor = chain->farmHandler->GetFarm(0);
@@ -258,6 +260,7 @@ TEST_F(ScriptedPlayerTest, ABottleneckAtItsTopOrANearGoalKeepsTheCash) {
     PlayFor(player, 60);
     StandardProductionChain* chain = Shown();
     ASSERT_NE(chain, nullptr);
+    chain->standardOnboarding->SetWithStatusButtons(true);
     BottleneckHandler* handler = chain->metrics->pcStatistics->GetBottleneckHandler();
     ProductiveEntityControl* floor = chain->farmHandler->GetFarm(0);
     ProductiveEntityControl* factory = &chain->factoryHandler->GetFactory();
