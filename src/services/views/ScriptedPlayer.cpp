@@ -507,7 +507,6 @@ engine::Task<bool> ScriptedPlayer::Prestige(StandardProductionChain& chain) {
     if (metrics.isMaxPrestige.Value()) co_return false;
     if (world->worldMetrics->moneyCounter->Value() < metrics.prestigeUpgradeCosts.Value()) co_return false;
     const PcId pcId = chain.pcId;
-    GenericProductionChain* land = world->GetPC(pcId.pcTheme);
     const int32_t level = metrics.prestigeLevel ? metrics.prestigeLevel->Value() : 0;
     WorldModalHandler* presenter = co_await OpenMap();
     WorldOverviewModalHandler* overview = presenter ? presenter->GetOverview() : nullptr;
@@ -525,9 +524,10 @@ engine::Task<bool> ScriptedPlayer::Prestige(StandardProductionChain& chain) {
     TextButton* prestige = card ? card->prestigeButton.get() : nullptr;
     const bool opened = co_await Tap(prestige ? prestige->GetTemplateButton() : nullptr);
     const bool confirmed = opened && co_await Tap(modal->GetUpgradeButton());
-    // The prestige level of the land tells whether it ran; the chain on screen is a new one then.
+    // The prestige level of the land tells whether it ran; the world may have made the chain anew
+    // by then.
     GenericProductionChain* after = world->GetPC(pcId.pcTheme);
-    const bool ran = confirmed && after == land && after && after->metrics && after->metrics->prestigeLevel &&
+    const bool ran = confirmed && after && after->metrics && after->metrics->prestigeLevel &&
                      after->metrics->prestigeLevel->Value() > level;
     if (!ran) {
         if (modal->IsOpen()) co_await CloseDialog(modal);
@@ -596,7 +596,6 @@ engine::Task<WorldModalHandler*> ScriptedPlayer::OpenMap() {
     if (!presenter || !presenter->GetModal()) co_return nullptr;
     UIOverlay* overlay = root.uiOverlay.get();
     BottomBar* bar = overlay ? overlay->GetBottomBar() : nullptr;
-    if (!co_await Tap(bar ? bar->worldButton.get() : nullptr)) co_return nullptr;
     co_return presenter;
 }
 
