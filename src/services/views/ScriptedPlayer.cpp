@@ -596,6 +596,7 @@ engine::Task<WorldModalHandler*> ScriptedPlayer::OpenMap() {
     if (!presenter || !presenter->GetModal()) co_return nullptr;
     UIOverlay* overlay = root.uiOverlay.get();
     BottomBar* bar = overlay ? overlay->GetBottomBar() : nullptr;
+    if (!co_await Tap(bar ? bar->worldButton.get() : nullptr)) co_return nullptr;
     co_return presenter;
 }
 
