@@ -608,9 +608,14 @@ bool ScriptedPlayer::SavesForGoal(StandardProductionChain& chain) const {
     std::optional<GigaNumber> goal;
     if (chain.metrics && FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.Value() && !chain.metrics->isMaxPrestige.Value())
         goal = chain.metrics->prestigeUpgradeCosts.Value();
-    for (const auto& [theme, pc] : world->GetAllPcs()) {
-        if (!pc || !OnSale(*pc)) continue;
-        if (!goal || pc->metrics->buildCosts.Value() < *goal) goal = pc->metrics->buildCosts.Value();
+    // A land counts once the map is within reach (the tutorial reveals its button).
+    const UIOverlay* overlay = root.uiOverlay.get();
+    const BottomBar* bar = overlay ? overlay->bottomBar.get() : nullptr;
+    if (bar && Reachable(bar->worldButton.get())) {
+        for (const auto& [theme, pc] : world->GetAllPcs()) {
+            if (!pc || !OnSale(*pc)) continue;
+            if (!goal || pc->metrics->buildCosts.Value() < *goal) goal = pc->metrics->buildCosts.Value();
+        }
     }
     if (!goal) return false;
     const GigaNumber reach = world->worldMetrics->moneyCounter->Value() +

@@ -120,7 +120,10 @@ TEST_F(ScriptedPlayerTest, ANewGameTurnsHarvestsIntoCashThenMoreFloorsCavesAndUp
     ScriptedPlayer player(*root);
     // The first land alone: the second land and the prestige, which would take its cash, are kept
     // out of the way.
-    FeatureToggles::Instance().QuencholaLand(GenericProductionChain::PcTheme::CherryQuenchola).SetValue(false);
+    for (const auto& [theme, pc] : world->GetAllPcs()) {
+        if (theme != chain->pcId.pcTheme && FeatureToggles::Instance().QUENCHOLA_LANDS.Contains(theme))
+            FeatureToggles::Instance().QuencholaLand(theme).SetValue(false);
+    }
     FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.SetValue(false);
 
     PlayFor(player, 60);
