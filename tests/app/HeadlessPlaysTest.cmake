@@ -11,7 +11,7 @@ if(NOT code STREQUAL "0")
     message(FATAL_ERROR "exit ${code}\n${out}\n${err}")
 endif()
 foreach(expected "game time:   360.0 s" "plays:       3 of 3, 120 s each, the game closed for 600 s in between"
-                 "restarts:    2 checked, everything reached came back" "milestone:   1 s floors 1 (1 s with the time away)"
+                 "restarts:    2 checked, everything reached came back"
                  "play 3:      ends at 360 s (1560 s with the time away), lands: Quenchola GlimberryQuenchola prestige 1"
                  "world:       Quenchola 1 lands bought")
     string(FIND "${out}" "${expected}" at)
@@ -19,6 +19,10 @@ foreach(expected "game time:   360.0 s" "plays:       3 of 3, 120 s each, the ga
         message(FATAL_ERROR "no '${expected}' in\n${out}\n${err}")
     endif()
 endforeach()
+# The first floor within the first seconds: the tutorial's first taps build it.
+if(NOT out MATCHES "milestone:   [1-9] s floors 1 \\([1-9] s with the time away\\)")
+    message(FATAL_ERROR "no first floor within 10 s in\n${out}\n${err}")
+endif()
 string(FIND "${out}" "FAILED" at)
 if(NOT at EQUAL -1)
     message(FATAL_ERROR "a restart fault in\n${out}")

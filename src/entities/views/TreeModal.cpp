@@ -12,7 +12,8 @@ namespace game {
 namespace {
 
 // Layout of the dialog's content, in the dialog's reference pixels.
-constexpr engine::Vector2 PANEL_SIZE{720, 1000};
+// Tall enough that the buttons stay clear of the snackbar along the panel's bottom.
+constexpr engine::Vector2 PANEL_SIZE{720, 1200};
 constexpr engine::Vector2 TREE_SIZE{300, 360};
 constexpr engine::Vector2 TEXT_SIZE{640, 80};
 constexpr engine::Vector2 ROW_SIZE{640, 80};

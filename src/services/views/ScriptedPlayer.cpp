@@ -339,7 +339,29 @@ bool ScriptedPlayer::Click(GenericButton* button) {
     return false;
 }
 
+bool ScriptedPlayer::UnderClosingDialog(GenericButton* button) {
+    engine::Button* target = button ? button->button.get() : nullptr;
+    if (!target || !target->AcceptsInput()) return false;
+    std::optional<engine::Rect> rect = engine::Touchscreen::ScreenRect(target->gameObject());
+    if (!rect) return false;
+    const engine::RaycastResult hit = engine::EventSystem::Raycast(rect->center());
+    for (engine::GameObject* o = hit.gameObject; o; o = o->Parent()) {
+        auto* dialog = o->GetComponent<StandardModal>();
+        if (!dialog) continue;
+        for (const engine::GameObject* t = &target->gameObject(); t; t = t->Parent()) {
+            if (t == o) return false;
+        }
+        return !dialog->IsOpen();
+    }
+    return false;
+}
+
 engine::Task<bool> ScriptedPlayer::Tap(GenericButton* button) {
+    // A dialog just closed still covers the screen while its close animation runs: a player waits
+    // for it to go.
+    engine::WeakRef<GenericButton> wanted(button);
+    for (int32_t i = 0; i < CLOSE_WAIT_FRAMES && UnderClosingDialog(wanted.get()); ++i) co_await engine::NextFrame();
+    button = wanted.get();
     if (!Click(button)) co_return false;
     for (int32_t i = 0; i < SETTLE_FRAMES; ++i) co_await engine::NextFrame();
     co_return true;
@@ -486,7 +508,6 @@ engine::Task<bool> ScriptedPlayer::Prestige(StandardProductionChain& chain) {
     if (metrics.isMaxPrestige.Value()) co_return false;
     if (world->worldMetrics->moneyCounter->Value() < metrics.prestigeUpgradeCosts.Value()) co_return false;
     const PcId pcId = chain.pcId;
-    GenericProductionChain* land = world->GetPC(pcId.pcTheme);
     const int32_t level = metrics.prestigeLevel ? metrics.prestigeLevel->Value() : 0;
     WorldModalHandler* presenter = co_await OpenMap();
     WorldOverviewModalHandler* overview = presenter ? presenter->GetOverview() : nullptr;
@@ -504,9 +525,10 @@ engine::Task<bool> ScriptedPlayer::Prestige(StandardProductionChain& chain) {
     TextButton* prestige = card ? card->prestigeButton.get() : nullptr;
     const bool opened = co_await Tap(prestige ? prestige->GetTemplateButton() : nullptr);
     const bool confirmed = opened && co_await Tap(modal->GetUpgradeButton());
-    // The prestige level of the land tells whether it ran; the chain on screen is a new one then.
+    // The prestige level of the land tells whether it ran; the world may have made the chain anew
+    // by then.
     GenericProductionChain* after = world->GetPC(pcId.pcTheme);
-    const bool ran = confirmed && after == land && after && after->metrics && after->metrics->prestigeLevel &&
+    const bool ran = confirmed && after && after->metrics && after->metrics->prestigeLevel &&
                      after->metrics->prestigeLevel->Value() > level;
     if (!ran) {
         if (modal->IsOpen()) co_await CloseDialog(modal);
@@ -592,9 +614,14 @@ bool ScriptedPlayer::SavesForGoal(StandardProductionChain& chain) const {
     std::optional<GigaNumber> goal;
     if (chain.metrics && FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.Value() && !chain.metrics->isMaxPrestige.Value())
         goal = chain.metrics->prestigeUpgradeCosts.Value();
-    for (const auto& [theme, pc] : world->GetAllPcs()) {
-        if (!pc || !OnSale(*pc)) continue;
-        if (!goal || pc->metrics->buildCosts.Value() < *goal) goal = pc->metrics->buildCosts.Value();
+    // A land counts once the map is within reach (the tutorial reveals its button).
+    const UIOverlay* overlay = root.uiOverlay.get();
+    const BottomBar* bar = overlay ? overlay->bottomBar.get() : nullptr;
+    if (bar && Reachable(bar->worldButton.get())) {
+        for (const auto& [theme, pc] : world->GetAllPcs()) {
+            if (!pc || !OnSale(*pc)) continue;
+            if (!goal || pc->metrics->buildCosts.Value() < *goal) goal = pc->metrics->buildCosts.Value();
+        }
     }
     if (!goal) return false;
     const GigaNumber reach = world->worldMetrics->moneyCounter->Value() +

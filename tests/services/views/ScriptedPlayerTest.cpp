@@ -22,6 +22,7 @@
 #include "entities/pump/StandardPumpHandler.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
 #include "onboarding/steps/BeachDetailsStep.h"
+#include "onboarding/steps/GlobalOnboarding.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "ui/views/dialogs/ModalCollection.h"
 #include "ui/views/dialogs/ModalHandler.h"
@@ -119,7 +120,10 @@ TEST_F(ScriptedPlayerTest, ANewGameTurnsHarvestsIntoCashThenMoreFloorsCavesAndUp
     ScriptedPlayer player(*root);
     // The first land alone: the second land and the prestige, which would take its cash, are kept
     // out of the way.
-    FeatureToggles::Instance().QuencholaLand(GenericProductionChain::PcTheme::CherryQuenchola).SetValue(false);
+    for (const auto& [theme, pc] : world->GetAllPcs()) {
+        if (theme != chain->pcId.pcTheme && FeatureToggles::Instance().QUENCHOLA_LANDS.Contains(theme))
+            FeatureToggles::Instance().QuencholaLand(theme).SetValue(false);
+    }
     FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.SetValue(false);
 
     PlayFor(player, 60);
@@ -170,6 +174,8 @@ TEST_F(ScriptedPlayerTest, PrestigesOnceTheCashMeetsThePriceAndTheNewLevelSurviv
     ASSERT_GE(player.Report().worlds[0].chains[0].floorsBuilt, 1);
     ASSERT_EQ(before->metrics->prestigeLevel->Value(), 1);
     const PcId pcId = before->pcId;
+    // The map opens by the world button, which the tutorial reveals later.
+    root->globalOnboarding->SetWithWorldButton(true);
     // The second land costs less and would go first.
     FeatureToggles::Instance().QuencholaLand(GenericProductionChain::PcTheme::CherryQuenchola).SetValue(false);
 
@@ -210,6 +216,8 @@ TEST_F(ScriptedPlayerTest, TheUpgradeFollowsTheBottleneckOrElseTheCheapestPart) 
     StandardProductionChain* chain = Shown();
     ASSERT_NE(chain, nullptr);
     ASSERT_EQ(player.Report().worlds[0].chains[0].cavesBuilt, 0);
+    // Every part's upgrade dialog within reach, as the tutorial reveals it later.
+    chain->standardOnboarding->SetWithStatusButtons(true);
     BottleneckHandler* handler = chain->metrics->pcStatistics->GetBottleneckHandler();
     ASSERT_NE(handler->onBottleneckChangeSubject, nullptr) << "published while shown";
     ProductiveEntityControl* floor = chain->farmHandler->GetFarm(0);
@@ -258,6 +266,7 @@ TEST_F(ScriptedPlayerTest, ABottleneckAtItsTopOrANearGoalKeepsTheCash) {
     PlayFor(player, 60);
     StandardProductionChain* chain = Shown();
     ASSERT_NE(chain, nullptr);
+    chain->standardOnboarding->SetWithStatusButtons(true);
     BottleneckHandler* handler = chain->metrics->pcStatistics->GetBottleneckHandler();
     ProductiveEntityControl* floor = chain->farmHandler->GetFarm(0);
     ProductiveEntityControl* factory = &chain->factoryHandler->GetFactory();
@@ -327,18 +336,29 @@ TEST_F(ScriptedPlayerTest, BuysTheNextLandOnTheWorldMapOnceItsPriceIsMetAndPlays
     PlayFor(player, 60);
     StandardProductionChain* first = Shown();
     ASSERT_NE(first, nullptr);
-    GenericProductionChain* cherry = root->worldsHandler->GetCurrentWorld()->GetPC(GenericProductionChain::PcTheme::CherryQuenchola);
-    const GigaNumber price = cherry->metrics->buildCosts.Value();
+    // With every land on sale the raspberry land costs least and comes next.
+    GenericProductionChain* next = root->worldsHandler->GetCurrentWorld()->GetPC(GenericProductionChain::PcTheme::RaspberryQuenchola);
+    const GigaNumber price = next->metrics->buildCosts.Value();
+    // The map opens by the world button, which the tutorial reveals later.
+    root->globalOnboarding->SetWithWorldButton(true);
     Cash().SetValue(price);
     LookOnce(player);
-    EXPECT_TRUE(player.Report().TimeOf("land CherryQuenchola"));
-    EXPECT_EQ(cherry->GetPcBuildMode().Value(), GenericPCMetrics::PcBuildMode::Bought);
+    EXPECT_TRUE(player.Report().TimeOf("land RaspberryQuenchola"));
+    EXPECT_EQ(next->GetPcBuildMode().Value(), GenericPCMetrics::PcBuildMode::Bought);
     PlayFor(player, 60);
-    EXPECT_EQ(Shown(), cherry) << "the new land is on screen";
+    EXPECT_EQ(Shown(), next) << "the new land is on screen";
     EXPECT_FALSE(ModalHandler::Instance()->IsRegistered(root->worldsHandler->GetWorldModalHandler()->GetModal()));
     const ScriptedPlayerReport report = player.Report();
-    ASSERT_EQ(report.worlds[0].chains.size(), 2u);
-    EXPECT_GE(report.worlds[0].chains[1].floorsBuilt, 1) << "the player plays the new land\n" << report.ToJson();
+    ASSERT_FALSE(report.worlds.empty());
+    int32_t bought = 0;
+    const ScriptedPlayerReport::Chain* played = nullptr;
+    for (const ScriptedPlayerReport::Chain& chain : report.worlds[0].chains) {
+        if (chain.buildMode == "Bought") ++bought;
+        if (chain.theme == "RaspberryQuenchola") played = &chain;
+    }
+    EXPECT_EQ(bought, 2) << "the first land and the new one";
+    ASSERT_NE(played, nullptr);
+    EXPECT_GE(played->floorsBuilt, 1) << "the player plays the new land\n" << report.ToJson();
 }
 
 }  // namespace
