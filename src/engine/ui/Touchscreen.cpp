@@ -61,16 +61,22 @@ std::optional<Rect> Touchscreen::ScreenRect(const GameObject& object) {
 std::optional<Vector2> Touchscreen::TapPoint(const GameObject& target) {
     std::optional<Rect> rect = ScreenRect(target);
     if (!rect || rect->width <= 0 || rect->height <= 0) return std::nullopt;
-    const Vector2 centre = rect->center();
-    if (centre.x < 0 || centre.y < 0 || centre.x >= static_cast<float>(Screen::width()) ||
-        centre.y >= static_cast<float>(Screen::height())) {
-        return std::nullopt;
-    }
-    // The click goes to the target or to the control it belongs to (a root above it).
-    RaycastResult hit = EventSystem::Raycast(centre);
-    const GameObject* receiver = EventSystem::GetEventHandler<PointerClickHandler>(hit.gameObject);
-    for (const GameObject* o = &target; o; o = o->Parent()) {
-        if (o == receiver) return centre;
+    // The middle first; where something covers it, the parts of the control still in sight.
+    const Vector2 c = rect->center();
+    const float dx = rect->width / 4;
+    const float dy = rect->height / 4;
+    for (Vector2 point : {c, Vector2{c.x, c.y - dy}, Vector2{c.x, c.y + dy}, Vector2{c.x - dx, c.y},
+                          Vector2{c.x + dx, c.y}}) {
+        if (point.x < 0 || point.y < 0 || point.x >= static_cast<float>(Screen::width()) ||
+            point.y >= static_cast<float>(Screen::height())) {
+            continue;
+        }
+        // The click goes to the target or to the control it belongs to (a root above it).
+        RaycastResult hit = EventSystem::Raycast(point);
+        const GameObject* receiver = EventSystem::GetEventHandler<PointerClickHandler>(hit.gameObject);
+        for (const GameObject* o = &target; o; o = o->Parent()) {
+            if (o == receiver) return point;
+        }
     }
     return std::nullopt;
 }

@@ -19,9 +19,10 @@ public:
     static void Release(int touchId, Vector2 screenPoint);
     // Notches of the wheel (positive scrolls up).
     static void Wheel(float notches);
-    // Where a finger taps the object: the centre of its rectangle on screen, when the event system's
-    // ray cast there reaches it first (it is drawn, on the screen, on top and takes the click, itself
-    // or through the control above it that handles clicks); none otherwise.
+    // Where a finger taps the object: the centre of its rectangle on screen, or where that is covered
+    // a point halfway to an edge, when the event system's ray cast there reaches it first (it is
+    // drawn, on the screen, on top and takes the click, itself or through the control above it that
+    // handles clicks); none otherwise.
     static std::optional<Vector2> TapPoint(const GameObject& target);
     // The object's rectangle on screen, as its canvas shows it; none outside an enabled canvas.
     static std::optional<Rect> ScreenRect(const GameObject& object);

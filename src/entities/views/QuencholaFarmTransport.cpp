@@ -69,7 +69,7 @@ QuencholaFarmTransport* QuencholaFarmTransport::Build(engine::GameObject& root) 
     view->wagonButton = widgets::BuildSimpleButton(widgets::AddSized(*wagon, "WagonButton", {96, 96}),
                                                    ButtonType::NotDefined);
 
-    view->statusButton = widgets::BuildSimpleButton(widgets::AddSized(root, "StatusButton", {96, 96}, {0.05f, 0.6f}),
+    view->statusButton = widgets::BuildSimpleButton(widgets::AddSized(root, "StatusButton", {96, 96}, {0.05f, 0.9f}),
                                                     ButtonType::TransportStatusButton);
     engine::GameObject& level = widgets::AddSized(root, "LevelCountText", {160, 48}, {0.05f, 0.4f});
     view->levelCountText = widgets::AddText(level, "0", 32, true);

@@ -330,9 +330,10 @@ bool ScriptedPlayer::Click(GenericButton* button) {
     std::optional<engine::Rect> rect = engine::Touchscreen::ScreenRect(target->gameObject());
     engine::Camera* camera = engine::Camera::main();
     if (!canvas || !rect || !camera || canvas->rootCanvas()->renderMode() != engine::RenderMode::WorldSpace) return false;
+    // Off screen, or on it but under the bars at its edges: brought toward the middle.
     const float height = static_cast<float>(engine::Screen::height());
     const float y = rect->center().y;
-    if (y >= 0 && y < height) return false;
+    if (y >= height * (0.5f - SCROLL_MARGIN) && y < height * (0.5f + SCROLL_MARGIN)) return false;
     const float away = (y - height / 2) * camera->WorldUnitsPerPixel();
     const float notches = std::clamp(std::round(away / Game::WHEEL_STEP), -MAX_WHEEL_NOTCHES, MAX_WHEEL_NOTCHES);
     if (notches != 0) engine::Touchscreen::Wheel(notches);
@@ -614,14 +615,9 @@ bool ScriptedPlayer::SavesForGoal(StandardProductionChain& chain) const {
     std::optional<GigaNumber> goal;
     if (chain.metrics && FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.Value() && !chain.metrics->isMaxPrestige.Value())
         goal = chain.metrics->prestigeUpgradeCosts.Value();
-    // A land counts once the map is within reach (the tutorial reveals its button).
-    const UIOverlay* overlay = root.uiOverlay.get();
-    const BottomBar* bar = overlay ? overlay->bottomBar.get() : nullptr;
-    if (bar && Reachable(bar->worldButton.get())) {
-        for (const auto& [theme, pc] : world->GetAllPcs()) {
-            if (!pc || !OnSale(*pc)) continue;
-            if (!goal || pc->metrics->buildCosts.Value() < *goal) goal = pc->metrics->buildCosts.Value();
-        }
+    for (const auto& [theme, pc] : world->GetAllPcs()) {
+        if (!pc || !OnSale(*pc)) continue;
+        if (!goal || pc->metrics->buildCosts.Value() < *goal) goal = pc->metrics->buildCosts.Value();
     }
     if (!goal) return false;
     const GigaNumber reach = world->worldMetrics->moneyCounter->Value() +

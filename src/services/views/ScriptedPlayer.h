@@ -121,6 +121,9 @@ public:
     static constexpr int32_t TOUCH_ID = 7;
     // The wheel's most notches toward a control off screen at one try.
     static constexpr float MAX_WHEEL_NOTCHES = 20;
+    // A covered control of the chain this far from the screen's middle (a part of its height) is
+    // scrolled toward it.
+    static constexpr float SCROLL_MARGIN = 0.25f;
     // Frames a tap waits at most for a closing dialog over its button to go.
     static constexpr int32_t CLOSE_WAIT_FRAMES = 60;
     // Frames a hire may take to join after the figure's tap.
@@ -135,7 +138,7 @@ public:
 
     // A tap at the button where it is drawn, through the touchscreen; false (and nothing tapped) when
     // the button is missing, takes no input, or something else is on top of it there. A button of the
-    // chain off screen makes the wheel scroll toward it instead.
+    // chain off screen or under the bars makes the wheel scroll toward it instead.
     static bool Click(GenericButton* button);
     // Whether a dialog that is closing, still on screen, takes the taps meant for the button.
     static bool UnderClosingDialog(GenericButton* button);

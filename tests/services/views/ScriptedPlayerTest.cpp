@@ -267,6 +267,8 @@ TEST_F(ScriptedPlayerTest, ABottleneckAtItsTopOrANearGoalKeepsTheCash) {
     StandardProductionChain* chain = Shown();
     ASSERT_NE(chain, nullptr);
     chain->standardOnboarding->SetWithStatusButtons(true);
+    // The goals are reached through the world map.
+    root->globalOnboarding->SetWithWorldButton(true);
     BottleneckHandler* handler = chain->metrics->pcStatistics->GetBottleneckHandler();
     ProductiveEntityControl* floor = chain->farmHandler->GetFarm(0);
     ProductiveEntityControl* factory = &chain->factoryHandler->GetFactory();
