@@ -4,7 +4,7 @@
 
 #include "ads/AdManager.h"
 #include "chain/ChainSignals.h"
-#include "ui/dialogs/InfoBanners.h"
+#include "core/state/InfoBanners.h"
 #include "chain/EntityEnvironment.h"
 #include "chain/IdleCashHandler.h"
 #include "chain/actions/BoostIncomeAction.h"
@@ -22,6 +22,7 @@
 #include "engine/MainLoop.h"
 #include "engine/RxTime.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
+#include "ui/dialogs/MilestonePopups.h"
 #include "ui/localisation/Translator.h"
 #include "onboarding/steps/GenericPCOnboarding.h"
 #include "services/analytics/StatisticsTracking.h"
@@ -36,6 +37,7 @@ namespace game {
 namespace {
 
 constexpr float BANNER_SECONDS = 1.5f;
+constexpr int32_t IDLE_CASH_POPUP_SECONDS = 2;
 
 VIPManager* Vip() {
     GameState* root = GameState::InstanceIfExists();
@@ -247,10 +249,9 @@ void GenericProductionChain::onCollectIdleCashWithBottlecaps(const GigaNumber& a
 // what gathered while an ad played.
 void GenericProductionChain::collectIdleCash(const GigaNumber& amount, bool showMilestone) {
     if (showMilestone) {
-        // Still lacks: AnimationManager::InitializeAndShowMileStoneModal with the world's cash icon;
-        // until then the pop-up is written to the log.
-        engine::Log::Info("[GenericProductionChain] Congratulation pop-up (2 s): " +
-                          Translator::Instance().T("Congrats") + " " + amount.ToString());
+        const std::string headline = Translator::Instance().T("Congrats");
+        engine::Log::Info("[GenericProductionChain] Congratulation pop-up (2 s): " + headline + " " + amount.ToString());
+        MilestonePopups::Show(headline, amount.ToString(), IconTypes::IconId::Cash, IDLE_CASH_POPUP_SECONDS);
     }
     if (!world || !world->worldMetrics) {
         engine::Log::Error("[GenericProductionChain] no wallet for the idle cash of " + pcId.GetShortId());

@@ -30,6 +30,7 @@
 #include "ui/views/hud/UIOverlay.h"
 #include "ui/views/localisation/GenericText.h"
 #include "ui/views/widgets/TemplateButton.h"
+#include "ui/dialogs/MilestonePopups.h"
 #include "world/startup/LoadedGameObject.h"
 #include "world/views/LoadingModalHandler.h"
 #include "world/worlds/WorldDataLoader.h"
@@ -295,11 +296,22 @@ TEST_F(IdleCashTest, EachCollectPaysItsFactorOnce) {
         ASSERT_TRUE(DialogOpen());
         const GigaNumber before = Cash();
         engine::LogCapture log;
+        std::vector<MilestonePopups::Request> popUps;
+        engine::rx::Subscription asked =
+            MilestonePopups::Requests().Subscribe([&](const MilestonePopups::Request& r) { popUps.push_back(r); });
         c.collect();
         Advance(1);
         EXPECT_FALSE(DialogOpen());
         EXPECT_EQ(Cash(), before + GigaNumber(c.paid));
         EXPECT_EQ(log.Contains("Congratulation pop-up"), c.popUp);
+        ASSERT_EQ(popUps.size(), c.popUp ? 1u : 0u);
+        if (c.popUp) {
+            EXPECT_EQ(popUps[0].headline, "Congrats");
+            EXPECT_EQ(popUps[0].valueTexts, std::vector<std::string>{GigaNumber(c.paid).ToString()});
+            EXPECT_EQ(popUps[0].icons, std::vector<IconTypes::IconId>{IconTypes::IconId::Cash});
+            EXPECT_EQ(popUps[0].showSeconds, 2);
+            EXPECT_FALSE(popUps[0].collection);
+        }
         EXPECT_EQ(root->SuperCashCounter->Value(), c.capsLeft);
         EXPECT_EQ(Metrics().collectableIdleCash.Value(), GigaNumber());
     }

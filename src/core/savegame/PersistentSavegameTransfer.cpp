@@ -9,6 +9,7 @@
 #include "core/savegame/BinaryJsonTree.h"
 #include "core/savegame/PersistentSavegame.h"
 #include "core/savegame/SavegameNode.h"
+#include "core/state/InfoBanners.h"
 #include "core/values/LocalDateTime.h"
 #include "core/values/TextTranslation.h"
 #include "engine/FileSystem.h"
@@ -32,10 +33,11 @@ constexpr const char* DOWNLOAD_FAILED = "Savegame download failed.";
 constexpr const char* DOWNLOADED = "New savegame downloaded. Please restart the game now!";
 
 void ShowInfoBanner(const std::string& englishText, double seconds) {
-    // Still lacks: AnimationManager::ShowInfoBanner; until then the banner is written to the log.
+    const std::string text = TextTranslation::T(englishText);
     char shown[32];
     std::snprintf(shown, sizeof shown, "%g", seconds);
-    engine::Log::Info(LOG_PREFIX + "Info banner (" + shown + " s): " + TextTranslation::T(englishText));
+    engine::Log::Info(LOG_PREFIX + "Info banner (" + shown + " s): " + text);
+    InfoBanners::Show(text, seconds);
 }
 
 std::string Lowered(std::string text) {

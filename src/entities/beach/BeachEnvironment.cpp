@@ -5,6 +5,7 @@
 #include "chain/GenericPCMetrics.h"
 #include "chain/StandardProductionChain.h"
 #include "core/state/GameState.h"
+#include "core/state/InfoBanners.h"
 #include "economy/shop/VIPManager.h"
 #include "engine/Log.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
@@ -73,9 +74,8 @@ Bool& GameBeachEnvironment::SlotmachineEnabled() { return FeatureToggles::Instan
 // Still lacks: the slot-machine dialog (SlotmachineHandler.OpenSlotmachineModal).
 void GameBeachEnvironment::OpenSlotmachine() { engine::Log::Info("[BeachManager] The slot machine is not built yet."); }
 
-// Still lacks: the info banner of AnimationManager.ShowInfoBanner; until then the message is logged.
-void GameBeachEnvironment::ShowInfoBanner(const std::string& message, float) {
-    engine::Log::Info("[Banner] " + message);
+void GameBeachEnvironment::ShowInfoBanner(const std::string& message, float seconds) {
+    InfoBanners::Show(message, seconds);
 }
 
 void GameBeachEnvironment::LogClickOnObject(const std::string& name) {

@@ -17,6 +17,7 @@
 #include "onboarding/guidance/OnboardingClickStateMachine.h"
 #include "onboarding/guidance/OnboardingStateMachineTools.h"
 #include "onboarding/guidance/TutorialScene.h"
+#include "ui/dialogs/OnboardingPointers.h"
 #include "ui/dialogs/OpenDialogs.h"
 
 namespace game {
@@ -161,11 +162,12 @@ void PumpClick::ContinueStep(bool isOpen) {
     StandardPumpHandler* cave = chain && chain->pumpHandler ? chain->pumpHandler->GetCave(0) : nullptr;
     engine::GameObject* worker = cave ? WorkerButtonOf(cave) : nullptr;
     if (!worker) return;
-    // Still lacks: the animation manager's onboarding pointer at the worker button, which the
-    // interface does not offer yet; the ring alone marks the button.
+    const engine::Vector3 at = worker->transform().Position();
+    OnboardingPointers::Show(at.x, at.y, at.z, GetName(), 0);
     if (Guidance* guidance = Guidance::Current()) guidance->FocusRingAt(worker);
 }
 void PumpClick::ResolveStep() {
+    OnboardingPointers::Hide(GetName(), 0);
     if (Guidance* guidance = Guidance::Current()) guidance->FocusRingOut();
     OnFinishedStep(true);
 }

@@ -14,6 +14,7 @@ namespace game {
 namespace {
 
 constexpr float HAND_SIZE = 160;
+constexpr const char* HAND_SPRITE = "Onboarding/hand";
 
 }  // namespace
 
@@ -21,8 +22,9 @@ FocusPointer* FocusPointer::Build(engine::GameObject& root) {
     auto* pointer = root.AddComponent<FocusPointer>();
     engine::GameObject& container = widgets::AddSized(root, "MoveContainer", {HAND_SIZE, HAND_SIZE}, {0, 0});
     engine::GameObject& hand = widgets::AddStretched(container, "Hand");
-    // Still lacks: the hand's sprite; a translucent square stands in for it.
-    if (auto* image = widgets::AddImage(hand, "")) {
+    // Still lacks: the hand's art; a translucent placeholder of its name stands in for it. Its
+    // fingertip is the picture's lower-left corner, which is placed on the target.
+    if (auto* image = widgets::AddImage(hand, HAND_SPRITE)) {
         image->color = engine::Color{1, 0.85f, 0.6f, 0.8f};
         image->raycastTarget = false;
         image->SetEnabled(false);
@@ -138,12 +140,7 @@ void FocusPointer::Place(engine::GameObject* object, bool animated) {
 
 void FocusPointer::animatorShowPointer(bool show, bool withAnimation) {
     engine::Animator* animator = moveAnimator.get();
-    shown = show;
-    if (engine::GameObject* container = moveContainer.get()) {
-        if (auto* hand = container->Find("Hand")) {
-            if (auto* image = hand->GetComponent<engine::Image>()) image->SetEnabled(show);
-        }
-    }
+    SetHandShown(show);
     if (!animator) return;
     animator->SetSpeed(1.0f / (show ? moveInSpeed : moveOutSpeed));
     // The latest trigger decides where the hand ends up: one set earlier in the same frame goes.
@@ -207,10 +204,20 @@ void FocusPointer::AnimatorEndTrigger() {
     ongoingPointerAnimation.OnNext(false);
 }
 
+void FocusPointer::SetHandShown(bool show) {
+    shown = show;
+    if (engine::GameObject* container = moveContainer.get()) {
+        if (auto* hand = container->Find("Hand")) {
+            if (auto* image = hand->GetComponent<engine::Image>()) image->SetEnabled(show);
+        }
+    }
+}
+
 engine::Task<void> FocusPointer::ShowPointer(bool show, bool withAnimation) {
     if (isMovedIn == show) co_return;
     isMovedIn = show;
-    shown = show;
+    // The hand is seen on both paths that move it, this one and the triggers.
+    SetHandShown(show);
     if (engine::Animator* a = moveAnimator.get()) {
         a->SetSpeed(1.0f / (show ? moveInSpeed : moveOutSpeed));
         std::string state = std::string(withAnimation ? "Move" : "Is") + (show ? "In" : "Out") + "Animation";

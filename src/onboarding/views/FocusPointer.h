@@ -72,6 +72,7 @@ private:
     void Play(const Guidance::HandRequest& request);
     engine::rx::Observable<bool> betterShowPointer(bool show, bool withAnimation);
     void animatorShowPointer(bool show, bool withAnimation);
+    void SetHandShown(bool show);
     void Place(engine::GameObject* object, bool animated);
     void PlaceEveryFrame();
 

@@ -18,7 +18,7 @@
 #include "services/events/RewardedAdEvent.h"
 #include "services/events/SupercashEvent.h"
 #include "services/player/SoundManager.h"
-#include "ui/dialogs/InfoBanners.h"
+#include "core/state/InfoBanners.h"
 #include "ui/localisation/Translator.h"
 
 namespace game {

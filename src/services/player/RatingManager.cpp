@@ -17,6 +17,8 @@
 #include "services/events/EventHandler.h"
 #include "services/events/GameEvent.h"
 #include "services/player/LinkManager.h"
+#include "ui/dialogs/MilestonePopups.h"
+#include "ui/localisation/Translator.h"
 
 namespace game {
 
@@ -111,8 +113,8 @@ void RatingManager::onModalIsClosed(DialogTypes::CloseType closeType, int32_t in
 void RatingManager::CollectReward() {
     if (PersistentSavegame* store = PersistentSavegame::Instance())
         store->UnsubscribeOnResume(this, &RatingManager::CollectReward);
-    // Still lacks: the milestone pop-up ("Congratulations", "200", the bottle-cap icon, 2 s), which
-    // the animation manager does not offer yet.
+    MilestonePopups::Show(Translator::Instance().T("Congratulations"), std::to_string(REWARD_VALUE),
+                          IconTypes::IconId::BottleCaps, REWARD_POPUP_SECONDS);
     GameState* root = GameState::InstanceIfExists();
     if (root && root->SuperCashCounter)
         root->SuperCashCounter->ObtainSupercashReward(GameEvent::EventType::ObtainSupercashRewardRating, REWARD_VALUE);

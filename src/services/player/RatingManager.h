@@ -19,6 +19,7 @@ public:
     enum class RatingState : int32_t { RequestRating = 0, GoodRating = 1, BadRating = 2 };
 
     static constexpr int64_t REWARD_VALUE = 200;
+    static constexpr int32_t REWARD_POPUP_SECONDS = 2;
     static constexpr const char* RATING_CONFIG_KEY = "RATING_CONFIG";
     // Star indices run from 0 (one star) to this.
     static constexpr int32_t MAX_STAR_INDEX = 4;

@@ -2,6 +2,12 @@
 
 #include "chain/ChainSignals.h"
 #include "core/state/ServiceCalls.h"
+#include "engine/Log.h"
+#include "ui/views/dialogs/AnnouncementModal.h"
+#include "ui/views/dialogs/ModalCollection.h"
+#include "ui/views/dialogs/ModalHandler.h"
+#include "ui/views/widgets/TemplateButton.h"
+#include "world/startup/LoadedGameObject.h"
 
 namespace game {
 
@@ -18,10 +24,47 @@ void DebugModalHandler::OnLoaded() {
     ServiceCalls::Record("DebugModalHandler.OnLoaded");
 }
 
+AnnouncementModal* DebugModalHandler::GetAnnouncementModal() const { return announcementModal.get(); }
+
+AnnouncementModal* DebugModalHandler::EnsureAnnouncementModal() {
+    if (AnnouncementModal* modal = announcementModal.get()) return modal;
+    LoadedGameObject* registry = LoadedGameObject::IsShuttingDown() ? nullptr : LoadedGameObject::Instance();
+    ModalCollection* collection = registry ? registry->modalCollection.get() : nullptr;
+    if (!collection) return nullptr;
+    announcementModal = collection->Create<AnnouncementModal>(&ModalCollection::announcementModal);
+    return announcementModal.get();
+}
+
 void DebugModalHandler::OpenAnnouncementModal(const std::string& headline, const std::string& text,
                                               const std::string& secondText, const std::string& buttonText) {
-    ServiceCalls::Record("DebugModalHandler.OpenAnnouncementModal");
     announcements.push_back({headline, text, secondText, buttonText});
+    AnnouncementModal* modal = EnsureAnnouncementModal();
+    ModalHandler* handler = ModalHandler::IsShuttingDown() ? nullptr : ModalHandler::Instance();
+    if (!modal || !handler) {
+        engine::Log::Info("[DebugModalHandler] No announcement dialog to show \"" + headline + "\"");
+        return;
+    }
+    modal->SetHeadline(headline);
+    if (GenericText* t = modal->GetAnnouncementText()) t->SetText(text);
+    if (GenericText* t = modal->GetRebalancingText()) t->SetText(secondText);
+    TemplateButton* button = nullptr;
+    if (TextButton* b = modal->GetButton()) {
+        b->SetText(buttonText);
+        button = b->GetTemplateButton();
+    }
+    if (button) {
+        std::weak_ptr<AnnouncementModal> weak = modal->WeakSelf<AnnouncementModal>();
+        buttonClicks = button->ButtonClickAsObservable()
+                           .TakeUntil(modal->CloseAsObservable())
+                           .Subscribe([weak](const GenericButton::ButtonType&) {
+                               if (auto m = weak.lock()) m->Close();
+                           });
+    }
+    handler->OpenModal(modal, {}, [this](ModalControl::CloseType) { onAnnouncementModalIsClosed(); });
+}
+
+void DebugModalHandler::onAnnouncementModalIsClosed() {
+    if (AnnouncementModal* modal = announcementModal.get()) modal->Close();
 }
 
 }  // namespace game

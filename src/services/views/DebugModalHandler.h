@@ -5,11 +5,14 @@
 
 #include "core/state/Singleton.h"
 #include "engine/Rx.h"
+#include "engine/ui/WeakRef.h"
 
 namespace game {
 
-// The debug text dialog's presenter.
-// Still lacks: the debug text dialog and the announcement dialog; an announcement is only kept.
+class AnnouncementModal;
+
+// The debug text dialog's presenter, which also opens the announcements the chains ask for.
+// Still lacks: the debug text dialog.
 class DebugModalHandler : public Singleton<DebugModalHandler> {
 public:
     struct Announcement {
@@ -21,16 +24,24 @@ public:
     DebugModalHandler();
 
     void OnLoaded();
-    // Shows the texts as they are given; the button closes the dialog.
+    // Shows the texts as they are given; the button closes the dialog. The dialog is made from the
+    // scene's template on the first call.
     void OpenAnnouncementModal(const std::string& headline, const std::string& text,
                                const std::string& secondText, const std::string& buttonText);
 
     // The announcements asked for, oldest first.
     const std::vector<Announcement>& Announcements() const { return announcements; }
+    // Null until the first announcement, or without a template.
+    AnnouncementModal* GetAnnouncementModal() const;
 
 private:
+    AnnouncementModal* EnsureAnnouncementModal();
+    void onAnnouncementModalIsClosed();
+
     std::vector<Announcement> announcements;
+    engine::WeakRef<AnnouncementModal> announcementModal;
     engine::rx::Subscription announcementRequests;
+    engine::rx::Subscription buttonClicks;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "onboarding/views/FocusOverlay.h"
 #include "services/player/SoundManager.h"
 #include "startup/views/ViewStartup.h"
+#include "ui/views/dialogs/InfoBanner.h"
 #include "ui/views/dialogs/ModalCollection.h"
 #include "ui/views/hud/UIOverlay.h"
 #include "ui/views/localisation/GenericText.h"
@@ -163,13 +164,14 @@ void GameScenes::BuildGameScene() {
     bootstrap->basicElements = elements->GetComponent<BasicElements>();
     bootstrap->worldContainer = worldContainer;
     bootstrap->pointerTemplate = Pointer::Template();
+    bootstrap->infoBannerTemplate = InfoBanner::Template();
     bootstrap->uiOverlay = uiOverlay;
     bootstrap->focusOverlay = focusOverlay;
     bootstrap->soundManager = soundManager;
     bootstrap->iconsTemplate = Icons::Template();
     bootstrap->glimberryWorldPcTemplate = ChainScene::Template();
     bootstrap->detailStatisticsElementTemplate = DetailStatisticsElement::Template();
-    // The item-card, notification, banner and boost-icon templates are set here as their views come
+    // The item-card, notification and boost-icon templates are set here as their views come
     // to exist.
 }
 

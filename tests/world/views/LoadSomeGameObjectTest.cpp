@@ -66,9 +66,9 @@ TEST_F(LoadSomeGameObjectTest, FillsTheRegistryBeforeTheStartUpAndAgainOnReload)
     EXPECT_TRUE(registryFilledAtFirstStep);
     EXPECT_EQ(registry->ReadyCount(), 1);
     ASSERT_TRUE(registry->bottleneckPointer);
-    ASSERT_TRUE(registry->bottleneckPointer->image);
-    ASSERT_TRUE(registry->bottleneckPointer->image->sprite);
-    EXPECT_EQ(registry->bottleneckPointer->image->sprite->resourcePath, "Icons/bottleneck_2");
+    ASSERT_TRUE(registry->bottleneckPointer->pointerImage);
+    ASSERT_TRUE(registry->bottleneckPointer->pointerImage->sprite);
+    EXPECT_EQ(registry->bottleneckPointer->pointerImage->sprite->resourcePath, "Icons/bottleneck_2");
     // Every dialog owner finds its template.
     for (const auto& entry : ModalCollection::Entries()) {
         EXPECT_TRUE((registry->modalCollection.get()->*entry.field).get() != nullptr) << entry.name;

@@ -8,7 +8,11 @@
 #include "chain/views/StatisticsModal.h"
 #include "engine/Log.h"
 #include "entities/views/TreeModal.h"
+#include "ui/views/dialogs/AnnouncementModal.h"
 #include "ui/views/dialogs/ConfirmationDialogueModal.h"
+#include "ui/views/dialogs/LoadingModal.h"
+#include "ui/views/dialogs/MilestoneCollectionModal.h"
+#include "ui/views/dialogs/MilestoneModal.h"
 #include "ui/views/dialogs/StandardModalBuilder.h"
 #include "ui/views/widgets/PrefabSource.h"
 #include "world/views/WorldOverviewModal.h"
@@ -30,7 +34,7 @@ bool HasSnackbar(const std::string& name) {
 // Full-screen dialogs: no visible panel frame around their content.
 bool IsFullScreen(const std::string& name) {
     return name == "shopModal" || name == "inventoryModal" || name == "loadingScreenModal" ||
-           name == "worldSwitchModal" || name == "worldOverviewModal" || name == "loadingModal";
+           name == "worldSwitchModal" || name == "worldOverviewModal";
 }
 
 }  // namespace
@@ -72,6 +76,11 @@ const std::vector<ModalCollection::Entry>& ModalCollection::Entries() {
 }
 
 engine::Prefab ModalCollection::TemplateFor(const std::string& fieldName) {
+    // The animation manager's overlays and the announcement.
+    if (fieldName == "loadingModal") return LoadingModal::Template();
+    if (fieldName == "newMilestoneModal") return MilestoneModal::Template();
+    if (fieldName == "milestoneCollectionModal") return MilestoneCollectionModal::Template();
+    if (fieldName == "announcementModal") return AnnouncementModal::Template();
     if (fieldName == "loadingScreenModal") return LoadingScreenModal::Template();
     if (fieldName == "confirmationDialogueModal") return ConfirmationDialogueModal::Template();
     if (fieldName == "collectIdleCashModal") return CollectIdleCashModal::Template();

@@ -116,6 +116,12 @@ Icons::Sprite Icons::GetIcon(IconId id) const {
             return bronzeStarIcon;
         case IconId::Rocket:
             return rocketIcon;
+        case IconId::Cash:
+            return cashIcon;
+        case IconId::BottleCaps:
+            return bottleCapsIcon;
+        case IconId::Chips:
+            return chipsIcon;
     }
     return nullptr;
 }

@@ -73,6 +73,7 @@ public:
         static constexpr const char* termsIcon = "Icons/menu";
         static constexpr const char* imprintIcon = "Icons/menu";
         static constexpr const char* bottleneckPointerIcon = "Icons/bottleneck_2";
+        static constexpr const char* standardPointerIcon = "Icons/pointer";
         static constexpr const char* managerJuniorProfileMaleIcon = "Icons/manager_1";
         static constexpr const char* managerJuniorProfileFemaleIcon = "Icons/manager_1";
         static constexpr const char* managerSeniorProfileMaleIcon = "Icons/manager_2";
