@@ -17,6 +17,8 @@ const char* OperationName(FaultInjectingFileSystem::Operation operation) {
         case Operation::Rename: return "rename";
         case Operation::Delete: return "delete";
         case Operation::CreateDirectories: return "create directories";
+        case Operation::Append: return "append";
+        case Operation::SyncDirectory: return "sync directory";
     }
     return "?";
 }
@@ -140,6 +142,21 @@ FileResult FaultInjectingFileSystem::WriteAllBytes(const std::string& path, std:
         if (!partial.Ok()) return partial;
     }
     return Injected(Operation::Write, path);
+}
+
+FileResult FaultInjectingFileSystem::AppendAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+    std::optional<Fault> fault = Check(Operation::Append, path);
+    if (!fault) return inner->AppendAllBytes(path, bytes);
+    if (fault->keepBytes) {
+        FileResult partial = inner->AppendAllBytes(path, bytes.first(std::min(*fault->keepBytes, bytes.size())));
+        if (!partial.Ok()) return partial;
+    }
+    return Injected(Operation::Append, path);
+}
+
+FileResult FaultInjectingFileSystem::SyncDirectory(const std::string& folder) {
+    if (Check(Operation::SyncDirectory, folder)) return Injected(Operation::SyncDirectory, folder);
+    return inner->SyncDirectory(folder);
 }
 
 FileResult FaultInjectingFileSystem::Rename(const std::string& from, const std::string& to) {

@@ -17,8 +17,8 @@ namespace engine {
 // as a crash in the middle of the write would.
 class FaultInjectingFileSystem final : public FileSystem {
 public:
-    enum class Operation { Exists, Stat, List, Read, Write, Rename, Delete, CreateDirectories };
-    static constexpr int OPERATION_COUNT = 8;
+    enum class Operation { Exists, Stat, List, Read, Write, Rename, Delete, CreateDirectories, Append, SyncDirectory };
+    static constexpr int OPERATION_COUNT = 10;
     static constexpr int ALWAYS = -1;
 
     struct Fault {
@@ -28,7 +28,7 @@ public:
         std::string pathPattern = "*";
         int skip = 0;   // matching operations let through before the first failure
         int times = 1;  // failures to inject, or ALWAYS
-        // Writes only: store this many bytes of the write, then fail.
+        // Writes and appends only: store this many bytes of it, then fail.
         std::optional<std::size_t> keepBytes;
     };
 
@@ -59,6 +59,8 @@ public:
     ListResult List(const std::string& folder) override;
     ReadBytesResult ReadAllBytes(const std::string& path, std::uint64_t maxBytes) override;
     FileResult WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    FileResult AppendAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    FileResult SyncDirectory(const std::string& folder) override;
     FileResult Rename(const std::string& from, const std::string& to) override;
     FileResult Delete(const std::string& path) override;
     FileResult CreateDirectories(const std::string& path) override;

@@ -43,6 +43,12 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 }  // namespace
 
+FileResult FileSystem::AppendAllBytes(const std::string& path, std::span<const std::uint8_t>) {
+    return FileResult::Failure(FileStatus::IoError, "cannot append to " + path + ": not supported here");
+}
+
+FileResult FileSystem::SyncDirectory(const std::string&) { return FileResult::Success(); }
+
 FileResult FileSystem::WriteAllText(const std::string& path, std::string_view text) {
     return WriteAllBytes(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
@@ -73,6 +79,12 @@ std::optional<FileInfo> RealFileSystem::Stat(const std::string& path) {
     if (error || !fs::exists(status)) return std::nullopt;
     FileInfo info;
     info.isDirectory = fs::is_directory(status);
+#if !defined(_WIN32)
+    struct stat raw {};
+    if (::stat(path.c_str(), &raw) == 0) {
+        info.modifiedNanos = static_cast<std::int64_t>(raw.st_mtim.tv_sec) * 1000000000 + raw.st_mtim.tv_nsec;
+    }
+#endif
     if (!info.isDirectory) {
         const std::uintmax_t size = fs::file_size(path, error);
         if (error) return std::nullopt;
@@ -176,20 +188,134 @@ ReadBytesResult RealFileSystem::ReadAllBytes(const std::string& path, std::uint6
     }
 }
 
+#if !defined(_WIN32)
+namespace {
+
+struct FdCloser {
+    int fd;
+    ~FdCloser() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Opens a file for writing as every writer of the game must: without blocking (a pipe nobody reads
+// would hang the game for ever), without following a symbolic link, and only when it is a regular
+// file, checked on the open file. Gives the descriptor, or -1 with the failure in result.
+int OpenForWriting(const std::string& path, int extraFlags, FileResult& result) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | extraFlags, 0644);
+    if (fd < 0) {
+        const int error = errno;
+        // A pipe without a reader (ENXIO), a link (ELOOP), a folder (EISDIR): refused, not retried.
+        if (error == ENXIO || error == ELOOP || error == EISDIR) {
+            result = FileResult::Failure(FileStatus::IoError, "refused to write " + path + ": it is not a regular file");
+        } else {
+            result = FailureOf({error, std::generic_category()}, "cannot write " + path);
+        }
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        result = FailureOf(LastError(), "cannot write " + path);
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result = FileResult::Failure(FileStatus::IoError, "refused to write " + path + ": it is not a regular file");
+        ::close(fd);
+        return -1;
+    }
+    // Regular files never block; the flag only mattered for the open.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+// Every byte or an error; a full disk ends the loop with ENOSPC.
+bool WriteEvery(int fd, std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            if (wrote == 0) errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+}  // namespace
+#endif
+
 FileResult RealFileSystem::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+#if !defined(_WIN32)
+    FileResult result;
+    // Not truncated by the open: a pipe or device must be refused before anything happens to it.
+    FdCloser file{OpenForWriting(path, 0, result)};
+    if (file.fd < 0) return result;
+    if (::ftruncate(file.fd, 0) != 0) return FailureOf(LastError(), "cannot write " + path);
+    if (!WriteEvery(file.fd, bytes)) return FailureOf(LastError(), "cannot write " + path);
+    // The store renames this file over the last good savegame next; the bytes must
+    // be on the device before that, or a power cut could leave an empty savegame.
+    if (::fsync(file.fd) != 0) return FailureOf(LastError(), "cannot flush " + path);
+    const int fd = file.fd;
+    file.fd = -1;
+    if (::close(fd) != 0) return FailureOf(LastError(), "cannot close " + path);
+    return FileResult::Success();
+#else
     FileHandle file(std::fopen(path.c_str(), "wb"));
     if (!file) return FailureOf(LastError(), "cannot write " + path);
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
         return FailureOf(LastError(), "cannot write " + path);
     }
-    if (std::fflush(file.get()) != 0) return FailureOf(LastError(), "cannot write " + path);
-#if !defined(_WIN32)
-    // The store renames this file over the last good savegame next; the bytes must
-    // be on the device before that, or a power cut could leave an empty savegame.
-    if (::fsync(::fileno(file.get())) != 0) return FailureOf(LastError(), "cannot flush " + path);
-#endif
     if (std::fclose(file.release()) != 0) return FailureOf(LastError(), "cannot close " + path);
     return FileResult::Success();
+#endif
+}
+
+FileResult RealFileSystem::AppendAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+#if !defined(_WIN32)
+    FileResult result;
+    FdCloser file{OpenForWriting(path, O_APPEND, result)};
+    if (file.fd < 0) return result;
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) return FailureOf(LastError(), "cannot append to " + path);
+    const off_t before = info.st_size;
+    if (!WriteEvery(file.fd, bytes)) {
+        const std::error_code error = LastError();
+        // Half a record would glue the next one to it: back to the last whole one.
+        if (::ftruncate(file.fd, before) != 0) {
+            return FailureOf(error, "cannot append to " + path + " (and could not cut it back)");
+        }
+        return FailureOf(error, "cannot append to " + path);
+    }
+    const int fd = file.fd;
+    file.fd = -1;
+    if (::close(fd) != 0) return FailureOf(LastError(), "cannot close " + path);
+    return FileResult::Success();
+#else
+    FileHandle file(std::fopen(path.c_str(), "ab"));
+    if (!file) return FailureOf(LastError(), "cannot append to " + path);
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
+        return FailureOf(LastError(), "cannot append to " + path);
+    }
+    if (std::fclose(file.release()) != 0) return FailureOf(LastError(), "cannot close " + path);
+    return FileResult::Success();
+#endif
+}
+
+FileResult RealFileSystem::SyncDirectory(const std::string& folder) {
+#if !defined(_WIN32)
+    const std::string path = folder.empty() ? "." : folder;
+    FdCloser dir{::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir.fd < 0) return FailureOf(LastError(), "cannot open folder " + path);
+    if (::fsync(dir.fd) != 0) return FailureOf(LastError(), "cannot sync folder " + path);
+    return FileResult::Success();
+#else
+    (void)folder;
+    return FileResult::Success();
+#endif
 }
 
 FileResult RealFileSystem::Rename(const std::string& from, const std::string& to) {

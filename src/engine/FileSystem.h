@@ -42,6 +42,8 @@ struct ListResult : FileResult {
 struct FileInfo {
     bool isDirectory = false;
     std::uint64_t size = 0;  // bytes; 0 for folders
+    // The last change of the content, nanoseconds since 1970 by the device clock; 0 when unknown.
+    std::int64_t modifiedNanos = 0;
 };
 
 // The files the game touches, behind one seam so that tests can make any single
@@ -61,8 +63,15 @@ public:
     // read, so a pipe cannot hang the game and an endless device cannot exhaust its memory.
     virtual ReadBytesResult ReadAllBytes(const std::string& path, std::uint64_t maxBytes) = 0;
     ReadBytesResult ReadAllBytes(const std::string& path) { return ReadAllBytes(path, DEFAULT_MAX_READ_BYTES); }
-    // Creates or truncates the file, then writes every byte and flushes it to the device.
+    // Creates or truncates the file, then writes every byte and flushes it to the device. Like every
+    // write below, it opens without blocking, follows no symbolic link and writes only to a regular
+    // file: anything else (a pipe, a device, a link, a folder) is refused before a byte is written.
     virtual FileResult WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+    // Appends every byte at the end of the file, creating it when missing. All or nothing: when not
+    // every byte could be written, the file is cut back to its length before the call.
+    virtual FileResult AppendAllBytes(const std::string& path, std::span<const std::uint8_t> bytes);
+    // Makes the renames and deletes inside the folder durable (fsync of the folder itself).
+    virtual FileResult SyncDirectory(const std::string& folder);
     // Moves a file; an existing target is replaced.
     virtual FileResult Rename(const std::string& from, const std::string& to) = 0;
     // A missing file gives NotFound.
@@ -92,6 +101,8 @@ public:
     ListResult List(const std::string& folder) override;
     ReadBytesResult ReadAllBytes(const std::string& path, std::uint64_t maxBytes) override;
     FileResult WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    FileResult AppendAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    FileResult SyncDirectory(const std::string& folder) override;
     FileResult Rename(const std::string& from, const std::string& to) override;
     FileResult Delete(const std::string& path) override;
     FileResult CreateDirectories(const std::string& path) override;

@@ -20,7 +20,11 @@ struct Settings {
     std::string deviceName = "Quenchola Desktop";
     int systemMemorySizeMb = 4096;
     // Files from the device larger than these are refused as damaged ones are, before they are read.
-    std::uint64_t maxSavegameBytes = std::uint64_t{64} << 20;
+    // The savegame's limits follow from what its tree may cost in memory at load: a node takes up
+    // to about 64 bytes (an object entry with its key), a text byte one, so a savegame within both
+    // costs at most some 80 MB, twice that while a migration keeps the tree as read.
+    std::uint64_t maxSavegameBytes = std::uint64_t{16} << 20;
+    std::uint64_t maxSavegameNodes = 1000000;
     std::uint64_t maxTextAssetBytes = std::uint64_t{8} << 20;       // data bundle assets, translation tables
     std::uint64_t maxRemoteOverrideBytes = std::uint64_t{1} << 20;  // the local remote-configuration overrides
     std::map<std::string, std::string> values;

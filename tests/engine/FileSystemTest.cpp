@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
+#include <functional>
 
 #include <filesystem>
 #include <fstream>
@@ -135,6 +139,63 @@ TEST_F(FileSystemTest, ReadsOnlyRegularFilesWithinTheLimit) {
     faults.FailNth(Operation::Read, 1);
     EXPECT_FALSE(faults.ReadAllBytes(exact, 10).refused);
     EXPECT_TRUE(faults.ReadAllBytes(exact, 99).refused) << "the limit is passed on";
+}
+
+// Every write opens as the reader does: a pipe nobody reads, a link or a folder is refused at once,
+// and what the link points to stays as it was.
+TEST_F(FileSystemTest, WritesGoOnlyToRegularFilesAndNeverBlock) {
+    const std::string target = PathOf("target");
+    ASSERT_TRUE(files.WriteAllBytes(target, Bytes{7}).Ok());
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to a file", [&](const std::string& path) { std::filesystem::create_symlink(target, path); }},
+        {"a link to nowhere", [&](const std::string& path) { std::filesystem::create_symlink(PathOf("nowhere"), path); }},
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf("special" + std::to_string(n++));
+        c.make(path);
+        const engine::FileResult written = files.WriteAllBytes(path, Bytes{1, 2});
+        EXPECT_EQ(written.status, FileStatus::IoError);
+        EXPECT_NE(written.message.find("not a regular file"), std::string::npos) << written.message;
+        const engine::FileResult appended = files.AppendAllBytes(path, Bytes{1, 2});
+        EXPECT_EQ(appended.status, FileStatus::IoError);
+        EXPECT_NE(appended.message.find("not a regular file"), std::string::npos) << appended.message;
+        EXPECT_FALSE(std::filesystem::exists(PathOf("nowhere")));
+    }
+    EXPECT_EQ(Read(target), Bytes{7});
+}
+
+// A full disk (here a file size limit) lets only part of an append through: the file is cut back
+// to what it held, so the next record does not join a torn one.
+TEST_F(FileSystemTest, AnAppendIsWholeOrNothing) {
+    const std::string log = PathOf("log.jsonl");
+    ASSERT_TRUE(files.AppendAllBytes(log, Bytes{'a', '\n'}).Ok());
+    ASSERT_TRUE(files.AppendAllBytes(log, Bytes{'b', '\n'}).Ok());
+    EXPECT_EQ(Read(log), (Bytes{'a', '\n', 'b', '\n'}));
+
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limited = before;
+    limited.rlim_cur = 10;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const engine::FileResult torn = files.AppendAllBytes(log, Bytes(20, 'c'));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(torn.Ok());
+    EXPECT_EQ(Read(log), (Bytes{'a', '\n', 'b', '\n'}));
+}
+
+TEST_F(FileSystemTest, SyncsFolders) {
+    EXPECT_TRUE(files.SyncDirectory(folder.string()).Ok());
+    EXPECT_EQ(files.SyncDirectory(PathOf("missing")).status, FileStatus::NotFound);
 }
 
 TEST_F(FileSystemTest, CurrentIsTheRealOneUnlessReplaced) {

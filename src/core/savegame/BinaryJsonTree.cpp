@@ -5,9 +5,11 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <new>
 #include <utility>
 
 #include "engine/FileSystem.h"
+#include "engine/Settings.h"
 
 namespace game {
 namespace {
@@ -215,10 +217,13 @@ private:
 // than the bytes could fill.
 class Reader {
 public:
-    explicit Reader(std::span<const std::uint8_t> bytes) : bytes(bytes) {}
+    Reader(std::span<const std::uint8_t> bytes, std::uint64_t maxNodes)
+        : bytes(bytes), maxNodes(maxNodes), nodesLeft(maxNodes) {}
 
     void Node(Json& node, int depth) {
         const std::size_t tagAt = position;
+        if (nodesLeft == 0) Fail("More than " + std::to_string(maxNodes) + " nodes", tagAt);
+        --nodesLeft;
         const std::uint8_t tag = Byte();
         switch (tag) {
             case BinaryJsonTree::TAG_ARRAY: {
@@ -309,6 +314,12 @@ private:
         if (count > 0 && static_cast<std::size_t>(count) > Left() / minimumBytesPerItem) {
             Fail("Count of " + std::to_string(count) + " does not fit in the " + std::to_string(Left()) +
                      " bytes left",
+                 at);
+        }
+        // Every item is one node at least: a count past the limit fails before anything is built.
+        if (count > 0 && static_cast<std::uint64_t>(count) > nodesLeft) {
+            Fail("Count of " + std::to_string(count) + " is more than the " + std::to_string(maxNodes) +
+                     " nodes a tree may have",
                  at);
         }
         return count;
@@ -441,6 +452,8 @@ private:
     }
 
     std::span<const std::uint8_t> bytes;
+    std::uint64_t maxNodes;
+    std::uint64_t nodesLeft;
     std::size_t position = 0;
     // Bytes the containers being read still expect for their remaining items.
     std::uint64_t promised = 0;
@@ -461,8 +474,12 @@ void BinaryJsonTree::EncodeTo(const Json& root, std::vector<std::uint8_t>& out) 
 }
 
 BinaryJsonTree::Json BinaryJsonTree::Decode(std::span<const std::uint8_t> bytes) {
+    return Decode(bytes, engine::Settings::Current().maxSavegameNodes);
+}
+
+BinaryJsonTree::Json BinaryJsonTree::Decode(std::span<const std::uint8_t> bytes, std::uint64_t maxNodes) {
     Json root;
-    Reader(bytes).Node(root, 0);
+    Reader(bytes, maxNodes).Node(root, 0);
     return root;
 }
 
@@ -483,7 +500,8 @@ void BinaryJsonTree::WriteBinaryJsonTree(const Json& root, const std::string& pa
 
 BinaryJsonTree::ReadResult BinaryJsonTree::ReadBinaryJsonTree(const std::string& path) {
     ReadResult result;
-    engine::ReadBytesResult file = engine::FileSystem::Current().ReadAllBytes(path);
+    engine::ReadBytesResult file =
+        engine::FileSystem::Current().ReadAllBytes(path, engine::Settings::Current().maxSavegameBytes);
     switch (file.status) {
         case engine::FileStatus::NotFound:
             result.status = ReadResult::Status::Missing;
@@ -502,6 +520,10 @@ BinaryJsonTree::ReadResult BinaryJsonTree::ReadBinaryJsonTree(const std::string&
     } catch (const FormatError& error) {
         result.status = ReadResult::Status::Corrupt;
         result.error = path + ": " + error.what();
+    } catch (const std::bad_alloc&) {
+        result.root = Json();
+        result.status = ReadResult::Status::Corrupt;
+        result.error = path + ": its tree does not fit in memory";
     }
     return result;
 }

@@ -75,8 +75,11 @@ public:
 
     static std::vector<std::uint8_t> Encode(const Json& root);
     static void EncodeTo(const Json& root, std::vector<std::uint8_t>& out);
-    // Decodes one node from the start; bytes after it are ignored. Throws FormatError.
+    // Decodes one node from the start; bytes after it are ignored. Throws FormatError, also for a
+    // tree of more than maxNodes nodes (by default the savegame's limit of engine::Settings), which
+    // is refused before its containers are built, so a hostile count cannot exhaust the memory.
     static Json Decode(std::span<const std::uint8_t> bytes);
+    static Json Decode(std::span<const std::uint8_t> bytes, std::uint64_t maxNodes);
 
     // Creates the folder if needed and replaces the file with the encoding of the
     // tree, through engine::FileSystem::Current(). Throws EncodeError or WriteError.

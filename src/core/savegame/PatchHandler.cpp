@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
+#include <vector>
 
 #include "core/savegame/PersistentSavegame.h"
 #include "core/savegame/SavegameNode.h"
@@ -24,6 +26,22 @@ bool HoldsValue(PersistentSavegame& store, const std::string& path) {
 
 // The stored node, or JSON null when nothing is stored (setting that stores null, as the patches want).
 Json NodeAt(PersistentSavegame& store, const std::string& path) { return store.Item(path).Get(); }
+
+// A supervisor record lies one or two keys below one of the old supervisor lists ("world.1.Farm.Supervisor",
+// with or without "general." in front). Any other path, "general" or a whole list among them, would
+// copy a tree into itself and double the savegame with every reference.
+bool IsSupervisorRecordPath(const std::string& path) {
+    std::vector<std::string> parts = SavegameNode::SplitKeyPath(path);
+    size_t at = !parts.empty() && parts[0] == "general" ? 1 : 0;
+    if (parts.size() < at + 5 || parts.size() > at + 6) return false;
+    if (parts[at] != "world" || parts[at + 1] != "1" || parts[at + 3] != "Supervisor") return false;
+    const std::string& group = parts[at + 2];
+    if (group != "Farm" && group != "Pump" && group != "Transport" && group != "Production") return false;
+    for (size_t i = at + 4; i < parts.size(); ++i) {
+        if (parts[i].empty()) return false;
+    }
+    return true;
+}
 
 bool TextIs(PersistentSavegame& store, const std::string& path, const std::string& text) {
     const Json* node = store.Item(path).Find();
@@ -322,7 +340,9 @@ void PatchHandler::Patch3::generateManagerTimes(Run& run, PersistentSavegame& st
         const std::string s = std::string("general.world.1.") + group + ".Supervisor";
         const Json supervisors = NodeAt(store, s);
         if (!supervisors.is_object()) continue;
-        // Records sit two levels down: an id such as "0.3" is a path of two keys.
+        // Records sit two levels down: an id such as "0.3" is a path of two keys. A repeated id
+        // would only copy the same time again (and again: one copy per record).
+        std::unordered_set<std::string> seen;
         for (const auto& level : supervisors.items()) {
             if (!level.value().is_object()) continue;
             for (const auto& record : level.value().items()) {
@@ -330,6 +350,7 @@ void PatchHandler::Patch3::generateManagerTimes(Run& run, PersistentSavegame& st
                 auto id = record.value().find("id");
                 if (id == record.value().end()) continue;
                 const std::string text = SavegameNode::ToText(*id);
+                if (!seen.insert(text).second) continue;
                 run.parameterLookupSupervisors.emplace_back(s + "." + text + ".readyAgain", s + "." + text + ".workingTicker");
             }
         }
@@ -421,6 +442,7 @@ void PatchHandler::Patch3::ExecutePatchOperations(PersistentSavegame& store) {
     deletions.push_back("general.new_property");
 
     // Supervisor ids lose their dots: records move under "general.supervisors" by their new ids.
+    std::unordered_set<std::string> copiedRecords;
     for (const char* part : {"farmHandler.FloorManager.0", "pumpHandler.CaveManager.0",
                              "factoryHandler.StandardFactoryHandler", "transportHandler.StandardTransportHandler"}) {
         const std::string b = std::string(CHAIN_KEY) + "." + part + ".SupervisorCohortControl";
@@ -442,6 +464,12 @@ void PatchHandler::Patch3::ExecutePatchOperations(PersistentSavegame& store) {
             for (const auto& entry : old.items()) {
                 const std::string id = Underscored(entry.key());
                 const std::string recordPath = SavegameNode::ToText(entry.value());
+                // Each record is copied once at most, so the patch costs no more than the file.
+                if (!IsSupervisorRecordPath(recordPath) || !copiedRecords.insert(recordPath).second) {
+                    engine::Log::Warning("[PatchHandler] Skipping the supervisor reference '" + entry.key() + "' to '" +
+                                         recordPath + "': it names no record of the supervisor lists, or one already moved.");
+                    continue;
+                }
                 const std::string target = "general.supervisors." + id;
                 store.SetItem(target, NodeAt(store, recordPath));
                 store.SetItem(target + ".id", id);

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <new>
 #include <optional>
+#include <stdexcept>
 
 #include "core/savegame/BinaryJsonTree.h"
 #include "core/savegame/FromSavegame.h"
@@ -114,11 +116,49 @@ std::string Joined(const std::vector<std::string>& items) {
 
 // One candidate file as the load sees it.
 struct CandidateRead {
-    enum class Status { Ok, Missing, IoError, Damaged };
+    // WrongKind: a readable tree in which a node that must be an object is not one.
+    enum class Status { Ok, Missing, IoError, Damaged, WrongKind };
     Status status = Status::Missing;
     Json root;
     std::string error;
 };
+
+bool IsWorldKey(const std::string& key) { return StartsWith(key, "WORLD_"); }
+bool IsChainKey(const std::string& key) { return StartsWith(key, "PC_"); }
+
+// The nodes the game only ever stores objects in, down to each chain. A number or an array there
+// would make every later save refuse the keys below it. Calls found(path, node) for each such node
+// that is not an object (a missing one is fine: it is created when needed).
+template <class Tree, class Found>
+void ForEachWrongKind(Tree& root, Found&& found) {
+    for (const char* top : {"general", "worlds"}) {
+        auto it = root.find(top);
+        if (it != root.end() && !it->is_object() && !it->is_null()) found(std::string(top), *it);
+    }
+    auto worlds = root.find("worlds");
+    if (worlds == root.end() || !worlds->is_object()) return;
+    for (auto world = worlds->begin(); world != worlds->end(); ++world) {
+        if (!IsWorldKey(world.key()) || world->is_null()) continue;
+        const std::string worldPath = "worlds." + world.key();
+        if (!world->is_object()) {
+            found(worldPath, *world);
+            continue;
+        }
+        for (auto chain = world->begin(); chain != world->end(); ++chain) {
+            if (IsChainKey(chain.key()) && !chain->is_object() && !chain->is_null()) {
+                found(worldPath + "." + chain.key(), *chain);
+            }
+        }
+    }
+}
+
+std::optional<std::string> FirstWrongKind(const Json& root) {
+    std::optional<std::string> first;
+    ForEachWrongKind(root, [&](const std::string& path, const Json& node) {
+        if (!first) first = "'" + path + "' holds a " + node.type_name() + ", not an object";
+    });
+    return first;
+}
 
 // Read with the savegame's size limit; a file refused for its kind or size is as unusable as a damaged one.
 CandidateRead ReadCandidate(const std::string& path) {
@@ -137,10 +177,26 @@ CandidateRead ReadCandidate(const std::string& path) {
         read.status = CandidateRead::Status::Damaged;
         read.error = path + ": " + error.what();
         return read;
+    } catch (const std::bad_alloc&) {
+        // A tree within the limits that still does not fit here: refused like a damaged file.
+        read.root = Json();
+        read.status = CandidateRead::Status::Damaged;
+        read.error = path + ": its tree does not fit in memory";
+        return read;
+    } catch (const std::length_error&) {
+        read.root = Json();
+        read.status = CandidateRead::Status::Damaged;
+        read.error = path + ": its tree does not fit in memory";
+        return read;
     }
     if (!read.root.is_object()) {
         read.status = CandidateRead::Status::Damaged;
         read.error = path + " holds a " + std::string(read.root.type_name()) + ", not a savegame object";
+        return read;
+    }
+    if (std::optional<std::string> wrong = FirstWrongKind(read.root)) {
+        read.status = CandidateRead::Status::WrongKind;
+        read.error = path + ": " + *wrong;
         return read;
     }
     read.status = CandidateRead::Status::Ok;
@@ -247,7 +303,24 @@ SavegameNode PersistentSavegame::Item(const std::string& keyPath) {
 
 void PersistentSavegame::SetItem(const std::string& keyPath, Json node) {
     RecordAccess(keyPath, true);
-    SavegameNode::SetAt(_saveObject, keyPath, std::move(node));
+    const std::vector<std::string> parts = SavegameNode::SplitKeyPath(keyPath);
+    // A plain value or an array on the way would refuse this key at every save from now on, and
+    // with it what the player earns: it gives way to an object, after the tree is kept aside.
+    Json* current = &_saveObject;
+    for (size_t i = 0; i + 1 < parts.size() && current->is_object(); ++i) {
+        auto it = current->find(parts[i]);
+        if (it == current->end()) break;
+        if (!it->is_object() && !it->is_null()) {
+            std::string blocked;
+            for (size_t j = 0; j <= i; ++j) blocked += (j ? "." : "") + parts[j];
+            KeepTreeAside();
+            engine::Log::Warning(LOG_PREFIX + "'" + blocked + "' held a " + it->type_name() + " where '" + keyPath +
+                                 "' is stored; it becomes an object.");
+            *it = Json::object();
+        }
+        current = &*it;
+    }
+    SavegameNode::SetAt(_saveObject, parts, std::move(node));
 }
 
 Json PersistentSavegame::GetValueOrDefault(const std::string& keyPath, const Json& defaultNode) {
@@ -490,13 +563,17 @@ PersistentSavegame::SaveResult PersistentSavegame::WriteRotation(const std::stri
     if (engine::FileResult moved = files.Rename(main, old); Failed(moved)) {
         engine::Log::Warning(LOG_PREFIX + "Could not move " + main + " to " + old + ": " + moved.message +
                              ". The new savegame waits in " + next + ".");
+        SyncSavegameFolder();
         return SaveResult::Saved;
     }
     if (engine::FileResult moved = files.Rename(next, main); !moved.Ok()) {
         engine::Log::Warning(LOG_PREFIX + "Could not rename " + next + " to " + main + ": " + moved.message +
                              ". The new savegame waits in " + next + ".");
+        SyncSavegameFolder();
         return SaveResult::Saved;
     }
+    // Without this a power cut could bring back the previous names, and with them an older savegame.
+    SyncSavegameFolder();
     // A tree saved aside in an earlier session is superseded now; left behind, it would be read
     // before ".old" at some later load.
     const std::string recovered = main + RECOVERED_SUFFIX;
@@ -528,6 +605,7 @@ PersistentSavegame::SaveResult PersistentSavegame::WriteAside(const std::string&
                            moved.message + ".");
         return SaveResult::Failed;
     }
+    SyncSavegameFolder();
     engine::Log::Warning(LOG_PREFIX + "Saved to " + target + " because " + Joined(unreadFiles) +
                          " could not be read at load; those files are left untouched.");
     return SaveResult::SavedAside;
@@ -584,9 +662,12 @@ void PersistentSavegame::LoadFiles() {
     const std::string main = getSavegamePath();
     unreadFiles.clear();
     saveBlocked = false;
+    treeKeptAside = false;
 
     // Newest first. ".saving" is never read: it may be cut short.
     std::optional<std::pair<std::string, Json>> picked;
+    // The newest tree with a node of the wrong kind: used, repaired, only when no file is good.
+    std::optional<std::pair<std::string, Json>> wrongKind;
     for (const char* suffix : {NEW_SUFFIX, "", RECOVERED_SUFFIX, OLD_SUFFIX}) {
         const std::string path = main + suffix;
         CandidateRead read = ReadCandidate(path);
@@ -598,10 +679,15 @@ void PersistentSavegame::LoadFiles() {
             unreadFiles.push_back(path);
             continue;
         }
-        if (read.status == Status::Damaged) {
+        if (read.status == Status::Damaged || read.status == Status::WrongKind) {
             engine::Log::Warning(LOG_PREFIX + "Skipping a damaged savegame file: " + read.error);
             // Out of the rotation's way, or the next saves would overwrite it.
-            if (!KeepDamagedAside(path)) unreadFiles.push_back(path);
+            const bool keptAside = KeepDamagedAside(path);
+            if (!keptAside) unreadFiles.push_back(path);
+            if (read.status == Status::WrongKind && !wrongKind) {
+                wrongKind.emplace(path, std::move(read.root));
+                treeKeptAside = keptAside;
+            }
             continue;
         }
         picked.emplace(path, std::move(read.root));
@@ -611,6 +697,15 @@ void PersistentSavegame::LoadFiles() {
         engine::Log::Error(LOG_PREFIX + "Saves go to " + main + RECOVERED_SUFFIX + " until " + Joined(unreadFiles) +
                            " can be read again.");
     }
+    // Its file is aside already: nothing to promote.
+    const bool fromWrongKind = !picked && wrongKind;
+    if (fromWrongKind) {
+        engine::Log::Warning(LOG_PREFIX + "No savegame file is complete; " + wrongKind->first +
+                             " is used with its nodes of the wrong kind reset.");
+        picked = std::move(wrongKind);
+    } else {
+        treeKeptAside = false;
+    }
 
     if (picked) {
         const std::string& path = picked->first;
@@ -619,26 +714,53 @@ void PersistentSavegame::LoadFiles() {
         const int32_t version = versionNode == root.end() ? 0 : SavegameNode::ToInt(*versionNode);
         if (version > 0) {
             _saveObject = std::move(root);
-            Json asRead = _saveObject;
+            // The tree as read is kept only while a patch may change it; the current version needs none.
+            std::optional<Json> asRead;
+            if (version < SAVEGAME_VERSION) asRead.emplace(_saveObject);
             try {
                 patchSavegame();
             } catch (const std::exception& e) {
                 // Neither a half-migrated tree nor a rotation: the files stay for a build that can read them.
-                _saveObject = std::move(asRead);
+                if (asRead) _saveObject = std::move(*asRead);
                 saveBlocked = true;
                 engine::Log::Error(LOG_PREFIX + "Migrating " + path + " from version " + std::to_string(version) +
                                    " failed: " + e.what() +
                                    ". The savegame files are kept as they are and this session is not saved.");
                 return;
             }
-            if (unreadFiles.empty()) PromoteLoadedFile(main, path);
+            RepairWrongKinds();
+            if (unreadFiles.empty() && !fromWrongKind) PromoteLoadedFile(main, path);
             return;
         }
         engine::Log::Warning(LOG_PREFIX + path + " holds no savegame version; starting a new savegame.");
-        if (unreadFiles.empty()) PromoteLoadedFile(main, path);
+        if (unreadFiles.empty() && !fromWrongKind) PromoteLoadedFile(main, path);
     }
     _saveObject = Json::object();
     _saveObject[SAVEGAME_VERSION_KEY] = SAVEGAME_VERSION;
+}
+
+void PersistentSavegame::RepairWrongKinds() {
+    ForEachWrongKind(_saveObject, [&](const std::string& path, Json& node) {
+        KeepTreeAside();
+        engine::Log::Warning(LOG_PREFIX + "'" + path + "' held a " + node.type_name() +
+                             " where an object belongs; it starts again empty.");
+        node = Json::object();
+    });
+}
+
+void PersistentSavegame::KeepTreeAside() {
+    if (treeKeptAside) return;
+    treeKeptAside = true;
+    const std::string target = FreeDamagedName();
+    if (target.empty()) return;
+    try {
+        BinaryJsonTree::WriteBinaryJsonTree(_saveObject, target);
+        engine::Log::Warning(LOG_PREFIX + "The savegame as it was before its repair is kept as " + target + ".");
+        lastKeptAside = target;
+        PruneDamaged();
+    } catch (const std::exception& e) {
+        engine::Log::Error(LOG_PREFIX + "Could not keep the savegame aside before its repair: " + e.what());
+    }
 }
 
 void PersistentSavegame::PromoteLoadedFile(const std::string& main, const std::string& used) {
@@ -657,28 +779,44 @@ void PersistentSavegame::PromoteLoadedFile(const std::string& main, const std::s
         if (engine::FileResult moved = files.Rename(used, main); !moved.Ok()) {
             engine::Log::Warning(LOG_PREFIX + "Could not rename " + used + " to " + main + ": " + moved.message);
         }
+    } else {
+        return;
     }
+    SyncSavegameFolder();
+}
+
+std::string PersistentSavegame::FreeDamagedName() {
+    engine::FileSystem& files = engine::FileSystem::Current();
+    const std::string stem = getSavegamePath() + DAMAGED_SUFFIX + UtcStamp(DeviceClock().UtcNowSeconds());
+    // Never over an earlier one: several files can be damaged within one second, and a clock set
+    // back stamps the same names again.
+    std::string target = stem;
+    for (int n = 2; files.Exists(target); ++n) {
+        if (n > 99) {
+            engine::Log::Error(LOG_PREFIX + "Every name for a damaged savegame at " + stem + " is taken.");
+            return {};
+        }
+        target = stem + "-" + std::to_string(n);
+    }
+    return target;
 }
 
 bool PersistentSavegame::KeepDamagedAside(const std::string& path) {
     engine::FileSystem& files = engine::FileSystem::Current();
-    const std::string stem = getSavegamePath() + DAMAGED_SUFFIX + UtcStamp(DeviceClock().UtcNowSeconds());
-    // Never over an earlier one: several files can be damaged within one second.
-    std::string target = stem;
-    for (int n = 2; files.Exists(target); ++n) {
-        if (n > 99) {
-            engine::Log::Error(LOG_PREFIX + "Could not keep the damaged " + path + " aside: every name for " + stem +
-                               " is taken. It stays where it is and is not replaced.");
-            return false;
-        }
-        target = stem + "-" + std::to_string(n);
+    const std::string target = FreeDamagedName();
+    if (target.empty()) {
+        engine::Log::Error(LOG_PREFIX + "Could not keep the damaged " + path +
+                           " aside. It stays where it is and is not replaced.");
+        return false;
     }
     if (engine::FileResult moved = files.Rename(path, target); !moved.Ok()) {
         engine::Log::Error(LOG_PREFIX + "Could not keep the damaged " + path + " aside: " + moved.message +
                            ". It stays where it is and is not replaced.");
         return false;
     }
+    SyncSavegameFolder();
     engine::Log::Warning(LOG_PREFIX + "The damaged " + path + " is kept as " + target + ".");
+    lastKeptAside = target;
     PruneDamaged();
     return true;
 }
@@ -693,20 +831,41 @@ void PersistentSavegame::PruneDamaged() {
         engine::Log::Warning(LOG_PREFIX + "Could not look for old damaged savegames: " + listed.message);
         return;
     }
-    std::vector<std::string> kept;
+    struct Kept {
+        std::string path;
+        int64_t modified;
+    };
+    std::vector<Kept> others;
+    size_t total = 0;
     for (const std::string& name : listed.names) {
-        if (StartsWith(name, prefix)) kept.push_back(name);
+        if (!StartsWith(name, prefix)) continue;
+        ++total;
+        const std::string path = (std::filesystem::path(folder) / name).string();
+        // The one just kept is never the one to go, whatever the clock stamped on it.
+        if (path == lastKeptAside) continue;
+        const std::optional<engine::FileInfo> info = files.Stat(path);
+        others.push_back({path, info ? info->modifiedNanos : 0});
     }
-    // The stamps sort as they were taken: the newest are last.
-    std::sort(kept.begin(), kept.end());
-    for (size_t i = 0; i + DAMAGED_KEPT < kept.size(); ++i) {
-        const std::string path = (std::filesystem::path(folder) / kept[i]).string();
-        if (engine::FileResult deleted = files.Delete(path); deleted.Ok()) {
-            engine::Log::Info(LOG_PREFIX + "Deleted " + path + ": the " + std::to_string(DAMAGED_KEPT) +
+    if (total <= DAMAGED_KEPT) return;
+    // Oldest content first by the files' own times; the names only break ties (a moved clock
+    // stamps names out of order).
+    std::stable_sort(others.begin(), others.end(), [](const Kept& a, const Kept& b) { return a.modified < b.modified; });
+    for (size_t i = 0; i < others.size() && total > DAMAGED_KEPT; ++i) {
+        if (engine::FileResult deleted = files.Delete(others[i].path); deleted.Ok()) {
+            --total;
+            engine::Log::Info(LOG_PREFIX + "Deleted " + others[i].path + ": the " + std::to_string(DAMAGED_KEPT) +
                               " newest damaged savegames are kept.");
         } else if (Failed(deleted)) {
-            engine::Log::Warning(LOG_PREFIX + "Could not delete " + path + ": " + deleted.message);
+            engine::Log::Warning(LOG_PREFIX + "Could not delete " + others[i].path + ": " + deleted.message);
         }
+    }
+}
+
+void PersistentSavegame::SyncSavegameFolder() {
+    const std::string folder = std::filesystem::path(getSavegamePath()).parent_path().string();
+    if (engine::FileResult synced = engine::FileSystem::Current().SyncDirectory(folder.empty() ? "." : folder);
+        !synced.Ok()) {
+        engine::Log::Warning(LOG_PREFIX + "Could not make the savegame's renames durable: " + synced.message);
     }
 }
 

@@ -35,6 +35,9 @@ class FromSavegame;
 // exists but could not be read (an I/O error, as opposed to a damaged file) is never overwritten,
 // renamed or deleted while it is newer than the tree in use; saves then go to the ".recovered"
 // sibling instead. A failed migration leaves every file as it is and stops the store from saving.
+// A file whose "general", "worlds", world or chain is not an object is damaged too: the next good
+// file is used, or, with none, that one with the node reset; a key whose path runs into a plain
+// value at a save makes that value an object. Either way the tree as it was is kept aside first.
 class PersistentSavegame : public Singleton<PersistentSavegame> {
 public:
     using Json = nlohmann::ordered_json;
@@ -247,7 +250,16 @@ private:
     void PromoteLoadedFile(const std::string& main, const std::string& used);
     // Moves a damaged file aside (never over another); false when it could not be moved.
     bool KeepDamagedAside(const std::string& path);
+    // Writes the tree in use aside as a damaged savegame, once per load, before it is repaired.
+    void KeepTreeAside();
+    // Nodes that must be objects and are not become empty objects (logged).
+    void RepairWrongKinds();
+    // A damaged-savegame name not taken yet; empty when none is free.
+    std::string FreeDamagedName();
+    // Keeps the newest DAMAGED_KEPT damaged savegames, by the files' own times; never the one just kept.
     void PruneDamaged();
+    // fsync of the savegame's folder, so that the renames survive a power cut.
+    void SyncSavegameFolder();
     engine::Task<void> AutoSaveRoutine();
     engine::Task<void> UploadRoutine(std::string url);
     engine::Task<void> DownloadRoutine(std::string url);
@@ -274,6 +286,8 @@ private:
     bool saving = false;
     bool autoSaveStarted = false;
     std::vector<std::string> unreadFiles;
+    bool treeKeptAside = false;  // this load's tree is kept aside already
+    std::string lastKeptAside;   // the damaged savegame kept last, spared by the pruning
     std::mutex saveLock;
     engine::CallbackList<> beforeSaveListener;
     engine::rx::Subject<bool> onBeforeSaveObservable;

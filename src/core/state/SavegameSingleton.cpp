@@ -1,24 +1,23 @@
 #include "core/state/SavegameSingleton.h"
 
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
+
+#include "engine/FileSystem.h"
+#include "engine/Log.h"
 
 namespace game::detail {
 
-bool SavegameSingletonFileExists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::exists(path, ec);
-}
+bool SavegameSingletonFileExists(const std::string& path) { return engine::FileSystem::Current().Exists(path); }
 
 void SavegameSingletonWrite(const std::string& path, const nlohmann::ordered_json& fields) {
-    std::filesystem::path p(path);
-    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error("cannot write " + path);
-    out << fields.dump();
+    engine::FileSystem& files = engine::FileSystem::Current();
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    engine::FileResult result = files.CreateDirectories(folder);
+    // Written on quit and destroy: a file that cannot be written is reported, never thrown.
+    if (result.Ok()) result = files.WriteAllText(path, fields.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    if (!result.Ok()) engine::Log::Warning("[SavegameSingleton] Not saved: " + result.message);
 }
 
-void SavegameSingletonDelete(const std::string& path) { std::filesystem::remove(path); }
+void SavegameSingletonDelete(const std::string& path) { (void)engine::FileSystem::Current().Delete(path); }
 
 }  // namespace game::detail

@@ -18,7 +18,11 @@ public:
 
     // Takes the amount when the value covers it (big-number order) and answers whether it did. The
     // value is published in both cases.
+    // A balance held at the top of the number range stands for any value beyond it, so an amount
+    // too small to lower it cannot be taken: the spend would be free. Also refused here.
     bool CheckAndDecrement(const GigaNumber& amount);
+    // Whether the amount, covered by the balance, would leave a balance at the top as it is.
+    static bool TakesNothingAtTop(const GigaNumber& balance, const GigaNumber& amount);
 
     // Takes as much of the amount as the value holds, never less than zero, and returns what was taken.
     // The value is published afterwards.

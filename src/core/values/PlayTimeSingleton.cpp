@@ -51,6 +51,9 @@ int64_t PlayTimeSingleton::CurrentPlaySeconds() {
 }
 
 void PlayTimeSingleton::onInitialized() {
+    // A last play second ahead of the clock at the start (a clock set back while the game was closed,
+    // or a savegame from a faster clock) counts as a backward jump, as at a resume.
+    CheckClockAgainstLastPlay();
     auto untilShutdown = shutdown.AsObservable();
     PersistentSavegame::Instance()
         ->OnResumeAsObservable()
@@ -61,7 +64,9 @@ void PlayTimeSingleton::onInitialized() {
     engine::rx::Timer(0.0, 1.0).TakeUntil(untilShutdown).Subscribe([this](const int64_t&) { OnPlayTick(); }).AddTo(subscriptions);
 }
 
-void PlayTimeSingleton::OnResumed() {
+void PlayTimeSingleton::OnResumed() { CheckClockAgainstLastPlay(); }
+
+void PlayTimeSingleton::CheckClockAgainstLastPlay() {
     if (GetUTCTime() < SaturatingSub(lastPlayTime.Value(), LAST_PLAY_TIME_CURRENT_DELTA_SECONDS)) {
         timeFraudCounter.SetValue(SaturatingCast<int32_t>(int64_t{timeFraudCounter.Value()} + 1));
         fraudDetected = true;

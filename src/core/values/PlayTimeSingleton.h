@@ -45,11 +45,14 @@ public:
     // saved one.
     static int64_t CurrentPlaySeconds();
 
-    // Starts the fraud check at every resume and the one-second play tick.
+    // Checks the clock against the saved last play second, then starts the same check at every
+    // resume and the one-second play tick.
     void onInitialized() override;
 
 private:
     void OnResumed();
+    // Counts a fraud when the clock stands more than 10 seconds before the last play second.
+    void CheckClockAgainstLastPlay();
     void OnPlayTick();
 
     LongNumberFromSavegame totalPlayTime;

@@ -85,7 +85,10 @@ int64_t GameTicker::GetIdleSpan() const {
     const int64_t lastPlayTime =
         SavegameNode::ToLong(PersistentSavegame::Instance()->GetValueOrDefault(PlayTimeSingleton::LAST_PLAY_TIME_KEY, 0.0));
     const int64_t remaining = Value();
-    return SaturatingAdd(SaturatingSub(UtcNow(), lastPlayTime), std::min<int64_t>(0, remaining));
+    // A last play second ahead of the clock (a clock set back, a savegame from a faster clock) is
+    // no time away; the span is never negative.
+    const int64_t away = std::max<int64_t>(0, SaturatingSub(UtcNow(), lastPlayTime));
+    return std::max<int64_t>(0, SaturatingAdd(away, std::min<int64_t>(0, remaining)));
 }
 
 nlohmann::ordered_json GameTicker::ToJson() const {

@@ -29,9 +29,10 @@ TotalPlaytime::TotalPlaytime(std::string baseKey)
 
     dateTimeOnOpen = LocalDateTime::Now();
     dateTimeOnClose = ReadDateTimeOnClose();
-    // Negative when the clock was moved back while away, which lowers the total.
+    // Negative when the clock was moved back while away (or the savegame came from a faster clock);
+    // that is no time away, and the total never goes down for it.
     idleSeconds = dateTimeOnOpen.SecondsSince(dateTimeOnClose);
-    totalIdleTime.SetValue(SaturatingAdd(totalIdleTime.Value(), idleSeconds));
+    totalIdleTime.SetValue(SaturatingAdd(totalIdleTime.Value(), std::max<int64_t>(0, idleSeconds)));
     if (dateTimeOnOpen.DayNumber() - dateTimeOnClose.DayNumber() >= 1) isNewDay.SetValue(true);
 
     current->SubscribeBeforeSave(this, &TotalPlaytime::OnSave);
@@ -110,7 +111,7 @@ void TotalPlaytime::OnResume() {
     UpdateSessionTime();
     dateTimeOnOpen = LocalDateTime::Now();
     idleSeconds = dateTimeOnOpen.SecondsSince(dateTimeOnClose);
-    totalIdleTime.SetValue(SaturatingAdd(totalIdleTime.Value(), idleSeconds));
+    totalIdleTime.SetValue(SaturatingAdd(totalIdleTime.Value(), std::max<int64_t>(0, idleSeconds)));
     ReportSubject().OnNext(Report::Resumed);
 }
 

@@ -13,7 +13,9 @@ enum class Currency : int32_t { Cash = 0, Supercash = 1, Chips = 2 };
 // What an action answers before and after it runs: yes, or no with the reason, and the cost with
 // its currency either way (a refusal for being too poor still names the price).
 struct ActionResult {
-    enum class Refusal : int32_t { None = 0, TooPoor = 1, NotAvailable = 2, AtTop = 3 };
+    // CannotSubtract: the balance is so large (at the top of the number range) that taking the
+    // price would leave it as it was; such a spend would be free, so it is refused.
+    enum class Refusal : int32_t { None = 0, TooPoor = 1, NotAvailable = 2, AtTop = 3, CannotSubtract = 4 };
 
     Refusal refusal = Refusal::NotAvailable;
     GigaNumber cost;
@@ -54,6 +56,7 @@ struct EnumNames<ActionResult::Refusal> {
         {E::TooPoor, "TooPoor"},
         {E::NotAvailable, "NotAvailable"},
         {E::AtTop, "AtTop"},
+        {E::CannotSubtract, "CannotSubtract"},
     };
 };
 

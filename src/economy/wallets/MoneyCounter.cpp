@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/values/LargeNumber.h"
 #include "economy/wallets/WalletEnvironment.h"
 #include "economy/wallets/WalletSpend.h"
 #include "engine/Log.h"
@@ -33,12 +34,21 @@ bool MoneyCounter::SpendMoneyForProducingEntity(EventType eventType, const GigaN
     return Spend(eventType, moneySpending, {}, std::move(pcId), producingEntity);
 }
 
+bool MoneyCounter::CanSubtract(const GigaNumber& amount) const { return !LargeNumber::TakesNothingAtTop(Value(), amount); }
+
 bool MoneyCounter::Spend(EventType eventType, const GigaNumber& moneySpending, const std::any& item,
                          std::optional<PcId> pcId, ProductiveEntityControl* producingEntity) {
+    if (Refused("SpendMoney", moneySpending)) return false;
+    if (Covers(moneySpending) && !CanSubtract(moneySpending)) {
+        std::ostringstream text;
+        text << "[MoneyCounter] SpendMoney refused: the balance " << Value() << " cannot go down by " << moneySpending;
+        engine::Log::Error(text.str());
+        return false;
+    }
     // The environment is read only past the amount check, as before.
     auto env = []() -> WalletEnvironment& { return WalletEnvironments::Current(); };
     return wallet::CheckAndSpend(
-        Refused("SpendMoney", moneySpending), [&] { return CheckAndDecrement(moneySpending); },
+        false, [&] { return CheckAndDecrement(moneySpending); },
         [&] { env().RaiseEvent(MoneyEvent(eventType, moneySpending, item, pcId, producingEntity)); },
         [&] {
             engine::Log::Info("Not enough cash! Necessary cash: " + moneySpending.ToString());

@@ -23,7 +23,8 @@ public:
         : LargeNumberFromSavegame(std::move(key), startValue, false) {}
 
     // When short: "Not enough cash!" log line, NotEnoughCash with the amount, false; the unchanged
-    // balance is published either way.
+    // balance is published either way. An amount the balance cannot subtract is refused (false, a
+    // log line, no event): it would be a purchase for nothing.
     bool SpendMoney(EventType eventType, const GigaNumber& moneySpending, const std::any& item,
                     std::optional<PcId> pcId);
     bool SpendMoneyForProducingEntity(EventType eventType, const GigaNumber& moneySpending, std::optional<PcId> pcId,
@@ -33,6 +34,9 @@ public:
                ProductiveEntityControl* producingEntity);
     // Whether the balance holds the amount, in the order the spend checks it.
     bool Covers(const GigaNumber& amount) const { return amount <= Value(); }
+    // False when the balance is held at the top of the number range and the amount would leave it
+    // as it is; a zero amount, and any amount below the top, can be subtracted.
+    bool CanSubtract(const GigaNumber& amount) const;
 
     // Only amounts above 0 are added; with trackEvent false no event is raised.
     void ObtainMoney(EventType eventType, const GigaNumber& moneyValue, std::optional<PcId> pcId,

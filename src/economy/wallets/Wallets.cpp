@@ -23,6 +23,7 @@ ActionResult Wallets::Afford(const ActionResult& price) const {
     switch (price.currency) {
         case Currency::Cash:
             covered = cash && cash->Covers(price.cost);
+            if (covered && !cash->CanSubtract(price.cost)) return price.Refused(ActionResult::Refusal::CannotSubtract);
             break;
         case Currency::Supercash:
             covered = supercash && supercash->Covers(price.wholeCost);

@@ -30,7 +30,8 @@ struct Wallets {
     ChipsCounter* chips = nullptr;
 
     bool Has(Currency currency) const;
-    // The price, refused as too poor when its wallet does not cover it; unchanged when it does.
+    // The price, refused as too poor when its wallet does not cover it, as CannotSubtract when the
+    // balance would not go down by it; unchanged when it can be paid.
     ActionResult Afford(const ActionResult& price) const;
     // The wallet's check-and-spend: the spend or the shortage is raised by the wallet. False without
     // the wallet.
@@ -41,7 +42,8 @@ struct Wallets {
     // What an Execute runs on its Query's result before changing anything: a refusal no wallet hears
     // (not available, at the top) stops here; anything else goes to TrySpend, so a player too poor
     // still gets the wallet's shortage. True when paid; a spend the wallet refused after a yes
-    // turns the result into not available.
+    // turns the result into not available. The result is how a caller learns the outcome: the
+    // balance may not move even for a spend that went through (zero prices).
     bool Pay(ActionResult& result, const Spending& spending) const;
 };
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/savegame/PersistentSavegame.h"
 #include "core/state/GameState.h"
+#include "core/values/PlayTimeSingleton.h"
 #include "engine/MainLoop.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Screen.h"
@@ -34,7 +36,10 @@ void Game::Awake() {
 }
 
 void Game::Start() {
-    // The first access creates the game-state root before the scene bootstrap loads it.
+    // The savegame store, then the play clock, whose values it holds; then the first access that
+    // creates the game-state root before the scene bootstrap loads it.
+    PersistentSavegame::Instance();
+    PlayTimeSingleton::Instance();
     GameState::Instance();
     ScrollingHandler* handler = ScrollingHandler::Instance();
     if (handler) {

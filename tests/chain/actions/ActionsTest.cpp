@@ -184,6 +184,37 @@ TEST_F(ActionsTest, EachActionPricesRefusesAndPaysAsItsQuerySaid) {
     }
 }
 
+// A balance held at the top of the number range would not go down by these prices: every purchase
+// would be free. The actions refuse it in their answer, which is how a caller learns the outcome.
+TEST_F(ActionsTest, AtTheTopOfTheCashRangeASpendThatCannotBeSubtractedIsRefused) {
+    const GigaNumber top(999.0, GigaNumber::MAX_NORMAL_UNIT_INDEX);
+    struct Case {
+        const char* name;
+        std::function<Outcome(ActionsTest&)> run;
+        ActionResult expected;
+    };
+    const std::vector<Case> cases = {
+        {"upgrade", [](ActionsTest& t) { return t.Upgrade(3); }, Cash(10, Refusal::CannotSubtract)},
+        {"floor", [](ActionsTest& t) { return t.Build(1, Currency::Cash); }, Cash(36000, Refusal::CannotSubtract)},
+        {"barrier", [](ActionsTest& t) { return t.RemoveBarrier(Currency::Cash); }, Cash(100, Refusal::CannotSubtract)},
+        {"free floor", [](ActionsTest& t) { return t.Build(0, Currency::Cash); }, Cash(0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cashCounter->SetValue(top);
+        env->cash = cashCounter.get();
+        journal.clear();
+        const Outcome o = c.run(*this);
+        EXPECT_EQ(o.query, c.expected);
+        EXPECT_EQ(o.executed, c.expected);
+        EXPECT_EQ(o.movedOn, c.expected.Ok());
+        EXPECT_EQ(cashCounter->Value(), top);
+        if (!c.expected.Ok()) {
+            EXPECT_EQ(EventTypes(), std::vector<std::string>{});
+        }
+    }
+}
+
 }  // namespace
 }  // namespace testing
 }  // namespace game

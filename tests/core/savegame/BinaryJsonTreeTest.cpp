@@ -534,3 +534,26 @@ TEST(BinaryJsonTreeTest, NestedCountsThatPromiseMoreThanTheFileHolds) {
         }
     }
 }
+
+// The node limit counts every node, containers included, and a count that alone promises more
+// nodes than are left fails before its container is built.
+TEST(BinaryJsonTreeTest, TreesOfMoreNodesThanTheLimitAreRefused) {
+    const Json tree = {{"a", Json::array({1, nullptr, "x"})}, {"b", true}};  // 6 nodes
+    const Bytes bytes = BinaryJsonTree::Encode(tree);
+    EXPECT_EQ(BinaryJsonTree::Decode(bytes, 6), tree);
+    EXPECT_THROW(BinaryJsonTree::Decode(bytes, 5), BinaryJsonTree::FormatError);
+    // Arrays of 1001 and of a million nulls against a limit of 1000.
+    Bytes huge = {BinaryJsonTree::TAG_ARRAY, 0xE9, 0x03, 0x00, 0x00};
+    huge.resize(huge.size() + 1001, BinaryJsonTree::TAG_NULL);
+    Bytes million = {BinaryJsonTree::TAG_ARRAY, 0x40, 0x42, 0x0F, 0x00};
+    million.resize(million.size() + 1000000, BinaryJsonTree::TAG_NULL);
+    for (const Bytes* refused : {&huge, &million}) {
+        try {
+            BinaryJsonTree::Decode(*refused, 1000);
+            ADD_FAILURE() << "decoded";
+        } catch (const BinaryJsonTree::FormatError& e) {
+            EXPECT_NE(std::string(e.what()).find("nodes a tree may have"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(BinaryJsonTree::Decode(million, 1000001).size(), 1000000u);
+}

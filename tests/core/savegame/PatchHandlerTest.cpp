@@ -242,5 +242,33 @@ TEST_F(PatchHandlerTest, Version2HiringEntriesBecomeCohortsAndRecordPathsAreRena
     }
 }
 
+// A reference must name a record below the old supervisor lists. Any other path is skipped (with a
+// log line): "general" would copy "general" into itself and double the savegame with every
+// reference, twenty of them taking gigabytes. Good references beside them still move.
+TEST_F(PatchHandlerTest, SupervisorReferencesThatNameNoRecordAreSkipped) {
+    const std::string farm = "general.world.1.Farm.Supervisor";
+    const std::string cohort = "world.1.FloorManager.0.SupervisorCohortControl";
+    const std::vector<std::string> badPaths = {"general", "", "general.world.1.Farm.Supervisor", "world",
+                                               C, "general.supervisors", "world.1.Farm.Supervisor.a.b.c",
+                                               "general.world.1.Boat.Supervisor.7", "general.world.1.Farm.Supervisor..7"};
+    Json references = {{"7", farm + ".7"}, {"again", farm + ".7"}};
+    for (size_t i = 0; i < 20; ++i) {
+        for (const std::string& bad : badPaths) references["r" + std::to_string(i) + "_" + bad] = bad;
+    }
+    const Json tree = TreeOf({
+        {"version", 4},
+        {"general.supercash", 40},
+        {farm + ".7", Json{{"id", "7"}, {"level", 3}}},
+        {cohort + ".supervisorSavegameReferences", references},
+    });
+    const Json data = Loaded(tree);
+    EXPECT_EQ(Value(data, "general.supervisors"), (Json{{"7", {{"id", "7"}, {"level", 3}}}}));
+    EXPECT_EQ(Value(data, C + ".farmHandler.FloorManager.0.SupervisorCohortControl.supervisorSavegameReferences"),
+              (Json{{"7", "general.supervisors.7"}}));
+    EXPECT_EQ(Value(data, "general.supercash"), 40);
+    // Linear in the file: the migrated tree is no larger than a few times what was read.
+    EXPECT_LT(BinaryJsonTree::Encode(data).size(), 4 * BinaryJsonTree::Encode(tree).size());
+}
+
 }  // namespace
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -684,10 +686,12 @@ TEST_F(PersistentSavegameTest, KeyPathsCreateAndDeleteTheObjectsOnTheWay) {
     store.DeleteValue("e.f");
     EXPECT_EQ(store.Data().at("e"), (Json{{"g", 6}}));
 
-    // Storing through a plain value is refused rather than overwriting it.
+    // Storing through a plain value would be refused at every save: the value gives way to an
+    // object, after the tree as it was is kept aside.
     store.SetItem("a.inner", 1);
-    EXPECT_EQ(store.Data().at("a"), 3);
-    EXPECT_TRUE(log.Contains("Cannot store at 'a.inner'"));
+    EXPECT_EQ(store.Data().at("a"), (Json{{"inner", 1}}));
+    EXPECT_TRUE(log.Contains("'a' held a number where 'a.inner' is stored"));
+    EXPECT_EQ(ReadTree(DAMAGED_AT_START).at("a"), 3);
     store.SetItem("nothing", nullptr);
     store.SetItem("nothing.inner", 1);  // a null holds nothing: it becomes an object
     EXPECT_EQ(store.Data().at("nothing"), (Json{{"inner", 1}}));
@@ -974,6 +978,197 @@ TEST_F(PersistentSavegameTest, DevelopmentDiagnosticsAreACompileTimeSwitch) {
     } else {
         EXPECT_FALSE(accessLog);
         EXPECT_FALSE(editor);
+    }
+}
+
+// --- nodes of the wrong kind, hostile sizes, the kept copies and durable renames ---
+
+// Where a node that must be an object holds something else, and what that something is.
+struct WrongKind {
+    const char* path;
+    Json node;
+};
+const std::vector<WrongKind> WRONG_KINDS = {
+    {"general", 5},
+    {"general", Json::array({1, 2})},
+    {"worlds", "x"},
+    {"worlds.WORLD_Quenchola", 3},
+    {"worlds.WORLD_Quenchola.PC_CherryQuenchola", Json::array()},
+};
+
+Json WithWrongKind(const WrongKind& wrong, const std::string& marker) {
+    Json tree = {{"version", 8}, {"marker", marker}};
+    SavegameNode::SetAt(tree, wrong.path, wrong.node);
+    return tree;
+}
+
+class SavegameFolderTest : public PersistentSavegameTest {
+protected:
+    // The next case starts on an empty folder.
+    void EmptyFolder() {
+        runtime.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(entry.path());
+        runtime = std::make_unique<engine::Runtime>();
+    }
+};
+
+TEST_F(SavegameFolderTest, AFileWithANodeOfTheWrongKindIsKeptAsideAndTheNewestGoodCopyIsUsed) {
+    for (const WrongKind& wrong : WRONG_KINDS) {
+        SCOPED_TRACE(wrong.path);
+        EmptyFolder();
+        WriteTree("", WithWrongKind(wrong, "main"));
+        const Bytes damaged = ReadBytes("");
+        WriteLabelled(".old");
+        EXPECT_EQ(Marker(), ".old");
+        EXPECT_EQ(ReadBytes(DAMAGED_AT_START), damaged);
+        EXPECT_EQ(Store().Save(), SaveResult::Saved);
+        EXPECT_EQ(ReadTree("")["marker"], ".old");
+    }
+}
+
+// With no good copy the file is used, the node starts again empty, and what is earned from then on
+// is saved at every save, as the keys below it are no longer refused.
+TEST_F(SavegameFolderTest, WithNoGoodCopyTheNodeOfTheWrongKindStartsAgainEmptyAndLaterProgressIsSaved) {
+    for (const WrongKind& wrong : WRONG_KINDS) {
+        SCOPED_TRACE(wrong.path);
+        EmptyFolder();
+        WriteTree("", WithWrongKind(wrong, "main"));
+        const Bytes damaged = ReadBytes("");
+        log.Clear();
+        EXPECT_EQ(Marker(), "main");
+        EXPECT_EQ(SavegameNode::At(const_cast<Json&>(Store().Data()), wrong.path).Get(), Json::object());
+        EXPECT_TRUE(log.Contains("where an object belongs")) << wrong.path;
+        EXPECT_EQ(ReadBytes(DAMAGED_AT_START), damaged);
+        const std::string key = std::string(wrong.path) + ".supercash";
+        {
+            TestValue earned(Store(), key, 40);
+            EXPECT_EQ(Store().Save(), SaveResult::Saved);
+            Restart();
+        }
+        EXPECT_EQ(Store().GetValueOrDefault(key, nullptr), Json(40.0));
+        EXPECT_EQ(Marker(), "main");
+    }
+}
+
+TEST_F(SavegameFolderTest, AValueOfTheWrongKindDeeperOnAKeysPathGivesWayAfterTheTreeIsKeptAside) {
+    WriteTree("", Json{{"version", 8}, {"general", {{"supervisors", 7}, {"supercash", 3}}}});
+    {
+        TestValue level(Store(), "general.supervisors.s1.level", 2);
+        EXPECT_EQ(Store().Save(), SaveResult::Saved);
+        EXPECT_EQ(Store().Save(), SaveResult::Saved);
+        Restart();
+    }
+    EXPECT_EQ(Store().GetValueOrDefault("general.supervisors.s1.level", nullptr), Json(2.0));
+    EXPECT_EQ(Store().GetValueOrDefault("general.supercash", nullptr), Json(3.0));
+    // The tree before the repair, once, however many saves followed.
+    EXPECT_EQ(ReadTree(DAMAGED_AT_START)["general"]["supervisors"], Json(7.0));
+    EXPECT_FALSE(Exists(DAMAGED_AT_START + "-2"));
+}
+
+// A savegame file far beyond what its tree may cost in memory, and one just past the node limit,
+// are refused like damaged files and kept aside; one at the limit loads.
+TEST_F(SavegameFolderTest, ASavegameOfTooManyNodesIsRefusedAndKeptAside) {
+    {
+        // 60 million nulls: within the old 64 MB limit, several GB as a tree.
+        std::string bytes = {'\x02', '\x01', '\x00', '\x00', '\x00', '\x01', 'a', '\x01'};
+        const std::uint32_t count = 60000000;
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((count >> (8 * i)) & 0xFF));
+        bytes.append(count, '\x05');
+        std::ofstream(PathOf(""), std::ios::binary) << bytes;
+        EXPECT_EQ(Store().Data(), (Json{{"version", 8}}));
+        EXPECT_EQ(std::filesystem::file_size(PathOf(DAMAGED_AT_START)), bytes.size());
+    }
+    struct Case {
+        int nulls;
+        bool loads;
+    };
+    // The root, "version" and the array are three nodes.
+    for (const Case c : {Case{997, true}, Case{998, false}}) {
+        SCOPED_TRACE(c.nulls);
+        EmptyFolder();
+        engine::Settings::Current().maxSavegameNodes = 1000;
+        WriteTree("", Json{{"version", 8}, {"a", Json(std::vector<Json>(static_cast<size_t>(c.nulls)))}});
+        EXPECT_EQ(Store().Data().contains("a"), c.loads);
+        EXPECT_EQ(Exists(DAMAGED_AT_START), !c.loads);
+    }
+}
+
+// Seven starts on damaged savegames while the device clock goes back a day each time: the stamps
+// sort backwards, but the kept copies go by the files' own age, and the one just kept stays.
+TEST_F(SavegameFolderTest, WithTheClockMovedBackTheNewestDamagedSavegamesAreKept) {
+    const double start = runtime->TimeSource().UtcNow();
+    const auto written = std::filesystem::file_time_type::clock::now();
+    for (int day = 0; day < 7; ++day) {
+        runtime.reset();
+        runtime = std::make_unique<engine::Runtime>();
+        runtime->TimeSource().SetUtc(start - day * 86400.0);
+        WriteBytes("", Bytes{static_cast<std::uint8_t>(0xF0 + day)});
+        std::filesystem::last_write_time(PathOf(""), written + std::chrono::hours(day));
+        EXPECT_EQ(Store().Data(), (Json{{"version", 8}})) << day;
+    }
+    std::vector<Bytes> kept;
+    for (const auto& [name, bytes] : Snapshot()) {
+        if (name.starts_with("savegame_data.json.damaged-")) kept.push_back(bytes);
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<Bytes>{{0xF2}, {0xF3}, {0xF4}, {0xF5}, {0xF6}}));
+    // The last one was stamped with the earliest day of all.
+    EXPECT_EQ(ReadBytes(".damaged-20251226T000000Z"), Bytes{0xF6});
+}
+
+// Passes everything to the real file system and notes each operation that changes the folder.
+class RecordingFileSystem final : public engine::FileSystem {
+public:
+    using FileSystem::ReadAllBytes;
+    bool Exists(const std::string& path) override { return real->Exists(path); }
+    std::optional<engine::FileInfo> Stat(const std::string& path) override { return real->Stat(path); }
+    engine::ListResult List(const std::string& folder) override { return real->List(folder); }
+    engine::ReadBytesResult ReadAllBytes(const std::string& path, std::uint64_t maxBytes) override {
+        return real->ReadAllBytes(path, maxBytes);
+    }
+    engine::FileResult WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) override {
+        operations.push_back("write " + path);
+        return real->WriteAllBytes(path, bytes);
+    }
+    engine::FileResult SyncDirectory(const std::string& folder) override {
+        operations.push_back("sync " + folder);
+        return real->SyncDirectory(folder);
+    }
+    engine::FileResult Rename(const std::string& from, const std::string& to) override {
+        operations.push_back("rename " + to);
+        return real->Rename(from, to);
+    }
+    engine::FileResult Delete(const std::string& path) override {
+        operations.push_back("delete " + path);
+        return real->Delete(path);
+    }
+    engine::FileResult CreateDirectories(const std::string& path) override { return real->CreateDirectories(path); }
+
+    std::vector<std::string> operations;
+
+private:
+    std::shared_ptr<engine::FileSystem> real = engine::FileSystem::Real();
+};
+
+TEST_F(SavegameFolderTest, ASavesRenamesAreFollowedByASyncOfTheFolder) {
+    for (const char* start : {"first save", "later save", "load from .new"}) {
+        SCOPED_TRACE(start);
+        if (std::string(start) == "load from .new") {
+            EmptyFolder();
+            WriteLabelled(".new");
+            WriteLabelled("");
+        }
+        auto files = std::make_shared<RecordingFileSystem>();
+        engine::ScopedFileSystem scoped(files);
+        if (std::string(start) == "load from .new") {
+            EXPECT_EQ(Marker(), ".new");
+        } else {
+            EXPECT_EQ(Store().Save(), SaveResult::Saved);
+        }
+        const auto& ops = files->operations;
+        const auto lastRename = std::find_if(ops.rbegin(), ops.rend(), [](const std::string& op) { return op.starts_with("rename "); });
+        ASSERT_NE(lastRename, ops.rend());
+        EXPECT_NE(std::find(ops.rbegin(), lastRename, "sync " + dir.string()), lastRename) << "no sync after the last rename";
     }
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -114,6 +115,16 @@ TEST_F(SingletonTest, SavegameSingletonLoadsOnlyWhenAskedAndWritesItsFileOnDestr
     engine::GameObject::Destroy(&root->gameObject());
     EXPECT_TRUE(std::filesystem::exists(SampleRoot::getSavegamePath()));
     EXPECT_EQ(SampleRoot::Instance(), nullptr);
+}
+
+// The root's own file as a pipe nobody reads: the quit would wait for ever; it is one log line.
+TEST_F(SingletonTest, ASavegameSingletonsFileThatIsAPipeIsRefusedWithOneLogLine) {
+    ASSERT_EQ(::mkfifo(SampleRoot::getSavegamePath().c_str(), 0600), 0);
+    engine::LogCapture log;
+    SampleRoot* root = SampleRoot::Instance();
+    engine::GameObject::Destroy(&root->gameObject());
+    EXPECT_EQ(log.Count("[SavegameSingleton] Not saved"), 1);
+    EXPECT_EQ(log.Count("not a regular file"), 1);
 }
 
 TEST_F(SingletonTest, DeleteSavegameReplacesTheInstanceAndSilencesTheOld) {

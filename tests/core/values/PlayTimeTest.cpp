@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -9,8 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/savegame/PersistentSavegame.h"
+#include "core/savegame/SavegameNode.h"
 #include "core/savegame/TestGame.h"
 #include "core/values/PlayTimeSingleton.h"
+#include "core/values/TickerObservableType.h"
 #include "core/values/TotalPlaytime.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/analytics/StatisticsTracking.h"
@@ -89,6 +92,40 @@ TEST_F(PlayTimeTest, AResumeWithTheClockMoreThan10SecondsBackCountsAsFraud) {
     EXPECT_EQ(Store().Data()["general"]["timeFraudCtr"], Json(2.0));
 }
 
+// A savegame written ahead of this clock (a faster clock, or this one set back while closed): the
+// start counts it as a resume would, and no idle time comes out negative, in play or in the file.
+TEST_F(PlayTimeTest, AStartOnASavegameDatedAheadOfTheClockIsAClockSetBackAndNoTimeAway) {
+    struct Row {
+        double closedSeconds;
+        int32_t fraud;
+        int64_t idle;
+    };
+    for (const Row row : {Row{-3600, 1, 0}, Row{-9, 0, 0}, Row{600, 0, 600}}) {
+        SCOPED_TRACE(row.closedSeconds);
+        {
+            Clockwork();
+            TotalPlaytime playtime("general");
+            (void)playtime.OnLoaded();
+            Advance(5);
+            Quit();
+        }
+        const int64_t fraudBefore = SavegameNode::ToLong(Store().GetValueOrDefault(PlayTimeSingleton::TIME_FRAUD_KEY, 0));
+        const int64_t idleBefore = SavegameNode::ToLong(Store().GetValueOrDefault("general.totalIdleTime", 0));
+        StartAgain(row.closedSeconds);
+        const int64_t savedLastPlay = SavegameNode::ToLong(Store().GetValueOrDefault(PlayTimeSingleton::LAST_PLAY_TIME_KEY, 0));
+        EXPECT_EQ(GameTicker(0).GetIdleSpan(), std::max<int64_t>(0, Now() - savedLastPlay));
+        EXPECT_GE(GameTicker(0).GetIdleSpan(), 0);
+        EXPECT_EQ(Clockwork().GetTimeFraudCounter().Value(), fraudBefore + row.fraud);
+        EXPECT_EQ(Clockwork().CheckAndForgetFraud(), row.fraud == 1);
+        TotalPlaytime playtime("general");
+        EXPECT_EQ(playtime.GetTotalIdleSecondsSinceLastPause(), row.idle);
+        EXPECT_EQ(playtime.GetTotalIdleTime().Value(), idleBefore + row.idle);
+        Store().Save();
+        EXPECT_EQ(Store().Data()["general"]["totalIdleTime"], Json(static_cast<double>(idleBefore + row.idle)));
+        EXPECT_EQ(Store().Data()["general"]["lastPlayTime"], Json(static_cast<double>(Now())));
+    }
+}
+
 TEST_F(PlayTimeTest, TimeOffsetsAreClampedTo28Days) {
     Clockwork();
     const int64_t now = Now();
@@ -160,7 +197,7 @@ constexpr double MIDNIGHT = engine::VirtualClock::DEFAULT_START + DAY;
 INSTANTIATE_TEST_SUITE_P(
     Restarts, TotalPlaytimeRestartTest,
     ::testing::Values(RestartCase{"TenMinutesAway", MIDNIGHT + 3600, 600, 600, 600, false},
-                      RestartCase{"ClockSetBackAnHour", MIDNIGHT + 7200, -3600, -3600, 0, false},
+                      RestartCase{"ClockSetBackAnHour", MIDNIGHT + 7200, -3600, 0, 0, false},
                       RestartCase{"OneMinuteAfterMidnight", MIDNIGHT - 60, 120, 120, 120, true},
                       RestartCase{"FortyDaysAway", MIDNIGHT, 40.0 * DAY, 40 * DAY, 2592000, true}),
     [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });

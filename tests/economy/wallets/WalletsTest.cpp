@@ -15,6 +15,7 @@
 #include "economy/wallets/MoneyCounter.h"
 #include "economy/wallets/SupercashCounter.h"
 #include "economy/wallets/WalletEnvironment.h"
+#include "economy/wallets/Wallets.h"
 #include "engine/Log.h"
 #include "services/events/ChipsEvent.h"
 #include "services/events/MoneyEvent.h"
@@ -244,6 +245,47 @@ TEST_F(WalletsTest, AFailedCashSpendRepublishesTheUnchangedBalance) {
     auto sub = cash.ChangeAsObservable(false).Subscribe([&](const GigaNumber& v) { published.push_back(v); });
     EXPECT_FALSE(cash.SpendMoney(Type::MoneySpendingNewTree, GigaNumber(60), {}, OTHER));
     EXPECT_EQ(published, std::vector<GigaNumber>{GigaNumber(50)});
+}
+
+// The top of the number range stands for every larger value: a price too small to lower it is
+// refused (no event, no prompt), a larger one is taken; below the top any covered price is taken.
+TEST_F(WalletsTest, ACashSpendThatCannotLowerABalanceAtTheTopIsRefused) {
+    const GigaNumber top(999.0, GigaNumber::MAX_NORMAL_UNIT_INDEX);
+    struct Case {
+        const char* name;
+        GigaNumber balance, price;
+        bool spent;
+        GigaNumber after;
+    };
+    const std::vector<Case> cases = {
+        {"small price at the top", top, GigaNumber(1), false, top},
+        {"price seven units below the top", top, GigaNumber(5.0, GigaNumber::MAX_NORMAL_UNIT_INDEX - 7), false, top},
+        {"price at the top", top, GigaNumber(500.0, GigaNumber::MAX_NORMAL_UNIT_INDEX), true,
+         GigaNumber(499.0, GigaNumber::MAX_NORMAL_UNIT_INDEX)},
+        {"zero price at the top", top, GigaNumber(), true, top},
+        {"small price below the top", GigaNumber(1.0, 10), GigaNumber(1), true, GigaNumber(1.0, 10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoneyCounter cash("worlds.WORLD_Quenchola.cashCounter", c.balance);
+        cash.SetValue(c.balance);
+        env->raised.clear();
+        Wallets wallets;
+        wallets.cash = &cash;
+        ActionResult result = wallets.Ask(ActionResult::Cash(c.price));
+        EXPECT_EQ(result.Ok(), c.spent);
+        if (!c.spent) {
+            EXPECT_EQ(result.refusal, ActionResult::Refusal::CannotSubtract);
+        }
+        EXPECT_EQ(wallets.Pay(result, {Type::MoneySpendingNewTree}), c.spent);
+        EXPECT_EQ(cash.Value(), c.after);
+        EXPECT_EQ(env->raised.size(), c.spent ? 1u : 0u);
+        // The wallet itself refuses it too, whoever calls it.
+        if (!c.spent) {
+            EXPECT_FALSE(cash.SpendMoney(Type::MoneySpendingNewTree, c.price, {}, OTHER));
+            EXPECT_EQ(cash.Value(), top);
+        }
+    }
 }
 
 TEST_F(WalletsTest, BalancesAreSavedUnderTheirKeys) {
