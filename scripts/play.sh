@@ -18,9 +18,11 @@ fi
 default_dir="$HOME/.local/share/quenchola"
 if [[ "${XDG_DATA_HOME:-}" == /* ]]; then default_dir="$XDG_DATA_HOME/quenchola"; fi
 data_dir="${QUENCHOLA_DATA_DIR:-$default_dir}"
-mkdir -p "$data_dir"
+# The headless run plays faster than the wall clock: its savegame is dated ahead of it, so it keeps
+# to a folder of its own and the window never opens a game from the future.
+headless_dir="${QUENCHOLA_HEADLESS_DATA_DIR:-$data_dir/headless}"
 case "$front_end" in
-    desktop) exec build/release/quenchola --data-dir "$data_dir" ;;
-    headless) exec build/release/quenchola-headless --data-dir "$data_dir" --seconds "${1:-60}" ;;
+    desktop) mkdir -p "$data_dir"; exec build/release/quenchola --data-dir "$data_dir" ;;
+    headless) mkdir -p "$headless_dir"; exec build/release/quenchola-headless --data-dir "$headless_dir" --seconds "${1:-60}" ;;
     *) echo "QUENCHOLA_FRONT_END must be desktop or headless, not '$front_end'" >&2; exit 2 ;;
 esac

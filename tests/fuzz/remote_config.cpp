@@ -26,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteFile(dir / game::LocalRemoteConfigService::DEFAULT_OVERRIDE_FILE, fuzz::Text(data, size));
 
     engine::Settings::Current().persistentDataPath = dir.string();
+    // No shipped live configuration here: whether the override alone is accepted.
+    engine::Settings::Current().assetsPath = fuzz::FreshDir("remote-assets").string();
     auto service = std::make_shared<game::LocalRemoteConfigService>();
     const auto defaults = game::RemoteConfigDefaults::Build();
     service->SetDefaults(defaults, nullptr);

@@ -9,6 +9,7 @@
 
 #include "core/savegame/PersistentSavegame.h"
 #include "core/state/GameState.h"
+#include "engine/FileLock.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "startup/views/ViewStartup.h"
@@ -44,6 +45,32 @@ std::string DefaultDataFolder() {
     const char* home = std::getenv("HOME");
     if (home && home[0] != '\0') return std::string(home) + "/.local/share/quenchola";
     return {};
+}
+
+bool LockDataFolder(const char* program, const std::string& dir) {
+    // Held until the process ends.
+    static engine::FileLock lock;
+    const std::string path = (std::filesystem::path(dir) / LOCK_FILE).string();
+    lock = engine::FileLock::TryLock(path);
+    switch (lock.GetState()) {
+        case engine::FileLock::State::Held:
+            return true;
+        case engine::FileLock::State::Busy:
+            std::fprintf(stderr, "%s: another game is running on the data folder %s (it holds %s); quit it first\n", program,
+                         dir.c_str(), path.c_str());
+            return false;
+        case engine::FileLock::State::NotPermitted:
+            // A folder that may not be written takes no save of either game, so neither can undo the
+            // other's; the game still starts and tells that its progress is not kept.
+            std::fprintf(stderr, "%s: the data folder %s cannot be locked (%s: %s); playing without the lock\n", program,
+                         dir.c_str(), path.c_str(), lock.Message().c_str());
+            return true;
+        case engine::FileLock::State::Refused:
+            break;
+    }
+    std::fprintf(stderr, "%s: the data folder %s cannot be locked (%s: %s)\n", program, dir.c_str(), path.c_str(),
+                 lock.Message().c_str());
+    return false;
 }
 
 void ApplySettings(const StartupOptions& options, bool autoAcceptConsent) {

@@ -26,6 +26,13 @@ bool PrepareDataFolder(const std::string& dir);
 // when neither variable is set.
 std::string DefaultDataFolder();
 
+// The file in the data folder whose lock keeps a second game off the folder.
+inline constexpr const char* LOCK_FILE = "quenchola.lock";
+// Takes the data folder's lock for the rest of the process; call it before anything in the folder
+// is read. False, with one line on standard error under the program's name, when another game holds
+// it or the lock file is not safe to use (a symbolic link, no regular file).
+bool LockDataFolder(const char* program, const std::string& dir);
+
 // The device settings for this run. autoAcceptConsent stands in for a player tapping "Accept" when
 // nobody is there to do it (a setting given on the command line still wins).
 void ApplySettings(const StartupOptions& options, bool autoAcceptConsent);

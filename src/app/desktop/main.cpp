@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/common/GameStartup.h"
+#include "app/desktop/DisplayCheck.h"
 #include "app/desktop/DrawList.h"
 #include "app/desktop/SdlInput.h"
 #include "app/desktop/SdlPainter.h"
@@ -277,8 +278,14 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty() && options.seconds < 0) return Usage("--screenshot needs --seconds");
     if (options.screenshot.empty() && options.seconds >= 0) return Usage("--seconds goes with --screenshot");
     if (options.screenshot.empty() && options.autoplay) return Usage("--autoplay goes with --screenshot");
+    // Before anything is opened or created.
+    if (const std::string reason = options.screenshot.empty() ? desktop::NoDisplayReason() : ""; !reason.empty()) {
+        std::fprintf(stderr, "quenchola: %s\n", reason.c_str());
+        return 1;
+    }
     if (options.startup.dataDir.empty()) options.startup.dataDir = app::DefaultDataFolder();
     if (options.startup.dataDir.empty()) return Usage("no data folder: set XDG_DATA_HOME or HOME, or give --data-dir");
     if (!app::PrepareDataFolder(options.startup.dataDir)) return Usage("the data folder is not a usable folder");
+    if (!app::LockDataFolder("quenchola", options.startup.dataDir)) return 1;
     return options.screenshot.empty() ? Window(options) : Screenshot(options);
 }

@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
     if ((havePlays || havePlaySeconds || haveAway) && !options.autoplay)
         return Usage("--plays, --play-seconds and --away-seconds need --autoplay");
     if (!app::PrepareDataFolder(options.startup.dataDir)) return Usage("--data-dir is not a usable folder");
+    if (!app::LockDataFolder("quenchola-headless", options.startup.dataDir)) return 1;
 
     // Nobody is there to tap "Accept": the runner gives the consent, unless told otherwise.
     app::ApplySettings(options.startup, true);

@@ -1,6 +1,7 @@
 #include "liveops/remoteconfig/RemoteConfigService.h"
 
 #include <filesystem>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -47,29 +48,50 @@ RemoteConfigService::ConfigValue LocalRemoteConfigService::GetValue(const std::s
     return {};
 }
 
-bool LocalRemoteConfigService::ReadOverrides() {
-    const auto& settings = engine::Settings::Current();
-    const std::string path = (std::filesystem::path(settings.persistentDataPath) /
-                              settings.Get(OVERRIDE_FILE_SETTING, DEFAULT_OVERRIDE_FILE))
-                                 .string();
-    const engine::ReadBytesResult file = engine::FileSystem::Current().ReadAllBytes(path, settings.maxRemoteOverrideBytes);
-    if (file.status == engine::FileStatus::NotFound) return false;  // nothing fetched
+namespace {
+
+// One file's values; nothing when it is missing or (with one log line naming it) unusable.
+std::optional<RemoteConfigService::Values> ReadValues(const std::string& path, const std::string& what,
+                                                      const std::string& fallback) {
+    const engine::ReadBytesResult file =
+        engine::FileSystem::Current().ReadAllBytes(path, engine::Settings::Current().maxRemoteOverrideBytes);
+    if (file.status == engine::FileStatus::NotFound) return std::nullopt;
     if (!file.Ok()) {
-        engine::Log::Error("[RemoteConfig] Override file " + path + " could not be read (" + file.message +
-                           "); keeping the previous values");
-        return false;
+        engine::Log::Error("[RemoteConfig] " + what + " " + path + " could not be read (" + file.message + "); " +
+                           fallback);
+        return std::nullopt;
     }
     std::string error = "its root is no object";
     const auto doc = engine::JsonText::Parse(file.Text(), &error);
     if (!doc || !doc->is_object()) {
-        engine::Log::Error("[RemoteConfig] Override file " + path + " is not a JSON object (" + error +
-                           "); keeping the previous values");
-        return false;
+        engine::Log::Error("[RemoteConfig] " + what + " " + path + " is not a JSON object (" + error + "); " + fallback);
+        return std::nullopt;
     }
-    Values read;
+    RemoteConfigService::Values read;
     for (const auto& [key, value] : doc->items()) {
         // A remote value is always text; structured values are their JSON text.
         read[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    }
+    return read;
+}
+
+}  // namespace
+
+bool LocalRemoteConfigService::ReadOverrides() {
+    const auto& settings = engine::Settings::Current();
+    const std::string shippedPath = (std::filesystem::path(settings.assetsPath) / SHIPPED_FILE).string();
+    const std::string overridePath = (std::filesystem::path(settings.persistentDataPath) /
+                                      settings.Get(OVERRIDE_FILE_SETTING, DEFAULT_OVERRIDE_FILE))
+                                         .string();
+    std::optional<Values> shipped = ReadValues(shippedPath, "Live configuration", "the built-in values stay");
+    if (shipped) engine::Log::Info("[RemoteConfig] Live configuration read from " + shippedPath);
+    const std::optional<Values> overrides =
+        ReadValues(overridePath, "Override file", shipped ? "the live configuration is used without it" : "keeping the previous values");
+    if (!shipped && !overrides) return false;  // nothing fetched
+    Values read = shipped ? std::move(*shipped) : Values{};
+    // Key by key: an override replaces the whole value of its key.
+    if (overrides) {
+        for (const auto& [key, value] : *overrides) read[key] = value;
     }
     fetched = std::move(read);
     return true;

@@ -35,12 +35,16 @@ public:
     virtual ConfigValue GetValue(const std::string& key) const = 0;
 };
 
-// Offline remote configuration: the defaults, and over them the optional local override file (a JSON
-// object of key to value) in the persistent data folder, read at each fetch. A fetch without a
-// readable file fails, as a fetch without network would; the values in effect stay.
+// Offline remote configuration: the defaults; over them the live configuration the game ships
+// ("remote_config.json" in the assets folder), as a remote server would serve it; and over both, key
+// by key, the optional local override file (a JSON object of key to value) in the persistent data
+// folder. Both files are read at each fetch. A fetch with neither file readable fails, as a fetch
+// without network would; the values in effect stay.
 class LocalRemoteConfigService : public RemoteConfigService,
                                  public std::enable_shared_from_this<LocalRemoteConfigService> {
 public:
+    // The shipped live configuration in the assets folder.
+    static constexpr const char* SHIPPED_FILE = "remote_config.json";
     // Settings key of the override file's name; "remote_config.json" when not set.
     static constexpr const char* OVERRIDE_FILE_SETTING = "remoteConfig.overrideFile";
     static constexpr const char* DEFAULT_OVERRIDE_FILE = "remote_config.json";
@@ -50,8 +54,8 @@ public:
     void Activate(std::function<void(bool activated)> done) override;
     ConfigValue GetValue(const std::string& key) const override;
 
-    // Reads the override file now into the fetched values; false when there is none or (with one log
-    // line) when it is not a JSON object.
+    // Reads both files now into the fetched values; false when neither gave any. A file that cannot
+    // be read or is not a JSON object is left out with one log line.
     bool ReadOverrides();
 
 private:

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -87,6 +88,80 @@ TEST_F(OutsideServicesTest, UnreadableOverrideKeepsTheBuiltInValues) {
         EXPECT_EQ(frc->GetConfigValue("AD_SUPPLIERS").source, RemoteConfigService::ValueSource::Default);
         EXPECT_TRUE(FeatureToggles::Instance().ENABLE_WORLD_BUTTON.Value());
     }
+}
+
+// The live configuration shipped in the assets folder lies over the built-in values; the data
+// folder's file lies over both, key by key. A damaged file is left out with one log line.
+TEST_F(OutsideServicesTest, TheShippedLiveConfigurationLiesBetweenTheBuiltInValuesAndTheDataFolder) {
+    const std::string shipped =
+        R"({"AD_SUPPLIERS": "shipped", "RATING_CONFIG": "shipped", "DYNAMIC_FEATURE_TOGGLES": {"enable_upgrade_prestige": true}})";
+    struct Case {
+        const char* name;
+        std::optional<std::string> shippedText;
+        std::optional<std::string> overrideText;
+        std::string adSuppliers;  // empty: the built-in value
+        std::string ratingConfig;
+        bool prestige;
+        const char* logged;  // the one error line, or null for none
+    };
+    const Case cases[] = {
+        {"shipped only", shipped, std::nullopt, "shipped", "shipped", true, nullptr},
+        {"data folder over shipped", shipped,
+         R"({"AD_SUPPLIERS": "local", "DYNAMIC_FEATURE_TOGGLES": {"enable_upgrade_prestige": false}})", "local",
+         "shipped", false, nullptr},
+        {"damaged shipped, data folder", "[1,", R"({"AD_SUPPLIERS": "local"})", "local", "", false,
+         "Live configuration"},
+        {"damaged shipped alone", R"({"RATING_CONFIG": )", std::nullopt, "", "", false, "Live configuration"},
+        {"damaged data folder", shipped, R"({"AD_SUPPLIERS": )", "shipped", "shipped", true, "Override file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runtime.reset();
+        runtime = std::make_unique<engine::Runtime>();
+        const std::filesystem::path assets = dir / "assets";
+        std::filesystem::remove_all(assets);
+        std::filesystem::create_directories(assets);
+        std::filesystem::remove(dir / LocalRemoteConfigService::DEFAULT_OVERRIDE_FILE);
+        if (c.shippedText) std::ofstream(assets / LocalRemoteConfigService::SHIPPED_FILE) << *c.shippedText;
+        if (c.overrideText) WriteOverride(*c.overrideText);
+        engine::Settings::Current().assetsPath = assets.string();
+        engine::LogCapture log;
+        FRCHandler* frc = FRCHandler::Instance();
+        FeatureToggles::Instance().Initialize();
+        frc->StartOnPrivacyAccepted();
+        runtime->Loop().Advance(0.1);
+        EXPECT_TRUE(frc->newConfigAvailable.Value());
+        EXPECT_EQ(frc->GetConfigValue("AD_SUPPLIERS").StringValue,
+                  c.adSuppliers.empty() ? std::string(RemoteConfigDefaults::AdSuppliers()) : c.adSuppliers);
+        EXPECT_EQ(frc->GetConfigValue("RATING_CONFIG").StringValue, c.ratingConfig);
+        EXPECT_EQ(FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.Value(), c.prestige);
+        int errors = 0;
+        for (const auto& line : log.Lines()) errors += line.level == engine::LogLevel::Error ? 1 : 0;
+        EXPECT_EQ(errors, c.logged ? 1 : 0);
+        if (c.logged) {
+            EXPECT_EQ(log.Count(c.logged), 1);
+        }
+    }
+}
+
+// The file the game ships switches on what the full game has; the slot machine waits for its dialog.
+TEST_F(OutsideServicesTest, TheShippedLiveConfigurationSwitchesOnTheFullGame) {
+    engine::LogCapture log;
+    FeatureToggles& toggles = FeatureToggles::Instance();
+    toggles.Initialize();
+    EXPECT_FALSE(toggles.ENABLE_UPGRADE_PRESTIGE.Value());
+    EXPECT_FALSE(toggles.ENABLE_CHIPS.Value());
+    FRCHandler::Instance()->StartOnPrivacyAccepted();
+    runtime->Loop().Advance(0.1);
+    EXPECT_TRUE(log.Contains("Live configuration read from"));
+    EXPECT_FALSE(log.Contains("PARSING ERROR"));
+    EXPECT_TRUE(toggles.ENABLE_UPGRADE_PRESTIGE.Value());
+    EXPECT_TRUE(toggles.ENABLE_CHIPS.Value());
+    EXPECT_TRUE(toggles.ENABLE_CHIPS_SHOP.Value());
+    EXPECT_TRUE(toggles.ENABLE_WORLD_BUTTON.Value());
+    EXPECT_TRUE(toggles.ENABLE_MAIN_BOTTLENECK_POINTER.Value());
+    for (const auto& [theme, enabled] : toggles.QUENCHOLA_LANDS) EXPECT_TRUE(enabled->Value());
+    EXPECT_FALSE(toggles.ENABLE_SLOTMACHINE.Value());
 }
 
 TEST_F(OutsideServicesTest, OverridesNestedTooDeepOrTooLargeAreRefusedBeforeAnythingWalksThem) {
