@@ -1,8 +1,11 @@
 #include "chain/views/BuildControl.h"
 
+#include "engine/ui/RectTransform.h"
 #include "ui/views/widgets/IconTextButton.h"
 #include "ui/views/widgets/ProgressbarControl.h"
+#include "ui/views/widgets/ProgressbarController.h"
 #include "ui/views/widgets/TemplateButton.h"
+#include "ui/views/widgets/WidgetBuilders.h"
 
 namespace game {
 namespace {
@@ -38,7 +41,37 @@ void Interactable(IconTextButton* button, bool interactable) {
 
 GenericButton* Clicks(IconTextButton* button) { return button ? button->GetTemplateButton() : nullptr; }
 
+void Place(engine::GameObject& object, engine::Vector2 anchor) {
+    if (auto* rt = object.GetComponent<engine::RectTransform>()) {
+        rt->SetAnchors(anchor, anchor);
+        rt->SetAnchoredPosition({0, 0});
+    }
+}
+
 }  // namespace
+
+BuildControl* BuildControl::Build(engine::GameObject& slot) {
+    engine::GameObject* panelObject = engine::GameObject::Create("BuildControl", &slot);
+    auto* panel = panelObject->AddComponent<BuildControl>();
+    panel->wrapperCanvas = engine::GameObject::Create("Wrapper", panelObject);
+    // Laid side by side: buttons on one spot would take each other's taps.
+    engine::WeakRef<IconTextButton>* slots[] = {&panel->leftButton, &panel->middleButton, &panel->rightButton};
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* b = engine::GameObject::Instantiate(
+            widgets::TemplateButtonTemplate(widgets::TemplateContent::IconText), panel->wrapperCanvas.get());
+        Place(*b, {BUTTON_ANCHORS_X[i], BUTTON_ANCHOR_Y});
+        *slots[i] = b->GetComponent<IconTextButton>();
+    }
+    panel->cashIcon = engine::Sprites::Load("Icons/cash_icon");
+    panel->supercashIcon = engine::Sprites::Load("Icons/Icon_Diamond2");
+    panel->playIcon = engine::Sprites::Load("Icons/tv_icon");
+    panel->checkIcon = engine::Sprites::Load("Icons/check_icon");
+    engine::GameObject* bar = engine::GameObject::Instantiate(ProgressbarController::Template(), panel->wrapperCanvas.get());
+    Place(*bar, {0.5f, PROGRESS_ANCHOR_Y});
+    panel->progressbar = bar->GetComponent<ProgressbarControl>();
+    panelObject->SetActive(false);
+    return panel;
+}
 
 void BuildControl::Start() {
     if (auto* bar = progressbar.get()) {

@@ -24,6 +24,14 @@ class BuildControl : public engine::Component, public BuildTypes {
 public:
     using BuildMode = BuildTypes::BuildMode;
 
+    // Where the panel's buttons sit across the slot, left to right, and the progress bar above them.
+    static constexpr float BUTTON_ANCHORS_X[3] = {0.25f, 0.5f, 0.75f};
+    static constexpr float BUTTON_ANCHOR_Y = 0.45f;
+    static constexpr float PROGRESS_ANCHOR_Y = 0.7f;
+
+    // The panel as a slot shows it (inactive until the slot sets a mode), its controls side by side.
+    static BuildControl* Build(engine::GameObject& slot);
+
     engine::WeakRef<engine::GameObject> wrapperCanvas;
     engine::WeakRef<ProgressbarControl> progressbar;
     engine::WeakRef<IconTextButton> leftButton;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "chain/views/BuildControl.h"
+
 #include "engine/MainLoop.h"
 #include "entities/BuildModeVisibility.h"
 #include "engine/ui/Image.h"
@@ -72,21 +74,7 @@ QuencholaFarmControl* QuencholaFarmControl::Build(engine::GameObject& root) {
     for (int i = 0; i < FLOWER_DECORATIONS; ++i) {
         view->flowers.emplace_back(AddSprite(*decorations, "Flower" + std::to_string(i), "Decorations/flower"));
     }
-    engine::GameObject* panelObject = engine::GameObject::Create("BuildControl", &root);
-    auto* panel = panelObject->AddComponent<BuildControl>();
-    panel->wrapperCanvas = engine::GameObject::Create("Wrapper", panelObject);
-    engine::WeakRef<IconTextButton>* slots[] = {&panel->leftButton, &panel->middleButton, &panel->rightButton};
-    for (auto* slot : slots) {
-        engine::GameObject* b = engine::GameObject::Instantiate(
-            widgets::TemplateButtonTemplate(widgets::TemplateContent::IconText), panel->wrapperCanvas.get());
-        *slot = b->GetComponent<IconTextButton>();
-    }
-    panel->cashIcon = engine::Sprites::Load("Icons/cash_icon");
-    panel->supercashIcon = engine::Sprites::Load("Icons/Icon_Diamond2");
-    panel->playIcon = engine::Sprites::Load("Icons/tv_icon");
-    panel->checkIcon = engine::Sprites::Load("Icons/check_icon");
-    engine::GameObject* bar = engine::GameObject::Instantiate(ProgressbarController::Template(), panel->wrapperCanvas.get());
-    panel->progressbar = bar->GetComponent<ProgressbarControl>();
+    BuildControl* panel = BuildControl::Build(root);
     view->buildControl = panel;
     view->statusButton = widgets::BuildSimpleButton(
         widgets::AddSized(*basic, "StatusButton", {96, 96}, {0.1f, 0.8f}), ButtonType::FarmStatusButton);
@@ -113,6 +101,7 @@ QuencholaFarmControl* QuencholaFarmControl::Build(engine::GameObject& root) {
     view->layernumberText = AddLabel(root, "LayerNumberText", {0.9f, 0.9f});
     engine::GameObject* figure = engine::GameObject::Instantiate(
         QuencholaSupervisor::Template(ButtonType::FarmManagerStatusButton), basic);
+    figure->transform().localPosition = {QuencholaSupervisor::SLOT_FIGURE_X, 0, 0};
     view->supervisorPerson = figure->GetComponent<QuencholaSupervisor>();
     engine::GameObject* box = AddSprite(*basic, "FarmBox", "Farms/box_0");
     auto* boxSkins = box->AddComponent<PrincipalSkinner>();
@@ -126,7 +115,6 @@ QuencholaFarmControl* QuencholaFarmControl::Build(engine::GameObject& root) {
     view->farmBoxAnimator->AddState("FarmBoxEmptying", emptyBoxAnimationDuration);
     view->farmBoxAnimator->AddState("FarmBoxRefill", refillBoxAnimationDuration);
     view->farmBoxAnimator->keepAnimatorStateOnDisable = true;
-    panelObject->SetActive(false);
     return view;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "chain/views/BuildControl.h"
+
 #include "entities/BuildModeVisibility.h"
 #include "supervisors/views/QuencholaSupervisor.h"
 #include "ui/views/hud/NotificationBar.h"
@@ -29,21 +31,7 @@ QuencholaPumpControl* QuencholaPumpControl::Build(engine::GameObject& root) {
     engine::GameObject* basic = engine::GameObject::Create("BasicPump", &root);
     view->basicPumpObject = basic;
     view->barrierPumpObject = engine::GameObject::Create("BarrierPump", &root);
-    engine::GameObject* panelObject = engine::GameObject::Create("BuildControl", &root);
-    auto* panel = panelObject->AddComponent<BuildControl>();
-    panel->wrapperCanvas = engine::GameObject::Create("Wrapper", panelObject);
-    engine::WeakRef<IconTextButton>* slots[] = {&panel->leftButton, &panel->middleButton, &panel->rightButton};
-    for (auto* slot : slots) {
-        engine::GameObject* b = engine::GameObject::Instantiate(
-            widgets::TemplateButtonTemplate(widgets::TemplateContent::IconText), panel->wrapperCanvas.get());
-        *slot = b->GetComponent<IconTextButton>();
-    }
-    panel->cashIcon = engine::Sprites::Load("Icons/cash_icon");
-    panel->supercashIcon = engine::Sprites::Load("Icons/Icon_Diamond2");
-    panel->playIcon = engine::Sprites::Load("Icons/tv_icon");
-    panel->checkIcon = engine::Sprites::Load("Icons/check_icon");
-    engine::GameObject* bar = engine::GameObject::Instantiate(ProgressbarController::Template(), panel->wrapperCanvas.get());
-    panel->progressbar = bar->GetComponent<ProgressbarControl>();
+    BuildControl* panel = BuildControl::Build(root);
     view->buildControl = panel;
     view->statusButton = widgets::BuildSimpleButton(
         widgets::AddSized(*basic, "StatusButton", {96, 96}, {0.1f, 0.8f}), ButtonType::PumpStatusButton);
@@ -54,8 +42,8 @@ QuencholaPumpControl* QuencholaPumpControl::Build(engine::GameObject& root) {
     view->updateNotification = NotificationControl::Build(level);
     engine::GameObject* figure = engine::GameObject::Instantiate(
         QuencholaSupervisor::Template(ButtonType::PumpManagerStatusButton), basic);
+    figure->transform().localPosition = {QuencholaSupervisor::SLOT_FIGURE_X, 0, 0};
     view->supervisorPerson = figure->GetComponent<QuencholaSupervisor>();
-    panelObject->SetActive(false);
     return view;
 }
 

@@ -58,6 +58,8 @@
 #include "supervisors/SupervisorModel.h"
 #include "supervisors/views/SupervisorPersonControl.h"
 #include "ui/views/dialogs/ModalHandler.h"
+#include "ui/views/dialogs/ModalStateHelper.h"
+#include "ui/views/dialogs/StandardModal.h"
 #include "ui/views/hud/BottomBar.h"
 #include "ui/views/hud/UIOverlay.h"
 #include "ui/views/widgets/GenericButton.h"
@@ -319,25 +321,31 @@ ScriptedPlayer::ScriptedPlayer(GameState& root) : root(root) {}
 ScriptedPlayer::~ScriptedPlayer() = default;
 
 bool ScriptedPlayer::Click(GenericButton* button) {
+    return Reach(button) == Reached::Tapped;
+}
+
+ScriptedPlayer::Reached ScriptedPlayer::Reach(GenericButton* button) {
     engine::Button* target = button ? button->button.get() : nullptr;
-    if (!target || !target->AcceptsInput()) return false;
+    if (!target || !target->AcceptsInput()) return Reached::Refused;
     if (std::optional<engine::Vector2> point = engine::Touchscreen::TapPoint(target->gameObject())) {
         engine::Touchscreen::Tap(*point, TOUCH_ID);
-        return true;
+        return Reached::Tapped;
     }
     // A control of the chain above or below the screen: the wheel brings it nearer, for the next try.
     engine::Canvas* canvas = engine::Canvas::Of(target->gameObject());
     std::optional<engine::Rect> rect = engine::Touchscreen::ScreenRect(target->gameObject());
     engine::Camera* camera = engine::Camera::main();
-    if (!canvas || !rect || !camera || canvas->rootCanvas()->renderMode() != engine::RenderMode::WorldSpace) return false;
+    if (!canvas || !rect || !camera || canvas->rootCanvas()->renderMode() != engine::RenderMode::WorldSpace)
+        return Reached::Refused;
     // Off screen, or on it but under the bars at its edges: brought toward the middle.
     const float height = static_cast<float>(engine::Screen::height());
     const float y = rect->center().y;
-    if (y >= height * (0.5f - SCROLL_MARGIN) && y < height * (0.5f + SCROLL_MARGIN)) return false;
+    if (y >= height * (0.5f - SCROLL_MARGIN) && y < height * (0.5f + SCROLL_MARGIN)) return Reached::Refused;
     const float away = (y - height / 2) * camera->WorldUnitsPerPixel();
     const float notches = std::clamp(std::round(away / Game::WHEEL_STEP), -MAX_WHEEL_NOTCHES, MAX_WHEEL_NOTCHES);
-    if (notches != 0) engine::Touchscreen::Wheel(notches);
-    return false;
+    if (notches == 0) return Reached::Refused;
+    engine::Touchscreen::Wheel(notches);
+    return Reached::Scrolled;
 }
 
 bool ScriptedPlayer::UnderClosingDialog(GenericButton* button) {
@@ -357,13 +365,37 @@ bool ScriptedPlayer::UnderClosingDialog(GenericButton* button) {
     return false;
 }
 
+bool ScriptedPlayer::InOpeningDialog(GenericButton* button) {
+    for (engine::GameObject* o = button ? &button->gameObject() : nullptr; o; o = o->Parent()) {
+        auto* dialog = o->GetComponent<StandardModal>();
+        if (!dialog) continue;
+        const ModalStateHelper* state = dialog->modalStateHelper.get();
+        return dialog->IsOpen() && state &&
+               state->modalState.Value() != ModalStateHelper::ModalState::COMPLETELY_OPEN;
+    }
+    return false;
+}
+
 engine::Task<bool> ScriptedPlayer::Tap(GenericButton* button) {
     // A dialog just closed still covers the screen while its close animation runs: a player waits
     // for it to go.
     engine::WeakRef<GenericButton> wanted(button);
     for (int32_t i = 0; i < CLOSE_WAIT_FRAMES && UnderClosingDialog(wanted.get()); ++i) co_await engine::NextFrame();
-    button = wanted.get();
-    if (!Click(button)) co_return false;
+    // A dialog being opened fills its buttons once it is fully open: a player waits for that too.
+    for (int32_t i = 0; i < CLOSE_WAIT_FRAMES && InOpeningDialog(wanted.get()); ++i) co_await engine::NextFrame();
+    // Scrolled toward it, the button is tried again once the view has moved; a view stopped at the
+    // chain's end cannot bring it nearer.
+    for (int32_t scroll = 0;; ++scroll) {
+        GenericButton* current = wanted.get();
+        engine::Camera* camera = engine::Camera::main();
+        const float before = camera ? camera->transform().Position().y : 0;
+        const Reached reached = Reach(current);
+        if (reached == Reached::Tapped) break;
+        if (reached == Reached::Refused || scroll >= MAX_SCROLLS_PER_TAP) co_return false;
+        for (int32_t i = 0; i < SETTLE_FRAMES; ++i) co_await engine::NextFrame();
+        camera = engine::Camera::main();
+        if (!camera || camera->transform().Position().y == before) co_return false;
+    }
     for (int32_t i = 0; i < SETTLE_FRAMES; ++i) co_await engine::NextFrame();
     co_return true;
 }
@@ -558,7 +590,14 @@ engine::Task<void> ScriptedPlayer::Collect(StandardProductionChain& chain) {
         if (seller->IsInitialized() && seller->IsRewardAvailable().Value()) {
             BeachControl* view = chain.beachHandler->GetBeachControl();
             SellerPersonControl* figure = view ? view->GetSellerPersonControl() : nullptr;
-            if (co_await Tap(figure ? figure->GetCollectButton() : nullptr) && Still(chain) &&
+            bool tapped = co_await Tap(figure ? figure->GetCollectButton() : nullptr);
+            // A reward worth nothing has no panel over the figure: the seller's dialog collects it.
+            if (!tapped && Still(chain) && co_await Tap(figure ? figure->GetSellerButton() : nullptr) && Still(chain)) {
+                BeachSellerModalControl* dialog = seller->GetBeachSellerModalControl();
+                tapped = co_await Tap(dialog ? ButtonOf(dialog->GetCollectIncomeButton()) : nullptr);
+                if (Still(chain)) co_await CloseDialog(dialog);
+            }
+            if (tapped && Still(chain) &&
                 !seller->IsRewardAvailable().Value()) {
                 ++counts.sellerRewards;
                 Milestone("first seller reward", now);

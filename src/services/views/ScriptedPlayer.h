@@ -91,7 +91,8 @@ struct ScriptedPlayerReport {
 // a dialog a tap opens is tapped on the frames after. It taps where the onboarding's hand points,
 // through the onboarding character's texts and answers the rating prompt (five stars, then the button
 // they bring), collects the idle cash of an open collect dialog (by its close button) and the
-// seller's available reward (by the seller figure's collect button), buys the next land of the world
+// seller's available reward (by the seller figure's collect button, or in the seller's dialog for a
+// reward worth nothing, which shows no button over the figure), buys the next land of the world
 // on the world map once the cash covers its price (and plays it from then on), prestiges through its
 // dialog once the price is met, taps idle workers that have no supervisor, activates ready boosts,
 // hires a supervisor for every built part without one (its figure), raises the beach a level
@@ -124,7 +125,10 @@ public:
     // A covered control of the chain this far from the screen's middle (a part of its height) is
     // scrolled toward it.
     static constexpr float SCROLL_MARGIN = 0.25f;
-    // Frames a tap waits at most for a closing dialog over its button to go.
+    // Wheel turns toward one control before a tap gives it up.
+    static constexpr int32_t MAX_SCROLLS_PER_TAP = 4;
+    // Frames a tap waits at most for a closing dialog over its button to go, or for its own dialog
+    // to finish opening.
     static constexpr int32_t CLOSE_WAIT_FRAMES = 60;
     // Frames a hire may take to join after the figure's tap.
     static constexpr int32_t HIRE_WAIT_FRAMES = 30;
@@ -142,8 +146,13 @@ public:
     static bool Click(GenericButton* button);
     // Whether a dialog that is closing, still on screen, takes the taps meant for the button.
     static bool UnderClosingDialog(GenericButton* button);
+    // Whether the button's own dialog is still opening (its buttons are wired once it is open).
+    static bool InOpeningDialog(GenericButton* button);
 
 private:
+    enum class Reached { Tapped, Scrolled, Refused };
+    // Click, telling a refused tap from one that scrolled the view toward the button instead.
+    static Reached Reach(GenericButton* button);
     StandardProductionChain* ShownChain() const;
     void Milestone(const std::string& name, double gameTime);
     engine::Task<void> Look();

@@ -33,6 +33,9 @@ class QuencholaSupervisor : public SupervisorPersonControl {
 public:
     // Layout units of the boost button: an icon's width, the gap between icons, the button's height,
     // and the width it keeps around its icons.
+    // Where the figure of a floor or a cave stands, in world units from the slot's middle: left of
+    // the trees and the worker, so its buttons take none of their taps.
+    static constexpr float SLOT_FIGURE_X = -1.8f;
     static constexpr float BOOST_ICON_WIDTH = 50;
     static constexpr float BOOST_ICON_GAP = 5;
     static constexpr float BOOST_BUTTON_HEIGHT = 80;

@@ -152,12 +152,13 @@ TEST_F(ScriptedPlayerTest, ANewGameTurnsHarvestsIntoCashThenMoreFloorsCavesAndUp
     EXPECT_EQ(json["milestones"].size(), report.milestones.size());
 
     // A floor past its threshold offers its next tree for cash; with the cash in hand the player
-    // buys one once it is the cheapest step, through the tree dialog.
+    // buys one once it is the cheapest step, through the tree dialog. Each step it buys waits for
+    // its dialogs to open and close, so the cheaper upgrades before it take a few minutes.
     StandardFarmHandler* first = chain->farmHandler->GetFarm(0);
     ASSERT_GE(first->GetEntityLevel().Value(), first->GetTreeHandler().GetNextTreeThresholdLevel());
     const int32_t boughtBefore = report.treesBought;
     world->worldMetrics->moneyCounter->ObtainMoney(MoneyCounter::EventType::ObtainMoneyIdleCash, GigaNumber(1e7), false);
-    for (int32_t look = 0; look < 30 && player.Report().treesBought == boughtBefore; ++look) PlayFor(player, 1);
+    for (int32_t look = 0; look < 240 && player.Report().treesBought == boughtBefore; ++look) PlayFor(player, 1);
     const ScriptedPlayerReport rich = player.Report();
     EXPECT_GT(rich.treesBought, boughtBefore) << rich.ToJson();
     EXPECT_TRUE(rich.TimeOf("first bought tree")) << rich.ToJson();
