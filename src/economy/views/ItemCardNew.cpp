@@ -178,7 +178,10 @@ void Build(GameObject& root, bool premium) {
     card->capButtonIcon = Load("Icons/Icon_Diamond2");
     card->adButtonIcon = Load("Icons/tv_icon");
     card->vipButtonIcon = Load("Icons/vip_icon");
-    if (premium) card->SetBackgroundColor(ItemCard::BackgroundColors::PREMIUM_BLACK);
+    if (premium) {
+        card->SetBackgroundColor(ItemCard::BackgroundColors::PREMIUM_BLACK);
+        card->SetSlotSize(3);
+    }
 }
 
 }  // namespace
