@@ -32,7 +32,7 @@ constexpr float VALUE_Y = -90;
 constexpr Vector2 BUTTON_SIZE{260, 100};
 constexpr float BUTTON_Y = -185;
 constexpr Vector2 RIBBON_SIZE{200, 56};
-constexpr Vector2 CORNER_SIZE{120, 120};
+constexpr Vector2 CORNER_SIZE{96, 96};
 constexpr Vector2 BADGE_SIZE{70, 70};
 constexpr Vector2 TIMER_SIZE{200, 50};
 constexpr float TIMER_Y = -135;
@@ -117,7 +117,7 @@ void Build(GameObject& root, bool premium) {
     const float contentX = premium ? PREMIUM_CONTENT_X : 0;
     GameObject& headline = widgets::AddSized(root, "Headline", {premium ? 900.0f : 320.0f, 90}, {0.5f, 1});
     card->headlineContainer = &headline;
-    card->titleTextControl = CentredText(headline, "Title", TITLE_SIZE, contentX, 0, 38);
+    card->titleTextControl = CentredText(headline, "Title", TITLE_SIZE, contentX, 0, 32);
     GameObject& content = widgets::AddPlaced(root, "Content", CONTENT_SIZE, contentX, CONTENT_Y);
     card->contentObject = &content;
     card->contentImage = widgets::AddImage(content, "");
@@ -141,7 +141,7 @@ void Build(GameObject& root, bool premium) {
     card->notificationCorner = corner.AddComponent<engine::CanvasGroup>();
     card->notificationCornerGreen = &Picture(corner, "Green", CORNER_SIZE, {0.5f, 0.5f}, "Cards/corner_green");
     card->notificationCornerGrey = &Picture(corner, "Grey", CORNER_SIZE, {0.5f, 0.5f}, "Cards/corner_grey");
-    card->notificationCornerTextControl = CentredText(corner, "Text", {CORNER_SIZE.x, 40}, 10, 15, 24);
+    card->notificationCornerTextControl = CentredText(corner, "Text", {CORNER_SIZE.x, 40}, 8, 12, 22);
 
     GameObject& free = widgets::AddSized(root, "FreeItem", BADGE_SIZE, {0, 0.5f});
     card->freeItem = &free;

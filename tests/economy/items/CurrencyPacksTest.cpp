@@ -117,6 +117,31 @@ TEST_F(CurrencyPacksTest, ChipsBoughtWithCapsArriveOnlyWhenTheCapsArePaid) {
     EXPECT_TRUE(InfoBanners::Shown().empty());
 }
 
+// A negative price read from outside buys nothing and never mints caps; a pack priced in another
+// currency is no chips-for-caps pack.
+TEST_F(CurrencyPacksTest, APackWithoutAValidCapPriceBuysNothing) {
+    caps.SetValue(100);
+    const std::vector<Price> prices = {Price(Price::CurrencyType::BottleCaps, int64_t{-50}),
+                                       Price(Price::CurrencyType::Cash, int64_t{10})};
+    for (const Price& price : prices) {
+        SCOPED_TRACE(price.ToString());
+        ChipItemModel model("Chips", price, 50);
+        ChipItemControl control(model);
+        control.SetItemCard(card);
+        control.OnItemIsShown();
+        card->PressMainButton();
+        control.OnItemIsHidden();
+        EXPECT_EQ(caps.Value(), 100);
+        EXPECT_EQ(chips.Value(), 0);
+    }
+    EXPECT_TRUE(InfoBanners::Shown().empty());
+    // A store pack without its product asks no store.
+    BottleCapsItemModel reward("Caps", 200, Size::M, "", 1, State::BuyableWithFiat);
+    BottleCapsItemControl control(reward);
+    control.OnAcquireWithFiat();
+    EXPECT_TRUE(env->purchased.empty());
+}
+
 TEST_F(CurrencyPacksTest, ADailyRewardCollectDoublesWithTheAdBoost) {
     BottleCapsItemModel capsReward("Caps", 200);
     BottleCapsItemControl capsControl(capsReward);
