@@ -233,6 +233,8 @@ void ItemCardNew::WireButtons() {
     }
 }
 
+ItemCardNew* ItemCardNew::NewInstance(GameObject* parent) const { return PrefabSource::Clone<ItemCardNew>(*this, parent); }
+
 TemplateButton* ItemCardNew::GetButton() const {
     IconTextButton* b = bottomButton.get();
     return b ? b->GetTemplateButton() : nullptr;

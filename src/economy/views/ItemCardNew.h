@@ -57,6 +57,8 @@ public:
     engine::WeakRef<TimerComponent> countdownComponent;
     engine::WeakRef<IconTextButton> infoButton, bottomButton;
 
+    // A copy of this card's template, empty of settings, under the parent.
+    ItemCardNew* NewInstance(engine::GameObject* parent = nullptr) const;
     TemplateButton* GetButton() const;
     TemplateButton* GetInfoButton() const;
     // The feature lines shown, in order.
