@@ -32,6 +32,7 @@ constexpr float VALUE_Y = -90;
 constexpr Vector2 BUTTON_SIZE{260, 100};
 constexpr float BUTTON_Y = -185;
 constexpr Vector2 RIBBON_SIZE{200, 56};
+constexpr float RIBBON_TOP = 90;
 constexpr Vector2 CORNER_SIZE{96, 96};
 constexpr Vector2 BADGE_SIZE{70, 70};
 constexpr Vector2 TIMER_SIZE{200, 50};
@@ -129,7 +130,8 @@ void Build(GameObject& root, bool premium) {
     card->countdownComponent = timer.GetComponent<TimerComponent>();
 
     GameObject& ribbon = widgets::AddSized(root, "Ribbon", RIBBON_SIZE, {0, 1});
-    RectTransform::Of(ribbon).SetAnchoredPosition({RIBBON_SIZE.x / 2, -RIBBON_SIZE.y / 2});
+    // Under the headline, over the picture's upper edge.
+    RectTransform::Of(ribbon).SetAnchoredPosition({RIBBON_SIZE.x / 2, -RIBBON_SIZE.y / 2 - RIBBON_TOP});
     card->ribbon = &ribbon;
     card->ribbonBackgroundRed = &Picture(ribbon, "Red", RIBBON_SIZE, {0.5f, 0.5f}, "Cards/ribbon_red");
     card->ribbonBackgroundGreen = &Picture(ribbon, "Green", RIBBON_SIZE, {0.5f, 0.5f}, "Cards/ribbon_green");
