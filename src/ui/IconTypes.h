@@ -4,7 +4,20 @@ namespace game {
 
 // The catalogue pictures that logic names; the icon catalogue turns a name into its sprite.
 struct IconTypes {
-    enum class IconId { BronzeStar, Rocket, Cash, BottleCaps, Chips };
+    // The Vip... pictures are the entitlements' own (the catalogue's vipIconsDict); Vip is the plain
+    // VIP badge of timed entitlements.
+    enum class IconId {
+        BronzeStar,
+        Rocket,
+        Cash,
+        BottleCaps,
+        Chips,
+        Vip,
+        VipIncomeBoost,
+        VipIdleCashBoost,
+        VipPermanent,
+        VipNoWaitingTimes,
+    };
 };
 
 }  // namespace game

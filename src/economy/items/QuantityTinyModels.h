@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "economy/items/GenericTinyModel.h"
+#include "ui/IconTypes.h"
 
 namespace game {
 
@@ -21,6 +23,9 @@ public:
         const auto* same = dynamic_cast<const BottleCapsItemTinyModel*>(other);
         return same && same->ItemQuantity == ItemQuantity;
     }
+    // The quantity, and with the text the translated "bottle caps" after a blank.
+    std::string ToString(bool withText = true) const;
+    IconTypes::IconId GetIcon() const { return IconTypes::IconId::BottleCaps; }
 
     int64_t ItemQuantity = 0;
 };
@@ -40,6 +45,9 @@ public:
         const auto* same = dynamic_cast<const ChipsItemTinyModel*>(other);
         return same && same->ItemQuantity == ItemQuantity;
     }
+    // The quantity, and with the text the translated "Chips" after a blank.
+    std::string ToString(bool withText = true) const;
+    IconTypes::IconId GetIcon() const { return IconTypes::IconId::Chips; }
 
     int64_t ItemQuantity = 0;
 };

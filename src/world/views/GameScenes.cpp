@@ -1,5 +1,7 @@
 #include "world/views/GameScenes.h"
 
+#include "economy/views/ItemCardNew.h"
+
 #include "ads/AdMobManager.h"
 #include "ads/EngineAdsManager.h"
 #include "ads/FacebookAdManager.h"
@@ -171,7 +173,9 @@ void GameScenes::BuildGameScene() {
     bootstrap->iconsTemplate = Icons::Template();
     bootstrap->glimberryWorldPcTemplate = ChainScene::Template();
     bootstrap->detailStatisticsElementTemplate = DetailStatisticsElement::Template();
-    // The item-card, notification and boost-icon templates are set here as their views come
+    bootstrap->itemCardTemplateNew = ItemCardNew::Template();
+    bootstrap->itemCardPremiumTemplate = ItemCardNew::PremiumTemplate();
+    // The offer-card, notification and boost-icon templates are set here as their views come
     // to exist.
 }
 

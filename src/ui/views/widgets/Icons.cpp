@@ -122,6 +122,16 @@ Icons::Sprite Icons::GetIcon(IconId id) const {
             return bottleCapsIcon;
         case IconId::Chips:
             return chipsIcon;
+        case IconId::Vip:
+            return vipIcon;
+        case IconId::VipIncomeBoost:
+            return GetRelatedSprite(IAPManager::VipPackage::PermanentIncomeBoost);
+        case IconId::VipIdleCashBoost:
+            return GetRelatedSprite(IAPManager::VipPackage::PermanentIdleCashBoost);
+        case IconId::VipPermanent:
+            return GetRelatedSprite(IAPManager::VipPackage::PermanentVip);
+        case IconId::VipNoWaitingTimes:
+            return GetRelatedSprite(IAPManager::VipPackage::PermanentNoBarrierWaitingTimes);
     }
     return nullptr;
 }
