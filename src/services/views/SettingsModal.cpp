@@ -12,18 +12,19 @@ namespace game {
 namespace {
 
 // Layout of the dialog's content, in the dialog's reference pixels: one row per setting, top down.
-constexpr engine::Vector2 PANEL_SIZE{880, 1640};
-constexpr float FIRST_ROW_Y = 610;
+constexpr engine::Vector2 PANEL_SIZE{700, 1600};
+constexpr float FIRST_ROW_Y = 600;
 constexpr float ROW_HEIGHT = 76;
 constexpr float HEADLINE_HEIGHT = 56;
-constexpr engine::Vector2 LABEL_SIZE{430, 66};
-constexpr float LABEL_X = -160;
-constexpr engine::Vector2 CONTROL_SIZE{260, 66};
-constexpr float CONTROL_X = 250;
+constexpr engine::Vector2 LABEL_SIZE{330, 64};
+constexpr float LABEL_X = -165;
+constexpr engine::Vector2 CONTROL_SIZE{250, 64};
+constexpr float CONTROL_X = 195;
 constexpr engine::Vector2 TOGGLE_SIZE{140, 62};
-constexpr engine::Vector2 HEADLINE_SIZE{760, 52};
-constexpr float LABEL_FONT = 32;
+constexpr engine::Vector2 HEADLINE_SIZE{620, 52};
+constexpr float LABEL_FONT = 30;
 constexpr float HEADLINE_FONT = 34;
+constexpr float BUTTON_FONT = 28;
 
 struct Rows {
     engine::GameObject& parent;
@@ -49,7 +50,11 @@ struct Rows {
         engine::GameObject& object = widgets::AddPlaced(row, button, CONTROL_SIZE, CONTROL_X, y);
         widgets::BuildTemplateButton(object, widgets::TemplateContent::Text);
         y -= ROW_HEIGHT;
-        return object.GetComponent<TextButton>();
+        auto* result = object.GetComponent<TextButton>();
+        // A row's button is lower than the template's, so its label is smaller too.
+        if (auto* label = dynamic_cast<GenericText*>(result ? result->textControl.get() : nullptr))
+            if (engine::Text* t = label->TextElement()) t->fontSize = BUTTON_FONT;
+        return result;
     }
     engine::Toggle* ToggleRow(const char* label, GenericText** labelText, const char* toggle) {
         *labelText = Label(parent, label);

@@ -15,18 +15,21 @@ namespace game {
 namespace {
 
 // Layout of the dialog's content, in the dialog's reference pixels.
-constexpr engine::Vector2 PANEL_SIZE{900, 1500};
+constexpr engine::Vector2 PANEL_SIZE{700, 1500};
 constexpr float FIRST_ROW_Y = 540;
 constexpr float ROW_HEIGHT = 96;
-constexpr engine::Vector2 LABEL_SIZE{250, 70};
-constexpr float LABEL_X = -300;
-constexpr engine::Vector2 BUTTON_SIZE{170, 76};
-constexpr engine::Vector2 SMALL_BUTTON_SIZE{90, 76};
-constexpr engine::Vector2 INPUT_SIZE{340, 70};
+constexpr engine::Vector2 LABEL_SIZE{190, 70};
+constexpr float LABEL_X = -240;
+constexpr engine::Vector2 BUTTON_SIZE{150, 76};
+constexpr engine::Vector2 SMALL_BUTTON_SIZE{76, 76};
+constexpr engine::Vector2 INPUT_SIZE{250, 70};
 constexpr engine::Vector2 TOGGLE_SIZE{140, 62};
-constexpr engine::Vector2 TOGGLE_ROW_SIZE{400, 78};
-constexpr float TOGGLE_ROWS_TOP = -190;
-constexpr float LABEL_FONT = 30;
+constexpr engine::Vector2 TOGGLE_ROW_SIZE{600, 60};
+constexpr float TOGGLE_ROW_STEP = 62;
+constexpr float TOGGLE_ROWS_TOP = -165;
+constexpr float LABEL_FONT = 26;
+constexpr float ROW_NAME_FONT = 24;
+constexpr float BUTTON_FONT = 26;
 
 void Label(engine::GameObject& parent, const char* name, const char* text, float y) {
     GenericText* label = widgets::AddText(widgets::AddPlaced(parent, name, LABEL_SIZE, LABEL_X, y), text, LABEL_FONT, true);
@@ -36,7 +39,10 @@ void Label(engine::GameObject& parent, const char* name, const char* text, float
 TextButton* Button(engine::GameObject& parent, const char* name, engine::Vector2 size, float x, float y) {
     engine::GameObject& object = widgets::AddPlaced(parent, name, size, x, y);
     widgets::BuildTemplateButton(object, widgets::TemplateContent::Text);
-    return object.GetComponent<TextButton>();
+    auto* result = object.GetComponent<TextButton>();
+    if (auto* label = dynamic_cast<GenericText*>(result ? result->textControl.get() : nullptr))
+        if (engine::Text* t = label->TextElement()) t->fontSize = BUTTON_FONT;
+    return result;
 }
 
 engine::InputField* Input(engine::GameObject& parent, const char* name, float x, float y, const char* placeholder) {
@@ -60,7 +66,7 @@ engine::Prefab TestingModal::Template() {
         engine::GameObject& parent = layout.content ? *layout.content : modal.gameObject();
         float y = FIRST_ROW_Y;
         Label(parent, "SpinnerLabel", "Forced ad spinner", y);
-        modal.forcedAdSpinnerButton = Button(parent, "ForcedAdSpinnerButton", BUTTON_SIZE, 0, y);
+        modal.forcedAdSpinnerButton = Button(parent, "ForcedAdSpinnerButton", BUTTON_SIZE, -50, y);
         y -= ROW_HEIGHT;
         struct Wallet {
             const char* label;
@@ -75,13 +81,13 @@ engine::Prefab TestingModal::Template() {
                                 Wallet{"Chips", &TestingModal::addChipsButton, &TestingModal::removeChipsButton,
                                        &TestingModal::resetChipsButton}}) {
             Label(parent, "WalletLabel", w.label, y);
-            modal.*w.add = Button(parent, "AddButton", BUTTON_SIZE, 0, y);
-            modal.*w.remove = Button(parent, "RemoveButton", BUTTON_SIZE, 190, y);
-            modal.*w.reset = Button(parent, "ResetButton", SMALL_BUTTON_SIZE, 340, y);
+            modal.*w.add = Button(parent, "AddButton", BUTTON_SIZE, -50, y);
+            modal.*w.remove = Button(parent, "RemoveButton", BUTTON_SIZE, 110, y);
+            modal.*w.reset = Button(parent, "ResetButton", SMALL_BUTTON_SIZE, 240, y);
             y -= ROW_HEIGHT;
         }
         Label(parent, "SlotmachineLabel", "Slot machine", y);
-        engine::GameObject& toggleObject = widgets::AddPlaced(parent, "SlotmachineToggle", TOGGLE_SIZE, 0, y);
+        engine::GameObject& toggleObject = widgets::AddPlaced(parent, "SlotmachineToggle", TOGGLE_SIZE, -55, y);
         widgets::AddImage(toggleObject, "Settings/toggle_background");
         engine::Image* check = widgets::AddImage(widgets::AddStretched(toggleObject, "Checkmark", 6), "Settings/toggle_on");
         auto* toggle = toggleObject.AddComponent<engine::Toggle>();
@@ -90,12 +96,12 @@ engine::Prefab TestingModal::Template() {
         modal.slotmachineToggle = toggle;
         y -= ROW_HEIGHT;
         Label(parent, "PrestigeLabel", "Prestige factor", y);
-        modal.prestigeInput = Input(parent, "PrestigeInput", 20, y, "1.0");
-        modal.applyPrestigeButton = Button(parent, "ApplyPrestigeButton", BUTTON_SIZE, 300, y);
+        modal.prestigeInput = Input(parent, "PrestigeInput", 0, y, "1.0");
+        modal.applyPrestigeButton = Button(parent, "ApplyPrestigeButton", BUTTON_SIZE, 210, y);
         y -= ROW_HEIGHT;
         Label(parent, "SavegameLabel", "Savegame", y);
-        modal.savegameUrl = Input(parent, "SavegameUrl", 20, y, "https://");
-        modal.savegameStartDownload = Button(parent, "SavegameStartDownload", BUTTON_SIZE, 300, y);
+        modal.savegameUrl = Input(parent, "SavegameUrl", 0, y, "https://");
+        modal.savegameStartDownload = Button(parent, "SavegameStartDownload", BUTTON_SIZE, 210, y);
         engine::GameObject& rows = widgets::AddStretched(parent, "ScrollingContainer");
         modal.scrollingContainer = &rows;
     });
@@ -127,9 +133,13 @@ void TestingModal::InitializeFeatureToggles() {
         rect.SetAnchorMin({0.5f, 0.5f});
         rect.SetAnchorMax({0.5f, 0.5f});
         rect.SetSizeDelta(TOGGLE_ROW_SIZE);
-        rect.SetAnchoredPosition({index % 2 == 0 ? -210.0f : 210.0f, TOGGLE_ROWS_TOP - ROW_HEIGHT * static_cast<float>(index / 2)});
-        if (GenericText* text = row->toggleName.get()) text->SetText(EnumToString(name));
-        if (engine::Image* image = row->image.get()) image->sprite = nullptr;
+        rect.SetAnchoredPosition({0, TOGGLE_ROWS_TOP - TOGGLE_ROW_STEP * static_cast<float>(index)});
+        if (GenericText* text = row->toggleName.get()) {
+            text->SetText(EnumToString(name));
+            if (engine::Text* t = text->TextElement()) t->fontSize = ROW_NAME_FONT;
+        }
+        // No icon: the rows show their names only.
+        if (engine::Image* image = row->image.get()) image->gameObject().SetActive(false);
         if (engine::Toggle* t = row->toggle.get()) t->SetIsOnWithoutNotify(value && value->Value());
         toggles[name] = row;
         ++index;
