@@ -23,12 +23,15 @@
 #include "services/player/Clipboard.h"
 #include "services/player/SettingsManager.h"
 #include "services/player/SoundManager.h"
+#include "services/views/DebugModal.h"
+#include "services/views/DebugModalHandler.h"
 #include "services/views/SettingsModal.h"
 #include "services/views/SettingsPresenter.h"
 #include "services/views/TestingModal.h"
 #include "services/views/TestingPresenter.h"
 #include "economy/wallets/SupercashCounter.h"
 #include "ui/views/hud/UIOverlay.h"
+#include "ui/views/dialogs/ModalHandler.h"
 #include "ui/views/widgets/TemplateButton.h"
 
 namespace {
@@ -170,6 +173,23 @@ TEST_F(SettingsDialogTest, InTestModeTheTestingToolsOpenFromTheSettingsAndTheirB
     EXPECT_EQ(root->SuperCashCounter->Value(), -5000);
     Tap(tools->GetSlotmachineToggle()->gameObject());
     EXPECT_TRUE(game::FeatureToggles::Instance().ENABLE_CHIPS_SHOP.Value());
+}
+
+// The debug dialog shows its headline and its text as given; its X button closes it.
+TEST_F(SettingsDialogTest, TheDebugDialogShowsItsTextsAndItsCloseButtonClosesIt) {
+    game::DebugModalHandler* handler = game::DebugModalHandler::Instance();
+    handler->OpenModal("Debug", "frame 12: nothing to see");
+    runtime->Loop().Advance(1);
+    game::DebugModal* modal = handler->GetDebugModal();
+    ASSERT_NE(modal, nullptr);
+    ASSERT_TRUE(modal->IsOpen());
+    const std::vector<desktop::DrawItem> items = desktop::CollectDrawList(runtime->Scenes());
+    EXPECT_TRUE(DrawnOn(items, "Debug", modal->headlineText->gameObject()));
+    EXPECT_TRUE(DrawnOn(items, "frame 12: nothing to see", modal->debugText->gameObject()));
+    Tap(modal->closeButton->button->gameObject());
+    runtime->Loop().Advance(1);
+    EXPECT_FALSE(modal->IsOpen());
+    EXPECT_FALSE(game::ModalHandler::Instance()->IsRegistered(modal));
 }
 
 }  // namespace
