@@ -79,7 +79,7 @@ engine::Prefab SettingsModal::Template() {
         // Over the heads-up display, as the settings button that opens it.
         if (engine::Canvas* c = modal.canvas.get()) c->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
         engine::GameObject* parent = layout.content ? layout.content : &modal.gameObject();
-        Rows rows{*parent};
+        Rows rows{*parent, FIRST_ROW_Y};
         GenericText* text = nullptr;
 
         modal.soundHeadline = rows.Headline("SoundHeadline");

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "core/state/GameState.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "engine/ui/Screen.h"
@@ -252,7 +253,9 @@ TEST_F(SettingsManagerTest, TheLinkButtonsReportTheirEventAndOpenOnlyAllowedAddr
     }
     // A platform that refuses the mail leaves the button working and the game running.
     urls->refuse = true;
+    engine::LogCapture log;
     Tap(Modal()->GetIdeaButton());
+    EXPECT_TRUE(log.Contains("OPEN LINK NOT POSSIBLE"));
     EXPECT_TRUE(Modal()->IsOpen());
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -79,6 +80,20 @@ TEST_F(SuperDebugTest, AnUnwritableFolderIsALogLineNotACrash) {
     EXPECT_EQ(logger->BufferedLines(), 0);
     EXPECT_TRUE(capture.Contains("[SuperDebug] The log file cannot be written"));
     EXPECT_TRUE(capture.Contains("lines not written to the log file"));
+}
+
+TEST_F(SuperDebugTest, AnotherThreadLogsIntoTheLoggerButNeverMakesIt) {
+    engine::Runtime runtime;
+    SuperDebug* fromThread = reinterpret_cast<SuperDebug*>(1);
+    std::thread([&] { fromThread = SuperDebug::Instance(); }).join();
+    EXPECT_EQ(fromThread, nullptr);
+    SuperDebug* logger = SuperDebug::Instance();
+    ASSERT_NE(logger, nullptr);
+    std::thread([&] {
+        SuperDebug* same = SuperDebug::Instance();
+        for (int i = 1; i <= 41; ++i) same->Log("line " + std::to_string(i));
+    }).join();
+    EXPECT_EQ(FileText(), Lines(1, 41));
 }
 
 }  // namespace
