@@ -12,8 +12,12 @@
 
 #include "app/common/GameStartup.h"
 #include "app/desktop/DrawList.h"
+#include "app/desktop/SdlInput.h"
 #include "app/desktop/SdlPainter.h"
+#include "chain/GenericPCMetrics.h"
 #include "core/state/GameState.h"
+#include "core/state/InfoBanners.h"
+#include "services/testmode/TestingModalManager.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "engine/ui/Screen.h"
@@ -173,6 +177,32 @@ TEST_F(SettingsDialogTest, InTestModeTheTestingToolsOpenFromTheSettingsAndTheirB
     EXPECT_EQ(root->SuperCashCounter->Value(), -5000);
     Tap(tools->GetSlotmachineToggle()->gameObject());
     EXPECT_TRUE(game::FeatureToggles::Instance().ENABLE_CHIPS_SHOP.Value());
+
+    // The prestige factor typed on the keyboard into the tapped field, then applied.
+    desktop::SdlInput input;
+    auto type = [&](const char* text) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        SDL_strlcpy(event.text.text, text, sizeof event.text.text);
+        EXPECT_TRUE(input.Handle(event));
+    };
+    auto press = [&](SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        EXPECT_TRUE(input.Handle(event));
+    };
+    Tap(tools->GetPrestigeInputField()->gameObject());
+    for (size_t i = tools->GetPrestigeInputField()->text().size(); i > 0; --i) press(SDLK_BACKSPACE);
+    type("2.5x");
+    press(SDLK_BACKSPACE);
+    EXPECT_EQ(tools->GetPrestigeInputField()->text(), "2.5");
+    Tap(Face(tools->GetApplyPrestigeButton()));
+    EXPECT_EQ(game::TestingModalManager::CurrentMetrics()->prestigeFactor.Value(), 2.5f);
+    type("a");
+    Tap(Face(tools->GetApplyPrestigeButton()));
+    EXPECT_EQ(game::InfoBanners::Shown(), (std::vector<std::string>{"Invalid prestige factor"}));
+    EXPECT_EQ(game::TestingModalManager::CurrentMetrics()->prestigeFactor.Value(), 2.5f);
 }
 
 // The debug dialog shows its headline and its text as given; its X button closes it.
