@@ -14,6 +14,8 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
+#include "engine/ui/AudioSource.h"
+#include "services/player/SoundManager.h"
 #include "onboarding/views/OnboardingPersonControl.h"
 #include "world/views/GameScenes.h"
 #include "world/startup/Loading.h"
@@ -99,11 +101,15 @@ TEST_F(SteadyFrameAllocationTest, TheFirstPlayableSceneRunsWithoutAllocating) {
     auto subscription = root->internetAvailable.ChangeAsObservable(false).Subscribe([&](const bool&) { checked = true; });
     int steadyFrames = 0;
     int64_t steadyAllocations = 0;
+    // So does the music, which starts its clip again each time the clip has played through.
+    const engine::AudioSource* music = root->SoundManagement ? root->SoundManagement->audioSourceMusic : nullptr;
+    auto musicCalls = [&] { return music ? music->Calls().size() : size_t{0}; };
     for (int i = 0; i < 100; ++i) {
         checked = false;
+        const size_t musicBefore = musicCalls();
         const int64_t before = allocations;
         loop.RunFrame();
-        if (checked) continue;
+        if (checked || musicCalls() != musicBefore) continue;
         ++steadyFrames;
         steadyAllocations += allocations - before;
     }

@@ -1,6 +1,7 @@
 #include "app/desktop/SdlInput.h"
 
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Touchscreen.h"
@@ -82,9 +83,26 @@ bool SdlInput::Handle(const SDL_Event& event) {
             Release(id, ToScreen(event.tfinger.x * windowWidth, event.tfinger.y * windowHeight));
             return true;
         }
+        case SDL_TEXTINPUT: {
+            engine::InputField* field = engine::InputField::Focused();
+            if (!field) return false;
+            field->Type(event.text.text);
+            return true;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             SDL_Keycode key = event.key.keysym.sym;
+            if (engine::InputField* field = engine::InputField::Focused();
+                field && (key == SDLK_BACKSPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
+                if (event.type == SDL_KEYDOWN) {
+                    if (key == SDLK_BACKSPACE) {
+                        field->Backspace();
+                    } else {
+                        field->EndEdit();
+                    }
+                }
+                return true;
+            }
             if (key != SDLK_ESCAPE && key != SDLK_AC_BACK) return false;
             if (event.type == SDL_KEYDOWN) {
                 if (!event.key.repeat) engine::Input::PressKey(engine::KeyCode::Escape);

@@ -12,7 +12,7 @@ namespace desktop {
 // Turns SDL's mouse, touch and key events into engine input: the left mouse button and each finger
 // become touches, the first of them also the event system's pointer (so a click in the window reaches
 // the handler a test's EventSystem::Click reaches), the wheel scrolls, Escape (and a phone's back key)
-// is the back button.
+// is the back button, and typed text goes to the input field last tapped (Backspace, Enter ends).
 class SdlInput {
 public:
     static constexpr int MOUSE_TOUCH_ID = 0;

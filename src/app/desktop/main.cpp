@@ -11,6 +11,7 @@
 #include "app/common/GameStartup.h"
 #include "app/desktop/DisplayCheck.h"
 #include "app/desktop/DrawList.h"
+#include "app/desktop/SdlClipboard.h"
 #include "app/desktop/SdlInput.h"
 #include "app/desktop/SdlPainter.h"
 #include "chain/StandardProductionChain.h"
@@ -20,6 +21,8 @@
 #include "engine/Runtime.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/TextMeasurer.h"
+#include "services/player/Clipboard.h"
+#include "services/player/DeepLinkHandler.h"
 #include "services/views/ScriptedPlayer.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
@@ -42,7 +45,7 @@ struct Options {
 int Usage(const char* message) {
     std::fprintf(stderr,
                  "quenchola: %s\nusage: quenchola [--data-dir DIR] [--setting KEY=VALUE]... [--autoplay] "
-                 "[--screenshot FILE.png --seconds N]\n",
+                 "[--open-url URL] [--screenshot FILE.png --seconds N]\n",
                  message);
     return 2;
 }
@@ -190,6 +193,7 @@ int Window(const Options& options) {
         };
         resized();
         engine::TextMeasurer::Set(std::make_shared<desktop::TtfTextMeasurer>(fonts));
+        game::Clipboards::SetCurrent(std::make_shared<desktop::SdlClipboard>());
         engine::Log::Info("Desktop window " + std::to_string(width) + "x" + std::to_string(height) + " at " +
                           std::to_string(refresh) + " frames per second");
         app::StartGame(runtime);
@@ -269,7 +273,9 @@ int main(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if ((arg == "--data-dir" || arg == "--seconds" || arg == "--setting" || arg == "--screenshot") && i + 1 >= argc) {
+        if ((arg == "--data-dir" || arg == "--seconds" || arg == "--setting" || arg == "--screenshot" ||
+             arg == "--open-url") &&
+            i + 1 >= argc) {
             return Usage(("missing value for " + arg).c_str());
         }
         if (arg == "--data-dir") {
@@ -282,6 +288,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--screenshot") {
             options.screenshot = argv[++i];
             if (options.screenshot.empty()) return Usage("--screenshot needs a file");
+        } else if (arg == "--open-url") {
+            // Handed to the game's start as the address the app was opened with.
+            const std::string url = argv[++i];
+            if (url.empty()) return Usage("--open-url needs an address");
+            options.startup.settings[game::DeepLinkHandler::LAUNCH_URL_SETTING] = url;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--help" || arg == "-h") {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
@@ -10,8 +11,9 @@
 namespace engine {
 
 // A one-line text entry. The text shows in textComponent; the placeholder shows while the text is empty.
-// onValueChanged runs on every real change, onEndEdit when editing ends.
-class InputField : public Selectable {
+// onValueChanged runs on every real change, onEndEdit when editing ends. A tap gives it the keyboard:
+// the front end types into the field that has it.
+class InputField : public Selectable, public PointerClickHandler {
 public:
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;
@@ -25,8 +27,14 @@ public:
     void SetTextWithoutNotify(std::string_view text) { Set(text, false); }
     // Typing by the player: appended while the field takes input.
     void Type(std::string_view typed);
+    // Removes the last character (code point).
+    void Backspace();
     // The player leaves the field.
     void EndEdit();
+
+    void OnPointerClick(PointerEventData& data) override;
+    // The field the keyboard types into: the last one tapped while it takes input; null when none.
+    static InputField* Focused();
 
 protected:
     void OnEnable() override { UpdateLabels(); }

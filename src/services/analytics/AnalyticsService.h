@@ -29,6 +29,10 @@ public:
     static constexpr const char* ParameterAchievementId = "achievement_id";
     static constexpr const char* ParameterCurrency = "currency";
     static constexpr const char* ParameterItems = "items";
+    static constexpr const char* EventCampaignDetails = "campaign_details";
+    static constexpr const char* ParameterSource = "source";
+    static constexpr const char* ParameterMedium = "medium";
+    static constexpr const char* ParameterCampaign = "campaign";
 
     virtual ~AnalyticsService() = default;
 

@@ -12,7 +12,8 @@ void TenjinHandler::OnPrivacyAccepted() {
 }
 
 void TenjinHandler::Connect(const std::string& deepLink) {
-    if (!deepLink.empty()) latestDeepLink = deepLink;
+    // The link of the latest request, also an empty one: consent replays that request, not an older link.
+    latestDeepLink = deepLink;
     connectRequested = true;
     if (privacyAccepted) ConnectNow();
 }

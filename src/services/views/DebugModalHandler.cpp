@@ -3,6 +3,7 @@
 #include "chain/ChainSignals.h"
 #include "core/state/ServiceCalls.h"
 #include "engine/Log.h"
+#include "services/views/DebugModal.h"
 #include "ui/views/dialogs/AnnouncementModal.h"
 #include "ui/views/dialogs/ModalCollection.h"
 #include "ui/views/dialogs/ModalHandler.h"
@@ -22,6 +23,26 @@ DebugModalHandler::DebugModalHandler() {
 
 void DebugModalHandler::OnLoaded() {
     ServiceCalls::Record("DebugModalHandler.OnLoaded");
+    LoadedGameObject* registry = LoadedGameObject::IsShuttingDown() ? nullptr : LoadedGameObject::Instance();
+    ModalCollection* collection = registry ? registry->modalCollection.get() : nullptr;
+    if (collection) debugModal = collection->Create<DebugModal>(&ModalCollection::debugModal);
+}
+
+DebugModal* DebugModalHandler::GetDebugModal() const { return debugModal.get(); }
+
+void DebugModalHandler::OpenModal(const std::string& headlineText, const std::string& debugText) {
+    DebugModal* modal = debugModal.get();
+    ModalHandler* handler = ModalHandler::IsShuttingDown() ? nullptr : ModalHandler::Instance();
+    if (!modal || !handler) {
+        engine::Log::Info("[DebugModalHandler] No debug dialog to show \"" + headlineText + "\"");
+        return;
+    }
+    modal->SetHeadline(headlineText);
+    if (GenericText* t = modal->GetDebugText()) t->SetText(debugText);
+    std::weak_ptr<DebugModal> weak = modal->WeakSelf<DebugModal>();
+    handler->OpenModal(modal, {}, [weak](ModalControl::CloseType) {
+        if (auto m = weak.lock()) m->Close();
+    });
 }
 
 AnnouncementModal* DebugModalHandler::GetAnnouncementModal() const { return announcementModal.get(); }

@@ -10,9 +10,9 @@
 namespace game {
 
 class AnnouncementModal;
+class DebugModal;
 
 // The debug text dialog's presenter, which also opens the announcements the chains ask for.
-// Still lacks: the debug text dialog.
 class DebugModalHandler : public Singleton<DebugModalHandler> {
 public:
     struct Announcement {
@@ -23,7 +23,12 @@ public:
     // Opens the announcements the chains ask for while it lives.
     DebugModalHandler();
 
+    // Makes the debug dialog from the scene's template.
     void OnLoaded();
+    // Shows the headline (translated) and the text as it is given.
+    void OpenModal(const std::string& headlineText, const std::string& debugText);
+    // Null before OnLoaded, or without a template.
+    DebugModal* GetDebugModal() const;
     // Shows the texts as they are given; the button closes the dialog. The dialog is made from the
     // scene's template on the first call.
     void OpenAnnouncementModal(const std::string& headline, const std::string& text,
@@ -40,6 +45,7 @@ private:
 
     std::vector<Announcement> announcements;
     engine::WeakRef<AnnouncementModal> announcementModal;
+    engine::WeakRef<DebugModal> debugModal;
     engine::rx::Subscription announcementRequests;
     engine::rx::Subscription buttonClicks;
 };

@@ -13,6 +13,8 @@
 #include "onboarding/views/FocusOverlay.h"
 #include "services/views/DebugModalHandler.h"
 #include "services/views/RatingPresenter.h"
+#include "services/views/SettingsPresenter.h"
+#include "services/views/TestingPresenter.h"
 #include "startup/StartupTools.h"
 #include "startup/ViewStartupSteps.h"
 #include "ui/views/dialogs/AnimationManager.h"
@@ -61,7 +63,12 @@ void RegisterViewStartup() {
         if (ConfirmationDialogueManager* manager = root.ConfirmationDialogueManagement.get()) manager->OnLoaded();
         co_return;
     });
+    ViewStartupSteps::Add(26, [](GameState&) { return Require(SettingsPresenter::Instance()).OnLoaded(); });
     ViewStartupSteps::Add(27, [](GameState&) { return Require(RatingPresenter::Instance()).OnLoaded(); });
+    ViewStartupSteps::Add(30, [](GameState&) -> engine::Task<void> {
+        Require(TestingPresenter::Instance()).OnLoaded();
+        co_return;
+    });
     ViewStartupSteps::Add(32, [](GameState&) -> engine::Task<void> {
         Require(ForcedAdSpinnerModalHandler::Instance()).OnLoaded();
         co_return;

@@ -419,6 +419,8 @@ void Loading::OnFacebookIsInitialized() {
     if (facebookInitialized) return;
     facebookInitialized = true;
     SocialSdk& sdk = Social::Current();
+    // The deep-link handler starts its first race and takes the launch address now.
+    DeepLinkHandler::Instance();
     sdk.FetchDeferredAppLinkData([](const SocialSdk::AppLinkResult& result) { DeepLinkHandler::HandleFacebookDeepLink(result); });
     sdk.SetSetting(SocialSdk::Setting::AutoLogAppEvents, true);
     sdk.SetSetting(SocialSdk::Setting::AdvertiserIdCollection, true);

@@ -218,6 +218,16 @@ TEST_F(OverlayDrawTest, TheAnnouncementIsDrawnAndItsButtonClosesItWhereItIsDrawn
     EXPECT_EQ(LastIndexOf(Drawn(), "Check it out"), -1);
     EXPECT_FALSE(game::ModalHandler::Instance()->IsRegistered(
         game::DebugModalHandler::Instance()->GetAnnouncementModal()));
+
+    // A second announcement reuses the dialog with its new texts.
+    game::AnnouncementModal* first = game::DebugModalHandler::Instance()->GetAnnouncementModal();
+    game::DebugModalHandler::Instance()->OpenAnnouncementModal("Second", "Another text", "", "Fine");
+    runtime.Loop().Advance(0.5);
+    EXPECT_EQ(game::DebugModalHandler::Instance()->GetAnnouncementModal(), first);
+    items = Drawn();
+    EXPECT_GE(LastIndexOf(items, "Another text"), 0);
+    EXPECT_EQ(LastIndexOf(items, "We are happy to announce new fruits!"), -1);
+    ExpectOnTop(items, "Fine");
 }
 
 }  // namespace

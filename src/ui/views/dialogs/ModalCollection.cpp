@@ -18,7 +18,10 @@
 #include "world/views/WorldOverviewModal.h"
 #include "world/views/WorldSwitchModal.h"
 #include "world/views/LoadingScreenModal.h"
+#include "services/views/DebugModal.h"
 #include "services/views/RatingModal.h"
+#include "services/views/SettingsModal.h"
+#include "services/views/TestingModal.h"
 
 namespace game {
 namespace {
@@ -93,6 +96,9 @@ engine::Prefab ModalCollection::TemplateFor(const std::string& fieldName) {
     if (fieldName == "upgradeModal") return QuencholaUpgradeModal::Template();
     if (fieldName == "statisticsModal") return StatisticsModal::Template();
     if (fieldName == "ratingModal") return RatingModal::Template();
+    if (fieldName == "settingsModal") return SettingsModal::Template();
+    if (fieldName == "debugModal") return DebugModal::Template();
+    if (fieldName == "testingModal") return TestingModal::Template();
     // Every other dialog is a standard dialog frame until its own class and builder arrive; a dialog
     // class takes over its entry here with StandardModalBuilder::Template<ItsClass>(name, frame, fill).
     ModalFrame frame;

@@ -9,8 +9,8 @@ namespace game {
 
 // Where the heads-up display's buttons reach the dialogs that other services own: each service sets
 // its entry when it loads. A click whose entry is empty logs a warning and opens nothing.
-// Still lacks: the services that fill it: the shop (OpenShop, OpenShopInstantly), the inventory
-// dialog (OpenInventoryModal) and the settings dialog (OpenSettingsModal).
+// Still lacks: the services that fill it: the shop (OpenShop, OpenShopInstantly) and the inventory
+// dialog (OpenInventoryModal).
 class HudDialogs {
 public:
     using ShopSection = ShopManager::ShopSection;
