@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/MainLoop.h"
@@ -31,30 +32,36 @@ void AudioClips::Register(std::string_view clip, double seconds) {
     detail::UiState<ClipLengths>().lengths[std::string(clip)] = seconds;
 }
 
+void AudioSource::Record(std::string call) {
+    // Dropped in halves, so trimming costs little per call.
+    if (calls.size() >= 2 * MAX_RECORDED_CALLS) calls.erase(calls.begin(), calls.begin() + MAX_RECORDED_CALLS);
+    calls.push_back(std::move(call));
+}
+
 void AudioSource::SetVolume(float value) {
     volumeValue = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
-    calls.push_back("volume " + detail::ShortNumber(volumeValue));
+    Record("volume " + detail::ShortNumber(volumeValue));
 }
 
 void AudioSource::Play() {
-    calls.push_back("Play " + clip);
+    Record("Play " + clip);
     position = 0;
     paused = false;
     playing = !clip.empty();
 }
 
 void AudioSource::Pause() {
-    calls.push_back("Pause");
+    Record("Pause");
     if (playing) paused = true;
 }
 
 void AudioSource::UnPause() {
-    calls.push_back("UnPause");
+    Record("UnPause");
     paused = false;
 }
 
 void AudioSource::Stop() {
-    calls.push_back("Stop");
+    Record("Stop");
     playing = false;
     paused = false;
     position = 0;
@@ -62,7 +69,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::PlayOneShot(std::string_view oneShot, float volumeScale) {
-    calls.push_back("PlayOneShot " + std::string(oneShot) + " " + detail::ShortNumber(volumeScale));
+    Record("PlayOneShot " + std::string(oneShot) + " " + detail::ShortNumber(volumeScale));
     if (!oneShot.empty()) oneShots.push_back({std::string(oneShot), AudioClips::Length(oneShot)});
 }
 

@@ -42,7 +42,9 @@ public:
     double time() const { return position; }
     void Advance(double seconds);
 
-    // "Play music", "Pause", "UnPause", "Stop", "PlayOneShot click 1", "volume 0.5".
+    // The recent calls, oldest first: "Play music", "Pause", "UnPause", "Stop", "PlayOneShot click 1",
+    // "volume 0.5". Only the last MAX_RECORDED_CALLS or more are kept, so a long play does not grow.
+    static constexpr size_t MAX_RECORDED_CALLS = 256;
     const std::vector<std::string>& Calls() const { return calls; }
     void ClearCalls() { calls.clear(); }
 
@@ -51,6 +53,8 @@ protected:
     void Update() override;
 
 private:
+    void Record(std::string call);
+
     struct OneShot {
         std::string clip;
         double remaining;

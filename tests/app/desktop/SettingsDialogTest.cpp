@@ -116,7 +116,10 @@ protected:
         SDL_FreeSurface(surface);
     }
 
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quenchola-settings-dialog";
+    // One folder per test: the tests run side by side in separate processes.
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("quenchola-settings-dialog-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::shared_ptr<desktop::FontCache> fonts;
     std::unique_ptr<engine::Runtime> runtime;
     game::GameState* root = nullptr;

@@ -175,4 +175,14 @@ TEST_F(WorldTest, AudioPlaysForTheClipLength) {
                                                         "PlayOneShot click 1", "Play music"}));
 }
 
+TEST_F(WorldTest, AudioKeepsOnlyItsRecentCalls) {
+    // A play of hours clicks many thousand times: the record stays bounded and ends with the last.
+    auto* audio = GameObject::Create("audio")->AddComponent<engine::AudioSource>();
+    const size_t clicks = 10 * engine::AudioSource::MAX_RECORDED_CALLS;
+    for (size_t i = 0; i < clicks; ++i) audio->PlayOneShot("click" + std::to_string(i));
+    EXPECT_GE(audio->Calls().size(), engine::AudioSource::MAX_RECORDED_CALLS);
+    EXPECT_LE(audio->Calls().size(), 2 * engine::AudioSource::MAX_RECORDED_CALLS);
+    EXPECT_EQ(audio->Calls().back(), "PlayOneShot click" + std::to_string(clicks - 1) + " 1");
+}
+
 }  // namespace

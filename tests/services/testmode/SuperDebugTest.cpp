@@ -38,7 +38,10 @@ protected:
         return text;
     }
 
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quenchola-super-debug";
+    // One folder per test: the tests run side by side in separate processes.
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("quenchola-super-debug-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 TEST_F(SuperDebugTest, FortyLinesWaitAndTheFortyFirstWritesAllOfThem) {
