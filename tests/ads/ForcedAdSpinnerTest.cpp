@@ -17,8 +17,7 @@
 #include "economy/wallets/SupercashCounter.h"
 #include "engine/Random.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/Touchscreen.h"
 #include "liveops/remoteconfig/FRCHandler.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
 #include "liveops/remoteconfig/RemoteConfigService.h"
@@ -123,18 +122,14 @@ protected:
         Advance(0.6);
     }
     void Advance(double seconds) { runtime->Loop().Advance(seconds); }
-    // A player's tap at the drawn centre of the object.
+    // A player's tap where the object is drawn and in sight.
     void Tap(const GameObject& object) {
-        const auto& rect = engine::RectTransform::Of(const_cast<GameObject&>(object));
-        engine::Canvas* canvas = engine::Canvas::Of(object);
-        const engine::Camera* camera = canvas ? canvas->EventCamera() : nullptr;
-        const auto corners = rect.GetWorldCorners();
-        const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
-        const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
-        engine::EventSystem::Click({(a.x + b.x) / 2, (a.y + b.y) / 2});
+        std::optional<engine::Vector2> at = engine::Touchscreen::TapPoint(object);
+        ASSERT_TRUE(at) << object.name() << " is not where a player could tap it";
+        engine::Touchscreen::Tap(*at);
         runtime->Loop().RunFrame();
     }
-    GameObject& SpinButton() const { return modal->GetSpinButton()->gameObject(); }
+    GameObject& SpinButton() const { return modal->GetSpinButton()->GetTemplateButton()->button->gameObject(); }
     std::string SpinText() const {
         auto* text = dynamic_cast<GenericText*>(modal->GetSpinButton()->textControl.get());
         return text && text->TextElement() ? text->TextElement()->text : "<none>";
