@@ -370,6 +370,40 @@ TEST_F(MediationAdapterTest, ASecondRequestReplacesTheFirstCallback) {
     EXPECT_EQ(ironSource->adContext, Context::AdDailyReward);
 }
 
+// --- the offline SDKs ---
+
+TEST_F(AdNetworkAdaptersTest, OfflineNetworksHaveNoAdsUnlessSimulated) {
+    for (bool simulate : {false, true}) {
+        SCOPED_TRACE(simulate);
+        engine::Settings::Current().values[LocalAdNetworkSdk::SIMULATE_SETTING] = simulate ? "true" : "false";
+        AdNetworks::SetCurrent(std::make_shared<LocalAdNetworkSdk>());
+        // Fresh adapters over the offline SDK.
+        facebook = Adapter<FacebookAdManager>("FacebookAdManager");
+        ironSource = Adapter<IronSourceAdManager>("IronSourceAdManager");
+        engineAds = Adapter<EngineAdsManager>("EngineAdsManager");
+        AdManager& mediator = NewMediator({facebook, nullptr, ironSource, engineAds});
+        facebook->StartAfterPrivacyAccepted(true);
+        ironSource->StartAfterPrivacyAccepted(true);
+        engineAds->StartAfterPrivacyAccepted();
+        Advance(2);
+        for (Provider p : {Provider::Facebook, Provider::IronSource, Provider::Engine}) {
+            EXPECT_EQ(mediator.Decision(p).isAvailable, simulate) << static_cast<int>(p);
+        }
+        if (!simulate) continue;
+        // Each stand-in pays its reward after the simulated seconds.
+        for (GenericAdManager* adapter : std::initializer_list<GenericAdManager*>{facebook, ironSource, engineAds}) {
+            callbacks.clear();
+            adapter->UserChoseToWatchAd(Record(), Context::AdBoostIncome);
+            Advance(LocalAdNetworkSdk::SIMULATED_AD_SECONDS - 1);
+            EXPECT_TRUE(callbacks.empty());
+            Advance(2 + IronSourceAdManager::CLOSE_REWARD_GRACE_SECONDS);
+            EXPECT_EQ(callbacks, std::vector<bool>{true});
+            Advance(11);
+        }
+    }
+    engine::Settings::Current().values.erase(LocalAdNetworkSdk::SIMULATE_SETTING);
+}
+
 // --- the mediator over the four networks ---
 
 class MediatorRotationTest : public AdNetworkAdaptersTest, public ::testing::WithParamInterface<int> {};
