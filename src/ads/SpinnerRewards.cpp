@@ -136,6 +136,9 @@ void SpinnerRewards::Grant(const RewardTable& table, SpinnerAnimation colour) {
                                                                    GigaNumber(amount), true);
             return;
         }
+        default:
+            // A type of no wallet grants nothing.
+            return;
     }
     engine::Log::Error("[ForcedAdSpinner] no wallet for the reward of " + EnumToString(colour));
 }

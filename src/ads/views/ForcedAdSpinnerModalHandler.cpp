@@ -46,6 +46,8 @@ bool ForcedAdSpinnerModalHandler::fetchSpinnerConfig() {
 
 void ForcedAdSpinnerModalHandler::OnLoaded() {
     ServiceCalls::Record("ForcedAdSpinnerModalHandler.OnLoaded");
+    // Bound whatever "FORCED_AD" says, so the flag is kept in every save.
+    if (!firstTrigger) firstTrigger = std::make_unique<BoolFromSavegame>(FIRST_TRIGGER_KEY, false, false);
     // Any failure here leaves the spinner off for the run and nothing else touched.
     if (!fetchSpinnerConfig()) return;
     condition = std::make_unique<SavegameCondition>(triggerCondition);
@@ -59,7 +61,6 @@ void ForcedAdSpinnerModalHandler::OnLoaded() {
     }
     ResetWatchAdButton();
 
-    firstTrigger = std::make_unique<BoolFromSavegame>(FIRST_TRIGGER_KEY, false, false);
     if (firstTrigger->Value()) return;
     trigger = condition->GetIsConditionSolved().ChangeAsObservable(false).Subscribe([this](const bool& solved) {
         if (solved) OnFirstTrigger();
