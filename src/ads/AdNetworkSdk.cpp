@@ -70,6 +70,22 @@ private:
 
 LocalAdNetworkSdk::LocalAdNetworkSdk() = default;
 
+bool LocalAdNetworkSdk::Simulate() { return engine::Settings::Current().Get(SIMULATE_SETTING) == "true"; }
+
+std::shared_ptr<SocialRewardedVideo> LocalAdNetworkSdk::CreateRewardedVideo(const std::string& /*placementId*/) {
+    return std::make_shared<LocalSocialRewardedVideo>(Simulate());
+}
+
+EngineAdService& LocalAdNetworkSdk::EngineAds() {
+    engineAds.SetSimulate(Simulate());
+    return engineAds;
+}
+
+MediationAdSdk& LocalAdNetworkSdk::Mediation() {
+    mediation.SetSimulate(Simulate());
+    return mediation;
+}
+
 LocalAdNetworkSdk::~LocalAdNetworkSdk() {
     for (auto& weak : created) {
         if (auto ad = weak.lock()) ad->SetHooks({});
@@ -80,7 +96,7 @@ void LocalAdNetworkSdk::Initialize(const InitRequest& request, std::function<voi
     simulate = engine::Settings::Current().Get(SIMULATE_SETTING) == "true";
     engine::Log::Info("[Ads] " + request.network + " started offline (load ads: " +
                       (request.loadAds ? "true" : "false") + (request.testMode ? ", test mode" : "") +
-                      (simulate && request.network == "admob" ? ", simulated ads" : "") + ")");
+                      (simulate ? ", simulated ads" : "") + ")");
     if (onInitialized) onInitialized();
 }
 
@@ -157,6 +173,13 @@ void FakeAdNetworkSdk::Ad::ReportPaid(const AdValue& value) {
 
 FakeAdNetworkSdk::~FakeAdNetworkSdk() {
     for (auto& ad : ads) ad->DropHooks();
+    for (auto& video : videos) video->SetHooks({});
+    mediation.ClearListeners();
+}
+
+std::shared_ptr<SocialRewardedVideo> FakeAdNetworkSdk::CreateRewardedVideo(const std::string& placementId) {
+    videos.push_back(std::make_shared<FakeSocialRewardedVideo>(placementId));
+    return videos.back();
 }
 
 void FakeAdNetworkSdk::Initialize(const InitRequest& request, std::function<void()> onInitialized) {

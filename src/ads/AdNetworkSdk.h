@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/EngineAdService.h"
+#include "ads/MediationAdSdk.h"
+#include "ads/SocialAdSdk.h"
 #include "services/ServiceSlot.h"
 
 namespace game {
@@ -55,7 +58,8 @@ public:
 const char* PrecisionTypeName(MobileRewardedAd::PrecisionType precision);
 
 // The ad networks' SDKs as the game uses them: every network is started with its identifier; the
-// mobile ad network also hands out rewarded ads.
+// mobile and the social network hand out rewarded ads, the engine maker's service and the
+// mediation SDK serve their own.
 class AdNetworkSdk {
 public:
     struct InitRequest {
@@ -73,10 +77,14 @@ public:
     virtual void SetRequestConfiguration() {}
     // A rewarded-ad object of the mobile network for one ad unit, not yet loaded.
     virtual std::shared_ptr<MobileRewardedAd> CreateRewardedAd(const std::string& adUnitId) = 0;
+    // A rewarded video of the social network for one placement, not yet loaded.
+    virtual std::shared_ptr<SocialRewardedVideo> CreateRewardedVideo(const std::string& placementId) = 0;
+    virtual EngineAdService& EngineAds() = 0;
+    virtual MediationAdSdk& Mediation() = 0;
 };
 
 // Offline, as the networks behave without a connection: they start at once and no ad ever loads.
-// With the setting "ads.simulate" = "true" the mobile network serves stand-in ads instead: loaded at
+// With the setting "ads.simulate" = "true" every network serves stand-in ads instead: loaded at
 // once, and once shown they pay their reward and close after SIMULATED_AD_SECONDS of game time.
 class LocalAdNetworkSdk : public AdNetworkSdk {
 public:
@@ -89,9 +97,16 @@ public:
 
     void Initialize(const InitRequest& request, std::function<void()> onInitialized) override;
     std::shared_ptr<MobileRewardedAd> CreateRewardedAd(const std::string& adUnitId) override;
+    std::shared_ptr<SocialRewardedVideo> CreateRewardedVideo(const std::string& placementId) override;
+    EngineAdService& EngineAds() override;
+    MediationAdSdk& Mediation() override;
 
 private:
+    static bool Simulate();
+
     bool simulate = false;
+    LocalEngineAdService engineAds;
+    LocalMediationAdSdk mediation;
     // The ads handed out, so that their hooks can be let go when the SDK goes.
     std::vector<std::weak_ptr<MobileRewardedAd>> created;
 };
@@ -140,6 +155,9 @@ public:
     void Initialize(const InitRequest& request, std::function<void()> onInitialized) override;
     void SetRequestConfiguration() override { ++requestConfigurations; }
     std::shared_ptr<MobileRewardedAd> CreateRewardedAd(const std::string& adUnitId) override;
+    std::shared_ptr<SocialRewardedVideo> CreateRewardedVideo(const std::string& placementId) override;
+    EngineAdService& EngineAds() override { return engineAds; }
+    MediationAdSdk& Mediation() override { return mediation; }
 
     // Calls every waiting completion, from another thread.
     void CompleteInitialization();
@@ -150,6 +168,9 @@ public:
     std::vector<std::function<void()>> pendingCompletions;
     std::vector<std::shared_ptr<Ad>> ads;
     int requestConfigurations = 0;
+    std::vector<std::shared_ptr<FakeSocialRewardedVideo>> videos;
+    FakeEngineAdService engineAds;
+    FakeMediationAdSdk mediation;
 };
 
 using AdNetworks = ServiceSlot<AdNetworkSdk, LocalAdNetworkSdk>;

@@ -38,24 +38,4 @@ public:
     }
 };
 
-// An adapter whose network is not built yet: it starts its SDK, never has an ad and drops requests.
-class NoAdNetworkAdapter : public GenericAdManager {
-public:
-    void UserChoseToWatchAd(AdManager::AdIsFinishedEvent, AdManager::AdContext) override {}
-    bool IsAdAvailable() const override { return false; }
-    void SubscribeOnAdIsAvailable(const ListenerKey& key, AdManager::AdIsAvailableChangeEvent listener,
-                                  bool triggerOnSubscribe) override {
-        listeners.Add(key, listener);
-        if (triggerOnSubscribe) listener(false);
-    }
-    void UnsubscribeOnAdIsAvailable(const ListenerKey& key) override { listeners.Remove(key); }
-    void SetAdsCanLoad(bool value) override { loadAdsAllowed = value; }
-
-    using GenericAdManager::SubscribeOnAdIsAvailable;
-    using GenericAdManager::UnsubscribeOnAdIsAvailable;
-
-protected:
-    AvailabilityListeners listeners;
-};
-
 }  // namespace game

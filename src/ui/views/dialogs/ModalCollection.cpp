@@ -2,6 +2,7 @@
 
 #include "chain/views/CollectIdleCashModal.h"
 #include "ads/views/BoostModal.h"
+#include "ads/views/ForcedAdSpinnerModal.h"
 #include "chain/views/BottleneckModal.h"
 #include "chain/views/PrestigeModal.h"
 #include "chain/views/QuencholaUpgradeModal.h"
@@ -99,6 +100,7 @@ engine::Prefab ModalCollection::TemplateFor(const std::string& fieldName) {
     if (fieldName == "settingsModal") return SettingsModal::Template();
     if (fieldName == "debugModal") return DebugModal::Template();
     if (fieldName == "testingModal") return TestingModal::Template();
+    if (fieldName == "forcedAdSpinnerModal") return ForcedAdSpinnerModal::Template();
     // Every other dialog is a standard dialog frame until its own class and builder arrive; a dialog
     // class takes over its entry here with StandardModalBuilder::Template<ItsClass>(name, frame, fill).
     ModalFrame frame;
