@@ -4,6 +4,9 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
@@ -61,6 +64,17 @@ struct Candidate {
     int depth;
 };
 
+// A component as a graphic, or null. Whether a class is a graphic is asked once per class: a cast for
+// every component of every canvas at each hit test took a third of a played game's time.
+Graphic* AsGraphic(Component* c) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(*c);
+    if (auto it = known.find(type); it != known.end()) return it->second ? static_cast<Graphic*>(c) : nullptr;
+    auto* g = dynamic_cast<Graphic*>(c);
+    known.emplace(type, g != nullptr);
+    return g;
+}
+
 void Collect(GameObject& object, Canvas* canvas, std::vector<Candidate>& out, int& depth) {
     if (!object.activeSelf() || object.IsDestroyed()) return;
     if (auto* own = object.GetComponent<Canvas>()) {
@@ -68,7 +82,7 @@ void Collect(GameObject& object, Canvas* canvas, std::vector<Candidate>& out, in
         canvas = own;
     }
     for (auto& c : object.Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        auto* g = AsGraphic(c.get());
         if (g && g->raycastTarget && g->isActiveAndEnabled()) out.push_back({g, canvas, depth++});
     }
     for (auto& child : object.Children()) Collect(*child, canvas, out, depth);
