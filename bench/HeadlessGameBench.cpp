@@ -146,6 +146,31 @@ BENCHMARK(BM_HeadlessPlayedHour)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// Resident memory in MB, from /proc (0 where there is none).
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    double resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The seeded play's resident memory at game hour 2 and at game hour 20: what a long play keeps.
+void BM_PlayedMemoryGrowth(benchmark::State& state) {
+    for (auto _ : state) {
+        PlayedGame game;
+        game.Play(2 * HOUR);
+        const double early = ResidentMegabytes();
+        game.Play(18 * HOUR);
+        const double late = ResidentMegabytes();
+        state.SetIterationTime(1);
+        state.counters["rss_mb_hour2"] = early;
+        state.counters["rss_mb_hour20"] = late;
+        state.counters["growth_mb"] = late - early;
+    }
+}
+BENCHMARK(BM_PlayedMemoryGrowth)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // The first game hour of a new game that nobody plays: start-up, tutorial waiting, the scene as built.
 void BM_HeadlessUnplayedHour(benchmark::State& state) {
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/LayoutVersion.h"
 #include "engine/Log.h"
 #include "engine/MainLoop.h"
 #include "engine/SceneManager.h"
@@ -23,12 +24,16 @@ float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
 thread_local uint64_t hierarchyVersion = 0;
 thread_local uint64_t visibilityListenerVersion = 0;
 thread_local uint64_t frameListVersion = 0;
+thread_local uint64_t transformChanges = 0;
 
 }  // namespace
 
 // --- Transform ---
 
+uint64_t LayoutVersion() { return hierarchyVersion + transformChanges; }
+
 void Transform::MarkMoved() {
+    ++transformChanges;
     // A moved transform's subtree is marked already.
     if (moved) return;
     moved = true;

@@ -62,6 +62,7 @@ struct Candidate {
     Graphic* graphic;
     Canvas* canvas;
     int depth;
+    bool raycastsAllowed;
 };
 
 // A component as a graphic, or null. Whether a class is a graphic is asked once per class: a cast for
@@ -75,17 +76,23 @@ Graphic* AsGraphic(Component* c) {
     return g;
 }
 
-void Collect(GameObject& object, Canvas* canvas, std::vector<Candidate>& out, int& depth) {
+// The raycast targets at and below the object, in drawing order. Whether the canvas groups let rays
+// through is worked out on the way down (the same answer as asking from each target up), not once per
+// target.
+void Collect(GameObject& object, Canvas* canvas, std::vector<Candidate>& out, int& depth, bool raycastsAllowed) {
     if (!object.activeSelf() || object.IsDestroyed()) return;
     if (auto* own = object.GetComponent<Canvas>()) {
         if (!own->isActiveAndEnabled()) return;  // a disabled canvas hides what it holds
         canvas = own;
     }
+    if (auto* group = object.GetComponent<CanvasGroup>(); group && group->isActiveAndEnabled()) {
+        raycastsAllowed = group->ignoreParentGroups ? group->blocksRaycasts : raycastsAllowed && group->blocksRaycasts;
+    }
     for (auto& c : object.Components()) {
         auto* g = AsGraphic(c.get());
-        if (g && g->raycastTarget && g->isActiveAndEnabled()) out.push_back({g, canvas, depth++});
+        if (g && g->raycastTarget && g->isActiveAndEnabled()) out.push_back({g, canvas, depth++, raycastsAllowed});
     }
-    for (auto& child : object.Children()) Collect(*child, canvas, out, depth);
+    for (auto& child : object.Children()) Collect(*child, canvas, out, depth, raycastsAllowed);
 }
 
 }  // namespace
@@ -108,11 +115,13 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     int depth = 0;
     auto canvases = Canvas::Enabled();
     for (Canvas* canvas : canvases) {
-        if (canvas->isRootCanvas()) Collect(canvas->gameObject(), canvas, candidates, depth);
+        if (!canvas->isRootCanvas()) continue;
+        GameObject* above = canvas->gameObject().Parent();
+        Collect(canvas->gameObject(), canvas, candidates, depth, !above || CanvasGroup::AllowsRaycasts(*above));
     }
     std::vector<Candidate> hits;
     for (const Candidate& c : candidates) {
-        if (!CanvasGroup::AllowsRaycasts(c.graphic->gameObject())) continue;
+        if (!c.raycastsAllowed) continue;
         if (c.graphic->Raycast(screenPoint, c.canvas->EventCamera())) hits.push_back(c);
     }
     auto overlay = [](const Candidate& c) {
