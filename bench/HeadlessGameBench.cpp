@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -41,19 +43,26 @@ std::filesystem::path DataRoot() {
 // times compare.
 class PlayedGame {
 public:
-    PlayedGame() {
+    // With a saved game's folder, the game goes on from a copy of it, the clock after its last save.
+    explicit PlayedGame(bool withPlayer = true, const std::filesystem::path& savedGame = {},
+                        double clockStart = engine::VirtualClock::DEFAULT_START)
+        : withPlayer(withPlayer) {
         std::filesystem::remove_all(dir);
+        if (!savedGame.empty()) {
+            std::filesystem::copy(savedGame, dir, std::filesystem::copy_options::recursive);
+            std::filesystem::remove(dir / "quenchola.lock");
+        }
         app::StartupOptions options;
         options.dataDir = dir.string();
         app::PrepareDataFolder(options.dataDir);
         app::ApplySettings(options, true);
         engine::Random::SetCurrent(std::make_unique<engine::Random>(20260101));
-        runtime = std::make_unique<engine::Runtime>(std::make_unique<engine::VirtualClock>(), true);
+        runtime = std::make_unique<engine::Runtime>(std::make_unique<engine::VirtualClock>(clockStart), true);
         app::StartGame(*runtime);
     }
     ~PlayedGame() {
         player.reset();
-        runtime->Loop().Quit();
+        if (runtime) runtime->Loop().Quit();
         runtime.reset();
         engine::Random::SetCurrent(nullptr);
         engine::Settings::Reset();
@@ -69,7 +78,7 @@ public:
             const double step = left < 1.0 ? left : 1.0;
             loop.Advance(step);
             played += step;
-            if (!player) {
+            if (!player && withPlayer) {
                 if (auto* root = runtime->Scenes().FindObjectOfType<game::GameState>(true)) {
                     player = std::make_unique<game::ScriptedPlayer>(*root);
                 }
@@ -83,12 +92,23 @@ public:
         return root && root->IsLoaded() && !root->HasStartupFailed();
     }
     game::ScriptedPlayerReport Report() const { return player ? player->Report() : game::ScriptedPlayerReport{}; }
+    double Played() const { return played; }
+    engine::MainLoop& Loop() { return runtime->Loop(); }
+    // Quits as a player would: the game saves into its folder, which is kept.
+    void QuitInto(const std::filesystem::path& keep) {
+        player.reset();
+        runtime->Loop().Quit();
+        runtime.reset();
+        std::filesystem::remove_all(keep);
+        std::filesystem::copy(dir, keep, std::filesystem::copy_options::recursive);
+    }
 
 private:
     std::filesystem::path dir = DataRoot() / ("quenchola-headless-bench-" + std::to_string(::getpid()));
     engine::Log::Sink previousSink = engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
     std::unique_ptr<engine::Runtime> runtime;
     std::unique_ptr<game::ScriptedPlayer> player;
+    bool withPlayer = true;
     double played = 0;
 };
 
@@ -125,5 +145,97 @@ BENCHMARK(BM_HeadlessPlayedHour)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// Resident memory in MB, from /proc (0 where there is none).
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    double resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The seeded play's resident memory at game hour 2 and at game hour 20: what a long play keeps.
+void BM_PlayedMemoryGrowth(benchmark::State& state) {
+    for (auto _ : state) {
+        PlayedGame game;
+        game.Play(2 * HOUR);
+        const double early = ResidentMegabytes();
+        game.Play(18 * HOUR);
+        const double late = ResidentMegabytes();
+        state.SetIterationTime(1);
+        state.counters["rss_mb_hour2"] = early;
+        state.counters["rss_mb_hour20"] = late;
+        state.counters["growth_mb"] = late - early;
+    }
+}
+BENCHMARK(BM_PlayedMemoryGrowth)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first game hour of a new game that nobody plays: start-up, tutorial waiting, the scene as built.
+void BM_HeadlessUnplayedHour(benchmark::State& state) {
+    for (auto _ : state) {
+        PlayedGame game(false);
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = CpuSeconds();
+        game.Play(HOUR);
+        const double cpu = CpuSeconds() - cpuStart;
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!game.Loaded()) {
+            state.SkipWithError("the game did not finish its start-up");
+            return;
+        }
+        state.counters["frames"] = static_cast<double>(game.Frames());
+        state.counters["cpu_s"] = cpu;
+    }
+}
+BENCHMARK(BM_HeadlessUnplayedHour)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Frames of a late game, for counting their instructions (bench/late-frame-instructions.sh runs
+// callgrind on this function alone). Not inlined, so that callgrind can be told to count only here.
+[[gnu::noinline]] void MeasuredLateFrames(PlayedGame& game, double seconds) {
+    game.Play(seconds);
+}
+
+// The seeded play's game at QUENCHOLA_BENCH_LATE_HOURS (default 10): with QUENCHOLA_BENCH_LATE_DIR
+// naming a folder without a game yet, that play is made and kept there; with a game in it, the game
+// goes on from it for a minute, then LATE_SECONDS of frames are measured. Skipped without the folder.
+void BM_LateFrames(benchmark::State& state) {
+    constexpr double SETTLE_SECONDS = 60;
+    constexpr double LATE_SECONDS = 10;
+    const char* dirText = std::getenv("QUENCHOLA_BENCH_LATE_DIR");
+    if (!dirText || !*dirText) {
+        state.SkipWithError("QUENCHOLA_BENCH_LATE_DIR is not set (see bench/late-frame-instructions.sh)");
+        return;
+    }
+    const std::filesystem::path keep = dirText;
+    const std::filesystem::path playedFile = keep / "bench-played-seconds";
+    const char* hoursText = std::getenv("QUENCHOLA_BENCH_LATE_HOURS");
+    const double hours = hoursText && *hoursText ? std::atof(hoursText) : 10.0;
+    for (auto _ : state) {
+        if (!std::filesystem::exists(playedFile)) {
+            PlayedGame game;
+            game.Play(hours * HOUR);
+            const double played = game.Played();
+            game.QuitInto(keep);
+            std::ofstream(playedFile) << played;
+            state.counters["prepared_hours"] = hours;
+            continue;
+        }
+        double played = 0;
+        std::ifstream(playedFile) >> played;
+        PlayedGame game(true, keep, engine::VirtualClock::DEFAULT_START + played + 1);
+        game.Play(SETTLE_SECONDS);
+        if (!game.Loaded()) {
+            state.SkipWithError("the saved game did not start");
+            return;
+        }
+        const int64_t before = game.Frames();
+        const double cpuStart = CpuSeconds();
+        MeasuredLateFrames(game, LATE_SECONDS);
+        state.counters["cpu_us_per_frame"] = (CpuSeconds() - cpuStart) * 1e6 / static_cast<double>(game.Frames() - before);
+        state.counters["frames"] = static_cast<double>(game.Frames() - before);
+    }
+}
+BENCHMARK(BM_LateFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

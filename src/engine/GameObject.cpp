@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/LayoutVersion.h"
 #include "engine/Log.h"
 #include "engine/MainLoop.h"
 #include "engine/SceneManager.h"
@@ -21,30 +22,48 @@ void Guarded(const GameObject& object, const char* hook, F&& f) {
 float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
 
 thread_local uint64_t hierarchyVersion = 0;
+thread_local uint64_t visibilityListenerVersion = 0;
+thread_local uint64_t frameListVersion = 0;
+thread_local uint64_t transformChanges = 0;
 
 }  // namespace
 
 // --- Transform ---
 
-Vector3 Transform::LossyScale() const {
-    GameObject* p = owner.Parent();
-    return p ? p->transform().LossyScale().Scaled(localScale) : localScale;
+uint64_t LayoutVersion() { return hierarchyVersion + transformChanges; }
+
+void Transform::MarkMoved() {
+    ++transformChanges;
+    // A moved transform's subtree is marked already.
+    if (moved) return;
+    moved = true;
+    for (auto& child : owner.Children()) child->transform().MarkMoved();
 }
 
-// One walk up for both: the position needs each parent's scale, and asking for them one by one
-// walked the hierarchy once per level.
-void Transform::Placement(Vector3& position, Vector3& scale) const {
+// The same arithmetic as walking up the parents each time, so cached values equal computed ones.
+void Transform::Refresh() const {
     GameObject* p = owner.Parent();
     if (!p) {
-        position = localPosition;
-        scale = localScale;
-        return;
+        worldPosition = localPosition.get();
+        worldScale = localScale.get();
+    } else {
+        const Transform& parent = p->transform();
+        if (parent.moved) parent.Refresh();
+        worldPosition = parent.worldPosition + localPosition.Scaled(parent.worldScale);
+        worldScale = parent.worldScale.Scaled(localScale);
     }
-    Vector3 parentPosition;
-    Vector3 parentScale;
-    p->transform().Placement(parentPosition, parentScale);
-    position = parentPosition + localPosition.Scaled(parentScale);
-    scale = parentScale.Scaled(localScale);
+    moved = false;
+}
+
+void Transform::Placement(Vector3& position, Vector3& scale) const {
+    if (moved) Refresh();
+    position = worldPosition;
+    scale = worldScale;
+}
+
+Vector3 Transform::LossyScale() const {
+    if (moved) Refresh();
+    return worldScale;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
@@ -55,8 +74,8 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
 }
 
 Vector3 Transform::Position() const {
-    GameObject* p = owner.Parent();
-    return p ? p->transform().TransformPoint(localPosition) : localPosition;
+    if (moved) Refresh();
+    return worldPosition;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
@@ -80,6 +99,8 @@ void Component::SetEnabled(bool value) {
     if (enabledFlag == value) return;
     enabledFlag = value;
     GameObject::HierarchyChanged();
+    // Switched off, it is skipped where it stands in the lists.
+    if (value && frameHooks != 0) GameObject::FrameListsChanged();
     if (!owner || destroyed || !owner->activeInHierarchy()) return;
     if (value) {
         RunAwake();
@@ -120,6 +141,10 @@ void Component::RunDestroy() {
     StopAllCoroutines();
     bool wasAwake = awoken;
     destroyed = true;
+    if (visibilityListener && owner) {
+        --owner->visibilityListeners;
+        ++visibilityListenerVersion;
+    }
     // As in the engine, only components that ever woke up hear of their destruction.
     if (wasAwake) Guarded(*owner, "OnDestroy", [this] { OnDestroy(); });
 }
@@ -182,7 +207,13 @@ GameObject::~GameObject() = default;
 
 uint64_t GameObject::HierarchyVersion() { return hierarchyVersion; }
 
+uint64_t GameObject::VisibilityListenerVersion() { return visibilityListenerVersion; }
+
 void GameObject::HierarchyChanged() { ++hierarchyVersion; }
+
+uint64_t GameObject::FrameListVersion() { return frameListVersion; }
+
+void GameObject::FrameListsChanged() { ++frameListVersion; }
 
 GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
     auto object = std::make_shared<GameObject>(Token{}, name);
@@ -215,6 +246,7 @@ void GameObject::SetActive(bool value) {
     bool was = activeInHierarchy();
     active = value;
     HierarchyChanged();
+    if (value) FrameListsChanged();
     UpdateHierarchyActive();
     bool now = activeInHierarchy();
     if (was != now) PropagateActivation(now);
@@ -248,6 +280,11 @@ void GameObject::PropagateActivation(bool nowActive) {
 void GameObject::Attach(std::shared_ptr<Component> c) {
     c->owner = this;
     HierarchyChanged();
+    if (c->frameHooks != 0) FrameListsChanged();
+    if (c->visibilityListener) {
+        ++visibilityListeners;
+        ++visibilityListenerVersion;
+    }
     components.push_back(c);
     if (activeInHierarchy()) {
         c->RunAwake();
@@ -320,6 +357,7 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     Scene& kept = SceneManager::Current().DontDestroyOnLoadScene();
     if (root->scene == &kept) return;
     HierarchyChanged();
+    FrameListsChanged();
     auto self = root->DetachFromOwner();
     std::vector<GameObject*> stack{root};
     while (!stack.empty()) {
@@ -354,7 +392,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         targetScene->roots.push_back(std::move(self));
     }
     HierarchyChanged();
+    FrameListsChanged();
     UpdateHierarchyActive();
+    objectTransform.MarkMoved();
     if (worldPositionStays) objectTransform.SetPosition(world);
     NotifyParentChanged();
     bool now = activeInHierarchy();
@@ -402,7 +442,9 @@ void GameObject::SetSiblingIndex(int index) {
     auto& list = parent ? parent->children : scene->roots;
     int current = SiblingIndex();
     if (current < 0) return;
+    if (std::clamp(index, 0, static_cast<int>(list.size()) - 1) == current) return;
     HierarchyChanged();
+    FrameListsChanged();
     auto self = std::move(list[static_cast<size_t>(current)]);
     list.erase(list.begin() + current);
     index = std::clamp(index, 0, static_cast<int>(list.size()));

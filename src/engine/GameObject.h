@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,13 +16,44 @@ namespace engine {
 class GameObject;
 class Scene;
 
+class Transform;
+
+// A local vector of a transform: reads as a Vector3, and every assignment tells the transform, whose
+// cached world placement (and that of everything below it) is then worked out again when asked.
+class LocalVector3 {
+public:
+    LocalVector3(Transform& owner, Vector3 initial) : value(initial), owner(owner) {}
+    LocalVector3(const LocalVector3&) = delete;
+    LocalVector3& operator=(const LocalVector3& other) { return *this = other.value; }
+    inline LocalVector3& operator=(const Vector3& v);
+
+    operator const Vector3&() const { return value; }
+    const Vector3& get() const { return value; }
+    Vector3 operator+(const Vector3& o) const { return value + o; }
+    Vector3 operator-(const Vector3& o) const { return value - o; }
+    Vector3 operator*(float s) const { return value * s; }
+    Vector3 Scaled(const Vector3& o) const { return value.Scaled(o); }
+    bool operator==(const Vector3& o) const { return value == o; }
+
+private:
+    Vector3 value;
+    Transform& owner;
+
+public:
+    // Read-only views of the components; write the whole vector to change one.
+    const float& x = value.x;
+    const float& y = value.y;
+    const float& z = value.z;
+};
+
 // Placement of an object: local position and scale, relative to the parent (no rotation is needed).
+// The world placement is cached; a local change marks the transform and its subtree for recomputation.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner(owner) {}
 
-    Vector3 localPosition{};
-    Vector3 localScale = Vector3::One();
+    LocalVector3 localPosition{*this, Vector3{}};
+    LocalVector3 localScale{*this, Vector3::One()};
 
     Vector3 Position() const;
     void SetPosition(const Vector3& world);
@@ -29,11 +61,38 @@ public:
     // A world point in this transform's local space.
     Vector3 InverseTransformPoint(const Vector3& world) const;
     Vector3 TransformPoint(const Vector3& local) const;
-    // The world position and scale together, in one walk up the parents.
+    // The world position and scale together.
     void Placement(Vector3& position, Vector3& scale) const;
+    // Marks this transform and everything below it as moved (also done by every local change and a
+    // new parent).
+    void MarkMoved();
 
 private:
+    friend class LocalVector3;
+    void Refresh() const;
+
     GameObject& owner;
+    mutable Vector3 worldPosition{};
+    mutable Vector3 worldScale = Vector3::One();
+    // Set whenever the cached world placement may be stale; while set, it is set on every descendant too.
+    mutable bool moved = true;
+};
+
+inline LocalVector3& LocalVector3::operator=(const Vector3& v) {
+    // Compared bit for bit: a layout that writes the same place every frame moves nothing.
+    if (std::memcmp(&value, &v, sizeof(Vector3)) == 0) return *this;
+    value = v;
+    owner.MarkMoved();
+    return *this;
+}
+
+// Components that want to hear when a renderer of their object comes into or leaves a camera's view.
+// Only renderers of objects with such a component have their visibility worked out each frame.
+class VisibilityListener {
+public:
+    virtual ~VisibilityListener() = default;
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
 };
 
 // A behaviour on a scene object, with the engine's lifecycle hooks. Awake and OnEnable run inside
@@ -126,6 +185,7 @@ private:
     const void* typeKey = nullptr;
     uint8_t frameHooks = START_HOOK | UPDATE_HOOK | LATE_UPDATE_HOOK;
     bool enabledFlag = true;
+    bool visibilityListener = false;
     bool awoken = false;
     bool awakeFailed = false;
     bool enabledCalled = false;
@@ -185,6 +245,7 @@ public:
         T* raw = c.get();
         c->typeKey = &Component::typeKeyOf<T>;
         c->frameHooks = Component::FrameHooksOf<T>();
+        c->visibilityListener = std::is_base_of_v<VisibilityListener, T>;
         Attach(std::move(c));
         return raw;
     }
@@ -217,6 +278,15 @@ public:
     // Moves on whenever an object or component is added, destroyed, moved, reordered, activated or
     // deactivated, enabled or disabled on this thread: what is built from the hierarchy is rebuilt then.
     static uint64_t HierarchyVersion();
+    // Moves on with the changes that can add to the per-frame lists or reorder them: components with a
+    // per-frame hook added or switched on, objects activated, moved or reordered. What is destroyed or
+    // switched off is skipped where it stands.
+    static uint64_t FrameListVersion();
+    static void FrameListsChanged();
+    // Whether a live component of this object listens for its renderers' visibility.
+    bool HasVisibilityListener() const { return visibilityListeners > 0; }
+    // Moves on whenever a visibility listener is added or destroyed anywhere on this thread.
+    static uint64_t VisibilityListenerVersion();
 
     // Public for make_shared only; use Create.
     struct Token {};
@@ -241,6 +311,7 @@ private:
     // Every ancestor and the object itself active (destroyed aside).
     bool hierarchyActive = true;
     bool destroyed = false;
+    int visibilityListeners = 0;
     GameObject* parent = nullptr;
     Scene* scene = nullptr;
     std::vector<std::shared_ptr<GameObject>> children;

@@ -193,6 +193,7 @@ void MainLoop::RunFrameAt(double time) {
     deltaTime = time - lastFrameTime;
     lastFrameTime = time;
     ++frameCount;
+    deltaHistory[static_cast<size_t>(frameCount % FRAME_HISTORY)] = deltaTime;
 
     DrainPosted();
     if (!nextFrame.empty()) {

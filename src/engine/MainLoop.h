@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -46,6 +47,10 @@ public:
     double DeltaTime() const { return deltaTime; }
     int64_t FrameCount() const { return frameCount; }
     double FrameDelta() const { return frameDelta; }
+    // The delta time of one of the latest FRAME_HISTORY frames, so that work skipped in a frame can be
+    // caught up later with the very same numbers.
+    static constexpr int64_t FRAME_HISTORY = 1024;
+    double DeltaTimeOf(int64_t frame) const { return deltaHistory[static_cast<size_t>(frame % FRAME_HISTORY)]; }
 
     // The one thread-safe entry: runs on the main thread at the start of the next frame.
     void Post(std::function<void()> work);
@@ -109,6 +114,7 @@ private:
     double deltaTime = 0;
     double lastFrameTime = 0;
     int64_t frameCount = 0;
+    std::array<double, FRAME_HISTORY> deltaHistory{};
     bool paused = false;
     bool quitting = false;
     // Shared by every loop, so an id held from an old loop never names a timer of a new one.

@@ -27,10 +27,13 @@ SceneManager::SceneManager(MainLoop& loopIn)
         loop.AddFrameCallback(MainLoop::Phase::LateUpdate, [this] { Frame(MainLoop::Phase::LateUpdate); }));
     callbacks.push_back(loop.AddFrameCallback(MainLoop::Phase::EndOfFrame, [this] {
         if (graveyard.empty()) return;
+        // What the lists held of it goes with it; the rest of the lists stays as it is.
+        auto gone = [](const Component* c) { return c->destroyed; };
+        std::erase_if(starting, gone);
+        std::erase_if(updating, gone);
+        std::erase_if(lateUpdating, gone);
         auto dead = std::move(graveyard);
         graveyard.clear();
-        // Whatever the lists held of it is gone now.
-        listsBuilt = false;
     }));
     pauseListener = loop.AddPauseListener([this](bool paused) {
         std::vector<std::weak_ptr<Component>> all;
@@ -104,6 +107,7 @@ void SceneManager::Activate(int buildIndex) {
     Bury(std::shared_ptr<Scene>(std::move(active)));
     active = std::make_unique<Scene>(buildIndex, name);
     GameObject::HierarchyChanged();
+    GameObject::FrameListsChanged();
     if (builder) builder();
 }
 
@@ -188,14 +192,14 @@ void SceneManager::RebuildFrameLists() {
             for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it) walk.push_back(it->get());
         }
     }
-    listsVersion = GameObject::HierarchyVersion();
+    listsVersion = GameObject::FrameListVersion();
     listsBuilt = true;
 }
 
 void SceneManager::Frame(MainLoop::Phase phase) {
     // Each phase works on the hierarchy as it was when the phase began: what is added during it waits
     // for the next phase, what is destroyed or deactivated during it is skipped.
-    if (!listsBuilt || listsVersion != GameObject::HierarchyVersion()) RebuildFrameLists();
+    if (!listsBuilt || listsVersion != GameObject::FrameListVersion()) RebuildFrameLists();
     // Indices and a fresh size each time: a frame run from inside a hook may rebuild the lists.
     if (phase == MainLoop::Phase::Update) {
         for (size_t i = 0; i < starting.size(); ++i) {

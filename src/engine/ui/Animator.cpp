@@ -11,6 +11,63 @@
 namespace engine {
 namespace {
 constexpr double NEVER = std::numeric_limits<double>::infinity();
+// How much sooner than computed a frame steps in full: far more than the rounding of adding up frames.
+constexpr double DUE_MARGIN_SECONDS = 1e-3;
+}  // namespace
+
+void Animator::Touch() const {
+    dueAt = -NEVER;
+}
+
+void Animator::CatchUp() const {
+    if (pendingFrom > pendingTo) return;
+    const int64_t from = pendingFrom;
+    const int64_t to = pendingTo;
+    pendingFrom = 0;
+    pendingTo = -1;
+    if (pendingAtOnce) {
+        // Nothing of it can fire: only the normalised times move, by the whole span at once.
+        const double seconds = pendingEndTime - pendingStartTime;
+        if (!(seconds >= 0)) return;
+        for (auto& [number, l] : layers) {
+            if (l.current < 0) continue;
+            const State& s = l.states[static_cast<size_t>(l.current)];
+            l.time = l.time + seconds * (speedValue / s.length);
+        }
+        return;
+    }
+    const MainLoop* loop = MainLoop::CurrentOrNull();
+    if (!loop) return;
+    // What a full step does in a frame where no trigger is set and no event or exit is due.
+    for (int64_t frame = from; frame <= to; ++frame) {
+        const double seconds = loop->DeltaTimeOf(frame);
+        if (!(seconds >= 0)) continue;
+        for (auto& [number, l] : layers) {
+            if (l.current < 0) continue;
+            const State& s = l.states[static_cast<size_t>(l.current)];
+            const double scale = speedValue / s.length;
+            l.time = l.time + seconds * scale;
+        }
+    }
+}
+
+double Animator::NothingDueUntil() const {
+    const MainLoop* loop = MainLoop::CurrentOrNull();
+    if (!loop || setTriggers != 0) return -NEVER;
+    double until = NEVER;
+    for (const auto& [number, l] : layers) {
+        if (l.current < 0) continue;
+        const State& s = l.states[static_cast<size_t>(l.current)];
+        double next = NEVER;
+        for (size_t i = 0; i < l.nextOccurrence.size() && i < s.events.size(); ++i) next = std::min(next, l.nextOccurrence[i]);
+        if (!s.loop && !s.exitTo.empty()) next = std::min(next, 1.0);
+        if (next == NEVER) continue;
+        if (next <= l.time) return -NEVER;
+        const double scale = speedValue / s.length;
+        if (!(scale > 0)) continue;
+        until = std::min(until, loop->Time() + (next - l.time) / scale - DUE_MARGIN_SECONDS);
+    }
+    return until;
 }
 
 void Animator::Record(std::string line) {
@@ -31,6 +88,8 @@ int Animator::FindState(const Layer& l, std::string_view name) {
 
 void Animator::AddState(const std::string& name, float lengthSeconds, int layer, bool loop,
                         const std::string& clipName) {
+    CatchUp();
+    Touch();
     if (!(lengthSeconds > 0) || !std::isfinite(lengthSeconds)) {
         Log::Warning("Animator on '" + gameObject().name() + "': state '" + name + "' has length " +
                      std::to_string(lengthSeconds) + "; 1 second is used");
@@ -56,6 +115,8 @@ bool Animator::HasState(std::string_view name, int layer) const {
 
 void Animator::AddEvent(const std::string& state, float normalizedTime, const std::string& functionName,
                         std::function<void()> callback, int layer) {
+    CatchUp();
+    Touch();
     Layer& l = LayerAt(layer);
     int index = FindState(l, state);
     if (index < 0) {
@@ -74,10 +135,14 @@ void Animator::AddEvent(const std::string& state, float normalizedTime, const st
 
 void Animator::AddTriggerTransition(const std::string& from, const std::string& trigger,
                                     const std::string& to, int layer) {
+    CatchUp();
+    Touch();
     LayerAt(layer).transitions.push_back({from, trigger, to});
 }
 
 void Animator::AddExitTransition(const std::string& from, const std::string& to, int layer) {
+    CatchUp();
+    Touch();
     Layer& l = LayerAt(layer);
     int index = FindState(l, from);
     if (index < 0) {
@@ -109,6 +174,8 @@ void Animator::Play(std::string_view state, int layer, std::optional<float> norm
     if (layer != -1 || normalizedTime) line += " " + std::to_string(layer);
     if (normalizedTime) line += " " + detail::ShortNumber(*normalizedTime);
     Record(std::move(line));
+    CatchUp();
+    Touch();
 
     Layer* target = nullptr;
     int index = -1;
@@ -144,6 +211,8 @@ void Animator::ResetTrigger(std::string_view name) {
 }
 
 void Animator::SetTriggerValue(std::string_view name, bool value) {
+    CatchUp();
+    Touch();
     bool& slot = triggers[std::string(name)];
     if (slot != value) setTriggers += value ? 1 : -1;
     slot = value;
@@ -165,6 +234,8 @@ void Animator::SetFloat(std::string_view name, float value) {
 }
 
 void Animator::SetSpeed(float value) {
+    CatchUp();
+    Touch();
     Record("speed " + detail::ShortNumber(value));
     speedValue = std::isfinite(value) ? value : 0.0f;
 }
@@ -190,6 +261,7 @@ bool Animator::IsTriggerSet(std::string_view name) const {
 }
 
 Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    CatchUp();
     auto it = layers.find(layer);
     if (it == layers.end() || it->second.current < 0) return {};
     const Layer& l = it->second;
@@ -272,6 +344,8 @@ void Animator::AdvanceLayer(int layerIndex, double seconds) {
 
 void Animator::Advance(double seconds) {
     if (!(seconds >= 0)) return;
+    CatchUp();
+    Touch();
     // The layers as they are now: an event may add some. A step started from an event gets a list
     // of its own.
     std::vector<int> nested;
@@ -286,7 +360,28 @@ void Animator::Advance(double seconds) {
 
 void Animator::Update() {
     MainLoop* loop = MainLoop::CurrentOrNull();
-    if (loop) Advance(loop->DeltaTime());
+    if (!loop) return;
+    const int64_t frame = loop->FrameCount();
+    // Most frames of most animators only move time on: they are counted, and stepped when something
+    // is due or someone looks.
+    if (!stepping && loop->Time() < dueAt) {
+        const bool follows = pendingFrom > pendingTo || pendingTo == frame - 1;
+        if (!follows) CatchUp();
+        if (pendingFrom > pendingTo) {
+            pendingFrom = frame;
+            pendingAtOnce = dueAt == NEVER;
+            pendingStartTime = loop->Time() - loop->DeltaTime();
+        }
+        if (pendingAtOnce || frame - pendingFrom < MainLoop::FRAME_HISTORY / 2) {
+            pendingTo = frame;
+            pendingEndTime = loop->Time();
+            return;
+        }
+        // The history would not reach back much further.
+        CatchUp();
+    }
+    Advance(loop->DeltaTime());
+    dueAt = NothingDueUntil();
 }
 
 int Animator::FireEvent(std::string_view functionName) {
@@ -303,6 +398,8 @@ int Animator::FireEvent(std::string_view functionName) {
 }
 
 void Animator::ResetToDefaults() {
+    CatchUp();
+    Touch();
     for (auto& [number, l] : layers) {
         l.current = -1;
         l.time = 0;
@@ -317,6 +414,8 @@ void Animator::ResetToDefaults() {
 }
 
 void Animator::OnEnable() {
+    CatchUp();
+    Touch();
     if (disabledByFlag) Record("enabled true");
     disabledByFlag = false;
     for (auto& [number, l] : layers) {
@@ -325,6 +424,8 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
+    CatchUp();
+    Touch();
     disabledByFlag = !enabled();
     if (disabledByFlag) Record("enabled false");
     if (!keepAnimatorStateOnDisable) ResetToDefaults();

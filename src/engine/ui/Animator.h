@@ -115,6 +115,13 @@ private:
     };
 
     Layer& LayerAt(int layer);
+    // Frames in which nothing but time was due are only counted; these replay them, with each frame's
+    // own delta time, before anything reads or changes the layers.
+    void CatchUp() const;
+    // Something changed what is due: the next frame steps in full.
+    void Touch() const;
+    // The game time before which a frame has nothing due but the passing of time.
+    double NothingDueUntil() const;
     static int FindState(const Layer& l, std::string_view name);
     void Enter(Layer& l, int state, double normalizedTime);
     void AdvanceLayer(int layerIndex, double seconds);
@@ -123,7 +130,17 @@ private:
     void ResetToDefaults();
     void Record(std::string line);
 
-    std::map<int, Layer> layers;
+    // Mutable: reading a state catches up the frames counted but not yet stepped.
+    mutable std::map<int, Layer> layers;
+    // The counted frames, first and last; none while first > last.
+    mutable int64_t pendingFrom = 0;
+    mutable int64_t pendingTo = -1;
+    mutable double dueAt = -1e300;
+    // With nothing ever due (dueAt infinite) the counted frames are caught up at once, from the game
+    // time before the first of them to that of the last: no history is needed then.
+    mutable bool pendingAtOnce = false;
+    mutable double pendingStartTime = 0;
+    mutable double pendingEndTime = 0;
     // The layer numbers one step works through, kept so a steady frame does not allocate.
     std::vector<int> stepLayers;
     bool stepping = false;

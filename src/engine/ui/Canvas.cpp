@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/LayoutVersion.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -105,7 +106,20 @@ void Canvas::Refresh() {
 }
 
 void Canvas::RefreshIfChanged() {
+    // Most frames nothing moved: then the inputs that are not placements are enough to tell.
+    const uint64_t layout = LayoutVersion();
+    const Camera* render = mode == RenderMode::ScreenSpaceCamera ? camera.get() : nullptr;
+    const float zoom = render ? render->orthographicSize() : 0;
+    if (refreshed && layout == checkedLayout && zoom == checkedZoom && planeDistance == lastInputs.planeDistance &&
+        Screen::width() == lastInputs.screenWidth && Screen::height() == lastInputs.screenHeight &&
+        render == lastInputs.render && rectTransformFound && rectTransformVersion == lastInputs.hierarchy &&
+        (!rectTransform ||
+         (rectTransform->pivot() == lastInputs.pivot && rectTransform->sizeDelta() == lastInputs.sizeDelta))) {
+        return;
+    }
     if (!refreshed || CurrentInputs() != lastInputs) Refresh();
+    checkedLayout = LayoutVersion();
+    checkedZoom = zoom;
 }
 
 Canvas::Inputs Canvas::CurrentInputs() const {

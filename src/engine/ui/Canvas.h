@@ -83,6 +83,10 @@ private:
     RenderMode mode = RenderMode::ScreenSpaceOverlay;
     WeakRef<Camera> camera;
     Inputs lastInputs;
+    // The layout version the inputs were last found unchanged at: while it stands, only the inputs
+    // that are not transforms (screen, zoom, plane, rectangle) are compared.
+    uint64_t checkedLayout = ~uint64_t{0};
+    float checkedZoom = 0;
     bool refreshed = false;
     // The object's rect transform as found at that hierarchy version: looked up again only once the
     // hierarchy changed (a destroyed component changes it too).

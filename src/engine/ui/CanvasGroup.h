@@ -6,7 +6,7 @@ namespace engine {
 
 // Fades and switches off a part of the UI: its alpha multiplies the alphas below it, and a group that is
 // not interactable or does not block ray casts makes the whole subtree so.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float alpha() const { return alphaValue; }
     // Clamped to 0..1.

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
@@ -59,19 +62,75 @@ struct Candidate {
     Graphic* graphic;
     Canvas* canvas;
     int depth;
+    bool raycastsAllowed;
 };
 
-void Collect(GameObject& object, Canvas* canvas, std::vector<Candidate>& out, int& depth) {
+// A component as a graphic, or null. Whether a class is a graphic is asked once per class: a cast for
+// every component of every canvas at each hit test took a third of a played game's time.
+Graphic* AsGraphic(Component* c) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(*c);
+    if (auto it = known.find(type); it != known.end()) return it->second ? static_cast<Graphic*>(c) : nullptr;
+    auto* g = dynamic_cast<Graphic*>(c);
+    known.emplace(type, g != nullptr);
+    return g;
+}
+
+// What a hit test walks, in drawing order: every graphic under a root canvas with its canvas and its
+// nearest enclosing canvas group (groups listed parents first). It depends on the hierarchy only, so it
+// is walked again only once that changed; the flags a ray reads (raycastTarget, blocksRaycasts,
+// ignoreParentGroups) are read at each test.
+struct HitTree {
+    struct Group {
+        const CanvasGroup* group;
+        int parent;  // -1: under the root canvas's own ancestors
+        int root;
+    };
+    struct Entry {
+        Graphic* graphic;
+        Canvas* canvas;
+        int group;
+        int root;
+    };
+    std::vector<Group> groups;
+    std::vector<Entry> entries;
+    std::vector<const Canvas*> roots;
+    uint64_t version = 0;
+    bool built = false;
+};
+
+void Collect(GameObject& object, Canvas* canvas, HitTree& tree, int group) {
     if (!object.activeSelf() || object.IsDestroyed()) return;
     if (auto* own = object.GetComponent<Canvas>()) {
         if (!own->isActiveAndEnabled()) return;  // a disabled canvas hides what it holds
         canvas = own;
     }
-    for (auto& c : object.Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (g && g->raycastTarget && g->isActiveAndEnabled()) out.push_back({g, canvas, depth++});
+    const int root = static_cast<int>(tree.roots.size()) - 1;
+    if (auto* g = object.GetComponent<CanvasGroup>(); g && g->isActiveAndEnabled()) {
+        tree.groups.push_back({g, group, root});
+        group = static_cast<int>(tree.groups.size()) - 1;
     }
-    for (auto& child : object.Children()) Collect(*child, canvas, out, depth);
+    for (auto& c : object.Components()) {
+        if (auto* g = AsGraphic(c.get())) tree.entries.push_back({g, canvas, group, root});
+    }
+    for (auto& child : object.Children()) Collect(*child, canvas, tree, group);
+}
+
+HitTree& CurrentHitTree() {
+    HitTree& tree = detail::UiState<HitTree>();
+    if (tree.built && tree.version == GameObject::HierarchyVersion()) return tree;
+    tree.groups.clear();
+    tree.entries.clear();
+    tree.roots.clear();
+    auto canvases = Canvas::Enabled();
+    for (Canvas* canvas : canvases) {
+        if (!canvas->isRootCanvas()) continue;
+        tree.roots.push_back(canvas);
+        Collect(canvas->gameObject(), canvas, tree, -1);
+    }
+    tree.version = GameObject::HierarchyVersion();
+    tree.built = true;
+    return tree;
 }
 
 }  // namespace
@@ -90,15 +149,32 @@ void EventSystem::SetPixelDragThreshold(float pixels) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     Canvas::RefreshAll();
+    const HitTree& tree = CurrentHitTree();
+    // Whether the groups let rays through, parents first: a group that ignores its parents starts
+    // afresh; the root canvas's own ancestors are asked upwards, as before.
+    std::vector<bool> rootAllowed;
+    for (const Canvas* root : tree.roots) {
+        GameObject* above = root->gameObject().Parent();
+        rootAllowed.push_back(!above || CanvasGroup::AllowsRaycasts(*above));
+    }
+    std::vector<bool> groupAllowed(tree.groups.size());
+    for (size_t i = 0; i < tree.groups.size(); ++i) {
+        const HitTree::Group& g = tree.groups[i];
+        const bool above = g.parent >= 0 ? groupAllowed[static_cast<size_t>(g.parent)]
+                                         : rootAllowed[static_cast<size_t>(g.root)];
+        groupAllowed[i] = g.group->ignoreParentGroups ? g.group->blocksRaycasts : above && g.group->blocksRaycasts;
+    }
     std::vector<Candidate> candidates;
     int depth = 0;
-    auto canvases = Canvas::Enabled();
-    for (Canvas* canvas : canvases) {
-        if (canvas->isRootCanvas()) Collect(canvas->gameObject(), canvas, candidates, depth);
+    for (const HitTree::Entry& e : tree.entries) {
+        if (!e.graphic->raycastTarget || !e.graphic->isActiveAndEnabled()) continue;
+        const bool allowed = e.group >= 0 ? groupAllowed[static_cast<size_t>(e.group)]
+                                          : rootAllowed[static_cast<size_t>(e.root)];
+        candidates.push_back({e.graphic, e.canvas, depth++, allowed});
     }
     std::vector<Candidate> hits;
     for (const Candidate& c : candidates) {
-        if (!CanvasGroup::AllowsRaycasts(c.graphic->gameObject())) continue;
+        if (!c.raycastsAllowed) continue;
         if (c.graphic->Raycast(screenPoint, c.canvas->EventCamera())) hits.push_back(c);
     }
     auto overlay = [](const Candidate& c) {

@@ -37,9 +37,10 @@ Rect RectTransform::rect() const {
 
 void RectTransform::Write() const {
     Vector2 reference = AnchorReference();
-    Vector3& local = transform().localPosition;
+    Vector3 local = transform().localPosition;
     local.x = reference.x + anchored.x;
     local.y = reference.y + anchored.y;
+    transform().localPosition = local;
     lastWritten = {local.x, local.y};
     lastReference = reference;
     lastParent = gameObject().Parent();

@@ -13,6 +13,13 @@ namespace engine {
 namespace {
 struct Renderers {
     std::vector<Renderer*> enabled;
+    // Moves on with every change of the enabled list.
+    uint64_t enabledVersion = 0;
+    // The enabled renderers whose objects have a visibility listener, in the order they were enabled,
+    // and the versions they were picked at.
+    std::vector<Renderer*> listened;
+    uint64_t listenedEnabledVersion = ~uint64_t{0};
+    uint64_t listenedListenerVersion = ~uint64_t{0};
     int64_t checkedFrame = -1;
 };
 Renderers& State() {
@@ -22,12 +29,25 @@ Renderers& State() {
 
 void Renderer::OnEnable() {
     State().enabled.push_back(this);
+    ++State().enabledVersion;
 }
 
 void Renderer::OnDisable() {
     auto& list = State().enabled;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    ++State().enabledVersion;
     SetVisible(false);
+}
+
+bool Renderer::isVisible() const {
+    if (gameObject().HasVisibilityListener()) return visible;
+    // Nobody hears of this one's changes, so it is not followed each frame: seen is worked out now.
+    if (!isActiveAndEnabled()) return false;
+    const Rect b = bounds();
+    for (Camera* c : Camera::Enabled()) {
+        if (c->ViewRect().Overlaps(b)) return true;
+    }
+    return false;
 }
 
 void Renderer::SetVisible(bool value) {
@@ -72,7 +92,17 @@ void Renderer::UpdateAllVisibility() {
     } release;
     views.clear();
     for (Camera* c : Camera::Enabled()) views.push_back(c->ViewRect());
-    renderers.assign(s.enabled.begin(), s.enabled.end());
+    // Only renderers someone listens to: for the others a change would tell nobody.
+    if (s.listenedEnabledVersion != s.enabledVersion ||
+        s.listenedListenerVersion != GameObject::VisibilityListenerVersion()) {
+        s.listened.clear();
+        for (Renderer* r : s.enabled) {
+            if (r->gameObject().HasVisibilityListener()) s.listened.push_back(r);
+        }
+        s.listenedEnabledVersion = s.enabledVersion;
+        s.listenedListenerVersion = GameObject::VisibilityListenerVersion();
+    }
+    renderers.assign(s.listened.begin(), s.listened.end());
     alive.clear();
     // Only a change of visibility calls listeners, which may destroy renderers: the ones after the
     // first change are guarded from there on, and a frame without change takes no references.

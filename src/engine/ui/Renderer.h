@@ -9,14 +9,6 @@
 
 namespace engine {
 
-// Components that want to hear when a renderer of their object comes into or leaves a camera's view.
-class VisibilityListener {
-public:
-    virtual ~VisibilityListener() = default;
-    virtual void OnBecameVisible() {}
-    virtual void OnBecameInvisible() {}
-};
-
 // Something drawn in the world. Each frame the cameras decide which renderers they see; a change is told
 // to the VisibilityListener components of the renderer's object. A renderer starts unseen and is unseen
 // while disabled.
@@ -25,13 +17,16 @@ public:
     int sortingOrder = 0;
     std::string sortingLayerName = "Default";
 
-    bool isVisible() const { return visible; }
+    // Whether a camera sees it: as of the last check for a renderer whose object has a visibility
+    // listener, else as of now.
+    bool isVisible() const;
     // Tells the object's listeners on a change; tests and the front end may call it directly.
     void SetVisible(bool value);
     // Where the renderer draws, in world units.
     virtual Rect bounds() const;
 
-    // Checks every enabled renderer against every enabled camera, once per frame (the cameras call it).
+    // Checks every enabled renderer that has a listener against every enabled camera, once per frame (the
+    // cameras call it).
     static void UpdateAllVisibility();
 
 protected:

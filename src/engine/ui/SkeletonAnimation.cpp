@@ -7,6 +7,11 @@
 
 namespace engine {
 
+void SkeletonAnimation::Record(std::string line) {
+    if (calls.size() >= 2 * KEPT_CALLS) calls.erase(calls.begin(), calls.end() - static_cast<std::ptrdiff_t>(KEPT_CALLS) + 1);
+    calls.push_back(std::move(line));
+}
+
 void SkeletonAnimation::DefineAnimation(const std::string& name, float durationSeconds) {
     if (!(durationSeconds > 0) || !std::isfinite(durationSeconds)) {
         Log::Warning("Skeleton '" + gameObject().name() + "': animation '" + name + "' has duration " +
@@ -26,7 +31,7 @@ float SkeletonAnimation::AnimationDuration(std::string_view name) const {
 }
 
 SkeletonAnimation::TrackEntry* SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop) {
-    calls.push_back("SetAnimation " + std::to_string(track) + " " + std::string(name) +
+    Record("SetAnimation " + std::to_string(track) + " " + std::string(name) +
                     (loop ? " loop" : " once"));
     auto entry = std::make_unique<TrackEntry>();
     entry->animation = std::string(name);
@@ -45,7 +50,7 @@ SkeletonAnimation::TrackEntry* SkeletonAnimation::GetCurrent(int track) {
 }
 
 void SkeletonAnimation::ClearTrack(int track) {
-    calls.push_back("ClearTrack " + std::to_string(track));
+    Record("ClearTrack " + std::to_string(track));
     if (auto it = tracks.find(track); it != tracks.end()) {
         retired.push_back(std::move(it->second));
         tracks.erase(it);
@@ -53,31 +58,44 @@ void SkeletonAnimation::ClearTrack(int track) {
 }
 
 void SkeletonAnimation::ClearTracks() {
-    calls.push_back("ClearTracks");
+    Record("ClearTracks");
     for (auto& [number, entry] : tracks) retired.push_back(std::move(entry));
     tracks.clear();
 }
 
 void SkeletonAnimation::SetSkin(std::string_view name) {
-    calls.push_back("SetSkin " + std::string(name));
+    Record("SetSkin " + std::string(name));
     skin = std::string(name);
 }
 
 void SkeletonAnimation::SetToSetupPose() {
-    calls.push_back("SetToSetupPose");
+    Record("SetToSetupPose");
 }
 void SkeletonAnimation::SetSlotsToSetupPose() {
-    calls.push_back("SetSlotsToSetupPose");
+    Record("SetSlotsToSetupPose");
 }
 void SkeletonAnimation::ForceUpdate() {
-    calls.push_back("ForceUpdate");
+    Record("ForceUpdate");
 }
 
 void SkeletonAnimation::Advance(double seconds) {
     if (!(seconds > 0)) return;
-    retired.clear();
-    std::vector<int> numbers;
+    if (!retired.empty()) retired.clear();
+    // The track numbers as they are now, in a list kept between frames (a completion may change the
+    // tracks); a step started from a completion gets a list of its own.
+    std::vector<int> nested;
+    std::vector<int>& numbers = stepping ? nested : stepTracks;
+    const bool outer = !stepping;
+    numbers.clear();
     for (auto& [number, entry] : tracks) numbers.push_back(number);
+    stepping = true;
+    struct Done {
+        bool& flag;
+        bool outer;
+        ~Done() {
+            if (outer) flag = false;
+        }
+    } done{stepping, outer};
     for (int number : numbers) {
         TrackEntry* entry = GetCurrent(number);
         if (!entry || (entry->complete && !entry->loop)) continue;
@@ -100,6 +118,7 @@ void SkeletonAnimation::Advance(double seconds) {
 }
 
 void SkeletonAnimation::Update() {
+    if (!running) return;
     if (MainLoop* loop = MainLoop::CurrentOrNull()) Advance(loop->DeltaTime());
 }
 
@@ -114,13 +133,13 @@ Rect SkeletonAnimation::bounds() const {
 
 void SkeletonAnimation::OnEnable() {
     Renderer::OnEnable();
-    if (disabledByFlag) calls.push_back("enabled true");
+    if (disabledByFlag) Record("enabled true");
     disabledByFlag = false;
 }
 
 void SkeletonAnimation::OnDisable() {
     disabledByFlag = !enabled();
-    if (disabledByFlag) calls.push_back("enabled false");
+    if (disabledByFlag) Record("enabled false");
     Renderer::OnDisable();
 }
 

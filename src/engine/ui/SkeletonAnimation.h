@@ -54,9 +54,15 @@ public:
 
     void Advance(double seconds);
     Rect bounds() const override;
+    // While not running the frames leave the tracks where they are (the figure stands still, drawn as
+    // it is); Advance still steps them.
+    void SetAnimationRunning(bool value) { running = value; }
+    bool animationRunning() const { return running; }
 
     // "SetAnimation 0 walk loop", "SetAnimation 1 wave once", "SetSkin male_1", "SetToSetupPose",
-    // "SetSlotsToSetupPose", "ClearTrack 0", "ClearTracks", "ForceUpdate", "enabled false".
+    // "SetSlotsToSetupPose", "ClearTrack 0", "ClearTracks", "ForceUpdate", "enabled false". At least the
+    // latest KEPT_CALLS calls, at most twice as many: a figure that walks for hours must not keep them all.
+    static constexpr size_t KEPT_CALLS = 1024;
     const std::vector<std::string>& Calls() const { return calls; }
     void ClearCalls() { calls.clear(); }
 
@@ -66,9 +72,14 @@ protected:
     void Update() override;
 
 private:
+    void Record(std::string line);
+
     std::map<std::string, float, std::less<>> durations;
     std::map<int, std::unique_ptr<TrackEntry>> tracks;
     std::vector<std::unique_ptr<TrackEntry>> retired;
+    std::vector<int> stepTracks;
+    bool stepping = false;
+    bool running = true;
     std::string skin = "default";
     bool disabledByFlag = false;
     std::vector<std::string> calls;

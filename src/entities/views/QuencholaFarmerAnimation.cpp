@@ -1,5 +1,7 @@
 #include "entities/views/QuencholaFarmerAnimation.h"
 
+#include "world/views/AnimationPerformanceFix.h"
+
 namespace game {
 
 void QuencholaFarmerAnimation::Start() {
@@ -48,6 +50,8 @@ QuencholaFarmerAnimation* QuencholaFarmerAnimation::Build(engine::GameObject& ob
                                   ANIMATION_IDLE_WITH_GLIMBERRYS, ANIMATION_GLIMBERRYS_WITH_IDLE}) {
         skeleton->DefineAnimation(animation, 1);
     }
+    // A farmer walks only where a player can see it.
+    object.AddComponent<AnimationPerformanceFix>()->Reset();
     auto* figure = object.AddComponent<QuencholaFarmerAnimation>();
     figure->skeletonAnimation = skeleton;
     engine::GameObject* box = engine::GameObject::Create("GlimberryBox", &object);

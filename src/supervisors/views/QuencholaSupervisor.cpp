@@ -27,12 +27,13 @@ void SetShown(const engine::WeakRef<GameObject>& object, bool shown) {
 
 // Mirrors a flat figure: what turning it half-way round about that axis shows.
 void Mirror(GameObject& object, bool aboutVerticalAxis) {
-    Vector3& scale = object.transform().localScale;
+    Vector3 scale = object.transform().localScale;
     if (aboutVerticalAxis) {
         scale.x = -scale.x;
     } else {
         scale.y = -scale.y;
     }
+    object.transform().localScale = scale;
 }
 
 }  // namespace

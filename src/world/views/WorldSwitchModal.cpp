@@ -89,9 +89,10 @@ void PinchableScrollRect::SetPivot(engine::RectTransform& rect, engine::Vector2 
     const engine::Vector2 old = rect.pivot();
     const engine::Vector2 offset{(old.x - pivot.x) * size.x * scale, (old.y - pivot.y) * size.y * scale};
     rect.SetPivot(pivot);
-    engine::Vector3& position = rect.transform().localPosition;
+    engine::Vector3 position = rect.transform().localPosition;
     position.x -= offset.x;
     position.y -= offset.y;
+    rect.transform().localPosition = position;
 }
 
 void PinchableScrollRect::Awake() {
