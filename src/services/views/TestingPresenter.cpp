@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "ads/views/ForcedAdSpinnerModalHandler.h"
 #include "chain/GenericPCMetrics.h"
 #include "core/state/GameState.h"
 #include "engine/Log.h"
@@ -107,7 +108,10 @@ void TestingPresenter::HandleModalOpenSubscriptions() {
             .AddTo(modalSubscriptions);
     };
     wire(modal->GetForcedAdSpinnerButton(),
-         [](TestingModalManager&) { engine::Log::Warning("[TestingModalManager] There is no forced-ad spinner yet"); });
+         [](TestingModalManager&) {
+             if (ForcedAdSpinnerModalHandler* spinner = ForcedAdSpinnerModalHandler::InstanceIfExists())
+                 spinner->OpenForcedAdSpinnerModal();
+         });
     wire(modal->GetAddBottleCapsButton(), [](TestingModalManager& t) { t.AddBottleCaps(); });
     wire(modal->GetRemoveBottleCapsButton(), [](TestingModalManager& t) { t.RemoveBottleCaps(); });
     wire(modal->GetResetBottleCapsButton(), [](TestingModalManager& t) { t.ResetBottleCaps(); });

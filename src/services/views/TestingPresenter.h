@@ -14,7 +14,6 @@ class TestingModal;
 // The testing tools' dialog: made at load with its mirrors of the slot-machine switch and the
 // prestige factor (until the dialog's first close) and its feature-switch rows; opened from the
 // settings dialog in test mode, its buttons wired anew at each opening until it closes.
-// Still lacks: the forced-ad spinner's dialog, which its button opens (only logged for now).
 class TestingPresenter : public Singleton<TestingPresenter> {
 public:
     void OnLoaded();
