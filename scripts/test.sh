@@ -15,6 +15,8 @@ for preset in debug asan armhf; do
     # As many tests at once as there are cores: the emulated build spends most of its time in tests.
     ctest --preset "$preset" -j "$(nproc)"
     echo "=== $preset done in $((SECONDS - start)) s"
+    # The sanitizer and ARM trees take several gigabytes each; keep only the debug one for rebuilds.
+    [ "$preset" = debug ] || rm -rf "build/$preset"
 done
 echo "=== fuzz build and runs"
 start=$SECONDS
