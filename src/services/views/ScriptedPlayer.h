@@ -7,6 +7,11 @@
 
 #include "engine/Task.h"
 
+namespace engine {
+class GameObject;
+class ScrollRect;
+}  // namespace engine
+
 namespace game {
 
 class GameState;
@@ -125,7 +130,13 @@ public:
     // A covered control of the chain this far from the screen's middle (a part of its height) is
     // scrolled toward it.
     static constexpr float SCROLL_MARGIN = 0.25f;
-    // Wheel turns toward one control before a tap gives it up.
+    // The most of a scroll view's viewport one drag moves its content.
+    static constexpr float DRAG_REACH = 0.6f;
+    // Screen pixels below which a control counts as in place (no drag).
+    static constexpr float MIN_DRAG = 4;
+    // Finger moves of one drag.
+    static constexpr int32_t DRAG_STEPS = 4;
+    // Wheel turns or drags toward one control before a tap gives it up.
     static constexpr int32_t MAX_SCROLLS_PER_TAP = 4;
     // Frames a tap waits at most for a closing dialog over its button to go, or for its own dialog
     // to finish opening.
@@ -153,6 +164,11 @@ private:
     enum class Reached { Tapped, Scrolled, Refused };
     // Click, telling a refused tap from one that scrolled the view toward the button instead.
     static Reached Reach(GenericButton* button);
+    // The scroll view the object lies in (the nearest enabled one above it); null outside one.
+    static engine::ScrollRect* ScrollViewAround(const engine::GameObject& object);
+    // A drag with the finger (press, moves, release) inside the scroll view that moves the object
+    // toward the viewport's middle; false when it is there already or the finger cannot go down.
+    static bool DragIntoSight(engine::ScrollRect& scroll, const engine::GameObject& target);
     StandardProductionChain* ShownChain() const;
     void Milestone(const std::string& name, double gameTime);
     engine::Task<void> Look();
