@@ -156,6 +156,8 @@ engine::Prefab WorldOverviewModal::Template() {
             auto* scroll = viewport.AddComponent<engine::ScrollRect>();
             scroll->horizontal = false;
             scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+            // Runs only while the overview is open.
+            scroll->SetEnabled(false);
             engine::GameObject& list = widgets::AddPlaced(viewport, "IslandList", {LIST_WIDTH, 0}, 0, 0);
             HangFromTop(list);
             scroll->content = &engine::RectTransform::Of(list);
@@ -385,6 +387,7 @@ void WorldOverviewModalHandler::handleSubscriptions() {
     // The shown cards close up (hidden lands take no room) and the list opens at its top.
     modal->LayOut();
     if (engine::ScrollRect* scroll = modal->scrollView.get()) {
+        scroll->SetEnabled(true);
         scroll->StopMovement();
         scroll->SetVerticalNormalizedPosition(1);
     }
@@ -395,7 +398,10 @@ void WorldOverviewModalHandler::onWorldOverviewIsClosed(ModalControl::CloseType 
 }
 
 void WorldOverviewModalHandler::OnWorldOverviewIsClosed() {
-    if (WorldOverviewModal* modal = worldOverviewModal.get()) modal->Close();
+    if (WorldOverviewModal* modal = worldOverviewModal.get()) {
+        modal->Close();
+        if (engine::ScrollRect* scroll = modal->scrollView.get()) scroll->SetEnabled(false);
+    }
     if (WorldSwitchModal* map = worldSwitchModal.get()) map->SetScrollingActive(true);
 }
 
