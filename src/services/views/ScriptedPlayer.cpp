@@ -590,15 +590,15 @@ engine::Task<bool> ScriptedPlayer::Prestige(StandardProductionChain& chain) {
     const int32_t level = metrics.prestigeLevel ? metrics.prestigeLevel->Value() : 0;
     WorldModalHandler* presenter = co_await OpenMap();
     WorldOverviewModalHandler* overview = presenter ? presenter->GetOverview() : nullptr;
+    // The world button's tap refused: no map, so no card to look for.
+    if (!overview) co_return false;
     UIOverlay* overlay = root.uiOverlay.get();
     BottomBar* bar = overlay ? overlay->GetBottomBarWorldModal() : nullptr;
-    if (overview) co_await Tap(bar ? ButtonOf(bar->boostButton.get()) : nullptr);
+    co_await Tap(bar ? ButtonOf(bar->boostButton.get()) : nullptr);
     LandCard* card = nullptr;
-    if (overview) {
-        for (const auto& island : overview->islandCardControls) {
-            for (const auto& landCard : island->landCardControls) {
-                if (landCard->pcId == pcId) card = landCard->landCard.get();
-            }
+    for (const auto& island : overview->islandCardControls) {
+        for (const auto& landCard : island->landCardControls) {
+            if (landCard->pcId == pcId) card = landCard->landCard.get();
         }
     }
     TextButton* prestige = card ? card->prestigeButton.get() : nullptr;
@@ -612,7 +612,7 @@ engine::Task<bool> ScriptedPlayer::Prestige(StandardProductionChain& chain) {
     if (!ran) {
         if (modal->IsOpen()) co_await CloseDialog(modal);
         // The overview lies over the map and its close button over the map's.
-        if (overview && overview->GetModal()) co_await CloseDialog(overview->GetModal());
+        if (overview->GetModal()) co_await CloseDialog(overview->GetModal());
         if (presenter && presenter->GetModal() && presenter->GetModal()->IsOpen()) co_await CloseDialog(presenter->GetModal());
         co_return false;
     }

@@ -91,7 +91,8 @@ struct ScriptedPlayerReport {
 // A patient player for runs without one (the headless runner's autoplay, the window's, end-to-end
 // tests). It plays only by taps: each move is a press and a release, through the touchscreen, at the
 // screen point of a button that is drawn there, on top and takes the tap (the event system's ray cast
-// decides); a control off screen is first scrolled to with the wheel. It never calls the game's
+// decides); a control of the chain off screen is first scrolled to with the wheel, one in a dialog's
+// scroll view dragged into sight with the finger. It never calls the game's
 // handlers or actions itself. Each look at the game (Play) runs over as many frames as its taps need:
 // a dialog a tap opens is tapped on the frames after. It taps where the onboarding's hand points,
 // through the onboarding character's texts and answers the rating prompt (five stars, then the button
@@ -153,7 +154,8 @@ public:
 
     // A tap at the button where it is drawn, through the touchscreen; false (and nothing tapped) when
     // the button is missing, takes no input, or something else is on top of it there. A button of the
-    // chain off screen or under the bars makes the wheel scroll toward it instead.
+    // chain off screen or under the bars makes the wheel scroll toward it instead, one outside its
+    // scroll view's viewport a drag.
     static bool Click(GenericButton* button);
     // Whether a dialog that is closing, still on screen, takes the taps meant for the button.
     static bool UnderClosingDialog(GenericButton* button);
