@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiState.h"
 
 namespace engine {
@@ -76,8 +77,19 @@ Graphic* AsGraphic(Component* c) {
     return g;
 }
 
-// What a hit test walks, in drawing order: every graphic under a root canvas with its canvas and its
-// nearest enclosing canvas group (groups listed parents first). It depends on the hierarchy only, so it
+// A component as a scroll view, or null; asked once per class like AsGraphic.
+ScrollRect* AsScrollRect(Component* c) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(*c);
+    if (auto it = known.find(type); it != known.end()) return it->second ? static_cast<ScrollRect*>(c) : nullptr;
+    auto* s = dynamic_cast<ScrollRect*>(c);
+    known.emplace(type, s != nullptr);
+    return s;
+}
+
+// What a hit test walks, in drawing order: every graphic under a root canvas with its canvas, its
+// nearest enclosing canvas group (groups listed parents first) and the nearest scroll view's viewport
+// it lies in (a graphic is hit only inside the viewports it is drawn clipped to). It depends on the hierarchy only, so it
 // is walked again only once that changed; the flags a ray reads (raycastTarget, blocksRaycasts,
 // ignoreParentGroups) are read at each test.
 struct HitTree {
@@ -91,15 +103,31 @@ struct HitTree {
         Canvas* canvas;
         int group;
         int root;
+        int clip;
+    };
+    struct Clip {
+        const ScrollRect* scroll;
+        const RectTransform* viewport;
+        const Canvas* canvas;
+        int parent;
     };
     std::vector<Group> groups;
+    std::vector<Clip> clips;
     std::vector<Entry> entries;
     std::vector<const Canvas*> roots;
     uint64_t version = 0;
     bool built = false;
 };
 
-void Collect(GameObject& object, Canvas* canvas, HitTree& tree, int group) {
+// Scroll views above the object whose viewport is not reached yet (the viewport is the view itself
+// or an object under it).
+struct PendingViewport {
+    const ScrollRect* scroll;
+    const GameObject* viewport;
+};
+
+void Collect(GameObject& object, Canvas* canvas, HitTree& tree, int group, int clip,
+             std::vector<PendingViewport>& pending) {
     if (!object.activeSelf() || object.IsDestroyed()) return;
     if (auto* own = object.GetComponent<Canvas>()) {
         if (!own->isActiveAndEnabled()) return;  // a disabled canvas hides what it holds
@@ -110,10 +138,20 @@ void Collect(GameObject& object, Canvas* canvas, HitTree& tree, int group) {
         tree.groups.push_back({g, group, root});
         group = static_cast<int>(tree.groups.size()) - 1;
     }
+    const size_t pendingBefore = pending.size();
     for (auto& c : object.Components()) {
-        if (auto* g = AsGraphic(c.get())) tree.entries.push_back({g, canvas, group, root});
+        if (ScrollRect* scroll = AsScrollRect(c.get())) pending.push_back({scroll, &scroll->viewRect().gameObject()});
     }
-    for (auto& child : object.Children()) Collect(*child, canvas, tree, group);
+    for (const PendingViewport& p : pending) {
+        if (p.viewport != &object) continue;
+        tree.clips.push_back({p.scroll, &RectTransform::Of(object), canvas, clip});
+        clip = static_cast<int>(tree.clips.size()) - 1;
+    }
+    for (auto& c : object.Components()) {
+        if (auto* g = AsGraphic(c.get())) tree.entries.push_back({g, canvas, group, root, clip});
+    }
+    for (auto& child : object.Children()) Collect(*child, canvas, tree, group, clip, pending);
+    pending.resize(pendingBefore);
 }
 
 HitTree& CurrentHitTree() {
@@ -122,11 +160,13 @@ HitTree& CurrentHitTree() {
     tree.groups.clear();
     tree.entries.clear();
     tree.roots.clear();
+    tree.clips.clear();
+    std::vector<PendingViewport> pending;
     auto canvases = Canvas::Enabled();
     for (Canvas* canvas : canvases) {
         if (!canvas->isRootCanvas()) continue;
         tree.roots.push_back(canvas);
-        Collect(canvas->gameObject(), canvas, tree, -1);
+        Collect(canvas->gameObject(), canvas, tree, -1, -1, pending);
     }
     tree.version = GameObject::HierarchyVersion();
     tree.built = true;
@@ -164,10 +204,21 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
                                          : rootAllowed[static_cast<size_t>(g.root)];
         groupAllowed[i] = g.group->ignoreParentGroups ? g.group->blocksRaycasts : above && g.group->blocksRaycasts;
     }
+    // Whether the point lies inside each viewport and those around it; a disabled scroll view
+    // clips nothing, as it is drawn.
+    std::vector<bool> clipAllows(tree.clips.size());
+    for (size_t i = 0; i < tree.clips.size(); ++i) {
+        const HitTree::Clip& c = tree.clips[i];
+        const bool above = c.parent < 0 || clipAllows[static_cast<size_t>(c.parent)];
+        clipAllows[i] = above && (!c.scroll->isActiveAndEnabled() ||
+                                  RectTransformUtility::RectangleContainsScreenPoint(*c.viewport, screenPoint,
+                                                                                     c.canvas->EventCamera()));
+    }
     std::vector<Candidate> candidates;
     int depth = 0;
     for (const HitTree::Entry& e : tree.entries) {
         if (!e.graphic->raycastTarget || !e.graphic->isActiveAndEnabled()) continue;
+        if (e.clip >= 0 && !clipAllows[static_cast<size_t>(e.clip)]) continue;
         const bool allowed = e.group >= 0 ? groupAllowed[static_cast<size_t>(e.group)]
                                           : rootAllowed[static_cast<size_t>(e.root)];
         candidates.push_back({e.graphic, e.canvas, depth++, allowed});

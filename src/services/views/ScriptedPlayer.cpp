@@ -27,6 +27,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Touchscreen.h"
 #include "world/scene/Game.h"
 #include "entities/beach/BeachManager.h"
@@ -159,6 +160,14 @@ std::vector<Part> BuiltParts(StandardProductionChain& chain) {
         }
     }
     return parts;
+}
+
+// Where the button is on screen; none when it is gone or hidden.
+std::optional<engine::Vector2> ScreenCentre(const GenericButton* button) {
+    const engine::Button* target = button ? button->button.get() : nullptr;
+    std::optional<engine::Rect> rect = target ? engine::Touchscreen::ScreenRect(target->gameObject()) : std::nullopt;
+    if (!rect) return std::nullopt;
+    return rect->center();
 }
 
 // Whether the button is there to be tapped: shown and taking input (it may still be off screen).
@@ -331,6 +340,11 @@ ScriptedPlayer::Reached ScriptedPlayer::Reach(GenericButton* button) {
         engine::Touchscreen::Tap(*point, TOUCH_ID);
         return Reached::Tapped;
     }
+    // A control in a dialog's scroll view but out of its viewport (or under what covers its edges):
+    // a drag brings it nearer, for the next try.
+    if (engine::ScrollRect* scroll = ScrollViewAround(target->gameObject())) {
+        return DragIntoSight(*scroll, target->gameObject()) ? Reached::Scrolled : Reached::Refused;
+    }
     // A control of the chain above or below the screen: the wheel brings it nearer, for the next try.
     engine::Canvas* canvas = engine::Canvas::Of(target->gameObject());
     std::optional<engine::Rect> rect = engine::Touchscreen::ScreenRect(target->gameObject());
@@ -346,6 +360,39 @@ ScriptedPlayer::Reached ScriptedPlayer::Reach(GenericButton* button) {
     if (notches == 0) return Reached::Refused;
     engine::Touchscreen::Wheel(notches);
     return Reached::Scrolled;
+}
+
+engine::ScrollRect* ScriptedPlayer::ScrollViewAround(const engine::GameObject& object) {
+    for (engine::GameObject* o = object.Parent(); o; o = o->Parent()) {
+        auto* scroll = o->GetComponent<engine::ScrollRect>();
+        if (scroll && scroll->isActiveAndEnabled() && scroll->content) return scroll;
+    }
+    return nullptr;
+}
+
+bool ScriptedPlayer::DragIntoSight(engine::ScrollRect& scroll, const engine::GameObject& target) {
+    std::optional<engine::Rect> view = engine::Touchscreen::ScreenRect(scroll.viewRect().gameObject());
+    std::optional<engine::Rect> rect = engine::Touchscreen::ScreenRect(target);
+    if (!view || !rect || view->width <= 0 || view->height <= 0) return false;
+    // The control's middle toward the viewport's, at most a part of the viewport per drag so the
+    // finger stays inside it.
+    const engine::Vector2 want = view->center() - rect->center();
+    const float reach = DRAG_REACH;
+    engine::Vector2 move{scroll.horizontal ? std::clamp(want.x, -view->width * reach, view->width * reach) : 0,
+                         scroll.vertical ? std::clamp(want.y, -view->height * reach, view->height * reach) : 0};
+    if (std::abs(move.x) < MIN_DRAG && std::abs(move.y) < MIN_DRAG) return false;
+    const engine::Vector2 from = view->center() - move * 0.5f;
+    // The finger goes down on the scroll view's own ground or on something of its content.
+    const engine::RaycastResult hit = engine::EventSystem::Raycast(from);
+    bool inside = false;
+    for (engine::GameObject* o = hit.gameObject; o && !inside; o = o->Parent()) inside = o == &scroll.gameObject();
+    if (!inside) return false;
+    engine::Touchscreen::Press(TOUCH_ID, from);
+    for (int32_t i = 1; i <= DRAG_STEPS; ++i) {
+        engine::Touchscreen::Move(TOUCH_ID, from + move * (static_cast<float>(i) / static_cast<float>(DRAG_STEPS)));
+    }
+    engine::Touchscreen::Release(TOUCH_ID, from + move);
+    return true;
 }
 
 bool ScriptedPlayer::UnderClosingDialog(GenericButton* button) {
@@ -387,14 +434,13 @@ engine::Task<bool> ScriptedPlayer::Tap(GenericButton* button) {
     // chain's end cannot bring it nearer.
     for (int32_t scroll = 0;; ++scroll) {
         GenericButton* current = wanted.get();
-        engine::Camera* camera = engine::Camera::main();
-        const float before = camera ? camera->transform().Position().y : 0;
+        const std::optional<engine::Vector2> before = ScreenCentre(current);
         const Reached reached = Reach(current);
         if (reached == Reached::Tapped) break;
         if (reached == Reached::Refused || scroll >= MAX_SCROLLS_PER_TAP) co_return false;
         for (int32_t i = 0; i < SETTLE_FRAMES; ++i) co_await engine::NextFrame();
-        camera = engine::Camera::main();
-        if (!camera || camera->transform().Position().y == before) co_return false;
+        const std::optional<engine::Vector2> after = ScreenCentre(wanted.get());
+        if (!before || !after || (before->x == after->x && before->y == after->y)) co_return false;
     }
     for (int32_t i = 0; i < SETTLE_FRAMES; ++i) co_await engine::NextFrame();
     co_return true;
@@ -544,15 +590,15 @@ engine::Task<bool> ScriptedPlayer::Prestige(StandardProductionChain& chain) {
     const int32_t level = metrics.prestigeLevel ? metrics.prestigeLevel->Value() : 0;
     WorldModalHandler* presenter = co_await OpenMap();
     WorldOverviewModalHandler* overview = presenter ? presenter->GetOverview() : nullptr;
+    // The world button's tap refused: no map, so no card to look for.
+    if (!overview) co_return false;
     UIOverlay* overlay = root.uiOverlay.get();
     BottomBar* bar = overlay ? overlay->GetBottomBarWorldModal() : nullptr;
-    if (overview) co_await Tap(bar ? ButtonOf(bar->boostButton.get()) : nullptr);
+    co_await Tap(bar ? ButtonOf(bar->boostButton.get()) : nullptr);
     LandCard* card = nullptr;
-    if (overview) {
-        for (const auto& island : overview->islandCardControls) {
-            for (const auto& landCard : island->landCardControls) {
-                if (landCard->pcId == pcId) card = landCard->landCard.get();
-            }
+    for (const auto& island : overview->islandCardControls) {
+        for (const auto& landCard : island->landCardControls) {
+            if (landCard->pcId == pcId) card = landCard->landCard.get();
         }
     }
     TextButton* prestige = card ? card->prestigeButton.get() : nullptr;
@@ -565,6 +611,8 @@ engine::Task<bool> ScriptedPlayer::Prestige(StandardProductionChain& chain) {
                      after->metrics->prestigeLevel->Value() > level;
     if (!ran) {
         if (modal->IsOpen()) co_await CloseDialog(modal);
+        // The overview lies over the map and its close button over the map's.
+        if (overview->GetModal()) co_await CloseDialog(overview->GetModal());
         if (presenter && presenter->GetModal() && presenter->GetModal()->IsOpen()) co_await CloseDialog(presenter->GetModal());
         co_return false;
     }

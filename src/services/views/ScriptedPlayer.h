@@ -7,6 +7,11 @@
 
 #include "engine/Task.h"
 
+namespace engine {
+class GameObject;
+class ScrollRect;
+}  // namespace engine
+
 namespace game {
 
 class GameState;
@@ -86,7 +91,8 @@ struct ScriptedPlayerReport {
 // A patient player for runs without one (the headless runner's autoplay, the window's, end-to-end
 // tests). It plays only by taps: each move is a press and a release, through the touchscreen, at the
 // screen point of a button that is drawn there, on top and takes the tap (the event system's ray cast
-// decides); a control off screen is first scrolled to with the wheel. It never calls the game's
+// decides); a control of the chain off screen is first scrolled to with the wheel, one in a dialog's
+// scroll view dragged into sight with the finger. It never calls the game's
 // handlers or actions itself. Each look at the game (Play) runs over as many frames as its taps need:
 // a dialog a tap opens is tapped on the frames after. It taps where the onboarding's hand points,
 // through the onboarding character's texts and answers the rating prompt (five stars, then the button
@@ -125,7 +131,13 @@ public:
     // A covered control of the chain this far from the screen's middle (a part of its height) is
     // scrolled toward it.
     static constexpr float SCROLL_MARGIN = 0.25f;
-    // Wheel turns toward one control before a tap gives it up.
+    // The most of a scroll view's viewport one drag moves its content.
+    static constexpr float DRAG_REACH = 0.6f;
+    // Screen pixels below which a control counts as in place (no drag).
+    static constexpr float MIN_DRAG = 4;
+    // Finger moves of one drag.
+    static constexpr int32_t DRAG_STEPS = 4;
+    // Wheel turns or drags toward one control before a tap gives it up.
     static constexpr int32_t MAX_SCROLLS_PER_TAP = 4;
     // Frames a tap waits at most for a closing dialog over its button to go, or for its own dialog
     // to finish opening.
@@ -142,7 +154,8 @@ public:
 
     // A tap at the button where it is drawn, through the touchscreen; false (and nothing tapped) when
     // the button is missing, takes no input, or something else is on top of it there. A button of the
-    // chain off screen or under the bars makes the wheel scroll toward it instead.
+    // chain off screen or under the bars makes the wheel scroll toward it instead, one outside its
+    // scroll view's viewport a drag.
     static bool Click(GenericButton* button);
     // Whether a dialog that is closing, still on screen, takes the taps meant for the button.
     static bool UnderClosingDialog(GenericButton* button);
@@ -153,6 +166,11 @@ private:
     enum class Reached { Tapped, Scrolled, Refused };
     // Click, telling a refused tap from one that scrolled the view toward the button instead.
     static Reached Reach(GenericButton* button);
+    // The scroll view the object lies in (the nearest enabled one above it); null outside one.
+    static engine::ScrollRect* ScrollViewAround(const engine::GameObject& object);
+    // A drag with the finger (press, moves, release) inside the scroll view that moves the object
+    // toward the viewport's middle; false when it is there already or the finger cannot go down.
+    static bool DragIntoSight(engine::ScrollRect& scroll, const engine::GameObject& target);
     StandardProductionChain* ShownChain() const;
     void Milestone(const std::string& name, double gameTime);
     engine::Task<void> Look();

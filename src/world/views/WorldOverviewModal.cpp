@@ -8,6 +8,8 @@
 #include "core/values/Calculations.h"
 #include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
 #include "services/analytics/StatisticsTracking.h"
 #include "ui/views/dialogs/ModalCollection.h"
@@ -31,11 +33,15 @@ namespace {
 
 using BuildMode = GenericPCMetrics::PcBuildMode;
 
-constexpr engine::Vector2 LIST_SIZE{760, 1200};
+constexpr float LIST_WIDTH = 700;
 constexpr engine::Vector2 CARD_SIZE{700, 300};
 constexpr engine::Vector2 TEXT_SIZE{320, 50};
 constexpr engine::Vector2 BUTTON_SIZE{200, 80};
-constexpr float ISLAND_CARD_STEP = 340;
+// An island card's head (its title and income) above its land cards.
+constexpr float ISLAND_HEAD_HEIGHT = 80;
+constexpr float ISLAND_GAP = 20;
+// The dialog's headline sits over the top of its content; the list starts below it.
+constexpr float HEADLINE_CLEARANCE = 60;
 
 engine::GameObject& Button(engine::GameObject& parent, const std::string& name, widgets::TemplateContent content,
                            float x, float y) {
@@ -55,9 +61,26 @@ DynamicIconText* Counter(engine::GameObject& parent, const std::string& name, fl
 }
 
 
-// The number count of children placed under a list so far.
-float NextRow(engine::GameObject& list, float step) {
-    return -step * static_cast<float>(list.Children().size() - 1);
+// Hangs the rectangle from the top middle of its parent, so a list grows downwards.
+void HangFromTop(engine::GameObject& object) {
+    engine::RectTransform& rect = engine::RectTransform::Of(object);
+    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect.SetPivot({0.5f, 1});
+}
+
+// Stacks the shown children one under the other from the top; their height in all.
+float StackShown(engine::GameObject& list, float gap) {
+    float y = 0;
+    bool first = true;
+    for (const auto& child : list.Children()) {
+        if (!child->activeSelf()) continue;
+        if (!first) y += gap;
+        first = false;
+        engine::RectTransform& rect = engine::RectTransform::Of(*child);
+        rect.SetAnchoredPosition({0, -y});
+        y += rect.sizeDelta().y;
+    }
+    return y;
 }
 
 }  // namespace
@@ -83,11 +106,19 @@ LandCard* LandCard::NewInstance(engine::GameObject& parent) {
 }
 
 IslandCard* IslandCard::NewInstance(engine::GameObject& parent) {
-    engine::GameObject& root = widgets::AddPlaced(parent, "IslandCard", {CARD_SIZE.x, ISLAND_CARD_STEP}, 0, 0);
+    engine::GameObject& root = widgets::AddPlaced(parent, "IslandCard", {CARD_SIZE.x, ISLAND_HEAD_HEIGHT}, 0, 0);
+    HangFromTop(root);
     auto* card = root.AddComponent<IslandCard>();
-    card->islandTitle = widgets::AddText(widgets::AddPlaced(root, "IslandTitle", TEXT_SIZE, -160, 140), "", 40, true);
-    card->idleIncome = Counter(root, "IdleIncome", 160, 140);
-    card->landList = &widgets::AddPlaced(root, "LandList", CARD_SIZE, 0, -40);
+    engine::GameObject& title = widgets::AddPlaced(root, "IslandTitle", TEXT_SIZE, -160, -ISLAND_HEAD_HEIGHT / 2);
+    HangFromTop(title);
+    engine::RectTransform::Of(title).SetPivot({0.5f, 0.5f});
+    card->islandTitle = widgets::AddText(title, "", 40, true);
+    DynamicIconText* income = Counter(root, "IdleIncome", 160, -ISLAND_HEAD_HEIGHT / 2);
+    engine::RectTransform::Of(income->gameObject()).SetAnchors({0.5f, 1}, {0.5f, 1});
+    card->idleIncome = income;
+    engine::GameObject& lands = widgets::AddPlaced(root, "LandList", {CARD_SIZE.x, 0}, 0, -ISLAND_HEAD_HEIGHT);
+    HangFromTop(lands);
+    card->landList = &lands;
     return card;
 }
 
@@ -95,7 +126,18 @@ void IslandCard::AssignLandCard(LandCard& card) {
     engine::GameObject* list = landList.get();
     if (!list) return;
     card.gameObject().SetParent(list, false);
-    engine::RectTransform::Of(card.gameObject()).SetAnchoredPosition({0, NextRow(*list, CARD_SIZE.y)});
+    HangFromTop(card.gameObject());
+    LayOut();
+}
+
+float IslandCard::LayOut() {
+    engine::GameObject* list = landList.get();
+    if (!list) return 0;
+    const float lands = StackShown(*list, 0);
+    engine::RectTransform::Of(*list).SetSizeDelta({CARD_SIZE.x, lands});
+    const float height = ISLAND_HEAD_HEIGHT + lands;
+    engine::RectTransform::Of(gameObject()).SetSizeDelta({CARD_SIZE.x, height});
+    return height;
 }
 
 engine::Prefab WorldOverviewModal::Template() {
@@ -105,8 +147,32 @@ engine::Prefab WorldOverviewModal::Template() {
     return StandardModalBuilder::Template<WorldOverviewModal>(
         "worldOverviewModal", frame, [](WorldOverviewModal& modal, ModalFrame& layout) {
             engine::GameObject* parent = layout.content ? layout.content : &modal.gameObject();
-            modal.islandList = &widgets::AddPlaced(*parent, "IslandList", LIST_SIZE, 0, 0);
+            // The cards scroll by a drag inside the content below the headline; the viewport clips
+            // them (drawn and hit) and its image takes the drags that start between cards.
+            engine::GameObject& viewport = widgets::AddStretched(*parent, "Viewport");
+            engine::RectTransform::Of(viewport).SetOffsetMax({0, -HEADLINE_CLEARANCE});
+            engine::Image* catcher = widgets::AddImage(viewport, "");
+            catcher->color = engine::Color::Clear();
+            auto* scroll = viewport.AddComponent<engine::ScrollRect>();
+            scroll->horizontal = false;
+            scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+            // Runs only while the overview is open.
+            scroll->SetEnabled(false);
+            engine::GameObject& list = widgets::AddPlaced(viewport, "IslandList", {LIST_WIDTH, 0}, 0, 0);
+            HangFromTop(list);
+            scroll->content = &engine::RectTransform::Of(list);
+            modal.islandList = &list;
+            modal.scrollView = scroll;
         });
+}
+
+void WorldOverviewModal::LayOut() {
+    engine::GameObject* list = islandList.get();
+    if (!list) return;
+    for (const auto& child : list->Children()) {
+        if (auto* island = child->GetComponent<IslandCard>()) island->LayOut();
+    }
+    engine::RectTransform::Of(*list).SetSizeDelta({LIST_WIDTH, StackShown(*list, ISLAND_GAP)});
 }
 
 void WorldOverviewModal::Awake() {
@@ -118,7 +184,8 @@ void WorldOverviewModal::AssignIslandCard(IslandCard& card) {
     engine::GameObject* list = islandList.get();
     if (!list) return;
     card.gameObject().SetParent(list, false);
-    engine::RectTransform::Of(card.gameObject()).SetAnchoredPosition({0, NextRow(*list, ISLAND_CARD_STEP)});
+    HangFromTop(card.gameObject());
+    LayOut();
 }
 
 // --- LandCardControl ---
@@ -317,6 +384,13 @@ void WorldOverviewModalHandler::handleSubscriptions() {
     openingSubscriptions.Clear();
     const auto closed = modal->CloseAsObservable().Select([](const ModalControl::CloseType&) { return true; });
     for (auto& control : islandCardControls) control->HandleSubscriptions(worlds, closed, openingSubscriptions);
+    // The shown cards close up (hidden lands take no room) and the list opens at its top.
+    modal->LayOut();
+    if (engine::ScrollRect* scroll = modal->scrollView.get()) {
+        scroll->SetEnabled(true);
+        scroll->StopMovement();
+        scroll->SetVerticalNormalizedPosition(1);
+    }
 }
 
 void WorldOverviewModalHandler::onWorldOverviewIsClosed(ModalControl::CloseType /*closeType*/) {
@@ -324,7 +398,10 @@ void WorldOverviewModalHandler::onWorldOverviewIsClosed(ModalControl::CloseType 
 }
 
 void WorldOverviewModalHandler::OnWorldOverviewIsClosed() {
-    if (WorldOverviewModal* modal = worldOverviewModal.get()) modal->Close();
+    if (WorldOverviewModal* modal = worldOverviewModal.get()) {
+        modal->Close();
+        if (engine::ScrollRect* scroll = modal->scrollView.get()) scroll->SetEnabled(false);
+    }
     if (WorldSwitchModal* map = worldSwitchModal.get()) map->SetScrollingActive(true);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Rx.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/WeakRef.h"
 #include "ui/views/dialogs/StandardModal.h"
 #include "ui/views/localisation/DynamicText.h"
@@ -52,6 +53,8 @@ public:
 
     static IslandCard* NewInstance(engine::GameObject& parent);
     void AssignLandCard(LandCard& card);
+    // Stacks the shown land cards under the head and fits the card around them; its height.
+    float LayOut();
     GenericText* GetIslandTitle() const { return islandTitle.get(); }
     DynamicIconText* GetIdleIncome() const { return idleIncome.get(); }
 };
@@ -59,9 +62,13 @@ public:
 class WorldOverviewModal : public StandardModal {
 public:
     engine::WeakRef<engine::GameObject> islandList;
+    // Scrolls islandList, the content of its viewport, by a drag.
+    engine::WeakRef<engine::ScrollRect> scrollView;
 
     static engine::Prefab Template();
     void AssignIslandCard(IslandCard& card);
+    // Stacks the shown island cards (each closed up around its shown land cards) from the list's top.
+    void LayOut();
 
 protected:
     void Awake() override;

@@ -461,7 +461,8 @@ engine::Prefab WorldSwitchModal::Template() {
             for (int32_t i = 0; i < WAVE_PACKS; ++i) {
                 engine::GameObject& pack =
                     widgets::AddPlaced(waves, "WavePack" + std::to_string(i), {SEA_SIZE.x, 200}, 0, 500.0f - 300.0f * i);
-                widgets::AddImage(pack, "WorldMap/waves");
+                // Decoration over the sea: drags and taps go through it to the map and the frame.
+                widgets::AddImage(pack, "WorldMap/waves")->raycastTarget = false;
                 pack.AddComponent<WorldSwitchWavePackAnimation>();
                 control->wavePacks.emplace_back(pack.AddComponent<engine::Animator>());
             }

@@ -27,6 +27,14 @@
 #include "ui/views/dialogs/ModalCollection.h"
 #include "ui/views/dialogs/ModalHandler.h"
 #include "world/views/WorldModalHandler.h"
+#include "world/views/WorldOverviewModal.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Touchscreen.h"
+#include "ui/views/hud/BottomBar.h"
+#include "ui/views/hud/UIOverlay.h"
+#include "ui/views/widgets/TemplateButton.h"
+#include "ui/views/widgets/TextButton.h"
 #include "world/views/WorldSwitchModal.h"
 #include "entities/farm/FloorManager.h"
 #include "entities/factory/StandardFactoryHandler.h"
@@ -362,6 +370,85 @@ TEST_F(ScriptedPlayerTest, BuysTheNextLandOnTheWorldMapOnceItsPriceIsMetAndPlays
     EXPECT_EQ(bought, 2) << "the first land and the new one";
     ASSERT_NE(played, nullptr);
     EXPECT_GE(played->floorsBuilt, 1) << "the player plays the new land\n" << report.ToJson();
+}
+
+// Every land of the first world bought, on the overview opened by taps: the cards that do not fit
+// its viewport are cut off (neither drawn there nor hit) and a drag brings them up.
+TEST_F(ScriptedPlayerTest, TheOverviewsLandListScrollsByADragAndHidesWhatLiesOutsideItsViewport) {
+    ScriptedPlayer player(*root);
+    PlayFor(player, 30);
+    for (const auto& [theme, pc] : root->worldsHandler->GetCurrentWorld()->GetAllPcs()) {
+        if (pc->GetPcBuildMode().Value() != GenericPCMetrics::PcBuildMode::Bought) pc->OnPcWasBought();
+    }
+    root->globalOnboarding->SetWithWorldButton(true);
+    runtime->Loop().Advance(1.0);
+    ASSERT_TRUE(ScriptedPlayer::Click(root->uiOverlay->GetBottomBar()->worldButton.get()));
+    runtime->Loop().Advance(1.0);
+    IconTextButton* overviewButton = root->uiOverlay->GetBottomBarWorldModal()->boostButton.get();
+    ASSERT_TRUE(ScriptedPlayer::Click(static_cast<GenericButton*>(overviewButton->GetTemplateButton())));
+    runtime->Loop().Advance(1.0);
+    WorldOverviewModalHandler* overview = root->worldsHandler->GetWorldModalHandler()->GetOverview();
+    ASSERT_TRUE(overview->GetModal()->IsOpen());
+    engine::ScrollRect* scroll = overview->GetModal()->scrollView.get();
+    ASSERT_NE(scroll, nullptr);
+    const std::optional<engine::Rect> view = engine::Touchscreen::ScreenRect(scroll->viewRect().gameObject());
+    const std::optional<engine::Rect> bar =
+        engine::Touchscreen::ScreenRect(root->uiOverlay->GetBottomBarWorldModal()->gameObject());
+    ASSERT_TRUE(view && bar);
+    EXPECT_GE(view->yMin(), bar->yMax()) << "the list ends above the bottom bar";
+
+    const auto& lands = overview->islandCardControls.at(0)->landCardControls;
+    ASSERT_GE(lands.size(), 4u);
+    LandCard* last = lands.back()->landCard.get();
+    engine::GameObject& prestige = last->prestigeButton->GetTemplateButton()->button->gameObject();
+    const std::optional<engine::Rect> below = engine::Touchscreen::ScreenRect(prestige);
+    ASSERT_TRUE(below);
+    EXPECT_LT(below->center().y, view->yMin()) << "the last card starts out below the viewport";
+    EXPECT_FALSE(engine::Touchscreen::TapPoint(prestige)) << "out of the viewport it takes no tap";
+    // Where the cut-off card lies in the dialog's panel, a tap hits no part of it.
+    const engine::Vector2 underCut{below->center().x, view->yMin() - 5};
+    for (engine::GameObject* o = engine::EventSystem::Raycast(underCut).gameObject; o; o = o->Parent())
+        EXPECT_NE(o, &last->gameObject()) << "hit at " << o->name();
+
+    // A finger dragging the list up (press, moves, release) brings the last card into sight.
+    for (int32_t drag = 0; drag < 4 && !engine::Touchscreen::TapPoint(prestige); ++drag) {
+        const engine::Vector2 from{view->center().x, view->yMin() + view->height * 0.2f};
+        engine::Touchscreen::Press(ScriptedPlayer::TOUCH_ID, from);
+        for (int32_t i = 1; i <= 4; ++i)
+            engine::Touchscreen::Move(ScriptedPlayer::TOUCH_ID, from + engine::Vector2{0, view->height * 0.15f * static_cast<float>(i)});
+        engine::Touchscreen::Release(ScriptedPlayer::TOUCH_ID, from + engine::Vector2{0, view->height * 0.6f});
+        runtime->Loop().Advance(0.5);
+    }
+    EXPECT_TRUE(engine::Touchscreen::TapPoint(prestige)) << "dragged into sight it takes the tap";
+    EXPECT_TRUE(overview->GetModal()->IsOpen()) << "the drag tapped nothing";
+}
+
+// The land on screen is the last of five: its card on the overview starts below the bottom bar, and
+// the player drags the list to reach its prestige button.
+TEST_F(ScriptedPlayerTest, PrestigesALandWhoseOverviewCardStartsBelowTheBottomBar) {
+    ScriptedPlayer player(*root);
+    PlayFor(player, 30);
+    root->globalOnboarding->SetWithWorldButton(true);
+    GenericWorld* world = root->worldsHandler->GetCurrentWorld();
+    GenericProductionChain* last = nullptr;
+    for (const auto& [theme, pc] : world->GetAllPcs()) last = pc.get();
+    ASSERT_NE(last, nullptr);
+    for (const auto& [theme, pc] : world->GetAllPcs()) {
+        if (pc.get() != last && pc->GetPcBuildMode().Value() != GenericPCMetrics::PcBuildMode::Bought) pc->OnPcWasBought();
+    }
+    // The last land bought by the player, which then plays it.
+    Cash().SetValue(last->metrics->buildCosts.Value());
+    LookOnce(player);
+    PlayFor(player, 30);
+    ASSERT_EQ(Shown(), last);
+    runtime->Loop().AdvanceUntil([&] { return !player.Looking(); }, 30.0);
+    const int32_t level = last->metrics->prestigeLevel->Value();
+    Cash().SetValue(last->metrics->prestigeUpgradeCosts.Value());
+    LookOnce(player);
+    EXPECT_EQ(player.Report().prestiges, 1) << player.Report().ToJson();
+    GenericProductionChain* after = world->GetPC(last->pcId.pcTheme);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->metrics->prestigeLevel->Value(), level + 1);
 }
 
 }  // namespace
