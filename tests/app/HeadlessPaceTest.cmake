@@ -21,6 +21,11 @@ if(NOT code STREQUAL "0")
     message(FATAL_ERROR "exit ${code} (a restart that lost something fails the run)\n${out}")
 endif()
 file(READ "${WORK}/report.json" json)
+# Days of ordinary play: nothing went wrong, so no error line.
+string(REGEX MATCH "\\[error\\][^\n]*" error_line "${err}")
+if(error_line)
+    message(FATAL_ERROR "an error line in ordinary play: ${error_line}")
+endif()
 
 # The game time played of the first milestone of that name; empty when it was not reached.
 function(milestone name result)

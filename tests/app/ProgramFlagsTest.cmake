@@ -4,6 +4,7 @@
 # cmake -DHEADLESS=<quenchola-headless> [-DDESKTOP=<quenchola>] -DSOURCE=<source tree> -DWORK=<scratch folder>
 #       -P ProgramFlagsTest.cmake
 
+cmake_policy(SET CMP0057 NEW)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
