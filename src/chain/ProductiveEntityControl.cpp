@@ -136,7 +136,7 @@ void ProductiveEntityControl::SetAutomation(bool automated) {
 }
 
 void ProductiveEntityControl::onWorkerClick() {
-    engine::Log::Info("ON WORKER CLICK");
+    engine::Log::Trace("ON WORKER CLICK");
     const bool automated = entityModel && entityModel->isAutomated;
     if (StatisticsTracking* tracking = StatisticsTracking::Instance()) {
         tracking->LogOnWorkerClick(GetEntityType(), automated, isOperatingSingle);

@@ -1,7 +1,9 @@
 #include "engine/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -16,8 +18,14 @@ Log::Sink& CurrentSink() {
     return sink;
 }
 
+std::atomic<LogLevel>& Threshold() {
+    static std::atomic<LogLevel> level{LogLevel::Info};
+    return level;
+}
+
 const char* Prefix(LogLevel level) {
     switch (level) {
+        case LogLevel::Trace: return "[trace] ";
         case LogLevel::Info: return "[info] ";
         case LogLevel::Warning: return "[warning] ";
         case LogLevel::Error: return "[error] ";
@@ -27,6 +35,7 @@ const char* Prefix(LogLevel level) {
 
 }  // namespace
 
+void Log::Trace(std::string_view text) { Write(LogLevel::Trace, text); }
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -42,7 +51,24 @@ void Log::Write(LogLevel level, std::string_view text) {
         sink(level, line);
         return;
     }
+    if (level < Threshold().load()) return;
     std::fprintf(stderr, "%s%s\n", Prefix(level), line.c_str());
+}
+
+void Log::SetLevel(LogLevel level) { Threshold() = level; }
+
+LogLevel Log::Level() { return Threshold().load(); }
+
+bool Log::ParseLevel(std::string_view text, LogLevel& out) {
+    constexpr std::pair<std::string_view, LogLevel> NAMES[] = {
+        {"error", LogLevel::Error}, {"warn", LogLevel::Warning}, {"info", LogLevel::Info}, {"trace", LogLevel::Trace}};
+    for (const auto& [name, level] : NAMES) {
+        if (text == name) {
+            out = level;
+            return true;
+        }
+    }
+    return false;
 }
 
 Log::Sink Log::SetSink(Sink sink) {

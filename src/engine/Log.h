@@ -7,13 +7,16 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+// From the most talkative to the least: a level shows its own lines and those after it.
+enum class LogLevel { Trace, Info, Warning, Error };
 
 // One sink for every log line of the game. Standard error by default; tests capture.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
+    // What happens step by step, for chasing a fault; hidden unless the level is Trace.
+    static void Trace(std::string_view text);
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
@@ -21,6 +24,11 @@ public:
 
     // Replaces the sink; returns the previous one. An empty sink restores standard error.
     static Sink SetSink(Sink sink);
+    // The least level standard error shows (Info by default); a sink of its own gets every line.
+    static void SetLevel(LogLevel level);
+    static LogLevel Level();
+    // "error", "warn", "info" or "trace"; false for any other text.
+    static bool ParseLevel(std::string_view text, LogLevel& out);
 };
 
 // Collects every log line while alive (and still forwards nothing), for tests.

@@ -3,7 +3,8 @@
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-execute_process(COMMAND "${RUNNER}" --data-dir "${WORK}" --seconds 60 --setting ads.simulate=true --watch-ad
+# The analytics events are trace lines.
+execute_process(COMMAND "${RUNNER}" --data-dir "${WORK}" --seconds 60 --setting ads.simulate=true --watch-ad --log-level trace
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
 if(NOT code STREQUAL "0")
     message(FATAL_ERROR "exit ${code}\n${out}\n${err}")

@@ -10,7 +10,7 @@ if(NOT code STREQUAL "0")
     message(FATAL_ERROR "exit ${code}\n${out}\n${err}")
 endif()
 # The floor comes once the player has tapped through the first texts and the hand points at it.
-foreach(expected "chain:       Quenchola GlimberryQuenchola floors 1" " s floors 1" "milestone:" "bottle caps:")
+foreach(expected "chain:       Quenchola GlimberryQuenchola floors 1" " s GlimberryQuenchola: floors 1" "milestone:" "bottle caps:")
     string(FIND "${out}" "${expected}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "no '${expected}' in\n${out}\n${err}")

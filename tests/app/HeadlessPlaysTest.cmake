@@ -20,7 +20,7 @@ foreach(expected "game time:   360.0 s" "plays:       3 of 3, 120 s each, the ga
     endif()
 endforeach()
 # The first floor within the first seconds: the tutorial's first taps build it.
-if(NOT out MATCHES "milestone:   [1-9] s floors 1 \\([1-9] s with the time away\\)")
+if(NOT out MATCHES "milestone:   [1-9] s GlimberryQuenchola: floors 1 \\([1-9] s with the time away\\)")
     message(FATAL_ERROR "no first floor within 10 s in\n${out}\n${err}")
 endif()
 string(FIND "${out}" "FAILED" at)

@@ -307,6 +307,20 @@ TEST_F(TreeTest, AHostileTreesValueLeavesTheBuiltInTablesWithOneLogLineAndAShort
     EXPECT_EQ(Trees().instantGrowPriceBottleCaps.Value(), 0);
 }
 
+// No remote value is the usual case: the built-in tables, no error line, and at most one info line
+// however many floors load.
+TEST_F(TreeTest, AMissingTreesValueIsNoErrorAndIsToldAtMostOnce) {
+    log.Clear();
+    for (int32_t i = 0; i < 3; ++i) Floor(1);
+    EXPECT_TRUE(Trees().GetTables() == Tables{});
+    int32_t told = 0;
+    for (const auto& line : log.Lines()) {
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+        if (line.text.find("No remote TREES value") != std::string::npos) ++told;
+    }
+    EXPECT_LE(told, 1);
+}
+
 TEST_F(TreeTest, ASavedTreeCountIsClampedIntoTheTable) {
     struct Case {
         double saved;

@@ -34,7 +34,9 @@ ForcedAdSpinnerModalHandler::~ForcedAdSpinnerModalHandler() {
 bool ForcedAdSpinnerModalHandler::fetchSpinnerConfig() {
     FRCHandler* frc = FRCHandler::Instance();
     std::string error = "remote configuration is gone";
-    std::optional<Config> config = frc ? Parse(frc->GetConfigValue(configKey).StringValue, error) : std::nullopt;
+    const std::string text = frc ? frc->GetConfigValue(configKey).StringValue : std::string();
+    if (frc && text.empty()) error = "has no remote value";
+    std::optional<Config> config = frc && !text.empty() ? Parse(text, error) : std::nullopt;
     if (!config) {
         engine::Log::Info(std::string("[ForcedAdSpinner] no spinner in this run: \"") + configKey + "\" " + error);
         return false;

@@ -1,4 +1,5 @@
 #include "app/common/GameStartup.h"
+#include "app/common/KnownSettings.h"
 
 #include <charconv>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "core/savegame/PersistentSavegame.h"
 #include "core/state/GameState.h"
 #include "engine/FileLock.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "startup/views/ViewStartup.h"
@@ -24,11 +26,34 @@ bool ParseSeconds(const char* text, double& out) {
     return ec == std::errc() && ptr == end && out >= 0 && out <= 1e9;
 }
 
-bool ParseSetting(const std::string& pair, StartupOptions& options) {
+bool ParseSetting(const std::string& pair, StartupOptions& options, std::string& error) {
     const size_t equals = pair.find('=');
-    if (equals == 0 || equals == std::string::npos) return false;
-    options.settings[pair.substr(0, equals)] = pair.substr(equals + 1);
+    if (equals == 0 || equals == std::string::npos) {
+        error = "--setting needs KEY=VALUE";
+        return false;
+    }
+    const std::string key = pair.substr(0, equals);
+    if (!IsKnownSetting(key)) {
+        error = "unknown setting " + key + "; the settings are " + KnownSettingKeys();
+        return false;
+    }
+    options.settings[key] = pair.substr(equals + 1);
     return true;
+}
+
+bool ApplyLogLevel(const std::string& text) {
+    engine::LogLevel level = engine::LogLevel::Info;
+    if (!engine::Log::ParseLevel(text, level)) return false;
+    engine::Log::SetLevel(level);
+    return true;
+}
+
+std::string CommonHelp() {
+    return "  --log-level L   the least level of the log lines on standard error: error, warn, info (the default)\n"
+           "                  or trace\n"
+           "  --help, -h      this help\n"
+           "settings (--setting KEY=VALUE; the default in brackets):\n" +
+           SettingsHelp();
 }
 
 bool PrepareDataFolder(const std::string& dir) {
@@ -88,6 +113,7 @@ void StartGame(engine::Runtime& runtime) {
 RunReport EndRun(engine::Runtime& runtime, const std::string& dataDir) {
     RunReport report;
     report.dataDir = dataDir;
+    report.assetsDir = engine::Settings::Current().assetsPath;
     report.frames = runtime.Loop().FrameCount();
     report.gameTime = runtime.Loop().Time();
     report.scene = runtime.Scenes().ActiveScene().name();
@@ -109,6 +135,7 @@ RunReport EndRun(engine::Runtime& runtime, const std::string& dataDir) {
 void PrintReport(const char* program, const RunReport& report) {
     std::printf("%s report\n", program);
     std::printf("  data folder: %s\n", report.dataDir.c_str());
+    std::printf("  assets:      %s\n", report.assetsDir.c_str());
     std::printf("  game time:   %.1f s\n", report.gameTime);
     std::printf("  frames:      %lld\n", static_cast<long long>(report.frames));
     std::printf("  scene:       %s\n", report.scene.c_str());

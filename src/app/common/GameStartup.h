@@ -18,8 +18,15 @@ struct StartupOptions {
 
 // A number of seconds from 0 to 1e9, the whole text.
 bool ParseSeconds(const char* text, double& out);
-// "KEY=VALUE" into the options; false for a text without a key or without '='.
-bool ParseSetting(const std::string& pair, StartupOptions& options);
+// "KEY=VALUE" into the options; false, with the reason in error, for a text without a key or
+// without '=', or a key the game does not read (a misspelt one would be taken silently).
+bool ParseSetting(const std::string& pair, StartupOptions& options, std::string& error);
+// --log-level's value ("error", "warn", "info" or "trace") as the least level standard error shows;
+// false for any other text.
+bool ApplyLogLevel(const std::string& text);
+// What the help adds after each program's own flags: the log levels and every setting with its
+// default.
+std::string CommonHelp();
 // Creates the folder when needed; false when it is no usable folder.
 bool PrepareDataFolder(const std::string& dir);
 // The user's data folder for the game: $XDG_DATA_HOME/quenchola, else ~/.local/share/quenchola; empty
@@ -42,6 +49,7 @@ void StartGame(engine::Runtime& runtime);
 // How far a run got, read while the game still runs.
 struct RunReport {
     std::string dataDir;
+    std::string assetsDir;
     double gameTime = 0;
     int64_t frames = 0;
     std::string scene;

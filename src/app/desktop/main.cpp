@@ -42,12 +42,27 @@ struct Options {
     bool autoplay = false;
 };
 
-int Usage(const char* message) {
-    std::fprintf(stderr,
-                 "quenchola: %s\nusage: quenchola [--data-dir DIR] [--setting KEY=VALUE]... [--autoplay] "
-                 "[--open-url URL] [--screenshot FILE.png --seconds N]\n",
-                 message);
+constexpr const char* USAGE =
+    "usage: quenchola [--data-dir DIR] [--setting KEY=VALUE]... [--autoplay] [--open-url URL] [--log-level L]\n"
+    "       quenchola [--data-dir DIR] [--setting KEY=VALUE]... [--autoplay] --screenshot FILE.png --seconds N\n";
+
+// A wrong command line: the reason and the usage on standard error, exit code 2.
+int Usage(const std::string& message) {
+    std::fprintf(stderr, "quenchola: %s\n%s(--help lists the options and the settings)\n", message.c_str(), USAGE);
     return 2;
+}
+
+int Help() {
+    std::printf("quenchola: plays the game in a window (540 x 1200, the mouse as a finger, Escape as the back button).\n%s"
+                "  --data-dir DIR  the data folder (by default $XDG_DATA_HOME/quenchola, else ~/.local/share/quenchola)\n"
+                "  --autoplay      a scripted player plays, by taps as a player would\n"
+                "  --open-url URL  opens the game with a link of the game's scheme\n"
+                "  --screenshot FILE.png  plays N seconds of game time without a window and saves the last frame\n"
+                "  --seconds N     the game time before the screenshot\n"
+                "  --setting KEY=VALUE  a setting of the list below\n"
+                "%s",
+                USAGE, app::CommonHelp().c_str());
+    return 0;
 }
 
 // SDL and its font library for the length of the program.
@@ -209,7 +224,9 @@ int Window(const Options& options) {
         std::unique_ptr<game::ScriptedPlayer> player;
         double played = 0;
         double nextLook = 1;
-        while (!loop.IsQuitting()) {
+        // The window's close quits the game in EndRun, once the report has read how far it got.
+        bool closed = false;
+        while (!loop.IsQuitting() && !closed) {
             // Sleeps in the event queue until the next frame is due or something happens: idle frames
             // cost one update and one look at the scene, not a busy core.
             Uint64 now = SDL_GetPerformanceCounter();
@@ -219,7 +236,7 @@ int Window(const Options& options) {
             bool got = waitMs > 0 ? SDL_WaitEventTimeout(&event, waitMs) != 0 : SDL_PollEvent(&event) != 0;
             while (got) {
                 if (event.type == SDL_QUIT) {
-                    loop.Quit();
+                    closed = true;
                 } else if (event.type == SDL_WINDOWEVENT) {
                     if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized();
                     repaint = true;
@@ -228,7 +245,7 @@ int Window(const Options& options) {
                 }
                 got = SDL_PollEvent(&event) != 0;
             }
-            if (loop.IsQuitting()) break;
+            if (loop.IsQuitting() || closed) break;
             now = SDL_GetPerformanceCounter();
             if (now < next) continue;
             const double elapsed = static_cast<double>(now - last) / static_cast<double>(ticksPerSecond);
@@ -273,8 +290,9 @@ int main(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") return Help();
         if ((arg == "--data-dir" || arg == "--seconds" || arg == "--setting" || arg == "--screenshot" ||
-             arg == "--open-url") &&
+             arg == "--open-url" || arg == "--log-level") &&
             i + 1 >= argc) {
             return Usage(("missing value for " + arg).c_str());
         }
@@ -284,7 +302,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--seconds") {
             if (!app::ParseSeconds(argv[++i], options.seconds)) return Usage("--seconds needs a number from 0 to 1e9");
         } else if (arg == "--setting") {
-            if (!app::ParseSetting(argv[++i], options.startup)) return Usage("--setting needs KEY=VALUE");
+            if (std::string error; !app::ParseSetting(argv[++i], options.startup, error)) return Usage(error);
+        } else if (arg == "--log-level") {
+            if (!app::ApplyLogLevel(argv[++i])) return Usage("--log-level needs error, warn, info or trace");
         } else if (arg == "--screenshot") {
             options.screenshot = argv[++i];
             if (options.screenshot.empty()) return Usage("--screenshot needs a file");
@@ -295,11 +315,8 @@ int main(int argc, char** argv) {
             options.startup.settings[game::DeepLinkHandler::LAUNCH_URL_SETTING] = url;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
-        } else if (arg == "--help" || arg == "-h") {
-            Usage("plays the game in a window");
-            return 0;
         } else {
-            return Usage(("unknown argument " + arg).c_str());
+            return Usage("unknown option " + arg);
         }
     }
     if (!options.screenshot.empty() && options.seconds < 0) return Usage("--screenshot needs --seconds");

@@ -56,12 +56,34 @@ game::StandardProductionChain* ShownChain(game::GameState* root) {
     return chain;
 }
 
-int Usage(const char* message) {
-    std::fprintf(stderr, "quenchola-headless: %s\nusage: quenchola-headless --data-dir DIR --seconds N [--setting KEY=VALUE]... [--watch-ad] [--autoplay] [--report-json FILE]\n"
-                 "       quenchola-headless --data-dir DIR --autoplay --plays N --play-seconds S [--away-seconds A] [--setting KEY=VALUE]... [--report-json FILE]\n"
-                 "  --plays N plays N times for S seconds of game time each, the game closed (saved) for A seconds in between\n"
-                 "  --seed N makes a run repeatable: the same seed, data and options play the same game\n", message);
+constexpr const char* USAGE =
+    "usage: quenchola-headless --data-dir DIR [--seconds N] [--setting KEY=VALUE]... [--watch-ad] [--autoplay [--report-json FILE]]\n"
+    "                          [--seed N] [--log-level L]\n"
+    "       quenchola-headless --data-dir DIR --autoplay --plays N --play-seconds S [--away-seconds A] [--seed N]\n"
+    "                          [--setting KEY=VALUE]... [--report-json FILE] [--log-level L]\n";
+
+// A wrong command line: the reason and the usage on standard error, exit code 2.
+int Usage(const std::string& message) {
+    std::fprintf(stderr, "quenchola-headless: %s\n%s(--help lists the options and the settings)\n", message.c_str(), USAGE);
     return 2;
+}
+
+int Help() {
+    std::printf("quenchola-headless: plays the game without a window on virtual time, as fast as it can, then quits as a\n"
+                "player would (the game saves) and prints a report.\n%s"
+                "  --data-dir DIR  the data folder (savegame, settings); created when missing\n"
+                "  --seconds N     one play of N seconds of game time (60 by default)\n"
+                "  --autoplay      a scripted player plays, by taps as a player would\n"
+                "  --report-json FILE  the scripted player's report as JSON too\n"
+                "  --plays N       plays N times (1 to 10000), the game closed and saved in between\n"
+                "  --play-seconds S  the game time of each play (with --plays)\n"
+                "  --away-seconds A  the time the game stays closed between plays\n"
+                "  --seed N        a repeatable run: the same seed, data and options play the same game\n"
+                "  --watch-ad      asks for one rewarded ad as soon as there is one and reports how it ended\n"
+                "  --setting KEY=VALUE  a setting of the list below\n"
+                "%s",
+                USAGE, app::CommonHelp().c_str());
+    return 0;
 }
 
 // A whole number of plays from 1 to 10000, the whole text.
@@ -91,8 +113,9 @@ int main(int argc, char** argv) {
     bool haveAway = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") return Help();
         if ((arg == "--data-dir" || arg == "--seconds" || arg == "--setting" || arg == "--report-json" || arg == "--plays" ||
-             arg == "--play-seconds" || arg == "--away-seconds" || arg == "--seed") && i + 1 >= argc)
+             arg == "--play-seconds" || arg == "--away-seconds" || arg == "--seed" || arg == "--log-level") && i + 1 >= argc)
             return Usage(("missing value for " + arg).c_str());
         if (arg == "--data-dir") {
             options.startup.dataDir = argv[++i];
@@ -109,7 +132,9 @@ int main(int argc, char** argv) {
             if (!app::ParseSeconds(argv[++i], options.awaySeconds)) return Usage("--away-seconds needs a number from 0 to 1e9");
             haveAway = true;
         } else if (arg == "--setting") {
-            if (!app::ParseSetting(argv[++i], options.startup)) return Usage("--setting needs KEY=VALUE");
+            if (std::string error; !app::ParseSetting(argv[++i], options.startup, error)) return Usage(error);
+        } else if (arg == "--log-level") {
+            if (!app::ApplyLogLevel(argv[++i])) return Usage("--log-level needs error, warn, info or trace");
         } else if (arg == "--watch-ad") {
             options.watchAd = true;
         } else if (arg == "--autoplay") {
@@ -117,11 +142,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--report-json") {
             options.reportJson = argv[++i];
             if (options.reportJson.empty()) return Usage("--report-json needs a file name");
-        } else if (arg == "--help" || arg == "-h") {
-            Usage("runs the game headless");
-            return 0;
         } else {
-            return Usage(("unknown argument " + arg).c_str());
+            return Usage("unknown option " + arg);
         }
     }
     if (!haveDir || options.startup.dataDir.empty()) return Usage("--data-dir is required");
@@ -230,9 +252,11 @@ int main(int argc, char** argv) {
                             static_cast<int>(chain.prestigeLevel), chain.prestigePrice.c_str());
             }
         }
-        std::printf("  played:      %d taps, %d builds, %d upgrades, %d hires, %d boosts, %d trees bought, %d idle cash, %d seller rewards\n",
-                    static_cast<int>(played->taps), static_cast<int>(played->builds), static_cast<int>(played->upgrades),
-                    static_cast<int>(played->hires), static_cast<int>(played->boosts), static_cast<int>(played->treesBought),
+        std::printf("  played:      %d taps (%d on idle workers), %d builds, %d upgrades, %d hires, %d boosts, %d prestiges, %d trees bought, %d idle cash, %d seller rewards\n",
+                    static_cast<int>(played->taps), static_cast<int>(played->workerTaps), static_cast<int>(played->builds),
+                    static_cast<int>(played->upgrades),
+                    static_cast<int>(played->hires), static_cast<int>(played->boosts), static_cast<int>(played->prestiges),
+                    static_cast<int>(played->treesBought),
                     static_cast<int>(played->idleCollects), static_cast<int>(played->sellerRewards));
         // Milestone times are game time played; with plays, the total with the time away follows.
         for (const auto& milestone : played->milestones) {

@@ -97,11 +97,14 @@ int64_t TotalPlaytime::GetTotalIdleSecondsSinceLastPause() const {
 
 void TotalPlaytime::OnSave() {
     dateTimeOnClose = LocalDateTime::Now();
+    // The store saves once more as it is destroyed right after its quit save: one quit, one report.
+    bool afterQuit = false;
     if (auto current = store.lock()) {
         // Ticks are beyond 2^53, so the stored number keeps them to a multiple of 128 (12.8 us).
         current->SetItem(keyDateTimeOnClose, SavegameNode::Json(static_cast<double>(dateTimeOnClose.ticks)));
+        afterQuit = current->shutdown.IsCompleted();
     }
-    ReportSubject().OnNext(Report::Saved);
+    if (!afterQuit) ReportSubject().OnNext(Report::Saved);
 }
 
 engine::rx::Observable<TotalPlaytime::Report> TotalPlaytime::Reports() { return ReportSubject().AsObservable(); }

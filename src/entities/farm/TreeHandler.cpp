@@ -126,6 +126,13 @@ int64_t TreeHandler::GetGrowingTime(int32_t slot) const {
 void TreeHandler::readTreeTables() {
     FRCHandler* frc = FRCHandler::Instance();
     const std::string text = frc ? frc->GetConfigValue(TREES_KEY).StringValue : std::string();
+    if (text.empty()) {
+        // No remote value is the usual case, not a fault: said once a run, not at every floor.
+        static bool told = false;
+        if (!told) engine::Log::Info(std::string("[TreeHandler] No remote ") + TREES_KEY + " value; the built-in tree tables stay");
+        told = true;
+        return;
+    }
     std::string why;
     if (std::optional<TreeTables> read = ParseTreeTables(text, &why)) {
         tables = *read;

@@ -36,7 +36,8 @@ void LocalAnalyticsService::LogEvent(const std::string& name, const Parameters& 
     // The push token identifies the device: the game's log, which may be shared, keeps it out.
     for (const ReportParameter& p : parameters)
         line += " " + p.name + "=" + (p.name.starts_with("FCM_token") ? std::string("***") : ValueText(p.value));
-    engine::Log::Info("[Analytics] " + line);
+    // Every event, for chasing a fault; analytics.localLog keeps them in a file.
+    engine::Log::Trace("[Analytics] " + line);
     events.push_back(name);
     LocalReportLog::Append("analytics", name, parameters);
 }

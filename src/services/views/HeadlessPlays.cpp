@@ -33,6 +33,7 @@ bool ChainShown(GameState* root) {
 
 void AddPlay(ScriptedPlayerReport& run, const ScriptedPlayerReport& play, double playedEnd, double awayBefore) {
     run.taps += play.taps;
+    run.workerTaps += play.workerTaps;
     run.builds += play.builds;
     run.upgrades += play.upgrades;
     run.hires += play.hires;

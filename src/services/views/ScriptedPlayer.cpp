@@ -300,6 +300,7 @@ std::string ScriptedPlayerReport::ToJson() const {
     }
     out["bottleCaps"] = bottleCaps;
     out["taps"] = taps;
+    out["workerTaps"] = workerTaps;
     out["builds"] = builds;
     out["upgrades"] = upgrades;
     out["hires"] = hires;
@@ -442,6 +443,7 @@ engine::Task<bool> ScriptedPlayer::Tap(GenericButton* button) {
         const std::optional<engine::Vector2> after = ScreenCentre(wanted.get());
         if (!before || !after || (before->x == after->x && before->y == after->y)) co_return false;
     }
+    ++counts.taps;
     for (int32_t i = 0; i < SETTLE_FRAMES; ++i) co_await engine::NextFrame();
     co_return true;
 }
@@ -486,8 +488,10 @@ engine::Task<void> ScriptedPlayer::Look() {
     // A dialog left open (one the game opened by itself, one a refused tap left) covers the chain.
     co_await DismissDialogs();
     // First, before the cash goes to steps; a new land or a prestige replaces the chain on screen,
-    // so nothing of it is touched after.
-    if (!Still(chain) || co_await BuyLand()) co_return;
+    // so nothing of it is touched after: a tutorial that has just ended is noted before.
+    if (!Still(chain)) co_return;
+    NoteOnboarding(chain);
+    if (co_await BuyLand()) co_return;
     if (!Still(chain) || co_await Prestige(chain)) co_return;
     if (!Still(chain)) co_return;
     co_await TapWorkers(chain);
@@ -506,16 +510,22 @@ engine::Task<void> ScriptedPlayer::Look() {
     if (!Still(chain)) co_return;
 
     const int32_t floors = FloorsBuilt(chain);
-    if (floors > 0) Milestone("floors " + std::to_string(floors), now);
+    if (floors > 0) Milestone(Stage(chain) + ": floors " + std::to_string(floors), now);
     const int32_t caves = CavesBuilt(chain);
-    if (caves > 0) Milestone("caves " + std::to_string(caves), now);
+    if (caves > 0) Milestone(Stage(chain) + ": caves " + std::to_string(caves), now);
     NoteOnboarding(chain);
+}
+
+std::string ScriptedPlayer::Stage(const GenericProductionChain& chain) {
+    const int32_t level = chain.metrics && chain.metrics->prestigeLevel ? chain.metrics->prestigeLevel->Value() : 1;
+    const std::string land = EnumToString(chain.pcId.pcTheme);
+    return level > 1 ? land + " prestige " + std::to_string(level - 1) : land;
 }
 
 void ScriptedPlayer::NoteOnboarding(const StandardProductionChain& chain) {
     const StandardPCOnboarding* onboarding = chain.standardOnboarding;
     if (onboarding && onboarding->onboardingCompleted && onboarding->onboardingCompleted->Value())
-        Milestone("onboarding " + EnumToString(chain.pcId.pcTheme), now);
+        Milestone(Stage(chain) + ": onboarding", now);
 }
 
 engine::Task<void> ScriptedPlayer::FollowHand() {
@@ -617,7 +627,7 @@ engine::Task<bool> ScriptedPlayer::Prestige(StandardProductionChain& chain) {
         co_return false;
     }
     ++counts.prestiges;
-    Milestone("prestige " + std::to_string(level + 1), now);
+    Milestone(Stage(*after), now);
     co_return true;
 }
 
@@ -676,7 +686,7 @@ engine::Task<void> ScriptedPlayer::UpgradeBeach(StandardProductionChain& chain) 
     if (!Still(chain)) co_return;
     co_await CloseDialog(sellerDialog);
     if (Still(chain) && beach->GetBeachLevel() > level)
-        Milestone("beach level " + std::to_string(beach->GetBeachLevel()), now);
+        Milestone(Stage(chain) + ": beach level " + std::to_string(beach->GetBeachLevel()), now);
 }
 
 engine::Task<WorldModalHandler*> ScriptedPlayer::OpenMap() {
@@ -746,7 +756,7 @@ engine::Task<void> ScriptedPlayer::TapWorkers(StandardProductionChain& chain) {
         if (!Still(chain)) co_return;
         ProductiveEntityControl& entity = *part.entity;
         if (entity.entityModel->isAutomated || !entity.IsWorkerIdle() || !entity.IsWorkAvailable()) continue;
-        if (co_await Tap(part.worker)) ++counts.taps;
+        if (co_await Tap(part.worker)) ++counts.workerTaps;
     }
 }
 
@@ -907,7 +917,7 @@ engine::Task<bool> ScriptedPlayer::BuyCheapestStep(StandardProductionChain& chai
         if (!Still(chain) || tree->GetTreeHandler().GetStateOfNextTree() != TreeControl::TreeState::Growing) co_return false;
         ++counts.treesBought;
         Milestone("first bought tree", now);
-        Milestone("trees " + std::to_string(TreesGrown(chain) + 1), now);
+        Milestone(Stage(chain) + ": trees " + std::to_string(TreesGrown(chain) + 1), now);
         co_return true;
     }
     if (slotPrice && (!cheapest || !(upgradePrice < *slotPrice))) {

@@ -17,6 +17,7 @@ namespace game {
 class GameState;
 class GenericButton;
 class GenericFarm;
+class GenericProductionChain;
 class StandardFarmHandler;
 class StandardModal;
 class ProductiveEntityControl;
@@ -65,7 +66,9 @@ struct ScriptedPlayerReport {
     };
     std::vector<World> worlds;
     int64_t bottleCaps = 0;
+    // Every tap, and those of them on an idle worker.
     int32_t taps = 0;
+    int32_t workerTaps = 0;
     int32_t builds = 0;
     int32_t upgrades = 0;
     int32_t hires = 0;
@@ -198,8 +201,12 @@ private:
     // Whether it bought something.
     engine::Task<bool> BuyCheapestStep(StandardProductionChain& chain);
     engine::Task<void> UpgradeBeach(StandardProductionChain& chain);
-    // The milestone "onboarding <land>" once the chain's tutorial has completed.
+    // The milestone "<stage>: onboarding" once the chain's tutorial has completed.
     void NoteOnboarding(const StandardProductionChain& chain);
+    // What a milestone of the chain is named after: its land, and after a prestige the prestiges
+    // done ("GlimberryQuenchola", "GlimberryQuenchola prestige 1"); the prestige's own milestone is
+    // the same name. A prestige starts the chain anew, so its floors and tutorial count again.
+    static std::string Stage(const GenericProductionChain& chain);
     // Opens the world map by the bottom bar's world button; its presenter, null without a map.
     engine::Task<WorldModalHandler*> OpenMap();
     // Buys the cheapest land of the world on sale through the world map once the cash covers it;

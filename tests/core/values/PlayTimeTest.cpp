@@ -248,5 +248,17 @@ TEST_F(PlayTimeTest, SavesAndResumesReachAnalyticsOnlyOnceItIsSwitchedOn) {
     EXPECT_TRUE(Store().Item("general.dateTimeOnClose").Get().is_number_float());
 }
 
+// Quitting saves, and the store saves once more as it is destroyed: one quit is one report.
+TEST_F(PlayTimeTest, AQuitReachesAnalyticsOnce) {
+    auto service = std::make_shared<FakeAnalyticsService>();
+    Analytics::SetCurrent(service);
+    TotalPlaytime playtime("general");
+    StatisticsTracking::Instance()->SetFirebaseEnabled(true);
+    Advance(5);
+    Quit();
+    EXPECT_EQ(std::count(service->events.begin(), service->events.end(), "OnQuitGame"), 1)
+        << ::testing::PrintToString(service->events);
+}
+
 }  // namespace
 }  // namespace game

@@ -74,8 +74,8 @@ TEST_F(HeadlessPlaysTest, ThreePlaysWithTheGameClosedKeepWhatWasReachedAndReport
         EXPECT_EQ(report.plays[i].lands[0].chain, "GlimberryQuenchola");
     }
     // Every first once, on the whole run's clocks; the restarted player meets the built floor again.
-    ASSERT_TRUE(report.TimeOf("floors 1"));
-    EXPECT_LT(*report.TimeOf("floors 1"), 180);
+    ASSERT_TRUE(report.TimeOf("GlimberryQuenchola: floors 1"));
+    EXPECT_LT(*report.TimeOf("GlimberryQuenchola: floors 1"), 180);
     for (const ScriptedPlayerReport::Milestone& m : report.milestones) {
         SCOPED_TRACE(m.name);
         int32_t same = 0;

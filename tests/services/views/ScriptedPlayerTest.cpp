@@ -136,7 +136,7 @@ TEST_F(ScriptedPlayerTest, ANewGameTurnsHarvestsIntoCashThenMoreFloorsCavesAndUp
 
     PlayFor(player, 60);
     ScriptedPlayerReport early = player.Report();
-    ASSERT_TRUE(early.TimeOf("floors 1")) << "the first moves build the first floor";
+    ASSERT_TRUE(early.TimeOf("GlimberryQuenchola: floors 1")) << "the first moves build the first floor";
 
     PlayFor(player, 20 * 60);
     const ScriptedPlayerReport report = player.Report();
@@ -144,7 +144,7 @@ TEST_F(ScriptedPlayerTest, ANewGameTurnsHarvestsIntoCashThenMoreFloorsCavesAndUp
     ASSERT_FALSE(report.worlds[0].chains.empty());
     EXPECT_GE(report.worlds[0].chains[0].floorsBuilt, 2) << report.ToJson();
     EXPECT_GT(report.upgrades, 0) << report.ToJson();
-    EXPECT_TRUE(report.TimeOf("floors 2")) << report.ToJson();
+    EXPECT_TRUE(report.TimeOf("GlimberryQuenchola: floors 2")) << report.ToJson();
     EXPECT_GE(report.worlds[0].chains[0].cavesBuilt, 1) << "the caves come in when the water runs low";
     EXPECT_GT(report.hires, 0) << "the second floor gets its supervisor";
     StandardFarmHandler* next = chain->farmHandler->GetFarm(report.worlds[0].chains[0].floorsBuilt);
@@ -198,7 +198,8 @@ TEST_F(ScriptedPlayerTest, PrestigesOnceTheCashMeetsThePriceAndTheNewLevelSurviv
     Cash().SetValue(price);
     LookOnce(player);
     EXPECT_EQ(player.Report().prestiges, 1);
-    EXPECT_TRUE(player.Report().TimeOf("prestige 2"));
+    // The first prestige is named the first, after its land.
+    EXPECT_TRUE(player.Report().TimeOf("GlimberryQuenchola prestige 1")) << player.Report().ToJson();
     EXPECT_FALSE(ModalHandler::Instance()->IsRegistered(PrestigeModalHandler::Instance()->GetModal())) << "the dialog closed";
     EXPECT_FALSE(ModalHandler::Instance()->IsRegistered(root->worldsHandler->GetWorldModalHandler()->GetModal()))
         << "the map it was opened from closed";
@@ -211,6 +212,8 @@ TEST_F(ScriptedPlayerTest, PrestigesOnceTheCashMeetsThePriceAndTheNewLevelSurviv
     // The player goes on with the new chain from its first moves.
     PlayFor(player, 60);
     EXPECT_GE(player.Report().worlds[0].chains[0].floorsBuilt, 1);
+    // The chain's milestones count again after the prestige, under its own name.
+    EXPECT_TRUE(player.Report().TimeOf("GlimberryQuenchola prestige 1: floors 1")) << player.Report().ToJson();
 
     Restart();
     EXPECT_EQ(root->worldsHandler->GetPc(pcId)->metrics->prestigeLevel->Value(), 2);
@@ -331,7 +334,7 @@ TEST_F(ScriptedPlayerTest, TheSellerComesOutTheBeachRisesWithBottleCapsAndReward
     // 50 for level 2; the 100 of level 3 is not covered by the 70 left.
     EXPECT_EQ(beach.GetBeachLevel(), 2);
     EXPECT_EQ(root->SuperCashCounter->Value(), 70);
-    EXPECT_TRUE(player.Report().TimeOf("beach level 2"));
+    EXPECT_TRUE(player.Report().TimeOf("GlimberryQuenchola: beach level 2"));
     EXPECT_FALSE(ModalHandler::Instance()->IsAnyModalActive()) << "both dialogs closed";
     PlayFor(player, 5);
     EXPECT_EQ(beach.GetBeachLevel(), 2);
