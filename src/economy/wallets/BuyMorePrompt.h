@@ -34,6 +34,16 @@ public:
     std::string ToString() const override { return "BuyItemHandler"; }
 };
 
-using BuyMorePrompts = ServiceSlot<BuyMorePrompt, NoBuyMorePrompt>;
+// The game's: the store catalogue's flags and its BuyItemHandler (nothing before the catalogue exists).
+class GameBuyMorePrompt : public BuyMorePrompt {
+public:
+    bool BuyBottleCapsPossible() const override;
+    bool BuyChipsPossible() const override;
+    void ShowModalBottleCaps(int64_t requiredBottleCaps) override;
+    void ShowModalChips(int64_t requiredChips) override;
+    std::string ToString() const override { return "BuyItemHandler"; }
+};
+
+using BuyMorePrompts = ServiceSlot<BuyMorePrompt, GameBuyMorePrompt>;
 
 }  // namespace game
