@@ -21,6 +21,8 @@ class VipItemControl;
 // entitlement package, or the pack a product message names. One control per pack kind is bound to the
 // prompt's two cards; the shown pack changes by giving the control another copy. The prompt's dialog
 // (a view) shows what is published here and calls back for its buttons.
+// Still lacks: that dialog (BuyItemModal) in the window, and the highlight animation of the card's
+// button; until then the prompt's state is only published.
 class BuyItemHandler {
 public:
     using ProductCategory = IAPManager::ProductCategory;

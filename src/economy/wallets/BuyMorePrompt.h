@@ -10,8 +10,6 @@ namespace game {
 
 // What the bottle-cap and chip wallets need of the store when a spend falls short: whether packs can
 // be bought at all, and the buy-more prompt for the missing currency.
-// Still lacks: the real prompt (BuyItemHandler) and IAPManager's buyBottleCapsPossible and
-// buyChipsPossible behind this; until then nothing can be bought and no prompt opens.
 class BuyMorePrompt {
 public:
     virtual ~BuyMorePrompt() = default;
