@@ -35,6 +35,12 @@ void VipItemControl::SetItemCard(ItemCard* card) {
     InitializeItemCard();
 }
 
+void VipItemControl::SetVipItemModel(VipItemModel& model) {
+    itemModel = &model;
+    genericItemModel = &model;
+    InitializeItemCard();
+}
+
 bool VipItemControl::FeaturesOf(V package, std::vector<std::string>& features, ItemCardTypes::BackgroundColors& background) {
     using B = ItemCardTypes::BackgroundColors;
     switch (package) {

@@ -21,6 +21,8 @@ public:
     // A premium card.
     ItemCard* createItemCardInstance() override;
     void SetItemCard(ItemCard* card);
+    // Shows another package on the same card.
+    void SetVipItemModel(VipItemModel& model);
     void InitializeItemCard() override;
     // Fills the card again, then binds the main and the info button.
     void HandleItemCardSubscriptions(engine::rx::Observable<bool> onCancel) override;

@@ -10,8 +10,6 @@ namespace game {
 
 // What the bottle-cap and chip wallets need of the store when a spend falls short: whether packs can
 // be bought at all, and the buy-more prompt for the missing currency.
-// Still lacks: the real prompt (BuyItemHandler) and IAPManager's buyBottleCapsPossible and
-// buyChipsPossible behind this; until then nothing can be bought and no prompt opens.
 class BuyMorePrompt {
 public:
     virtual ~BuyMorePrompt() = default;
@@ -34,6 +32,16 @@ public:
     std::string ToString() const override { return "BuyItemHandler"; }
 };
 
-using BuyMorePrompts = ServiceSlot<BuyMorePrompt, NoBuyMorePrompt>;
+// The game's: the store catalogue's flags and its BuyItemHandler (nothing before the catalogue exists).
+class GameBuyMorePrompt : public BuyMorePrompt {
+public:
+    bool BuyBottleCapsPossible() const override;
+    bool BuyChipsPossible() const override;
+    void ShowModalBottleCaps(int64_t requiredBottleCaps) override;
+    void ShowModalChips(int64_t requiredChips) override;
+    std::string ToString() const override { return "BuyItemHandler"; }
+};
+
+using BuyMorePrompts = ServiceSlot<BuyMorePrompt, GameBuyMorePrompt>;
 
 }  // namespace game

@@ -2,14 +2,18 @@
 
 #include "liveops/remoteconfig/RemoteConfigService.h"
 
+#ifndef QUENCHOLA_APPLICATION_IDENTIFIER
+#define QUENCHOLA_APPLICATION_IDENTIFIER "com.quenchola.idletycoon"
+#endif
+
 namespace game {
 
 // The built-in remote-configuration values, the one table of them: what the game uses until (and
 // unless) a fetch brings others. Each key's value is the text the service holds; the switches take
 // the values the feature toggles hold when the table is built.
 struct RemoteConfigDefaults {
-    // Every store product id is this, ".", and the product's name.
-    static constexpr const char* APPLICATION_IDENTIFIER = "com.quenchola.idletycoon";
+    // Every store product id is this, ".", and the product's name; a build setting.
+    static constexpr const char* APPLICATION_IDENTIFIER = QUENCHOLA_APPLICATION_IDENTIFIER;
 
     static RemoteConfigService::Values Build();
 

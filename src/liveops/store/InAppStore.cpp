@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include <algorithm>
+
 #include "engine/MainLoop.h"
+#include "engine/Settings.h"
 
 namespace game {
 namespace {
@@ -15,14 +18,53 @@ void Answer(InAppStore::PurchaseCompletion completion, InAppStore::PurchaseResul
     }
 }
 
-}  // namespace
-
-void OfflineInAppStore::Purchase(const std::string& productId, PurchaseCompletion completion) {
-    Answer(std::move(completion), {PurchaseOutcome::Unavailable, productId, ""});
+void Post(std::function<void()> call) {
+    if (!call) return;
+    if (engine::MainLoop* loop = engine::MainLoop::CurrentOrNull()) loop->Post(std::move(call));
 }
 
-void FakeInAppStore::AddProduct(const std::string& productId, const std::string& priceText, bool available) {
-    products[productId] = Product{productId, priceText, available};
+}  // namespace
+
+void InAppStore::Initialize(const std::vector<std::string>&, std::function<void()> onReady) {
+    if (IsReady()) Post(std::move(onReady));
+}
+
+OfflineInAppStore::OfflineInAppStore() : simulate(engine::Settings::Current().Get(SIMULATE_SETTING) == "true") {}
+
+void OfflineInAppStore::Initialize(const std::vector<std::string>& productIds, std::function<void()> onReady) {
+    if (!simulate || started) return;
+    started = true;
+    known = productIds;
+    Post(std::move(onReady));
+}
+
+std::optional<InAppStore::Product> OfflineInAppStore::GetProduct(const std::string& productId) const {
+    if (!IsReady() || std::find(known.begin(), known.end(), productId) == known.end()) return std::nullopt;
+    return Product{productId, SIMULATED_PRICE, true, 0.0, "USD", productId};
+}
+
+void OfflineInAppStore::Purchase(const std::string& productId, PurchaseCompletion completion) {
+    if (!GetProduct(productId)) {
+        Answer(std::move(completion), {PurchaseOutcome::Unavailable, productId, ""});
+        return;
+    }
+    Answer(std::move(completion), {PurchaseOutcome::Purchased, productId, "simulated-" + std::to_string(++transactions)});
+}
+
+void FakeInAppStore::AddProduct(const std::string& productId, const std::string& priceText, bool available,
+                                double price, const std::string& currency, const std::string& title) {
+    products[productId] = Product{productId, priceText, available, price, currency, title};
+}
+
+void FakeInAppStore::Initialize(const std::vector<std::string>& productIds, std::function<void()> ready) {
+    initializedWith = productIds;
+    onReady = std::move(ready);
+    if (this->ready) MakeReady();
+}
+
+void FakeInAppStore::MakeReady() {
+    ready = true;
+    Post(std::exchange(onReady, nullptr));
 }
 
 std::optional<InAppStore::Product> FakeInAppStore::GetProduct(const std::string& productId) const {

@@ -24,6 +24,10 @@ public:
         std::string localizedPriceString;
         // Whether the store sells it now.
         bool availableToPurchase = false;
+        // The store's metadata, for analytics: the price as a number, its ISO currency code, the title.
+        double localizedPrice = 0;
+        std::string isoCurrencyCode{};
+        std::string localizedTitle{};
         bool operator==(const Product&) const = default;
     };
 
@@ -48,6 +52,9 @@ public:
 
     virtual ~InAppStore() = default;
 
+    // Starts the store with the catalogue's products; onReady runs once, later, on the main thread,
+    // when the store is ready (never for a store that never gets ready). Here: at once if it is.
+    virtual void Initialize(const std::vector<std::string>& productIds, std::function<void()> onReady);
     // Products can be looked up and bought.
     virtual bool IsReady() const = 0;
     // None for an id the store does not know (or before it is ready).
@@ -58,11 +65,24 @@ public:
 };
 
 // Without a platform store: not ready, knows no product, and every purchase ends Unavailable.
+// With the setting "store.simulate" = "true" it sells the products it was started with at a stand-in
+// price, and completes every purchase at once (posted), for trying the store out.
 class OfflineInAppStore : public InAppStore {
 public:
-    bool IsReady() const override { return false; }
-    std::optional<Product> GetProduct(const std::string&) const override { return std::nullopt; }
+    static constexpr const char* SIMULATE_SETTING = "store.simulate";
+    static constexpr const char* SIMULATED_PRICE = "0.00";
+
+    OfflineInAppStore();
+    void Initialize(const std::vector<std::string>& productIds, std::function<void()> onReady) override;
+    bool IsReady() const override { return simulate && started; }
+    std::optional<Product> GetProduct(const std::string& productId) const override;
     void Purchase(const std::string& productId, PurchaseCompletion completion) override;
+
+private:
+    bool simulate = false;
+    bool started = false;
+    std::vector<std::string> known;
+    int transactions = 0;
 };
 
 // For tests: products as given; a purchase waits until the test completes it, so both the request
@@ -70,7 +90,13 @@ public:
 // a real store's answer).
 class FakeInAppStore : public InAppStore {
 public:
-    void AddProduct(const std::string& productId, const std::string& priceText, bool available = true);
+    void AddProduct(const std::string& productId, const std::string& priceText, bool available = true,
+                    double price = 0, const std::string& currency = "", const std::string& title = "");
+    // Ready from the start (ready = true) or once MakeReady runs; the readiness callback follows.
+    void Initialize(const std::vector<std::string>& productIds, std::function<void()> onReady) override;
+    void MakeReady();
+    // The product ids the store was started with; empty before.
+    const std::vector<std::string>& InitializedWith() const { return initializedWith; }
 
     bool IsReady() const override { return ready; }
     std::optional<Product> GetProduct(const std::string& productId) const override;
@@ -91,6 +117,8 @@ private:
         PurchaseCompletion completion;
     };
     std::map<std::string, Product> products;
+    std::vector<std::string> initializedWith;
+    std::function<void()> onReady;
     std::vector<std::string> requested;
     std::vector<Pending> pending;
     int transactions = 0;

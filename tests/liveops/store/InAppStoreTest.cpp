@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Runtime.h"
+#include "engine/Settings.h"
 #include "liveops/store/InAppStore.h"
 
 namespace game {
@@ -64,6 +65,36 @@ TEST_F(InAppStoreTest, TheFakeStoreCompletesEachPurchaseOnceAsTheTestSays) {
 
     store.ready = false;
     EXPECT_EQ(store.GetProduct("app.bottlecaps_250"), std::nullopt);
+}
+
+TEST_F(InAppStoreTest, TheSimulatedStoreSellsWhatItWasStartedWithAndCompletesAtOnce) {
+    engine::Settings::Current().values[OfflineInAppStore::SIMULATE_SETTING] = "true";
+    OfflineInAppStore store;
+    engine::Settings::Reset();
+    int ready = 0;
+    store.Initialize({"app.bottlecaps_250"}, [&] { ++ready; });
+    EXPECT_EQ(ready, 0) << "readiness is told later";
+    runtime.Loop().RunFrame();
+    EXPECT_EQ(ready, 1);
+    ASSERT_TRUE(store.GetProduct("app.bottlecaps_250"));
+    EXPECT_FALSE(store.GetProduct("app.bottlecaps_250")->localizedPriceString.empty());
+    EXPECT_EQ(store.GetProduct("app.other"), std::nullopt);
+    store.Purchase("app.bottlecaps_250", Record());
+    store.Purchase("app.other", Record());
+    runtime.Loop().RunFrame();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].outcome, Outcome::Purchased);
+    EXPECT_FALSE(results[0].transactionId.empty());
+    EXPECT_EQ(results[1].outcome, Outcome::Unavailable);
+}
+
+TEST_F(InAppStoreTest, WithoutTheSettingTheOfflineStoreNeverGetsReady) {
+    OfflineInAppStore store;
+    int ready = 0;
+    store.Initialize({"app.bottlecaps_250"}, [&] { ++ready; });
+    runtime.Loop().RunFrame();
+    EXPECT_EQ(ready, 0);
+    EXPECT_FALSE(store.IsReady());
 }
 
 }  // namespace
