@@ -40,6 +40,8 @@ class ListFromSavegame;
 // -> id, "" for none), ".availableSupervisors" (ids unassigned since their last assignment).
 // The screen's cards follow the cohort through the supervisor streams below (hired, assigned,
 // unassigned, sold); the hire dialog's candidates live under C + ".HireControl".
+// Still lacks: the drawn supervisor screen (ManagerModal and its controller) that opens on
+// ModalOpenRequests and shows the cards; until then a figure's tap hires directly.
 class SupervisorCohortControl : public PcLifetimeHook {
 public:
     using ProductiveType = ProductiveEntityModel::ProductiveType;
