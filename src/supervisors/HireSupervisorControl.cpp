@@ -41,6 +41,8 @@ engine::Task<void> HireSupervisorControl::LoadOrCreate(StringTypeFromSavegame& r
         co_await control->BringToLifeTimeState(Stage::IsLoaded, nullptr);
         if (control->supervisorModel && control->supervisorModel->id.Value().empty()) {
             engine::Log::Error("Hire candidate record missing under " + saved + ": a new one is rolled");
+            // What is left of the broken record goes with it.
+            control->Delete();
             control.reset();
         }
     }

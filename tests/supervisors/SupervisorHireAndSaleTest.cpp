@@ -381,6 +381,29 @@ TEST_F(SupervisorHireAndSaleTest, CandidatesAreSavedRolledByModeAndShuffledForFi
     EXPECT_EQ(LookOf(Hiring()->GetBottleCapsCandidate()), poorCaps);
 }
 
+TEST_F(SupervisorHireAndSaleTest, ACandidateWhoseRecordIsGoneIsRolledAgain) {
+    BuildFarm();
+    const std::string lostKey = Hiring()->boostManagerCashSavegameReference->Value();
+    const Look capsLook = LookOf(Hiring()->GetBottleCapsCandidate());
+    Quit();
+    cohort.reset();
+    floors.clear();
+    cash.reset();
+    caps.reset();
+    StartAgain(10);
+    Store().DeleteValue(lostKey + ".id");
+    StartRun();
+    BuildFarm();
+    SupervisorModel& fresh = *Hiring()->GetCashCandidate()->supervisorModel;
+    EXPECT_FALSE(fresh.id.Value().empty());
+    EXPECT_NE(fresh.baseKey, lostKey);
+    EXPECT_EQ(Hiring()->boostManagerCashSavegameReference->Value(), fresh.baseKey);
+    EXPECT_EQ(fresh.managerLevel.Value(), BoostManagerUpgradeManager::FirstCashCandidate(Area::Farm).second);
+    EXPECT_EQ(LookOf(Hiring()->GetBottleCapsCandidate()), capsLook);
+    Store().Save();
+    EXPECT_FALSE(Store().Item(lostKey + ".name").Exists()) << "the rest of the broken record is gone";
+}
+
 TEST_F(SupervisorHireAndSaleTest, AFreeHireRaisesItsEventAndPaysNothing) {
     BuildFarm();
     const std::string name = Hiring()->GetBottleCapsCandidate()->supervisorModel->name.Value();
