@@ -23,10 +23,18 @@ SupervisorItemControl::SupervisorItemControl(SupervisorItemModel& model, Supervi
       unassignText(TextTranslation::T("Unassign")),
       assignText(TextTranslation::T("Assign")),
       itemModel(model),
-      supervisorCohortControl(cohort) {}
+      supervisorCohortControl(cohort) {
+    if (!cohort) return;
+    cohort->SupervisorSold()
+        .Subscribe([this](const std::string& id) {
+            if (itemModel.supervisorModel && itemModel.supervisorModel->id.Value() == id) DestroyItem();
+        })
+        .AddTo(cohortSubscriptions);
+}
 
 // The bindings refer to the card and the record: they end first.
 SupervisorItemControl::~SupervisorItemControl() {
+    cohortSubscriptions.Clear();
     stateSubscriptions.Clear();
     recordSubscriptions.Clear();
 }
@@ -298,6 +306,7 @@ void SupervisorItemControl::DestroyItem() {
     stateSubscriptions.Clear();
     recordSubscriptions.Clear();
     card.reset();
+    itemModel.supervisorModel = nullptr;
 }
 
 }  // namespace game

@@ -48,7 +48,8 @@ public:
     // Supervisor cards are never daily rewards.
     void CollectAsDailyReward(bool) override {}
     std::string GetRewardValueString(bool) override { return ""; }
-    // The sold supervisor's card: every binding ends and the card goes.
+    // The sold supervisor's card: every binding ends and the card goes. A card goes by itself when
+    // the cohort sells its supervisor, before the record is taken down.
     void DestroyItem();
 
     // Null before OnLoaded and after DestroyItem.
@@ -79,6 +80,7 @@ private:
     engine::rx::Subject<bool> onItemStateChanged;
     engine::rx::Subscriptions recordSubscriptions;
     engine::rx::Subscriptions stateSubscriptions;
+    engine::rx::Subscriptions cohortSubscriptions;
     struct PendingHire {
         std::unique_ptr<HireCandidateAction> action;
         engine::Task<ActionResult> task;

@@ -461,6 +461,7 @@ TEST_F(SupervisorHireAndSaleTest, SalesPayByTheAnswerAndLeaveNothingSaved) {
             EXPECT_TRUE(supervisors->ads.empty());
         }
         EXPECT_EQ(cohort->GetSupervisor(id), nullptr);
+        EXPECT_EQ(card.Card(), nullptr) << "the sold supervisor's card goes with it";
         EXPECT_NEAR(Cash(), before + paid.ToDouble(), 1e-9);
         EXPECT_EQ(supervisors->banners, (std::vector<std::string>{"Manager sold for " + paid.ToString()}));
         EXPECT_FLOAT_EQ(supervisors->bannerSeconds, 1.5f);
