@@ -1,10 +1,12 @@
 #include "supervisors/SupervisorCohortControl.h"
 
 #include "supervisors/actions/HireSupervisorAction.h"
+#include "supervisors/actions/SellSupervisorAction.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "chain/EntityEnvironment.h"
 #include "chain/ProductiveEntityControl.h"
 #include "chain/StandardProductionChain.h"
 #include "core/savegame/CollectionFromSavegame.h"
@@ -17,6 +19,9 @@
 #include "entities/transport/StandardTransportHandler.h"
 #include "supervisors/SupervisorBoostControl.h"
 #include "supervisors/SupervisorControl.h"
+#include "supervisors/SupervisorEnvironment.h"
+#include "core/values/TextTranslation.h"
+#include "economy/wallets/MoneyCounter.h"
 #include "world/worlds/WorldHandler.h"
 
 namespace game {
@@ -29,6 +34,9 @@ SupervisorCohortControl::SupervisorCohortControl(const std::string& key, Product
 
 // The supervisors' ticks and bindings refer to their records: they go first.
 SupervisorCohortControl::~SupervisorCohortControl() {
+    self.reset();
+    pendingSales.clear();
+    hireSupervisorControl.reset();
     supervisorsDict.clear();
 }
 
@@ -39,7 +47,12 @@ void SupervisorCohortControl::AddEntity(int32_t number) {
 
 void SupervisorCohortControl::OpenSupervisorModal(ProductiveEntityControl* producingEntity) {
     relatedProducingEntity = producingEntity;
-    // Still lacks: opening the manager dialog on the entity's assigned supervisor ("" for none).
+    std::string assigned;
+    if (producingEntity && assignedSupervisors) {
+        auto entry = assignedSupervisors->Dictionary().find(producingEntity->GetEntityNumber());
+        if (entry != assignedSupervisors->Dictionary().end()) assigned = entry->second;
+    }
+    onOpenRequest.OnNext(assigned);
 }
 
 void SupervisorCohortControl::HireFromFigure(ProductiveEntityControl* producingEntity) {
@@ -106,8 +119,8 @@ engine::Task<void> SupervisorCohortControl::HireSupervisor(std::unique_ptr<Super
     if (hireMode == HireMode::WithCash && totalHiredSupervisorsWithCash) {
         totalHiredSupervisorsWithCash->SetValue(totalHiredSupervisorsWithCash->Value() + 1);
     }
-    // Still lacks: the manager dialog adding the supervisor's card, and the hire dialog rolling the
-    // next candidate of the mode.
+    onHired.OnNext(id);
+    if (hireSupervisorControl) hireSupervisorControl->GetNextManager(hireMode);
     if (relatedProducingEntity && assignedSupervisors) {
         auto& assigned = assignedSupervisors->Dictionary();
         auto entry = assigned.find(relatedProducingEntity->GetEntityNumber());
@@ -134,7 +147,7 @@ void SupervisorCohortControl::AssignSupervisor(const std::string& supervisorId) 
         boost->AssignSupervisor(control);
     }
     assigned[n] = supervisorId;
-    // Still lacks: the manager dialog showing the supervisor as assigned.
+    onAssigned.OnNext(supervisorId);
 }
 
 void SupervisorCohortControl::UnassignSupervisor(const std::string& supervisorId) {
@@ -149,7 +162,7 @@ void SupervisorCohortControl::UnassignSupervisor(const std::string& supervisorId
     }
     entry->second = "";
     availableSupervisors->AddUnique(supervisorId);
-    // Still lacks: the manager dialog showing the supervisor as available.
+    onUnassigned.OnNext(supervisorId);
 }
 
 void SupervisorCohortControl::ActivateBoost(int32_t entityNumber) {
@@ -225,6 +238,83 @@ std::unique_ptr<SupervisorControl> SupervisorCohortControl::RemoveSupervisor(
     return control;
 }
 
+SupervisorCohortControl::SalesObject::SalesObject(SupervisorCohortControl* cohort, std::string supervisorId)
+    : supervisorCohortControl(cohort ? cohort->self : nullptr), supervisorId(std::move(supervisorId)) {}
+
+void SupervisorCohortControl::SalesObject::OnAdWatched(bool wasSuccessful) {
+    std::shared_ptr<SupervisorCohortControl*> cohort = supervisorCohortControl.lock();
+    if (cohort && *cohort) (*cohort)->OnAdWatched(wasSuccessful, supervisorId);
+}
+
+void SupervisorCohortControl::SellSupervisor(const std::string& supervisorId) {
+    SupervisorControl* control = GetSupervisor(supervisorId);
+    if (!control || !control->supervisorModel) {
+        engine::Log::Warning("[SupervisorSale] no supervisor " + supervisorId + " to sell in " + baseKey);
+        return;
+    }
+    std::weak_ptr<SupervisorCohortControl*> cohort = self;
+    SupervisorEnvironments::Current().ConfirmSale(
+        control->supervisorModel->salesPrice.Value(), SUPERVISOR_AD_SALE_MULTIPLICATOR,
+        [cohort, supervisorId](bool withRewardedAd) {
+            if (auto alive = cohort.lock(); alive && *alive) (*alive)->ExecuteSale(withRewardedAd, supervisorId);
+        });
+}
+
+void SupervisorCohortControl::ExecuteSale(bool withRewardedAd, const std::string& supervisorId) {
+    SupervisorControl* control = GetSupervisor(supervisorId);
+    // Sold meanwhile (two answers to one question): the second one sells nothing.
+    if (!control || !control->supervisorModel) return;
+    SupervisorEnvironment& environment = SupervisorEnvironments::Current();
+    if (environment.HasPermanentVip()) {
+        FinishSale(supervisorId);
+    } else if (withRewardedAd) {
+        auto salesObject = std::make_shared<SalesObject>(this, supervisorId);
+        environment.WatchAd([salesObject](bool wasSuccessful) { salesObject->OnAdWatched(wasSuccessful); });
+    } else {
+        LargeNumber& price = control->supervisorModel->salesPrice;
+        price.SetValue(price.Value() / GigaNumber(SUPERVISOR_AD_SALE_MULTIPLICATOR));
+        FinishSale(supervisorId);
+    }
+}
+
+void SupervisorCohortControl::OnAdWatched(bool wasSuccessful, const std::string& supervisorId) {
+    SupervisorControl* control = GetSupervisor(supervisorId);
+    if (!control || !control->supervisorModel) return;
+    if (!wasSuccessful) {
+        LargeNumber& price = control->supervisorModel->salesPrice;
+        price.SetValue(price.Value() / GigaNumber(SUPERVISOR_AD_SALE_MULTIPLICATOR));
+    }
+    FinishSale(supervisorId);
+}
+
+void SupervisorCohortControl::FinishSale(const std::string& supervisorId) {
+    std::erase_if(pendingSales, [](const PendingSale& sale) { return sale.task.IsCompleted(); });
+    auto action = std::make_unique<SellSupervisorAction>(this, supervisorId);
+    if (!action->Query().Ok()) return;
+    SellSupervisorAction* running = action.get();
+    pendingSales.push_back({std::move(action), running->Execute()});
+}
+
+engine::Task<void> SupervisorCohortControl::CompleteSale(const std::string& supervisorId) {
+    SupervisorControl* held = GetSupervisor(supervisorId);
+    if (!held || !held->supervisorModel) co_return;
+    UnassignSupervisor(supervisorId);
+    const GigaNumber price = held->supervisorModel->salesPrice.Value();
+    if (MoneyCounter* cash = EntityEnvironments::Current().WorldCash(pcId)) {
+        cash->ObtainMoney(GameEvent::EventType::ObtainMoneyManagerSale, price, true);
+    } else {
+        engine::Log::Error("[SupervisorSale] no cash wallet for the chain: the sale of " + supervisorId + " pays nothing");
+    }
+    SupervisorEnvironments::Current().ShowInfoBanner(TextTranslation::T("Manager sold for") + " " + price.ToString(),
+                                                      1.5f);
+    // Out of every list, the available one included, so that nothing saved still names it.
+    std::unique_ptr<SupervisorControl> control = RemoveSupervisor(supervisorId);
+    onSold.OnNext(supervisorId);
+    control->SellSupervisor();
+    co_await control->BringToLifeTimeState(State::IsCreated, nullptr);
+    UpdateSalesPrices();
+}
+
 std::vector<std::string> SupervisorCohortControl::HeldIds() const {
     std::vector<std::string> ids;
     ids.reserve(supervisorsDict.size());
@@ -275,12 +365,17 @@ void SupervisorCohortControl::initializeAfterRelatedEntity() {
         SupervisorBoostControl* boost = entity ? entity->GetSupervisorBoostControl() : nullptr;
         if (boost) boost->AssignSupervisor(control);
     }
-    // Still lacks: a new manager-dialog control for the cohort, initialised with its supervisors.
 }
 
 engine::Task<void> SupervisorCohortControl::startRendering(WorldControl* control) {
     worldControl = control;
     initializeAfterRelatedEntity();
+    // Made once: the candidates in memory may hold rolls not saved yet.
+    if (!hireSupervisorControl) {
+        auto hire = std::make_unique<HireSupervisorControl>(*this);
+        co_await hire->Initialize();
+        hireSupervisorControl = std::move(hire);
+    }
     co_await EachSupervisor([control](SupervisorControl& s) { return s.StartRendering(control); });
 }
 

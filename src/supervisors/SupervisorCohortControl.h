@@ -10,6 +10,7 @@
 
 #include "chain/PcLifetimeHook.h"
 #include "economy/actions/Action.h"
+#include "engine/Rx.h"
 #include "engine/Task.h"
 #include "chain/ProductiveEntityModel.h"
 #include "supervisors/HireSupervisorControl.h"
@@ -19,6 +20,7 @@
 namespace game {
 
 class HireSupervisorAction;
+class SellSupervisorAction;
 
 class IntNumberFromSavegame;
 class ProductiveEntityControl;
@@ -36,10 +38,10 @@ class ListFromSavegame;
 // Saved under C = key + ".SupervisorCohortControl": C + ".totalHiredSupervisors" (number),
 // ".supervisorSavegameReferences" (id -> record key), ".assignedSupervisors" (entity number as text
 // -> id, "" for none), ".availableSupervisors" (ids unassigned since their last assignment).
-// Still lacks: the manager dialog's control of the cohort (built at every start of rendering, shown
-// the hires, assignments and unassignments), the hire dialog's control under C + ".HireControl"
-// that rolls the next candidate after a hire, and the sale (SellSupervisor, with its confirmation,
-// ad and payment).
+// The screen's cards follow the cohort through the supervisor streams below (hired, assigned,
+// unassigned, sold); the hire dialog's candidates live under C + ".HireControl".
+// Still lacks: the drawn supervisor screen (ManagerModal and its controller) that opens on
+// ModalOpenRequests and shows the cards; until then a figure's tap hires directly.
 class SupervisorCohortControl : public PcLifetimeHook {
 public:
     using ProductiveType = ProductiveEntityModel::ProductiveType;
@@ -50,6 +52,16 @@ public:
 
     static constexpr int32_t SUPERVISOR_AD_SALE_MULTIPLICATOR = 20;
 
+    // One rewarded-ad request of a sale. A result after the cohort has gone is dropped.
+    class SalesObject {
+    public:
+        SalesObject(SupervisorCohortControl* cohort, std::string supervisorId);
+        void OnAdWatched(bool wasSuccessful);
+
+        std::weak_ptr<SupervisorCohortControl*> supervisorCohortControl;
+        std::string supervisorId;
+    };
+
     SupervisorCohortControl(const std::string& key, ProductiveType relatedEntityType, const PcId& pcId);
     ~SupervisorCohortControl() override;
 
@@ -58,7 +70,8 @@ public:
 
     // The entity gets an empty assignment unless it has one.
     void AddEntity(int32_t number);
-    // Remembers the entity as the one the manager dialog was opened for.
+    // Remembers the entity as the one the manager dialog was opened for, and asks the screen to open
+    // on its assigned supervisor.
     void OpenSupervisorModal(ProductiveEntityControl* producingEntity);
     // A tap on the figure of an entity without a supervisor: until the hire dialog exists, the
     // area's next cash candidate is hired onto it at once, one hire at a time.
@@ -84,6 +97,31 @@ public:
     // available list and any assignment, whose entity lets it go. Returns its control, for the sale
     // to take it down; null when the cohort does not hold it.
     std::unique_ptr<SupervisorControl> RemoveSupervisor(const std::string& supervisorId);
+
+    // The sale: the confirmation is asked; nothing happens for a supervisor the cohort does not hold.
+    void SellSupervisor(const std::string& supervisorId);
+    // The confirmation's answer: permanent VIP sells at the full price; the ad button asks for an
+    // ad; the plain button sells at a twentieth.
+    void ExecuteSale(bool withRewardedAd, const std::string& supervisorId);
+    // A failed or aborted ad still sells, at a twentieth; a supervisor gone meanwhile is ignored.
+    void OnAdWatched(bool wasSuccessful, const std::string& supervisorId);
+    // Runs the sale action at the record's current sales price without waiting for it.
+    void FinishSale(const std::string& supervisorId);
+    // The sale's steps (the sale action's): unassign, pay, banner, out of every list, the record
+    // deleted, the control taken down, the others' prices refreshed.
+    engine::Task<void> CompleteSale(const std::string& supervisorId);
+    // The hire dialog's candidates, made when the cohort first renders; null before.
+    HireSupervisorControl* GetHireSupervisorControl() const { return hireSupervisorControl.get(); }
+    // Remembers the entity as OpenSupervisorModal does, without asking the screen to open.
+    void SetRelatedEntity(ProductiveEntityControl* producingEntity) { relatedProducingEntity = producingEntity; }
+
+    // What the screen follows, by supervisor id.
+    engine::rx::Observable<std::string> SupervisorHired() const { return onHired.AsObservable(); }
+    engine::rx::Observable<std::string> SupervisorAssigned() const { return onAssigned.AsObservable(); }
+    engine::rx::Observable<std::string> SupervisorUnassigned() const { return onUnassigned.AsObservable(); }
+    engine::rx::Observable<std::string> SupervisorSold() const { return onSold.AsObservable(); }
+    // The entity the screen is to open for, with its assigned supervisor ("" for none).
+    engine::rx::Observable<std::string> ModalOpenRequests() const { return onOpenRequest.AsObservable(); }
 
     // The cohort of the area in the chain; null when the chain or its area's part does not exist.
     static SupervisorCohortControl* Of(const PcId& pcId, SupervisorModel::ApplicationField area);
@@ -125,6 +163,16 @@ private:
     // The hire a tap started; the action lives until its task ends.
     std::unique_ptr<HireSupervisorAction> hireAction;
     std::optional<engine::Task<ActionResult>> pendingHire;
+    std::unique_ptr<HireSupervisorControl> hireSupervisorControl;
+    // Sales started and not yet done; each action lives until its task ends.
+    struct PendingSale {
+        std::unique_ptr<SellSupervisorAction> action;
+        engine::Task<ActionResult> task;
+    };
+    std::vector<PendingSale> pendingSales;
+    // Lets an ad result arriving after the cohort's end find nothing.
+    std::shared_ptr<SupervisorCohortControl*> self = std::make_shared<SupervisorCohortControl*>(this);
+    engine::rx::Subject<std::string> onHired, onAssigned, onUnassigned, onSold, onOpenRequest;
 };
 
 }  // namespace game

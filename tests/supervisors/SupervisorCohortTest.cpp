@@ -257,7 +257,11 @@ TEST_F(SupervisorCohortTest, HireAssignReassignUnassignAndBoostWithTheirEventsAn
     cohort->ActivateBoost(1);  // nobody there
     EXPECT_EQ(Supervisor(bob).GetManagerState(), ManagerState::Cooldown);
 
-    const Json saved = Saved();
+    Json saved = Saved();
+    // The hire dialog's two candidates are saved with the cohort, under their own key.
+    ASSERT_TRUE(saved.contains("HireControl"));
+    EXPECT_EQ(saved["HireControl"].size(), 4u) << "two references and the two candidates' records";
+    saved.erase("HireControl");
     EXPECT_EQ(saved, (Json{{"totalHiredSupervisors", 2.0},
                            {"supervisorSavegameReferences",
                             {{ann, Supervisor(ann).supervisorModel->baseKey},

@@ -24,7 +24,7 @@ engine::Task<ActionResult> HireSupervisorAction::Execute() {
     const ActionResult result = Query();
     if (!result.Ok()) co_return result;
     using HireMode = HireSupervisorControl::HireMode;
-    cohort->OpenSupervisorModal(entity);
+    cohort->SetRelatedEntity(entity);
     auto candidate = std::make_unique<SupervisorModel>(SupervisorModel::HIRED_KEY, 0, true, "",
                                                        SupervisorModel::Gender::Male, area,
                                                        SupervisorModel::FunctionSet{}, pcId);

@@ -10,6 +10,7 @@
 #include "economy/shop/VIPManager.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Text.h"
+#include "supervisors/SupervisorEnvironment.h"
 #include "ui/views/dialogs/ConfirmationDialogueManager.h"
 #include "ui/views/dialogs/ConfirmationDialogueModal.h"
 #include "ui/views/dialogs/ModalCollection.h"
@@ -115,6 +116,18 @@ TEST_F(ConfirmationDialogueTest, ASaleShowsItsPricesAndAnswersOnceAfterClosing) 
     EXPECT_EQ(resets, 0);
     EXPECT_EQ(answers.back(), "no");
     EXPECT_FALSE(Registered());
+}
+
+TEST_F(ConfirmationDialogueTest, ASupervisorSaleQuestionOpensTheSaleDialogAndCarriesItsAnswer) {
+    std::vector<bool> answers;
+    GameSupervisorEnvironment().ConfirmSale(GigaNumber(2000.0), 20, [&](bool withAd) { answers.push_back(withAd); });
+    EXPECT_TRUE(Registered());
+    EXPECT_EQ(ConfirmText(), "Sell for 2k");
+    EXPECT_EQ(DismissText(), "Sell for 100");
+    Dismiss()->button->Click();
+    GameSupervisorEnvironment().ConfirmSale(GigaNumber(2000.0), 20, [&](bool withAd) { answers.push_back(withAd); });
+    Confirm()->button->Click();
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/views/dialogs/ConfirmationDialogueManager.h"
 
+#include "supervisors/SupervisorEnvironment.h"
+
 #include "ads/AdManager.h"
 #include "core/state/GameState.h"
 #include "core/state/ServiceCalls.h"
@@ -72,6 +74,18 @@ void ConfirmationDialogueManager::OnLoaded() {
         return;
     }
     confirmationDialogueModal = dynamic_cast<ConfirmationDialogueModal*>(dialogTemplate->NewInstance());
+    // The supervisor sale asks its question through the supervisors' environment.
+    saleQuestions.Clear();
+    saleQuestions.Add(GameSupervisorEnvironment::SaleQuestions().Subscribe(
+        [this](const SupervisorEnvironment::SaleQuestion& question) {
+            auto answer = question.answer;
+            RequestUserConfirmation(
+                ConfirmationContext::SellManager,
+                [answer](bool confirmed, const std::any&) {
+                    if (answer) answer(confirmed);
+                },
+                {}, Kwargs{{"salesPrice", question.salesPrice}, {"multiplicator", GigaNumber(question.multiplicator)}});
+        }));
 }
 
 void ConfirmationDialogueManager::RequestUserConfirmation(ConfirmationContext context,

@@ -52,6 +52,7 @@ private:
     ResponseEventWithObject confirmationListenerWithObject;
     std::any relatedObject;
     engine::rx::Subscriptions requestSubscriptions;
+    engine::rx::Subscriptions saleQuestions;
 };
 
 template <>
