@@ -12,6 +12,7 @@
 #include "engine/Http.h"
 #include "liveops/messaging/FCMHandler.h"
 #include "liveops/remoteconfig/RemoteConfigService.h"
+#include "liveops/store/InAppStore.h"
 #include "services/analytics/LocalReportLog.h"
 #include "services/attribution/TenjinHandler.h"
 #include "services/player/DeepLinkHandler.h"
@@ -59,6 +60,8 @@ const std::vector<KnownSetting>& KnownSettings() {
             {engine::Network::REACHABILITY_SETTING, "ViaLocalArea", "NotReachable, ViaCarrier or ViaLocalArea: the network the device reports"},
             {game::LocalRemoteConfigService::OVERRIDE_FILE_SETTING, game::LocalRemoteConfigService::DEFAULT_OVERRIDE_FILE,
              "the file in the data folder whose values override the remote configuration"},
+            {game::OfflineInAppStore::SIMULATE_SETTING, "false",
+             "true: the offline store sells every product at a stand-in price of 0.00, for trying the store out"},
             {game::PersistentSavegame::SUPPORT_HOSTS_SETTING, "", "the hosts a support transfer may load a savegame from, separated by commas"},
         };
         std::sort(all.begin(), all.end(), [](const KnownSetting& a, const KnownSetting& b) { return std::string(a.key) < b.key; });
