@@ -95,6 +95,13 @@ void Transform::SetPosition(const Vector3& world) {
 
 Transform& Component::transform() const { return owner->transform(); }
 
+void Component::SetFrameHooksIdle(bool idle) {
+    const uint8_t hooks = idle ? 0 : classFrameHooks;
+    if (hooks == frameHooks) return;
+    frameHooks = hooks;
+    GameObject::FrameListsChanged();
+}
+
 void Component::SetEnabled(bool value) {
     if (enabledFlag == value) return;
     enabledFlag = value;

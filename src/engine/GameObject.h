@@ -135,6 +135,10 @@ public:
     }
 
 protected:
+    // A component whose Update and LateUpdate have nothing to do in its present state leaves the
+    // frame loop until it is busy again (its Start still runs first when it comes back).
+    void SetFrameHooksIdle(bool idle);
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -184,6 +188,8 @@ private:
     GameObject* owner = nullptr;
     const void* typeKey = nullptr;
     uint8_t frameHooks = START_HOOK | UPDATE_HOOK | LATE_UPDATE_HOOK;
+    // The hooks its class overrides; frameHooks is these or none while idle.
+    uint8_t classFrameHooks = START_HOOK | UPDATE_HOOK | LATE_UPDATE_HOOK;
     bool enabledFlag = true;
     bool visibilityListener = false;
     bool awoken = false;
@@ -244,7 +250,7 @@ public:
         auto c = std::make_shared<T>(std::forward<A>(args)...);
         T* raw = c.get();
         c->typeKey = &Component::typeKeyOf<T>;
-        c->frameHooks = Component::FrameHooksOf<T>();
+        c->frameHooks = c->classFrameHooks = Component::FrameHooksOf<T>();
         c->visibilityListener = std::is_base_of_v<VisibilityListener, T>;
         Attach(std::move(c));
         return raw;

@@ -79,6 +79,8 @@ float Canvas::scaleFactor() const {
 
 void Canvas::SetRenderMode(RenderMode value) {
     mode = value;
+    // A world-space canvas is placed by its object: nothing to check each frame.
+    SetFrameHooksIdle(mode == RenderMode::WorldSpace);
     Refresh();
 }
 
