@@ -5,7 +5,8 @@ One palette and one style for everything: flat shapes with a dark plum outline, 
 top and a shade underneath. Frames (buttons, panels, cards, bars) carry data-slice, the border in
 pixels that keeps its size when the front end stretches them.
 
-    python3 assets/art/generate_art.py      # rewrites every picture, removes none by hand
+    python3 assets/art/generate_art.py              # rewrites the pictures beside this script
+    python3 assets/art/generate_art.py --out DIR    # writes them into DIR instead
 """
 
 import math
@@ -955,11 +956,17 @@ def catalogue():
     return A
 
 
-def main():
+def main(argv):
+    out = HERE
+    if len(argv) == 2 and argv[0] == "--out":
+        out = os.path.abspath(argv[1])
+    elif argv:
+        print("usage: generate_art.py [--out DIR]", file=sys.stderr)
+        return 2
     pictures = catalogue()
     written = 0
     for name, text in sorted(pictures.items()):
-        target = os.path.join(HERE, name + ".svg")
+        target = os.path.join(out, name + ".svg")
         os.makedirs(os.path.dirname(target), exist_ok=True)
         old = None
         if os.path.exists(target):
@@ -970,8 +977,8 @@ def main():
                 fh.write(text)
             written += 1
     # Pictures no longer drawn go, so the folder holds exactly the catalogue.
-    wanted = {os.path.join(HERE, n + ".svg") for n in pictures}
-    for root, _, files in os.walk(HERE):
+    wanted = {os.path.join(out, n + ".svg") for n in pictures}
+    for root, _, files in os.walk(out):
         for name in files:
             full = os.path.join(root, name)
             if name.endswith(".svg") and full not in wanted:
@@ -981,4 +988,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

@@ -103,6 +103,7 @@ struct Walk {
             if (image->sprite) {
                 item.kind = DrawItem::Kind::Sprite;
                 item.label = image->sprite->name;
+                item.spritePath = image->sprite->resourcePath;
             }
             if (image->type == engine::Image::Type::Filled) item.fill = image->fillAmount();
         }
@@ -126,6 +127,7 @@ void CollectSprites(engine::GameObject& object, const engine::Camera& camera, st
         if (item.rect.width <= 0 || item.rect.height <= 0) continue;
         item.color = r->color;
         item.label = r->sprite ? r->sprite->name : object.name();
+        if (r->sprite) item.spritePath = r->sprite->resourcePath;
         item.source = SourceOf(object);
         out.push_back({std::move(item), 0, r->sortingOrder, depth++});
     }
@@ -186,6 +188,8 @@ uint64_t Fingerprint(const std::vector<DrawItem>& items) {
         int flags = (item.clipped ? 1 : 0) + 2 * (item.alignment + 1);
         mix(&flags, sizeof flags);
         mix(item.label.data(), item.label.size());
+        mix("", 1);
+        mix(item.spritePath.data(), item.spritePath.size());
         mix("", 1);
     }
     return h;

@@ -26,6 +26,8 @@ struct DrawItem {
     engine::Rect clip;
     // Sprite: its name; text: the visible text.
     std::string label;
+    // Sprite: its resource path, which names its picture (empty for a renderer without a sprite).
+    std::string spritePath;
     // Text: the font size in pixels, the alignment (-1 left, 0 centre, 1 right).
     float fontPixels = 0;
     int alignment = -1;

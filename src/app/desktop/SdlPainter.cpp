@@ -73,7 +73,8 @@ engine::Vector2 TtfTextMeasurer::Measure(std::string_view text, float fontSize, 
     return {static_cast<float>(widest) * scale, static_cast<float>(lines * TTF_FontLineSkip(font)) * scale};
 }
 
-SdlPainter::SdlPainter(SDL_Renderer* r, std::shared_ptr<FontCache> f) : renderer(r), fonts(std::move(f)) {
+SdlPainter::SdlPainter(SDL_Renderer* r, std::shared_ptr<FontCache> f, std::shared_ptr<ArtLibrary> a)
+    : renderer(r), fonts(std::move(f)), art(std::move(a)) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -87,6 +88,7 @@ void SdlPainter::Paint(const std::vector<DrawItem>& items, int screenHeight) {
     SDL_SetRenderDrawColor(renderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
     SDL_RenderClear(renderer);
     const float h = static_cast<float>(screenHeight);
+    unitPixels = std::max(0.1f, h / REFERENCE_HEIGHT);
     for (const DrawItem& item : items) {
         if (item.clipped) {
             SDL_Rect clip{static_cast<int>(std::floor(item.clip.xMin())), static_cast<int>(std::floor(h - item.clip.yMax())),
@@ -113,6 +115,7 @@ void SdlPainter::Paint(const std::vector<DrawItem>& items, int screenHeight) {
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     DropUnusedTexts();
+    if (art) art->EndFrame();
 }
 
 void SdlPainter::Fill(const DrawItem& item, SDL_FRect rect, SDL_Color color) {
@@ -122,8 +125,67 @@ void SdlPainter::Fill(const DrawItem& item, SDL_FRect rect, SDL_Color color) {
     SDL_RenderFillRectF(renderer, &rect);
 }
 
+bool SdlPainter::Picture(const DrawItem& item, SDL_FRect rect) {
+    const ArtPicture* picture = art->Find(item.spritePath);
+    if (!picture) return false;
+    // A filled image shows its left part: the picture is cut, not squeezed.
+    const float fill = std::clamp(item.fill, 0.0f, 1.0f);
+    if (fill <= 0) return true;
+    SDL_Rect previous;
+    const bool wasClipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    if (wasClipped) SDL_RenderGetClipRect(renderer, &previous);
+    if (fill < 1) {
+        SDL_Rect part{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
+                      static_cast<int>(std::ceil(rect.w * fill)), static_cast<int>(std::ceil(rect.h)) + 1};
+        if (wasClipped && !SDL_IntersectRect(&part, &previous, &part)) return true;
+        SDL_RenderSetClipRect(renderer, &part);
+    }
+    const SDL_Color tint = ToSdl(item.color);
+    SDL_Texture* texture = nullptr;
+    if (picture->slice > 0) {
+        // The border keeps its screen size; a rectangle too small for two borders shrinks them.
+        const float border = std::min({picture->slice * unitPixels, rect.w / 2, rect.h / 2});
+        const float scale = border / picture->slice;
+        texture = art->Texture(renderer, item.spritePath, static_cast<int>(std::ceil(picture->width * scale)),
+                               static_cast<int>(std::ceil(picture->height * scale)));
+        if (texture) {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+            const float bx = picture->slice * static_cast<float>(tw) / picture->width;
+            const float by = picture->slice * static_cast<float>(th) / picture->height;
+            const float sx[4] = {0, bx, static_cast<float>(tw) - bx, static_cast<float>(tw)};
+            const float sy[4] = {0, by, static_cast<float>(th) - by, static_cast<float>(th)};
+            const float dx[4] = {rect.x, rect.x + border, rect.x + rect.w - border, rect.x + rect.w};
+            const float dy[4] = {rect.y, rect.y + border, rect.y + rect.h - border, rect.y + rect.h};
+            SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(texture, tint.a);
+            for (int row = 0; row < 3; ++row) {
+                for (int col = 0; col < 3; ++col) {
+                    SDL_Rect src{static_cast<int>(std::lround(sx[col])), static_cast<int>(std::lround(sy[row])),
+                                 static_cast<int>(std::lround(sx[col + 1] - sx[col])),
+                                 static_cast<int>(std::lround(sy[row + 1] - sy[row]))};
+                    SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+                    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+                    SDL_RenderCopyF(renderer, texture, &src, &dst);
+                }
+            }
+        }
+    } else {
+        texture = art->Texture(renderer, item.spritePath, static_cast<int>(std::ceil(rect.w)),
+                               static_cast<int>(std::ceil(rect.h)));
+        if (texture) {
+            SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(texture, tint.a);
+            SDL_RenderCopyF(renderer, texture, nullptr, &rect);
+        }
+    }
+    if (fill < 1) SDL_RenderSetClipRect(renderer, wasClipped ? &previous : nullptr);
+    return texture != nullptr;
+}
+
 void SdlPainter::Sprite(const DrawItem& item, SDL_FRect rect) {
-    // Still lacks: the sprites' pictures; until art exists each is a placeholder in its own hue.
+    if (art && !item.spritePath.empty() && art->Knows(item.spritePath) && Picture(item, rect)) return;
+    // Without a picture, a placeholder in the sprite's own hue with its name.
     SDL_Color color = Tint(ToSdl(item.color), PlaceholderHue(item.label));
     Fill(item, rect, color);
     SDL_Color edge{static_cast<Uint8>(color.r / 2), static_cast<Uint8>(color.g / 2), static_cast<Uint8>(color.b / 2),

@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "app/desktop/ArtLibrary.h"
 #include "app/desktop/DrawList.h"
 #include "engine/ui/TextMeasurer.h"
 
@@ -47,10 +48,11 @@ private:
 };
 
 // Paints a draw list with an SDL renderer: images as filled rectangles in their colours, sprites as
-// coloured placeholders with their names, texts in the font, each clipped to its scroll view.
+// their pictures (frames stretched around a fixed border), or without one as coloured placeholders
+// with their names, texts in the font, each clipped to its scroll view.
 class SdlPainter {
 public:
-    SdlPainter(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts);
+    SdlPainter(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, std::shared_ptr<ArtLibrary> art = nullptr);
     ~SdlPainter();
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
@@ -59,6 +61,9 @@ public:
 
     // Clears to the background and paints the items; screenHeight turns y-up points into rows.
     void Paint(const std::vector<DrawItem>& items, int screenHeight);
+
+    // Screen pixels per picture unit for frame borders: pictures are drawn for a 1200 pixel tall screen.
+    static constexpr float REFERENCE_HEIGHT = 1200;
 
 private:
     struct CachedText {
@@ -69,12 +74,15 @@ private:
     };
     void Fill(const DrawItem& item, SDL_FRect rect, SDL_Color color);
     void Sprite(const DrawItem& item, SDL_FRect rect);
+    bool Picture(const DrawItem& item, SDL_FRect rect);
     void Text(const std::string& text, SDL_FRect rect, int pixels, int alignment, SDL_Color color, bool wrap);
     CachedText* TextTexture(const std::string& text, int pixels, int wrapWidth);
     void DropUnusedTexts();
 
     SDL_Renderer* renderer;
     std::shared_ptr<FontCache> fonts;
+    std::shared_ptr<ArtLibrary> art;
+    float unitPixels = 1;
     std::map<std::string, CachedText> texts;
     uint64_t paintCount = 0;
 };
