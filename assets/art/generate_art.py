@@ -168,7 +168,7 @@ def bar(fill, deep, ghost=False):
 
 
 def bar_background(fill):
-    return svg(120, 40, rect(2, 2, 116, 36, 18, fill) + rect(8, 24, 104, 8, 4, DARK, None, opacity=0.15), 20)
+    return svg(120, 40, rect(2, 2, 116, 36, 18, fill, INK, 3) + rect(8, 8, 104, 8, 4, DARK, None, opacity=0.12), 20)
 
 
 # --- icons (100 x 100) ---
@@ -181,6 +181,11 @@ def coin(fill=GOLD, deep=GOLD_DEEP, mark=None):
     body = circle(50, 54, 38, deep) + circle(50, 48, 38, fill) + circle(50, 48, 27, "none", deep, 4)
     body += mark if mark is not None else rect(45, 30, 10, 36, 4, deep, None)
     return body + ellipse(38, 32, 12, 6, WHITE, None, opacity=0.5)
+
+
+def coin_at(cx, cy, r):
+    return (circle(cx, cy + r * 0.15, r, GOLD_DEEP) + circle(cx, cy, r, GOLD) + circle(cx, cy, r * 0.7, "none", GOLD_DEEP, 3) +
+            rect(cx - r * 0.13, cy - r * 0.45, r * 0.26, r * 0.9, 2, GOLD_DEEP, None))
 
 
 def banknote(x=10, y=26, w=80, h=48, fill=CASH, deep=CASH_DEEP):
@@ -399,6 +404,14 @@ def parameter(name):
     return icon(G.get(name, coin()))
 
 
+def badge(name):
+    """A parameter's picture small on a round yellow badge."""
+    inner = parameter(name)
+    body = inner[inner.index(">", inner.index("<svg")) + 1:inner.rindex("</svg>")]
+    return icon(circle(50, 54, 46, YELLOW_DEEP) + circle(50, 50, 46, YELLOW) +
+                '<g transform="translate(18 18) scale(0.64)">%s</g>' % body)
+
+
 def supervisor(i):
     shirts = [BLUE, RED, GREEN, ORANGE, BERRY, YELLOW, SKY_DEEP, PINK]
     hairs = [SOIL_DEEP, DARK, GOLD_DEEP, "#a34a2a", GREY_DEEP]
@@ -408,6 +421,25 @@ def supervisor(i):
     if female:
         body += path("M28 30 Q26 62 20 70 L34 66 Z", hairs[i % len(hairs)]) + path("M72 30 Q74 62 80 70 L66 66 Z", hairs[i % len(hairs)])
     body += rect(38, 66, 24, 6, 3, WHITE, None, opacity=0.6)
+    return icon(body)
+
+
+def small_flame(cx, base, h, outer=ORANGE, inner=YELLOW):
+    w = h * 0.45
+    return (path("M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+        f(cx), f(base), f(cx - w), f(base), f(cx - w * 0.8), f(base - h * 0.4), f(cx - w * 0.4), f(base - h * 0.7), f(cx), f(base - h),
+        f(cx + w * 0.4), f(base - h * 0.7), f(cx + w * 0.8), f(base - h * 0.4), f(cx + w), f(base), f(cx), f(base)), outer, RED_DEEP, 3) +
+            ellipse(cx, base - h * 0.25, w * 0.45, h * 0.25, inner, None))
+
+
+def aura(level):
+    """Flames around a figure's feet, more and taller with the level; the figure itself stays clear."""
+    if level == 0:
+        return icon(ellipse(50, 92, 34, 6, GREY_DEEP, None, opacity=0.35))
+    body = ellipse(50, 92, 40, 7, ORANGE, None, opacity=0.45)
+    spots = [(14, 0.8), (86, 0.8), (28, 0.55), (72, 0.55)][:1 + level]
+    for x, k in spots:
+        body += small_flame(x, 96, (16 + 8 * level) * k)
     return icon(body)
 
 
@@ -427,12 +459,12 @@ def sky_sea_background():
     return svg(200, 200, rect(0, 0, 200, 200, 0, SKY, None) + rect(0, 0, 200, 60, 0, "#b6ebff", None))
 
 
-def farm_floor_background():
-    body = rect(0, 0, 300, 200, 0, SOIL, None)
-    body += rect(0, 0, 300, 34, 0, GRASS, None) + rect(0, 30, 300, 8, 0, GRASS_DEEP, None)
-    for x, y in ((30, 80), (120, 130), (210, 90), (260, 160), (70, 170), (170, 60)):
-        body += ellipse(x, y, 16, 7, SOIL_DEEP, None, opacity=0.5)
-    body += rect(0, 190, 300, 10, 0, SOIL_DEEP, None)
+def white_background():
+    """Tinted by the game (sky, floors by depth, the factory): white with soft shading only."""
+    body = rect(0, 0, 300, 200, 0, WHITE, None) + rect(0, 0, 300, 10, 0, WHITE, None)
+    for x, y, rx in ((40, 70, 22), (130, 130, 30), (220, 80, 18), (265, 160, 24), (80, 170, 16), (175, 45, 14)):
+        body += ellipse(x, y, rx, rx * 0.45, "#000000", None, opacity=0.05)
+    body += rect(0, 186, 300, 14, 0, "#000000", None, 0.12)
     return svg(300, 200, body)
 
 
@@ -447,11 +479,12 @@ def tree(shape_only=False):
 
 
 def basket(level):
+    """The floor's crate in its lower right corner, fuller with the level."""
     body = ""
     for i in range(min(level, 4)):
-        body += circle(30 + i * 14, 44 - (i % 2) * 6, 12, BERRY, INK, 3)
-    body += path("M12 44 H88 L80 88 Q78 94 72 94 H28 Q22 94 20 88 Z", SOIL)
-    body += line([(18, 60), (84, 60)], SOIL_DEEP, 4) + line([(22, 76), (80, 76)], SOIL_DEEP, 4)
+        body += circle(70 + i * 6, 76 - (i % 2) * 3, 5, BERRY, INK, 2)
+    body += path("M64 76 H96 L93 94 Q92 97 89 97 H71 Q68 97 67 94 Z", SOIL, INK, 2.5)
+    body += line([(66, 84), (94, 84)], SOIL_DEEP, 2) + line([(68, 91), (92, 91)], SOIL_DEEP, 2)
     return icon(body)
 
 
@@ -501,10 +534,11 @@ def wheelbarrow_guy(level):
 
 
 def gate_bar():
-    body = rect(2, 2, 196, 16, 8, WHITE)
-    for x in range(14, 190, 36):
-        body += rect(x, 4, 16, 12, 0, RED, None)
-    return svg(200, 20, body + rect(2, 2, 196, 16, 8, "none"))
+    """A barrier across the middle of the rectangle it is given."""
+    body = rect(2, 45, 96, 10, 5, WHITE, INK, 2.5)
+    for x in range(10, 92, 20):
+        body += rect(x, 47, 9, 6, 0, RED, None)
+    return icon(body + rect(2, 45, 96, 10, 5, "none", INK, 2.5))
 
 
 # --- factory ---
@@ -744,6 +778,17 @@ def catalogue():
     A["Buttons/pill_button"] = pill(GREEN, GREEN_DEEP)
     A["Buttons/pill_highlight_enabled"] = pill(YELLOW, YELLOW_DEEP)
     A["Buttons/pill_highlight_disabled"] = pill(GREY, GREY_DEEP)
+    # Seen by nobody, yet a picture: it still takes taps where it lies.
+    A["Buttons/Template/transparent"] = svg(100, 100, rect(0, 0, 100, 100, 0, WHITE, None, opacity=0.06))
+    for name, c, d in (("green", GREEN, GREEN_DEEP), ("orange", ORANGE, ORANGE_DEEP), ("blue", BLUE, BLUE_DEEP),
+                       ("grey", GREY, GREY_DEEP), ("red", RED, RED_DEEP), ("slot_red", RED, RED_DEEP),
+                       ("slot_yellow", YELLOW, YELLOW_DEEP)):
+        A["Buttons/Template/%s_top" % name] = button_top(c)
+        A["Buttons/Template/%s_selected" % name] = button_top(d)
+        A["Buttons/Template/%s_shadow" % name] = button_bottom(d)
+    A["Buttons/Template/basic_grey"] = button(GREY, GREY_DEEP)
+    A["Buttons/Template/worldswitch_ellipse_top"] = svg(160, 80, ellipse(80, 40, 76, 36, BLUE) + ellipse(80, 22, 52, 10, WHITE, None, opacity=0.35))
+    A["Buttons/Template/worldswitch_ellipse_inactive_top"] = svg(160, 80, ellipse(80, 40, 76, 36, GREY, GREY_DEEP) + ellipse(80, 22, 52, 10, WHITE, None, opacity=0.3))
     A["Buttons/Template/bubble_corner_shadow"] = icon(circle(50, 54, 40, DARK, None, opacity=0.3))
     A["Buttons/Template/bubble_corner_top"] = icon(circle(50, 50, 40, RED) + shine(30, 20, 40, 16, 8))
     A["Buttons/Template/corner_circle_green"] = icon(circle(50, 50, 40, GREEN) + shine(30, 20, 40, 16, 8))
@@ -757,7 +802,7 @@ def catalogue():
     A["Snackbar/snackbar_light"] = flat(CREAM, 160, 80, 24, INK, slice_=30)
     A["Settings/toggle_background"] = pill(GREY, GREY_DEEP, 120, 60)
     A["Settings/toggle_on"] = pill(GREEN, GREEN_DEEP, 120, 60)
-    A["Backgrounds/white_background"] = farm_floor_background()
+    A["Backgrounds/white_background"] = white_background()
     A["Statistics/tile_normal"] = flat(WHITE, slice_=30)
     A["Statistics/tile_boosted"] = flat("#fff0b3", slice_=30)
     A["Statistics/row_normal"] = flat(CREAM, 160, 60, 16, INK, slice_=22)
@@ -768,15 +813,17 @@ def catalogue():
     A["UpgradeModal/row_highlight"] = flat("#fff0b3", 160, 60, 16, GOLD_DEEP, slice_=22)
     A["UpgradeModal/slider_track"] = svg(200, 40, rect(2, 10, 196, 20, 10, GREY, GREY_DEEP, 3), 16)
     A["UpgradeModal/slider_handle"] = icon(circle(50, 50, 34, ORANGE) + shine(32, 26, 36, 12, 6))
-    for i in range(1, 5):
-        A["UpgradeModal/bubble_%d" % i] = icon(circle(50, 50, 40, [GREEN, YELLOW, ORANGE, RED][i - 1]) + shine(30, 20, 40, 14, 7))
+    for i in range(1, 6):
+        A["UpgradeModal/bubble_%d" % i] = icon(circle(50, 50, 40, [GREEN, YELLOW, ORANGE, RED, BERRY][i - 1]) + shine(30, 20, 40, 14, 7))
+    A["UpgradeModal/notification_positive"] = glyph_circle(GREEN, GREEN_DEEP, poly([(50, 24), (74, 56), (58, 56), (58, 76), (42, 76), (42, 56), (26, 56)], WHITE, None))
+    A["UpgradeModal/notification_negative"] = glyph_circle(RED, RED_DEEP, poly([(50, 76), (74, 44), (58, 44), (58, 24), (42, 24), (42, 44), (26, 44)], WHITE, None))
     A["Timer/background_normal_left"] = svg(60, 60, rect(3, 3, 90, 54, 27, BLUE), 26)
     A["Timer/background_normal_right"] = svg(60, 60, rect(-33, 3, 90, 54, 27, SKY), 26)
     A["Timer/background_warning_left"] = svg(60, 60, rect(3, 3, 90, 54, 27, RED), 26)
     A["Timer/background_warning_right"] = svg(60, 60, rect(-33, 3, 90, 54, 27, "#ffb0a8"), 26)
     A["Timer/cell"] = flat(WHITE, 60, 60, 12, INK, slice_=18)
     # progress bars
-    A["Progressbar/beautiful_background"] = bar_background(DARK)
+    A["Progressbar/beautiful_background"] = bar_background(CREAM)
     A["Progressbar/basic_background"] = bar_background(GREY)
     for name, c, d in (("beautiful_orange", ORANGE, ORANGE_DEEP), ("basic_blue", BLUE, BLUE_DEEP),
                        ("basic_green", GREEN, GREEN_DEEP), ("basic_dark_orange", ORANGE_DEEP, RED_DEEP)):
@@ -803,8 +850,12 @@ def catalogue():
             poly([(x, 0), (x + 20, 0), (x - 80, 200), (x - 100, 200)], WHITE, None, opacity=0.15) for x in range(0, 320, 40)))
     for fam, draw in (("caps", lambda k: bottle_cap(50, 52, 22 + k * 5)), ("coins", lambda k: coin()),
                       ("chips", lambda k: chip(50, 50, 24 + k * 5))):
-        for k in range(4):
-            A["Cards/%s_%d" % (fam, k)] = icon(draw(k))
+        for k in range(6):
+            A["Cards/%s_%d" % (fam, k)] = icon(draw(min(k, 3)) if fam != "coins" else
+                                               "".join(coin_at(50 + (j - k / 2) * 9, 58 - j * 5, 26) for j in range(k + 1)))
+    boosts = [rocket, lambda: flame(True), clock, gift, lambda: icon(coin()), lambda: icon(bottle_cap())]
+    for k in range(6):
+        A["Cards/boost_%d" % k] = boosts[k]()
     # icons
     A["Icons/cash_icon"] = cash_icon()
     A["Sprites/Icons/cash"] = cash_icon()
@@ -886,6 +937,9 @@ def catalogue():
               "mixing_time", "money_discount", "pump_rotations_speed", "pump_volume", "total_performance", "transport_speed",
               "upgrade_costs", "walking_speed"):
         A["Icons/Parameters/" + p] = parameter(p)
+    for p in ("money_discount", "walking_speed", "harvest_speed", "harvest_volume", "pump_rotations_speed", "pump_volume",
+              "transport_speed", "loading_speed", "load_capacity", "mixing_time", "filling_time", "batch_size"):
+        A["Supervisors/Boosts/" + p] = badge(p)
     for name in ("harvest_speed", "walking_speed", "upgrade_costs", "load_capacity"):
         A["UpgradeModal/notification_" + name] = parameter(name)
     # the world
@@ -893,8 +947,8 @@ def catalogue():
     A["Trees/tree_shape"] = tree(True)
     A["Farmers/farmer"] = farmer_figure(False)
     A["Onboarding/farmer"] = farmer_figure(False)
-    A["Farmers/flame_off"] = flame(False)
-    A["Farmers/flame_on"] = flame(True)
+    A["Farmers/flame_off"] = aura(0)
+    A["Farmers/flame_on"] = aura(2)
     for i in range(5):
         A["Farmers/fruit_%d" % i] = icon(fruit(["glimberry", "cherry", "orange", "raspberry", "dragonfruit"][i]))
     for i in range(6):
@@ -939,17 +993,18 @@ def catalogue():
     A["WorldMap/sea"] = sea()
     A["WorldMap/waves"] = waves()
     A["WorldOverview/land_card"] = land_card()
-    A["Decorations/flower"] = icon("".join(circle(50 + 18 * math.cos(math.radians(a)), 50 + 18 * math.sin(math.radians(a)), 14, PINK)
-                                           for a in range(0, 360, 72)) + circle(50, 50, 12, YELLOW))
-    A["Decorations/glimberry"] = icon(fruit("glimberry"))
+    A["Decorations/flower"] = icon(rect(83, 78, 3, 18, 1.5, GREEN_DEEP, None) + "".join(
+        circle(84 + 6 * math.cos(math.radians(a)), 76 + 6 * math.sin(math.radians(a)), 5, PINK, INK, 2) for a in range(0, 360, 72)) +
+        circle(84, 76, 4, YELLOW, INK, 2))
+    A["Decorations/glimberry"] = icon(ellipse(14, 90, 12, 8, GRASS_DEEP, INK, 2) + fruit("glimberry", 14, 84, 7))
     A["Effects/touch_circle"] = touch_circle()
     A["GameImages/manager_placeholder_color"] = supervisor(0)
     A["GameImages/manager_placeholder_grey"] = icon(person(GREY, GREY_DEEP, SILVER))
     A["Supervisors/supervisor_placeholder"] = icon(person(GREY, GREY_DEEP, SILVER))
-    A["Supervisors/flame_off"] = flame(False)
-    A["Supervisors/flame_on"] = flame(True)
+    A["Supervisors/flame_off"] = aura(0)
+    A["Supervisors/flame_on"] = aura(2)
     for i in range(1, 4):
-        A["Supervisors/flame_%d" % i] = flame(True, 0.6 + 0.2 * i)
+        A["Supervisors/flame_%d" % i] = aura(i)
     A["Onboarding/granny"] = granny()
     A["Onboarding/hand"] = hand()
     A["Onboarding/speech_bubble"] = speech_bubble()

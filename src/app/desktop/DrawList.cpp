@@ -96,6 +96,11 @@ struct Walk {
             float local = g.rectTransform().rect().height;
             float scale = local > 0 ? item.rect.height / local : 1;
             item.fontPixels = text->fontSize * scale;
+            if (text->outlineWidth > 0 && text->outlineColor.a > 0) {
+                item.outlineColor = text->outlineColor;
+                item.outlineColor.a *= item.color.a;
+                item.outlinePixels = text->outlineWidth * scale;
+            }
             item.alignment = text->alignment == engine::Text::Alignment::Left     ? -1
                              : text->alignment == engine::Text::Alignment::Center ? 0
                                                                                   : 1;
@@ -182,7 +187,8 @@ uint64_t Fingerprint(const std::vector<DrawItem>& items) {
         mix(&kind, sizeof kind);
         for (float f : {item.rect.x, item.rect.y, item.rect.width, item.rect.height, item.color.r, item.color.g,
                         item.color.b, item.color.a, item.clip.x, item.clip.y, item.clip.width, item.clip.height,
-                        item.fontPixels, item.fill}) {
+                        item.fontPixels, item.fill, item.outlineColor.r, item.outlineColor.g, item.outlineColor.b,
+                        item.outlineColor.a, item.outlinePixels}) {
             mixFloat(f);
         }
         int flags = (item.clipped ? 1 : 0) + 2 * (item.alignment + 1);

@@ -31,6 +31,9 @@ struct DrawItem {
     // Text: the font size in pixels, the alignment (-1 left, 0 centre, 1 right).
     float fontPixels = 0;
     int alignment = -1;
+    // Text: its outline (alpha included) and the outline's width in pixels, 0 for none.
+    engine::Color outlineColor;
+    float outlinePixels = 0;
     // Image fill (0..1), drawn from the left edge.
     float fill = 1;
     // Where it comes from: the names of its object and of the two above, "a/b/c" (not painted).

@@ -37,10 +37,11 @@ FontCache::~FontCache() {
     for (auto& [size, font] : fonts) TTF_CloseFont(font);
 }
 
-TTF_Font* FontCache::At(int pixels) {
+TTF_Font* FontCache::At(int pixels, int outline) {
     if (!usable) return nullptr;
     pixels = std::clamp(pixels, 4, 512);
-    auto it = fonts.find(pixels);
+    outline = std::clamp(outline, 0, 8);
+    auto it = fonts.find({pixels, outline});
     if (it != fonts.end()) return it->second;
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixels);
     if (!font) {
@@ -48,7 +49,8 @@ TTF_Font* FontCache::At(int pixels) {
         usable = false;
         return nullptr;
     }
-    fonts.emplace(pixels, font);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
+    fonts.emplace(std::pair{pixels, outline}, font);
     return font;
 }
 
@@ -107,9 +109,8 @@ void SdlPainter::Paint(const std::vector<DrawItem>& items, int screenHeight) {
                 Sprite(item, rect);
                 break;
             case DrawItem::Kind::Text:
-                // Still lacks: text outlines (outlineColor, outlineWidth) and rich-text colours and styles.
-                Text(item.label, rect, static_cast<int>(std::lround(item.fontPixels)), item.alignment,
-                     ToSdl(item.color), true);
+                // Still lacks: rich-text colours and styles.
+                TextItem(item, rect);
                 break;
         }
     }
@@ -202,14 +203,29 @@ void SdlPainter::Sprite(const DrawItem& item, SDL_FRect rect) {
     Text(item.label, corner, pixels, -1, ink, false);
 }
 
-SdlPainter::CachedText* SdlPainter::TextTexture(const std::string& text, int pixels, int wrapWidth) {
-    std::string key = std::to_string(pixels) + "/" + std::to_string(wrapWidth) + "/" + text;
+void SdlPainter::TextItem(const DrawItem& item, SDL_FRect rect) {
+    const int pixels = static_cast<int>(std::lround(item.fontPixels));
+    const SDL_Color color = ToSdl(item.color);
+    int outline = static_cast<int>(std::lround(item.outlinePixels));
+    SDL_Color outlineColor = ToSdl(item.outlineColor);
+    const bool light = color.r * 299 + color.g * 587 + color.b * 114 > 190 * 1000;
+    if ((outline <= 0 || outlineColor.a == 0) && light) {
+        outline = std::max(1, pixels / 14);
+        outlineColor = TEXT_INK;
+        outlineColor.a = color.a;
+    }
+    if (outlineColor.a == 0) outline = 0;
+    Text(item.label, rect, pixels, item.alignment, color, true, outline, outlineColor);
+}
+
+SdlPainter::CachedText* SdlPainter::TextTexture(const std::string& text, int pixels, int wrapWidth, int outline) {
+    std::string key = std::to_string(pixels) + "/" + std::to_string(wrapWidth) + "/" + std::to_string(outline) + "/" + text;
     auto it = texts.find(key);
     if (it != texts.end()) {
         it->second.lastUsed = paintCount;
         return &it->second;
     }
-    TTF_Font* font = fonts->At(pixels);
+    TTF_Font* font = fonts->At(pixels, outline);
     if (!font) return nullptr;
     // White, so that one texture serves every colour through the colour and alpha modulation.
     SDL_Surface* surface = wrapWidth > 0
@@ -224,10 +240,26 @@ SdlPainter::CachedText* SdlPainter::TextTexture(const std::string& text, int pix
     return &texts.emplace(std::move(key), cached).first->second;
 }
 
-void SdlPainter::Text(const std::string& text, SDL_FRect rect, int pixels, int alignment, SDL_Color color, bool wrap) {
+void SdlPainter::Text(const std::string& text, SDL_FRect rect, int pixels, int alignment, SDL_Color color, bool wrap,
+                      int outline, SDL_Color outlineColor) {
     if (pixels < 4 || color.a == 0) return;
     const int wrapWidth = wrap ? std::max(1, static_cast<int>(std::ceil(rect.w))) : 0;
-    CachedText* cached = TextTexture(text, pixels, wrapWidth);
+    if (outline > 0) {
+        // The glyphs' outlines first, as wide as the text plus the outline on each side.
+        if (CachedText* ring = TextTexture(text, pixels, wrapWidth > 0 ? wrapWidth + 2 * outline : 0, outline)) {
+            SDL_SetTextureColorMod(ring->texture, outlineColor.r, outlineColor.g, outlineColor.b);
+            SDL_SetTextureAlphaMod(ring->texture, outlineColor.a);
+            SDL_SetTextureBlendMode(ring->texture, SDL_BLENDMODE_BLEND);
+            const float w = static_cast<float>(ring->width);
+            const float th = static_cast<float>(ring->height);
+            float x = alignment < 0 ? rect.x - static_cast<float>(outline)
+                      : alignment == 0 ? rect.x + (rect.w - w) / 2
+                                       : rect.x + rect.w - w + static_cast<float>(outline);
+            SDL_FRect at{x, rect.y + (rect.h - th) / 2, w, th};
+            SDL_RenderCopyF(renderer, ring->texture, nullptr, &at);
+        }
+    }
+    CachedText* cached = TextTexture(text, pixels, wrapWidth, 0);
     if (!cached) return;
     SDL_SetTextureColorMod(cached->texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(cached->texture, color.a);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,13 +28,13 @@ public:
     FontCache& operator=(const FontCache&) = delete;
 
     bool Usable() const { return usable; }
-    // Null when the font cannot be opened.
-    TTF_Font* At(int pixels);
+    // Null when the font cannot be opened. An outline (pixels, up to 8) gives the glyphs' outlines only.
+    TTF_Font* At(int pixels, int outline = 0);
 
 private:
     std::string path;
     bool usable = true;
-    std::map<int, TTF_Font*> fonts;
+    std::map<std::pair<int, int>, TTF_Font*> fonts;
 };
 
 // Text sizes from the real font, for layout (installed as the engine's TextMeasurer).
@@ -58,6 +59,8 @@ public:
     SdlPainter& operator=(const SdlPainter&) = delete;
 
     static constexpr SDL_Color BACKGROUND{28, 32, 44, 255};
+    // Light texts without an outline of their own get one in this ink, so they read on bright pictures.
+    static constexpr SDL_Color TEXT_INK{59, 42, 85, 255};
 
     // Clears to the background and paints the items; screenHeight turns y-up points into rows.
     void Paint(const std::vector<DrawItem>& items, int screenHeight);
@@ -74,9 +77,11 @@ private:
     };
     void Fill(const DrawItem& item, SDL_FRect rect, SDL_Color color);
     void Sprite(const DrawItem& item, SDL_FRect rect);
+    void TextItem(const DrawItem& item, SDL_FRect rect);
     bool Picture(const DrawItem& item, SDL_FRect rect);
-    void Text(const std::string& text, SDL_FRect rect, int pixels, int alignment, SDL_Color color, bool wrap);
-    CachedText* TextTexture(const std::string& text, int pixels, int wrapWidth);
+    void Text(const std::string& text, SDL_FRect rect, int pixels, int alignment, SDL_Color color, bool wrap,
+              int outline = 0, SDL_Color outlineColor = {});
+    CachedText* TextTexture(const std::string& text, int pixels, int wrapWidth, int outline);
     void DropUnusedTexts();
 
     SDL_Renderer* renderer;

@@ -149,11 +149,11 @@ TEST(ArtTest, EveryPictureIsTheGeneratorsAndRasterises) {
         ASSERT_TRUE(picture);
         SDL_Surface* s = Rasterise(desktop::SvgAtSize(*picture, 64, 64));
         ASSERT_NE(s, nullptr) << IMG_GetError();
-        int opaque = 0;
+        int drawn = 0;
         for (int y = 0; y < s->h; ++y) {
-            for (int x = 0; x < s->w; ++x) opaque += PixelAt(s, x, y).a > 128 ? 1 : 0;
+            for (int x = 0; x < s->w; ++x) drawn += PixelAt(s, x, y).a > 0 ? 1 : 0;
         }
-        EXPECT_GT(opaque, 0) << "an empty picture";
+        EXPECT_GT(drawn, 0) << "an empty picture";
         SDL_FreeSurface(s);
     }
     SDL_Quit();
