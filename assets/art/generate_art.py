@@ -741,7 +741,7 @@ def granny():
 
 
 def speech_bubble():
-    return svg(160, 120, path("M20 6 H140 Q154 6 154 20 V80 Q154 94 140 94 H64 L40 114 L44 94 H20 Q6 94 6 80 V20 Q6 6 20 6 Z", WHITE, INK, 5), 40)
+    return svg(160, 120, path("M20 6 H140 Q154 6 154 20 V80 Q154 94 140 94 H38 L14 116 L20 94 Q6 94 6 80 V20 Q6 6 20 6 Z", WHITE, INK, 5), 40)
 
 
 def touch_circle():
