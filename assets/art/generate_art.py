@@ -823,7 +823,8 @@ def catalogue():
     A["Timer/background_warning_right"] = svg(60, 60, rect(-33, 3, 90, 54, 27, "#ffb0a8"), 26)
     A["Timer/cell"] = flat(WHITE, 60, 60, 12, INK, slice_=18)
     # progress bars
-    A["Progressbar/beautiful_background"] = bar_background(CREAM)
+    A["Progressbar/beautiful_background"] = svg(120, 40, rect(2, 2, 116, 36, 18, DARK, None, opacity=0.35) +
+                                                rect(8, 26, 104, 8, 4, WHITE, None, opacity=0.15), 20)
     A["Progressbar/basic_background"] = bar_background(GREY)
     for name, c, d in (("beautiful_orange", ORANGE, ORANGE_DEEP), ("basic_blue", BLUE, BLUE_DEEP),
                        ("basic_green", GREEN, GREEN_DEEP), ("basic_dark_orange", ORANGE_DEEP, RED_DEEP)):

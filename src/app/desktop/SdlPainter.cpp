@@ -156,8 +156,10 @@ bool SdlPainter::Picture(const DrawItem& item, SDL_FRect rect) {
             const float by = picture->slice * static_cast<float>(th) / picture->height;
             const float sx[4] = {0, bx, static_cast<float>(tw) - bx, static_cast<float>(tw)};
             const float sy[4] = {0, by, static_cast<float>(th) - by, static_cast<float>(th)};
-            const float dx[4] = {rect.x, rect.x + border, rect.x + rect.w - border, rect.x + rect.w};
-            const float dy[4] = {rect.y, rect.y + border, rect.y + rect.h - border, rect.y + rect.h};
+            // Whole pixels, so that neighbouring pieces share their edges and no seam shows between them.
+            const auto px = [](float v) { return static_cast<int>(std::lround(v)); };
+            const int dx[4] = {px(rect.x), px(rect.x + border), px(rect.x + rect.w - border), px(rect.x + rect.w)};
+            const int dy[4] = {px(rect.y), px(rect.y + border), px(rect.y + rect.h - border), px(rect.y + rect.h)};
             SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(texture, tint.a);
             for (int row = 0; row < 3; ++row) {
@@ -165,9 +167,9 @@ bool SdlPainter::Picture(const DrawItem& item, SDL_FRect rect) {
                     SDL_Rect src{static_cast<int>(std::lround(sx[col])), static_cast<int>(std::lround(sy[row])),
                                  static_cast<int>(std::lround(sx[col + 1] - sx[col])),
                                  static_cast<int>(std::lround(sy[row + 1] - sy[row]))};
-                    SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+                    SDL_Rect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
                     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
-                    SDL_RenderCopyF(renderer, texture, &src, &dst);
+                    SDL_RenderCopy(renderer, texture, &src, &dst);
                 }
             }
         }

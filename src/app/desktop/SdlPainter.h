@@ -58,7 +58,8 @@ public:
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
 
-    static constexpr SDL_Color BACKGROUND{28, 32, 44, 255};
+    // A sky behind everything, so that what the scene leaves uncovered reads as open air.
+    static constexpr SDL_Color BACKGROUND{126, 206, 244, 255};
     // Light texts without an outline of their own get one in this ink, so they read on bright pictures.
     static constexpr SDL_Color TEXT_INK{59, 42, 85, 255};
 
