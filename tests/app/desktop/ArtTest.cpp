@@ -276,4 +276,52 @@ TEST(ArtTest, ThePainterDrawsPicturesAndNamesAMissingOneOnce) {
     fs::remove_all(dir);
 }
 
+// White texts sit on bright pictures: they get an ink outline, a dark text does not.
+TEST(ArtTest, ALightTextGetsAnInkOutlineADarkOneNone) {
+    ASSERT_EQ(SDL_Init(0), 0);
+    ASSERT_EQ(TTF_Init(), 0);
+    struct Case {
+        const char* name;
+        engine::Color color;
+        bool outlined;
+    };
+    for (const Case& c : {Case{"white", engine::Color::White(), true}, Case{"black", engine::Color{0, 0, 0, 1}, false}}) {
+        SCOPED_TRACE(c.name);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr);
+        desktop::DrawItem paper;
+        paper.rect = {0, 0, 200, 100};
+        paper.color = engine::Color::White();
+        desktop::DrawItem text;
+        text.kind = desktop::DrawItem::Kind::Text;
+        text.rect = {10, 20, 180, 60};
+        text.color = c.color;
+        text.label = "Quenchola";
+        text.fontPixels = 36;
+        {
+            desktop::SdlPainter painter(renderer, std::make_shared<desktop::FontCache>(desktop::DEFAULT_FONT));
+            painter.Paint({paper, text}, 100);
+        }
+        SDL_RenderPresent(renderer);
+        const SDL_Color ink = desktop::SdlPainter::TEXT_INK;
+        int inked = 0;
+        for (int y = 0; y < surface->h; ++y) {
+            for (int x = 0; x < surface->w; ++x) {
+                const SDL_Color p = PixelAt(surface, x, y);
+                inked += std::abs(p.r - ink.r) < 12 && std::abs(p.g - ink.g) < 12 && std::abs(p.b - ink.b) < 12 ? 1 : 0;
+            }
+        }
+        if (c.outlined) {
+            EXPECT_GT(inked, 50);
+        } else {
+            EXPECT_EQ(inked, 0);
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    TTF_Quit();
+    SDL_Quit();
+}
+
 }  // namespace
