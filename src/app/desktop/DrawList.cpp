@@ -96,6 +96,11 @@ struct Walk {
             float local = g.rectTransform().rect().height;
             float scale = local > 0 ? item.rect.height / local : 1;
             item.fontPixels = text->fontSize * scale;
+            if (text->outlineWidth > 0 && text->outlineColor.a > 0) {
+                item.outlineColor = text->outlineColor;
+                item.outlineColor.a *= item.color.a;
+                item.outlinePixels = text->outlineWidth * scale;
+            }
             item.alignment = text->alignment == engine::Text::Alignment::Left     ? -1
                              : text->alignment == engine::Text::Alignment::Center ? 0
                                                                                   : 1;
@@ -103,6 +108,7 @@ struct Walk {
             if (image->sprite) {
                 item.kind = DrawItem::Kind::Sprite;
                 item.label = image->sprite->name;
+                item.spritePath = image->sprite->resourcePath;
             }
             if (image->type == engine::Image::Type::Filled) item.fill = image->fillAmount();
         }
@@ -126,6 +132,7 @@ void CollectSprites(engine::GameObject& object, const engine::Camera& camera, st
         if (item.rect.width <= 0 || item.rect.height <= 0) continue;
         item.color = r->color;
         item.label = r->sprite ? r->sprite->name : object.name();
+        if (r->sprite) item.spritePath = r->sprite->resourcePath;
         item.source = SourceOf(object);
         out.push_back({std::move(item), 0, r->sortingOrder, depth++});
     }
@@ -180,12 +187,15 @@ uint64_t Fingerprint(const std::vector<DrawItem>& items) {
         mix(&kind, sizeof kind);
         for (float f : {item.rect.x, item.rect.y, item.rect.width, item.rect.height, item.color.r, item.color.g,
                         item.color.b, item.color.a, item.clip.x, item.clip.y, item.clip.width, item.clip.height,
-                        item.fontPixels, item.fill}) {
+                        item.fontPixels, item.fill, item.outlineColor.r, item.outlineColor.g, item.outlineColor.b,
+                        item.outlineColor.a, item.outlinePixels}) {
             mixFloat(f);
         }
         int flags = (item.clipped ? 1 : 0) + 2 * (item.alignment + 1);
         mix(&flags, sizeof flags);
         mix(item.label.data(), item.label.size());
+        mix("", 1);
+        mix(item.spritePath.data(), item.spritePath.size());
         mix("", 1);
     }
     return h;

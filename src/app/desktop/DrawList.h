@@ -26,9 +26,14 @@ struct DrawItem {
     engine::Rect clip;
     // Sprite: its name; text: the visible text.
     std::string label;
+    // Sprite: its resource path, which names its picture (empty for a renderer without a sprite).
+    std::string spritePath;
     // Text: the font size in pixels, the alignment (-1 left, 0 centre, 1 right).
     float fontPixels = 0;
     int alignment = -1;
+    // Text: its outline (alpha included) and the outline's width in pixels, 0 for none.
+    engine::Color outlineColor;
+    float outlinePixels = 0;
     // Image fill (0..1), drawn from the left edge.
     float fill = 1;
     // Where it comes from: the names of its object and of the two above, "a/b/c" (not painted).

@@ -37,10 +37,11 @@ FontCache::~FontCache() {
     for (auto& [size, font] : fonts) TTF_CloseFont(font);
 }
 
-TTF_Font* FontCache::At(int pixels) {
+TTF_Font* FontCache::At(int pixels, int outline) {
     if (!usable) return nullptr;
     pixels = std::clamp(pixels, 4, 512);
-    auto it = fonts.find(pixels);
+    outline = std::clamp(outline, 0, 8);
+    auto it = fonts.find({pixels, outline});
     if (it != fonts.end()) return it->second;
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixels);
     if (!font) {
@@ -48,7 +49,8 @@ TTF_Font* FontCache::At(int pixels) {
         usable = false;
         return nullptr;
     }
-    fonts.emplace(pixels, font);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
+    fonts.emplace(std::pair{pixels, outline}, font);
     return font;
 }
 
@@ -73,7 +75,8 @@ engine::Vector2 TtfTextMeasurer::Measure(std::string_view text, float fontSize, 
     return {static_cast<float>(widest) * scale, static_cast<float>(lines * TTF_FontLineSkip(font)) * scale};
 }
 
-SdlPainter::SdlPainter(SDL_Renderer* r, std::shared_ptr<FontCache> f) : renderer(r), fonts(std::move(f)) {
+SdlPainter::SdlPainter(SDL_Renderer* r, std::shared_ptr<FontCache> f, std::shared_ptr<ArtLibrary> a)
+    : renderer(r), fonts(std::move(f)), art(std::move(a)) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -87,6 +90,7 @@ void SdlPainter::Paint(const std::vector<DrawItem>& items, int screenHeight) {
     SDL_SetRenderDrawColor(renderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
     SDL_RenderClear(renderer);
     const float h = static_cast<float>(screenHeight);
+    unitPixels = std::max(0.1f, h / REFERENCE_HEIGHT);
     for (const DrawItem& item : items) {
         if (item.clipped) {
             SDL_Rect clip{static_cast<int>(std::floor(item.clip.xMin())), static_cast<int>(std::floor(h - item.clip.yMax())),
@@ -105,14 +109,14 @@ void SdlPainter::Paint(const std::vector<DrawItem>& items, int screenHeight) {
                 Sprite(item, rect);
                 break;
             case DrawItem::Kind::Text:
-                // Still lacks: text outlines (outlineColor, outlineWidth) and rich-text colours and styles.
-                Text(item.label, rect, static_cast<int>(std::lround(item.fontPixels)), item.alignment,
-                     ToSdl(item.color), true);
+                // Still lacks: rich-text colours and styles.
+                TextItem(item, rect);
                 break;
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     DropUnusedTexts();
+    if (art) art->EndFrame();
 }
 
 void SdlPainter::Fill(const DrawItem& item, SDL_FRect rect, SDL_Color color) {
@@ -122,8 +126,69 @@ void SdlPainter::Fill(const DrawItem& item, SDL_FRect rect, SDL_Color color) {
     SDL_RenderFillRectF(renderer, &rect);
 }
 
+bool SdlPainter::Picture(const DrawItem& item, SDL_FRect rect) {
+    const ArtPicture* picture = art->Find(item.spritePath);
+    if (!picture) return false;
+    // A filled image shows its left part: the picture is cut, not squeezed.
+    const float fill = std::clamp(item.fill, 0.0f, 1.0f);
+    if (fill <= 0) return true;
+    SDL_Rect previous;
+    const bool wasClipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    if (wasClipped) SDL_RenderGetClipRect(renderer, &previous);
+    if (fill < 1) {
+        SDL_Rect part{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
+                      static_cast<int>(std::ceil(rect.w * fill)), static_cast<int>(std::ceil(rect.h)) + 1};
+        if (wasClipped && !SDL_IntersectRect(&part, &previous, &part)) return true;
+        SDL_RenderSetClipRect(renderer, &part);
+    }
+    const SDL_Color tint = ToSdl(item.color);
+    SDL_Texture* texture = nullptr;
+    if (picture->slice > 0) {
+        // The border keeps its screen size; a rectangle too small for two borders shrinks them.
+        const float border = std::min({picture->slice * unitPixels, rect.w / 2, rect.h / 2});
+        const float scale = border / picture->slice;
+        texture = art->Texture(renderer, item.spritePath, static_cast<int>(std::ceil(picture->width * scale)),
+                               static_cast<int>(std::ceil(picture->height * scale)));
+        if (texture) {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+            const float bx = picture->slice * static_cast<float>(tw) / picture->width;
+            const float by = picture->slice * static_cast<float>(th) / picture->height;
+            const float sx[4] = {0, bx, static_cast<float>(tw) - bx, static_cast<float>(tw)};
+            const float sy[4] = {0, by, static_cast<float>(th) - by, static_cast<float>(th)};
+            // Whole pixels, so that neighbouring pieces share their edges and no seam shows between them.
+            const auto px = [](float v) { return static_cast<int>(std::lround(v)); };
+            const int dx[4] = {px(rect.x), px(rect.x + border), px(rect.x + rect.w - border), px(rect.x + rect.w)};
+            const int dy[4] = {px(rect.y), px(rect.y + border), px(rect.y + rect.h - border), px(rect.y + rect.h)};
+            SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(texture, tint.a);
+            for (int row = 0; row < 3; ++row) {
+                for (int col = 0; col < 3; ++col) {
+                    SDL_Rect src{static_cast<int>(std::lround(sx[col])), static_cast<int>(std::lround(sy[row])),
+                                 static_cast<int>(std::lround(sx[col + 1] - sx[col])),
+                                 static_cast<int>(std::lround(sy[row + 1] - sy[row]))};
+                    SDL_Rect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+                    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+                    SDL_RenderCopy(renderer, texture, &src, &dst);
+                }
+            }
+        }
+    } else {
+        texture = art->Texture(renderer, item.spritePath, static_cast<int>(std::ceil(rect.w)),
+                               static_cast<int>(std::ceil(rect.h)));
+        if (texture) {
+            SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(texture, tint.a);
+            SDL_RenderCopyF(renderer, texture, nullptr, &rect);
+        }
+    }
+    if (fill < 1) SDL_RenderSetClipRect(renderer, wasClipped ? &previous : nullptr);
+    return texture != nullptr;
+}
+
 void SdlPainter::Sprite(const DrawItem& item, SDL_FRect rect) {
-    // Still lacks: the sprites' pictures; until art exists each is a placeholder in its own hue.
+    if (art && !item.spritePath.empty() && art->Knows(item.spritePath) && Picture(item, rect)) return;
+    // Without a picture, a placeholder in the sprite's own hue with its name.
     SDL_Color color = Tint(ToSdl(item.color), PlaceholderHue(item.label));
     Fill(item, rect, color);
     SDL_Color edge{static_cast<Uint8>(color.r / 2), static_cast<Uint8>(color.g / 2), static_cast<Uint8>(color.b / 2),
@@ -140,14 +205,29 @@ void SdlPainter::Sprite(const DrawItem& item, SDL_FRect rect) {
     Text(item.label, corner, pixels, -1, ink, false);
 }
 
-SdlPainter::CachedText* SdlPainter::TextTexture(const std::string& text, int pixels, int wrapWidth) {
-    std::string key = std::to_string(pixels) + "/" + std::to_string(wrapWidth) + "/" + text;
+void SdlPainter::TextItem(const DrawItem& item, SDL_FRect rect) {
+    const int pixels = static_cast<int>(std::lround(item.fontPixels));
+    const SDL_Color color = ToSdl(item.color);
+    int outline = static_cast<int>(std::lround(item.outlinePixels));
+    SDL_Color outlineColor = ToSdl(item.outlineColor);
+    const bool light = color.r * 299 + color.g * 587 + color.b * 114 > 190 * 1000;
+    if ((outline <= 0 || outlineColor.a == 0) && light) {
+        outline = std::max(1, pixels / 14);
+        outlineColor = TEXT_INK;
+        outlineColor.a = color.a;
+    }
+    if (outlineColor.a == 0) outline = 0;
+    Text(item.label, rect, pixels, item.alignment, color, true, outline, outlineColor);
+}
+
+SdlPainter::CachedText* SdlPainter::TextTexture(const std::string& text, int pixels, int wrapWidth, int outline) {
+    std::string key = std::to_string(pixels) + "/" + std::to_string(wrapWidth) + "/" + std::to_string(outline) + "/" + text;
     auto it = texts.find(key);
     if (it != texts.end()) {
         it->second.lastUsed = paintCount;
         return &it->second;
     }
-    TTF_Font* font = fonts->At(pixels);
+    TTF_Font* font = fonts->At(pixels, outline);
     if (!font) return nullptr;
     // White, so that one texture serves every colour through the colour and alpha modulation.
     SDL_Surface* surface = wrapWidth > 0
@@ -162,10 +242,26 @@ SdlPainter::CachedText* SdlPainter::TextTexture(const std::string& text, int pix
     return &texts.emplace(std::move(key), cached).first->second;
 }
 
-void SdlPainter::Text(const std::string& text, SDL_FRect rect, int pixels, int alignment, SDL_Color color, bool wrap) {
+void SdlPainter::Text(const std::string& text, SDL_FRect rect, int pixels, int alignment, SDL_Color color, bool wrap,
+                      int outline, SDL_Color outlineColor) {
     if (pixels < 4 || color.a == 0) return;
     const int wrapWidth = wrap ? std::max(1, static_cast<int>(std::ceil(rect.w))) : 0;
-    CachedText* cached = TextTexture(text, pixels, wrapWidth);
+    if (outline > 0) {
+        // The glyphs' outlines first, as wide as the text plus the outline on each side.
+        if (CachedText* ring = TextTexture(text, pixels, wrapWidth > 0 ? wrapWidth + 2 * outline : 0, outline)) {
+            SDL_SetTextureColorMod(ring->texture, outlineColor.r, outlineColor.g, outlineColor.b);
+            SDL_SetTextureAlphaMod(ring->texture, outlineColor.a);
+            SDL_SetTextureBlendMode(ring->texture, SDL_BLENDMODE_BLEND);
+            const float w = static_cast<float>(ring->width);
+            const float th = static_cast<float>(ring->height);
+            float x = alignment < 0 ? rect.x - static_cast<float>(outline)
+                      : alignment == 0 ? rect.x + (rect.w - w) / 2
+                                       : rect.x + rect.w - w + static_cast<float>(outline);
+            SDL_FRect at{x, rect.y + (rect.h - th) / 2, w, th};
+            SDL_RenderCopyF(renderer, ring->texture, nullptr, &at);
+        }
+    }
+    CachedText* cached = TextTexture(text, pixels, wrapWidth, 0);
     if (!cached) return;
     SDL_SetTextureColorMod(cached->texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(cached->texture, color.a);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "app/desktop/ArtLibrary.h"
 #include "app/desktop/DrawList.h"
 #include "engine/ui/TextMeasurer.h"
 
@@ -26,13 +28,13 @@ public:
     FontCache& operator=(const FontCache&) = delete;
 
     bool Usable() const { return usable; }
-    // Null when the font cannot be opened.
-    TTF_Font* At(int pixels);
+    // Null when the font cannot be opened. An outline (pixels, up to 8) gives the glyphs' outlines only.
+    TTF_Font* At(int pixels, int outline = 0);
 
 private:
     std::string path;
     bool usable = true;
-    std::map<int, TTF_Font*> fonts;
+    std::map<std::pair<int, int>, TTF_Font*> fonts;
 };
 
 // Text sizes from the real font, for layout (installed as the engine's TextMeasurer).
@@ -47,18 +49,25 @@ private:
 };
 
 // Paints a draw list with an SDL renderer: images as filled rectangles in their colours, sprites as
-// coloured placeholders with their names, texts in the font, each clipped to its scroll view.
+// their pictures (frames stretched around a fixed border), or without one as coloured placeholders
+// with their names, texts in the font, each clipped to its scroll view.
 class SdlPainter {
 public:
-    SdlPainter(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts);
+    SdlPainter(SDL_Renderer* renderer, std::shared_ptr<FontCache> fonts, std::shared_ptr<ArtLibrary> art = nullptr);
     ~SdlPainter();
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
 
-    static constexpr SDL_Color BACKGROUND{28, 32, 44, 255};
+    // A sky behind everything, so that what the scene leaves uncovered reads as open air.
+    static constexpr SDL_Color BACKGROUND{126, 206, 244, 255};
+    // Light texts without an outline of their own get one in this ink, so they read on bright pictures.
+    static constexpr SDL_Color TEXT_INK{59, 42, 85, 255};
 
     // Clears to the background and paints the items; screenHeight turns y-up points into rows.
     void Paint(const std::vector<DrawItem>& items, int screenHeight);
+
+    // Screen pixels per picture unit for frame borders: pictures are drawn for a 1200 pixel tall screen.
+    static constexpr float REFERENCE_HEIGHT = 1200;
 
 private:
     struct CachedText {
@@ -69,12 +78,17 @@ private:
     };
     void Fill(const DrawItem& item, SDL_FRect rect, SDL_Color color);
     void Sprite(const DrawItem& item, SDL_FRect rect);
-    void Text(const std::string& text, SDL_FRect rect, int pixels, int alignment, SDL_Color color, bool wrap);
-    CachedText* TextTexture(const std::string& text, int pixels, int wrapWidth);
+    void TextItem(const DrawItem& item, SDL_FRect rect);
+    bool Picture(const DrawItem& item, SDL_FRect rect);
+    void Text(const std::string& text, SDL_FRect rect, int pixels, int alignment, SDL_Color color, bool wrap,
+              int outline = 0, SDL_Color outlineColor = {});
+    CachedText* TextTexture(const std::string& text, int pixels, int wrapWidth, int outline);
     void DropUnusedTexts();
 
     SDL_Renderer* renderer;
     std::shared_ptr<FontCache> fonts;
+    std::shared_ptr<ArtLibrary> art;
+    float unitPixels = 1;
     std::map<std::string, CachedText> texts;
     uint64_t paintCount = 0;
 };

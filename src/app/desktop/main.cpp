@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/common/GameStartup.h"
+#include "app/desktop/ArtLibrary.h"
 #include "app/desktop/DisplayCheck.h"
 #include "app/desktop/DrawList.h"
 #include "app/desktop/SdlClipboard.h"
@@ -19,6 +20,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Settings.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/TextMeasurer.h"
 #include "services/player/Clipboard.h"
@@ -87,6 +89,11 @@ struct SdlSession {
     }
 };
 
+// The pictures of the assets folder the settings name, read once.
+std::shared_ptr<desktop::ArtLibrary> Pictures() {
+    return std::make_shared<desktop::ArtLibrary>(engine::Settings::Current().assetsPath + "/art");
+}
+
 // N seconds of game time on virtual time, the last frame painted into a surface and saved as PNG. No
 // window is needed, so this runs under SDL's offscreen or dummy video driver, or none at all.
 int Screenshot(const Options& options) {
@@ -132,7 +139,7 @@ int Screenshot(const Options& options) {
             }
         }
         {
-            desktop::SdlPainter painter(renderer, fonts);
+            desktop::SdlPainter painter(renderer, fonts, Pictures());
             painter.Paint(desktop::CollectDrawList(runtime.Scenes()), engine::Screen::height());
             SDL_RenderPresent(renderer);
         }
@@ -197,7 +204,7 @@ int Window(const Options& options) {
     app::RunReport report;
     {
         engine::Runtime runtime(std::make_unique<engine::RealClock>(), false, frameSeconds);
-        desktop::SdlPainter painter(renderer, fonts);
+        desktop::SdlPainter painter(renderer, fonts, Pictures());
         desktop::SdlInput input;
         auto resized = [&] {
             int ww = 0, wh = 0, pw = 0, ph = 0;

@@ -11,6 +11,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "liveops/remoteconfig/FRCHandler.h"
 #include "onboarding/views/TutorialSceneView.h"
 #include "ui/hud/ScrollingHandler.h"
@@ -31,6 +32,7 @@ constexpr engine::Vector2 BUBBLE_SIZE{640, 260};
 constexpr float FIGURE_X = -200;
 constexpr float FIGURE_Y = -500;
 constexpr float BUBBLE_Y = -150;
+constexpr float BUBBLE_MARGIN = 24;
 constexpr float SPEECH_FONT_SIZE = 34;
 
 // Bytes of the UTF-8 sequence that starts with lead; a stray byte counts as one, so a damaged
@@ -84,6 +86,11 @@ QuencholaOnboardingPersonControl* QuencholaOnboardingPersonControl::Build(engine
     farmer.SetActive(false);
     control->farmerObject = &farmer;
     engine::GameObject& bubble = widgets::AddPlaced(person, "SpeechBubble", BUBBLE_SIZE, 0, BUBBLE_Y);
+    // As wide as the screen less a margin, so that no screen cuts the text off at its sides.
+    auto& bubbleRect = engine::RectTransform::Of(bubble);
+    bubbleRect.SetAnchors({0, 0.5f}, {1, 0.5f});
+    bubbleRect.SetOffsetMin({BUBBLE_MARGIN, BUBBLE_Y - BUBBLE_SIZE.y / 2});
+    bubbleRect.SetOffsetMax({-BUBBLE_MARGIN, BUBBLE_Y + BUBBLE_SIZE.y / 2});
     widgets::AddImage(bubble, "Onboarding/speech_bubble");
     // Typed as given: the character translates the whole text before typing it.
     control->speechText =

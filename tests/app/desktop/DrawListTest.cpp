@@ -81,4 +81,34 @@ TEST_F(DrawListTest, GroupsFadeAndScrollViewsClipWhatTheyHold) {
     EXPECT_NE(desktop::Fingerprint(desktop::CollectDrawList(runtime.Scenes())), before);
 }
 
+// A text's outline comes along faded with its group; a text without a width, or with a clear outline,
+// has none, and a sprite's item names its resource path.
+TEST_F(DrawListTest, TextsCarryTheirOutlinesAndSpritesTheirPaths) {
+    engine::Canvas* canvas = NewCanvas("canvas", 0);
+    canvas->gameObject().AddComponent<engine::CanvasGroup>()->SetAlpha(0.5f);
+    NewImage("icon", &canvas->gameObject(), {10, 10});
+    auto addText = [&](const char* text, float width, engine::Color outline) {
+        auto* t = GameObject::Create(text, &canvas->gameObject())->AddComponent<engine::Text>();
+        t->rectTransform().SetSizeDelta({100, 40});
+        t->text = text;
+        t->outlineWidth = width;
+        t->outlineColor = outline;
+    };
+    addText("outlined", 3, engine::Color{1, 0, 0, 1});
+    addText("no width", 0, engine::Color{1, 0, 0, 1});
+    addText("clear", 3, engine::Color::Clear());
+    auto items = desktop::CollectDrawList(runtime.Scenes());
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].spritePath, "Sprites/icon");
+    EXPECT_FLOAT_EQ(items[1].outlinePixels, 3);
+    EXPECT_FLOAT_EQ(items[1].outlineColor.r, 1);
+    EXPECT_FLOAT_EQ(items[1].outlineColor.a, 0.5f);
+    EXPECT_EQ(items[2].outlinePixels, 0);
+    EXPECT_EQ(items[3].outlinePixels, 0);
+    // An outline's change repaints the frame.
+    desktop::DrawItem plain = items[1];
+    plain.outlinePixels = 0;
+    EXPECT_NE(desktop::Fingerprint({items[1]}), desktop::Fingerprint({plain}));
+}
+
 }  // namespace

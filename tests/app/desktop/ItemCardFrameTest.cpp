@@ -13,6 +13,7 @@
 
 #include "app/common/GameStartup.h"
 #include "app/desktop/DrawList.h"
+#include "app/desktop/ArtLibrary.h"
 #include "app/desktop/SdlPainter.h"
 #include "core/state/GameState.h"
 #include "core/state/InfoBanners.h"
@@ -158,7 +159,7 @@ TEST(ItemCardFrameTest, ACardOfEachKindIsDrawnAndItsButtonTakesTaps) {
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(renderer, nullptr);
         {
-            desktop::SdlPainter painter(renderer, fonts);
+            desktop::SdlPainter painter(renderer, fonts, std::make_shared<desktop::ArtLibrary>(engine::Settings::Current().assetsPath + "/art"));
             painter.Paint(items, engine::Screen::height());
             SDL_RenderPresent(renderer);
         }

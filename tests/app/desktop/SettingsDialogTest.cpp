@@ -13,6 +13,7 @@
 #include "app/common/GameStartup.h"
 #include "app/desktop/DrawList.h"
 #include "app/desktop/SdlInput.h"
+#include "app/desktop/ArtLibrary.h"
 #include "app/desktop/SdlPainter.h"
 #include "chain/GenericPCMetrics.h"
 #include "core/state/GameState.h"
@@ -107,7 +108,7 @@ protected:
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(renderer, nullptr);
         {
-            desktop::SdlPainter painter(renderer, fonts);
+            desktop::SdlPainter painter(renderer, fonts, std::make_shared<desktop::ArtLibrary>(engine::Settings::Current().assetsPath + "/art"));
             painter.Paint(desktop::CollectDrawList(runtime->Scenes()), engine::Screen::height());
             SDL_RenderPresent(renderer);
         }

@@ -13,6 +13,7 @@
 
 #include "app/common/GameStartup.h"
 #include "app/desktop/DrawList.h"
+#include "app/desktop/ArtLibrary.h"
 #include "app/desktop/SdlPainter.h"
 #include "chain/StandardProductionChain.h"
 #include "chain/views/QuencholaHorizontalItem.h"
@@ -155,7 +156,7 @@ TEST(UpgradeDialogFrameTest, TheOpenDialogIsDrawnWithItsTextsOnItsControls) {
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(renderer, nullptr);
         {
-            desktop::SdlPainter painter(renderer, fonts);
+            desktop::SdlPainter painter(renderer, fonts, std::make_shared<desktop::ArtLibrary>(engine::Settings::Current().assetsPath + "/art"));
             painter.Paint(items, engine::Screen::height());
             SDL_RenderPresent(renderer);
         }
