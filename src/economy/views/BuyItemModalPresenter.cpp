@@ -17,9 +17,13 @@
 
 namespace game {
 
-void BuyItemModalPresenter::OnLoaded() {
+BuyItemHandler* BuyItemModalPresenter::Prompt() {
     GameState* root = GameState::InstanceIfExists();
-    BuyItemHandler* prompt = root && root->IapManager ? root->IapManager->GetBuyItemHandler() : nullptr;
+    return root && root->IapManager ? root->IapManager->GetBuyItemHandler() : nullptr;
+}
+
+void BuyItemModalPresenter::OnLoaded() {
+    BuyItemHandler* prompt = Prompt();
     if (!prompt) {
         engine::Log::Error("[BuyItemHandler] no buy-more prompt to show");
         return;
@@ -29,7 +33,6 @@ void BuyItemModalPresenter::OnLoaded() {
 
 void BuyItemModalPresenter::Follow(BuyItemHandler& prompt) {
     subscriptions.Clear();
-    handler = &prompt;
     if (!buyItemModal) {
         LoadedGameObject* registry = LoadedGameObject::IsShuttingDown() ? nullptr : LoadedGameObject::Instance();
         ModalCollection* collection = registry ? registry->modalCollection.get() : nullptr;
@@ -53,15 +56,14 @@ void BuyItemModalPresenter::Follow(BuyItemHandler& prompt) {
             if (BuyItemModal* m = buyItemModal.get()) m->SetInfoText(text);
         })
         .AddTo(subscriptions);
-    auto showCards = [this](const bool&) {
+    auto showCards = [this, &prompt](const bool&) {
         if (BuyItemModal* m = buyItemModal.get())
-            m->ShowCards(handler->itemCardShown.Value(), handler->vipItemCardShown.Value());
+            m->ShowCards(prompt.itemCardShown.Value(), prompt.vipItemCardShown.Value());
     };
     prompt.itemCardShown.ChangeAsObservable(true).Subscribe(showCards).AddTo(subscriptions);
     prompt.vipItemCardShown.ChangeAsObservable(true).Subscribe(showCards).AddTo(subscriptions);
-    auto showSnackbar = [this](const auto&) {
-        if (BuyItemModal* m = buyItemModal.get())
-            m->ShowSnackbar(handler->snackbarShown.Value(), handler->snackbarText.Value());
+    auto showSnackbar = [this, &prompt](const auto&) {
+        if (BuyItemModal* m = buyItemModal.get()) m->ShowSnackbar(prompt.snackbarShown.Value(), prompt.snackbarText.Value());
     };
     prompt.snackbarShown.ChangeAsObservable(true).Subscribe(showSnackbar).AddTo(subscriptions);
     prompt.snackbarText.ChangeAsObservable(false).Subscribe(showSnackbar).AddTo(subscriptions);
@@ -83,7 +85,9 @@ void BuyItemModalPresenter::Follow(BuyItemHandler& prompt) {
     if (TextButton* shop = modal->GetShopButton()) {
         if (TemplateButton* face = shop->GetTemplateButton()) {
             face->ButtonClickAsObservable()
-                .Subscribe([this](const GenericButton::ButtonType&) { handler->PressShopButton(); })
+                .Subscribe([](const GenericButton::ButtonType&) {
+                    if (BuyItemHandler* p = Prompt()) p->PressShopButton();
+                })
                 .AddTo(subscriptions);
         }
     }
@@ -91,7 +95,9 @@ void BuyItemModalPresenter::Follow(BuyItemHandler& prompt) {
     IconButton* offer = snackbar ? snackbar->GetSnackbarButton() : nullptr;
     if (TemplateButton* face = offer ? offer->GetTemplateButton() : nullptr) {
         face->ButtonClickAsObservable()
-            .Subscribe([this](const GenericButton::ButtonType&) { handler->PressSnackbarButton(); })
+            .Subscribe([](const GenericButton::ButtonType&) {
+                if (BuyItemHandler* p = Prompt()) p->PressSnackbarButton();
+            })
             .AddTo(subscriptions);
     }
 }
@@ -106,8 +112,9 @@ void BuyItemModalPresenter::Open() {
 
 void BuyItemModalPresenter::OnModalIsClosed() {
     // The X button and the backdrop: the prompt closes, and with it the dialog.
-    if (handler && handler->isOpen.Value()) {
-        handler->Close();
+    BuyItemHandler* prompt = Prompt();
+    if (prompt && prompt->isOpen.Value()) {
+        prompt->Close();
     } else if (BuyItemModal* modal = buyItemModal.get(); modal && modal->IsOpen()) {
         modal->Close();
     }

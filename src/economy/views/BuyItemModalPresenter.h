@@ -17,17 +17,17 @@ public:
     // Creates the dialog from the scene's template and starts following the prompt of the game's
     // store catalogue.
     void OnLoaded();
-    // The same with a given prompt.
-    void Follow(BuyItemHandler& handler);
 
     BuyItemModal* GetModal() const { return buyItemModal.get(); }
 
 private:
+    // The prompt of the game's catalogue, looked up each time: a game reset makes a new one.
+    static BuyItemHandler* Prompt();
+    void Follow(BuyItemHandler& prompt);
     void Open();
     void OnModalIsClosed();
     void Highlight();
 
-    BuyItemHandler* handler = nullptr;
     engine::WeakRef<BuyItemModal> buyItemModal;
     engine::rx::Subscriptions subscriptions;
 };

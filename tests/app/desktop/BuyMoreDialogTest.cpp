@@ -174,12 +174,17 @@ TEST_F(BuyMoreDialogTest, AShortfallOpensThePromptAndATapOnItsPackBuysItAndClose
     EXPECT_EQ(popups, std::vector<std::string>{"Congratulations"});
 }
 
-// The X button closes the prompt without a purchase; an entitlement prompt then shows the package
-// card alone, and a tap on it buys the package.
+// The X button and the shop button close the prompt without a purchase; an entitlement prompt then
+// shows the package card alone, and a tap on it buys the package.
 TEST_F(BuyMoreDialogTest, TheCloseButtonClosesThePromptAndAnEntitlementPromptSellsItsPackage) {
     SpendBeyondTheWallet();
     ASSERT_TRUE(modal->IsOpen());
     Tap(modal->closeButton->button->gameObject());
+    runtime->Loop().Advance(1);
+    EXPECT_TRUE(Closed());
+    SpendBeyondTheWallet();
+    ASSERT_TRUE(modal->IsOpen());
+    Tap(modal->GetShopButton()->GetTemplateButton()->button->gameObject());
     runtime->Loop().Advance(1);
     EXPECT_TRUE(Closed());
     EXPECT_EQ(root->SuperCashCounter->Value(), 100);
