@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -126,10 +127,10 @@ protected:
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
     }
-    // A spend of 400 bottle caps with 100 in the wallet.
-    void SpendBeyondTheWallet() {
+    // A spend of `price` bottle caps with 100 in the wallet.
+    void SpendBeyondTheWallet(int64_t price = 400) {
         root->SuperCashCounter->SetValue(100);
-        game::BuyChipsWithCapsAction buy(root->SuperCashCounter.get(), root->ChipsCounter.get(), 400, 50, std::nullopt);
+        game::BuyChipsWithCapsAction buy(root->SuperCashCounter.get(), root->ChipsCounter.get(), price, 50, std::nullopt);
         EXPECT_FALSE(buy.Execute().Ok());
         runtime->Loop().Advance(1);
     }
@@ -147,8 +148,9 @@ protected:
 };
 
 // A bottle-cap spend the wallet cannot pay opens the drawn prompt with the pack that covers the
-// shortfall; a tap on the pack buys it from the store, and the prompt closes by itself once the caps
-// arrive. The frame is saved as "buy-more-dialog.png" in the test folder.
+// shortfall; a larger shortfall while it is open refreshes the same dialog; a tap on the pack buys it
+// from the store, and the prompt closes by itself once the caps arrive. The frame is saved as
+// "buy-more-dialog.png" in the test folder.
 TEST_F(BuyMoreDialogTest, AShortfallOpensThePromptAndATapOnItsPackBuysItAndClosesIt) {
     SpendBeyondTheWallet();
     ASSERT_TRUE(modal->IsOpen());
@@ -167,9 +169,15 @@ TEST_F(BuyMoreDialogTest, AShortfallOpensThePromptAndATapOnItsPackBuysItAndClose
               game::GenericButton::HighlightType::SWIPE_AND_JUMP);
     SavePng("buy-more-dialog.png");
 
+    const size_t openDialogs = game::ModalHandler::Instance()->OpenModalCount();
+    SpendBeyondTheWallet(1000);
+    EXPECT_EQ(game::ModalHandler::Instance()->OpenModalCount(), openDialogs);
+    const std::vector<desktop::DrawItem> refreshed = desktop::CollectDrawList(runtime->Scenes());
+    EXPECT_TRUE(DrawnOn(refreshed, "You need additional 900 bottle caps", modal->infoText->gameObject()));
+    EXPECT_TRUE(DrawnOn(refreshed, "1500", pack->gameObject()));
     Tap(BuyButton(pack));
     runtime->Loop().Advance(3);
-    EXPECT_EQ(root->SuperCashCounter->Value(), 650);
+    EXPECT_EQ(root->SuperCashCounter->Value(), 1600);
     EXPECT_TRUE(Closed());
     EXPECT_EQ(popups, std::vector<std::string>{"Congratulations"});
 }
