@@ -169,6 +169,7 @@ void BuyItemHandler::UpdateItemCard() {
         chipsModel = chosen->GetCopy();
         chipsItemControl->SetChipItemModel(*chipsModel);
     }
+    buttonHighlight.OnNext(engine::rx::Unit{});
 }
 
 void BuyItemHandler::ShowModalVip(IAPManager::VipPackage package, const std::string& headlineText,

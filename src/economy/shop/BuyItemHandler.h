@@ -20,9 +20,7 @@ class VipItemControl;
 // The buy-more prompt: offers the store pack that covers a bottle-cap or chip shortfall, an
 // entitlement package, or the pack a product message names. One control per pack kind is bound to the
 // prompt's two cards; the shown pack changes by giving the control another copy. The prompt's dialog
-// (a view) shows what is published here and calls back for its buttons.
-// Still lacks: that dialog (BuyItemModal) in the window, and the highlight animation of the card's
-// button; until then the prompt's state is only published.
+// (BuyItemModal, a view) shows what is published here and calls back for its buttons.
 class BuyItemHandler {
 public:
     using ProductCategory = IAPManager::ProductCategory;
@@ -63,6 +61,8 @@ public:
     Bool vipItemCardShown{false};
     Bool snackbarShown{false};
     StringType snackbarText{""};
+    // Each pack choice of a shortfall prompt: the card's button is to draw the eye.
+    engine::rx::Subject<engine::rx::Unit> buttonHighlight;
 
     ItemCard* GetItemCard() const { return itemCard.get(); }
     ItemCard* GetVipItemCard() const { return vipItemCard.get(); }

@@ -233,6 +233,11 @@ void IAPManager::OnLoaded() {
 
 void IAPManager::StartStore() {
     if (storeStarted) return;
+    // Started before the catalogue is read, the store would know no product for the whole run.
+    if (!catalogueLoaded) {
+        storeWanted = true;
+        return;
+    }
     storeStarted = true;
     std::vector<std::string> ids;
     for (const Config& config : iapProductConfigs) ids.push_back(config.id);
@@ -259,6 +264,8 @@ engine::Task<void> IAPManager::LoadCatalogue() {
     std::vector<Config> configs = ParseCatalogue(text);
     iapProductConfigs.insert(iapProductConfigs.end(), configs.begin(), configs.end());
     engine::Log::Info("[IAPManager] Catalogue of " + std::to_string(iapProductConfigs.size()) + " products");
+    catalogueLoaded = true;
+    if (storeWanted) StartStore();
 }
 
 const IAPManager::IapProductConfig* IAPManager::FindConfig(const std::string& productId) const {

@@ -168,6 +168,9 @@ private:
     bool wasInitializedChips = false;
     bool wasInitializedVip = false;
     bool storeStarted = false;
+    // The store is started with the catalogue's products, so it waits for the catalogue.
+    bool catalogueLoaded = false;
+    bool storeWanted = false;
     engine::rx::Subject<bool> onItemsInitSubsject;
     std::map<std::string, std::unique_ptr<Bool>> vipPackagesAvailabilityLookup;
     std::unique_ptr<BuyItemHandler> buyItemHandler;

@@ -8,6 +8,7 @@
 #include "chain/views/CollectIdleCashPresenter.h"
 #include "chain/views/PrestigeModalHandler.h"
 #include "core/state/GameState.h"
+#include "economy/views/BuyItemModalPresenter.h"
 #include "entities/views/TreeModalHandler.h"
 #include "liveops/views/OfferModalHandler.h"
 #include "onboarding/views/FocusOverlay.h"
@@ -39,6 +40,10 @@ void RegisterViewStartup() {
     WorldHandlerViews::Register();
     ViewStartupSteps::Add(9, [](GameState&) { return Require(LoadingModalHandler::Instance()).OnLoaded(); });
     ViewStartupSteps::Add(10, [](GameState&) { return Require(PrestigeModalHandler::Instance()).OnLoaded(); });
+    ViewStartupSteps::Add(13, [](GameState&) -> engine::Task<void> {
+        Require(BuyItemModalPresenter::Instance()).OnLoaded();
+        co_return;
+    });
     ViewStartupSteps::Add(14, [](GameState&) -> engine::Task<void> {
         Require(CollectIdleCashPresenter::Instance()).OnLoaded();
         // Before the chains load: their statistics get their dialogs as they are made.

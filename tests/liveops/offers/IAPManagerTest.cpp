@@ -146,6 +146,21 @@ TEST_F(IAPManagerTest, AnEmptyCatalogueTextWaitsAndFetchesAgain) {
     EXPECT_EQ(manager->GetIapProductConfigs().size(), 10u);
 }
 
+// Online from the start, the store is still started with the catalogue's products, also when the
+// catalogue arrives only with a later fetch.
+TEST_F(IAPManagerTest, TheStoreStartsWithTheCatalogueWhenTheGameIsOnlineFromTheStart) {
+    Sell({"bottlecaps_250"});
+    env->config.clear();
+    Start();
+    ASSERT_TRUE(manager->GetIapProductConfigs().empty());
+    EXPECT_TRUE(store->InitializedWith().empty()) << "no store without its products";
+    env->fetched[IAPManager::PRODUCTS_KEY] = RemoteConfigDefaults::IapProducts();
+    Advance(4.5);
+    ASSERT_EQ(manager->GetIapProductConfigs().size(), 10u);
+    EXPECT_EQ(store->InitializedWith().size(), 10u);
+    EXPECT_TRUE(manager->GetBuyBottleCapsItemsPossible().Value());
+}
+
 TEST_F(IAPManagerTest, PacksAreBuiltOnceTheStoreIsReadyAndOnline) {
     Sell({"bottlecaps_250", "bottlecaps_550_", "package_permanent_vip"});
     store->AddProduct(ProductId("bottlecaps_1500"), "", true);          // no price text
