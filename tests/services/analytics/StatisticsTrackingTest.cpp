@@ -12,7 +12,7 @@
 #include "core/values/Calculations.h"
 #include "economy/wallets/SupercashCounter.h"
 #include "engine/Log.h"
-#include "liveops/messaging/GenericInGameMessageModel.h"
+#include "liveops/messaging/InGameMessageIAPModel.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
 #include "services/RunningGameFixture.h"
 #include "services/events/EventHandler.h"
@@ -261,7 +261,8 @@ TEST_F(StatisticsTrackingTest, EveryOperationSendsItsEventsWithTheirParametersIn
          {}},
         {"LogMessagingOfferEvent",
          [](StatisticsTracking& s) {
-             auto model = std::make_shared<InGameMessageIAPModel>("vip_pack");
+             auto model = std::make_shared<InGameMessageIAPModel>("general.messagingHandler.iapOffer1",
+                                                                  GenericInGameMessageModel::Fields{}, "vip_pack");
              s.LogMessagingOfferEvent(GameEvent(T::MessageIsClosed, C::MessagingOfferEvent, GameEvent::Params{{"messageModel", model}}));
          },
          {{"offer_event", P{{"event", "MessageIsClosed"}, {"productId", "vip_pack"}, {"messageType", "InGameMessageIAP"},

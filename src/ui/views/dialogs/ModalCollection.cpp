@@ -7,7 +7,9 @@
 #include "chain/views/PrestigeModal.h"
 #include "chain/views/QuencholaUpgradeModal.h"
 #include "chain/views/StatisticsModal.h"
+#include "economy/views/VoucherModalControl.h"
 #include "engine/Log.h"
+#include "liveops/views/MessagingModalControl.h"
 #include "entities/views/TreeModal.h"
 #include "ui/views/dialogs/AnnouncementModal.h"
 #include "ui/views/dialogs/ConfirmationDialogueModal.h"
@@ -101,6 +103,8 @@ engine::Prefab ModalCollection::TemplateFor(const std::string& fieldName) {
     if (fieldName == "debugModal") return DebugModal::Template();
     if (fieldName == "testingModal") return TestingModal::Template();
     if (fieldName == "forcedAdSpinnerModal") return ForcedAdSpinnerModal::Template();
+    if (fieldName == "voucherModalControl") return VoucherModalControl::Template();
+    if (fieldName == "messagingModalControl") return MessagingModalControl::Template();
     // Every other dialog is a standard dialog frame until its own class and builder arrive; a dialog
     // class takes over its entry here with StandardModalBuilder::Template<ItsClass>(name, frame, fill).
     ModalFrame frame;
