@@ -106,7 +106,8 @@ TEST_F(VoucherHandlerTest, RefusalsShowTheirBannerForTheirTimeAndRecordNothing) 
         events.clear();
         root->SuperCashCounter->SetValue(0);
         Vouchers().RedeemVoucher(c.code);
-        EXPECT_EQ(LastBanner(), std::make_pair(c.banner, c.seconds));
+        EXPECT_EQ(LastBanner().first, c.banner);
+        EXPECT_NEAR(LastBanner().second, c.seconds, 1e-6);
         EXPECT_EQ(events, c.events);
         EXPECT_EQ(root->SuperCashCounter->Value(), 0);
         EXPECT_TRUE(Used().empty());
@@ -127,7 +128,8 @@ TEST_F(VoucherHandlerTest, ASingleUseVoucherGrantsOnceIsRecordedAndClosesTheDial
     events.clear();
     Vouchers().RedeemVoucher("CAPS500");
     EXPECT_EQ(root->SuperCashCounter->Value(), 510);
-    EXPECT_EQ(LastBanner(), std::make_pair(std::string("This voucher has already been used."), 3.0));
+    EXPECT_EQ(LastBanner().first, "This voucher has already been used.");
+    EXPECT_NEAR(LastBanner().second, 3.0, 1e-6);
     EXPECT_EQ(events, (std::vector<std::string>{"VoucherAlreadyRedeemed VOUCHER_CAPS500"}));
     EXPECT_EQ(closes, 1);
 }

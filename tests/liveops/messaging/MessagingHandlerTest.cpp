@@ -7,6 +7,8 @@
 
 #include "../../services/RunningGameFixture.h"
 #include "core/savegame/PersistentSavegame.h"
+#include "engine/Runtime.h"
+#include "engine/Settings.h"
 #include "economy/wallets/ChipsCounter.h"
 #include "economy/wallets/MoneyCounter.h"
 #include "economy/wallets/SupercashCounter.h"
@@ -280,6 +282,7 @@ TEST_F(MessagingHandlerTest, RemoteEntriesAreRegisteredOrRemovedByIsActiveAndTes
 }
 
 TEST_F(MessagingHandlerTest, ALinkRewardPaysOnlyWhenThePlayerComesBack) {
+    engine::Settings::Current().values[LinkManager::SUPPORT_MAIL_SETTING] = "help@example.com";
     root->SuperCashCounter->SetValue(0);
     Map m = Reward("bottle_caps", "30");
     m["msg_type"] = "link_reward_message";
@@ -338,7 +341,16 @@ TEST_F(MessagingHandlerTest, PushTokensAreSavedAndSplitInHalves) {
     EXPECT_EQ(Push()->subscriptionOrder, (std::vector<std::string>{"general", "general-en-US"}));
 }
 
-TEST(PushWithoutConsent, NothingIsRegisteredAndTheTokenSplitsIntoDashes) {
+class PushWithoutConsentTest : public ::testing::Test {
+protected:
+    ~PushWithoutConsentTest() override {
+        runtime.reset();
+        engine::Settings::Reset();
+    }
+    std::unique_ptr<engine::Runtime> runtime = std::make_unique<engine::Runtime>();
+};
+
+TEST_F(PushWithoutConsentTest, NothingIsRegisteredAndTheTokenSplitsIntoDashes) {
     auto push = std::make_shared<FakePushMessagingService>();
     PushMessaging::SetCurrent(push);
     (void)FCMHandler::Instance()->OnLoaded();

@@ -13,6 +13,7 @@
 #include "economy/wallets/SupercashCounter.h"
 #include "engine/Log.h"
 #include "liveops/messaging/InGameMessageIAPModel.h"
+#include "liveops/messaging/InGameMessageModel.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
 #include "services/RunningGameFixture.h"
 #include "services/events/EventHandler.h"
@@ -416,7 +417,8 @@ TEST_F(FailurePathTest, AFailingReportIsReportedOnceAndRaisesOneArgumentError) {
         {"a missing parameter", [](StatisticsTracking& s) { s.LogVoucherEvent(GameEvent(T::WrongVoucher, C::VoucherEvent)); }, ""},
         {"an offer record without an offer model",
          [](StatisticsTracking& s) {
-             auto plain = std::make_shared<GenericInGameMessageModel>(GenericInGameMessageModel::InGameMessageType::InGameMessage);
+             std::shared_ptr<GenericInGameMessageModel> plain =
+                 std::make_shared<InGameMessageModel>("general.messagingHandler.msg1");
              s.LogMessagingOfferEvent(GameEvent(T::MessageIsShown, C::MessagingOfferEvent, GameEvent::Params{{"messageModel", plain}}));
          },
          ""},
