@@ -1,5 +1,6 @@
 #include "economy/views/VoucherModalControl.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "ui/localisation/Translator.h"
 #include "ui/views/dialogs/StandardModalBuilder.h"
@@ -29,6 +30,8 @@ engine::Prefab VoucherModalControl::Template() {
     frame.panelSize = PANEL_SIZE;
     return StandardModalBuilder::Template<VoucherModalControl>(
         "voucherModalControl", frame, [](VoucherModalControl& modal, ModalFrame& layout) {
+            // Over the dialog it opens from.
+            if (engine::Canvas* c = modal.canvas.get()) c->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
             engine::GameObject& parent = layout.content ? *layout.content : modal.gameObject();
             engine::GameObject& input = widgets::AddPlaced(parent, "VoucherTextInput", INPUT_SIZE, 0, INPUT_Y);
             widgets::AddImage(input, "Modals/input_field");

@@ -1,5 +1,6 @@
 #include "liveops/views/MessagingModalControl.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "ui/views/dialogs/StandardModalBuilder.h"
 #include "ui/views/localisation/GenericText.h"
@@ -31,6 +32,8 @@ engine::Prefab MessagingModalControl::Template() {
     frame.panelSize = PANEL_SIZE;
     return StandardModalBuilder::Template<MessagingModalControl>(
         "messagingModalControl", frame, [](MessagingModalControl& modal, ModalFrame& layout) {
+            // Over the dialog it opens from.
+            if (engine::Canvas* c = modal.canvas.get()) c->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
             engine::GameObject& parent = layout.content ? *layout.content : modal.gameObject();
             modal.mainImage = widgets::AddImage(widgets::AddPlaced(parent, "MainImage", IMAGE_SIZE, 0, IMAGE_Y), "");
             modal.gainText = widgets::AddText(widgets::AddPlaced(parent, "GainText", GAIN_SIZE, 0, GAIN_Y), "", GAIN_FONT, true);

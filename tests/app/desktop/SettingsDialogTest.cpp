@@ -264,6 +264,7 @@ TEST_F(SettingsDialogTest, AVoucherCodeTypedIntoTheVoucherDialogIsRedeemed) {
     ASSERT_NE(voucher, nullptr);
     ASSERT_TRUE(voucher->IsOpen());
     const std::vector<desktop::DrawItem> items = desktop::CollectDrawList(runtime->Scenes());
+    EXPECT_TRUE(DrawnOn(items, "Redeem voucher", voucher->headlineText->gameObject()));
     EXPECT_TRUE(DrawnOn(items, "Enter voucher key...", voucher->voucherTextInput->gameObject()));
     EXPECT_TRUE(DrawnOn(items, "Redeem", Face(voucher->GetRedeemButton())));
 
@@ -278,7 +279,8 @@ TEST_F(SettingsDialogTest, AVoucherCodeTypedIntoTheVoucherDialogIsRedeemed) {
     EXPECT_FALSE(voucher->IsOpen());
     EXPECT_EQ(voucher->GetInputText(), "");
 
-    // Single use: typed again, it is refused and the dialog stays open.
+    // Single use: typed again once the congratulation has gone, it is refused and the dialog stays open.
+    runtime->Loop().Advance(4);
     Tap(Face(settings->GetRedeemVoucherButton()));
     runtime->Loop().Advance(1);
     ASSERT_TRUE(voucher->IsOpen());
