@@ -17,6 +17,8 @@
 #include "liveops/messaging/InGameMessageIAP.h"
 #include "liveops/messaging/MessagingHandler.h"
 #include "liveops/messaging/PushMessagingService.h"
+#include "liveops/offers/IAPManager.h"
+#include "economy/shop/VIPManager.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
 #include "liveops/remoteconfig/RemoteConfigService.h"
 #include "services/events/EventHandler.h"
@@ -328,6 +330,24 @@ TEST_F(MessagingHandlerTest, StoredRecordsAreRebuiltAndABadOneIsSkipped) {
     second.RemoveAllMessagesAndOffers();
     EXPECT_EQ(root->SuperCashCounter->Value(), 77);
     EXPECT_EQ(Stored("general.supercash"), Json(77.0));
+}
+
+TEST_F(MessagingHandlerTest, AnEntitlementOfferStaysHiddenButStoredWhileThePlayerHasPermanentVip) {
+    const Map offer{{"offer_type", "vip"},  {"product_id", IAPManager::GetVIPProductId(IAPManager::VipPackage::PermanentIncomeBoost)},
+                    {"offer_title", "VIP"}, {"info_text", "x"},
+                    {"notification_icon_reference", "bell"}};
+    ASSERT_EQ(root->IapManager->GetIapProductConfigs().empty(), false);
+    root->VipManager->SetHasPermanentVIP(false);
+    Handler().RegisterNewProductOffer(offer);
+    ASSERT_EQ(Handler().Offers().size(), 1u);
+    EXPECT_EQ(Handler().Offers()[0]->GetModel().iapProductConfig.productCategory, IAPManager::ProductCategory::Vip);
+    EXPECT_TRUE(Handler().Offers()[0]->notificationButtonShown.Value());
+
+    root->VipManager->SetHasPermanentVIP(true);
+    Handler().RegisterNewProductOffer(offer);
+    ASSERT_EQ(Handler().Offers().size(), 2u);
+    EXPECT_FALSE(Handler().Offers()[1]->notificationButtonShown.Value());
+    EXPECT_EQ(Handler().OfferReferences().size(), 2u);
 }
 
 TEST_F(MessagingHandlerTest, PushTokensAreSavedAndSplitInHalves) {
