@@ -1,5 +1,6 @@
 #include "economy/views/VoucherPresenter.h"
 
+#include "core/state/GameState.h"
 #include "economy/rewards/VoucherHandler.h"
 #include "economy/views/VoucherModalControl.h"
 #include "engine/Log.h"
@@ -10,8 +11,17 @@
 
 namespace game {
 
+namespace {
+
+// Looked up at each use: the dialog's callbacks may come after the game-state root has gone.
+VoucherHandler* Vouchers() {
+    GameState* root = GameState::InstanceIfExists();
+    return root ? root->voucherHandler.get() : nullptr;
+}
+
+}  // namespace
+
 engine::Task<void> VoucherPresenter::OnLoaded(VoucherHandler& voucherHandler) {
-    handler = &voucherHandler;
     LoadedGameObject* registry = LoadedGameObject::IsShuttingDown() ? nullptr : LoadedGameObject::Instance();
     ModalCollection* collection = registry ? registry->modalCollection.get() : nullptr;
     if (collection) modal = collection->Create<VoucherModalControl>(&ModalCollection::voucherModalControl);
@@ -39,12 +49,13 @@ void VoucherPresenter::Open(const std::string& headline) {
             .TakeUntil(dialog->CloseAsObservable())
             .Subscribe([this](const GenericButton::ButtonType&) {
                 VoucherModalControl* m = modal.get();
-                if (m && handler) handler->RedeemVoucher(m->GetInputText());
+                VoucherHandler* vouchers = Vouchers();
+                if (m && vouchers) vouchers->RedeemVoucher(m->GetInputText());
             })
             .AddTo(modalSubscriptions);
     }
     modals->OpenModal(dialog, {}, [this](ModalControl::CloseType) {
-        if (handler) handler->OnModalIsClosed();
+        if (VoucherHandler* vouchers = Vouchers()) vouchers->OnModalIsClosed();
     });
 }
 

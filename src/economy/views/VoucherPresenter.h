@@ -25,7 +25,6 @@ private:
     void Open(const std::string& headline);
     void Close();
 
-    VoucherHandler* handler = nullptr;
     engine::WeakRef<VoucherModalControl> modal;
     engine::rx::Subscriptions bindings;
     engine::rx::Subscriptions modalSubscriptions;

@@ -49,6 +49,8 @@ public:
     void TrackEvent(GameEvent::EventType type) const;
 
     InGameMessageModel& GetModel() const { return *messageModel; }
+    // Expires with the message, for callbacks that may outlive it.
+    std::weak_ptr<bool> Alive() const { return alive; }
     bool IsDialogOpen() const { return dialogOpen; }
     static const std::map<std::string, LinkAction>& LinkTable();
 

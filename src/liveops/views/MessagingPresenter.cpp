@@ -67,13 +67,20 @@ void MessagingPresenter::Open(InGameMessage& message) {
         }
     }
     InGameMessage* target = &message;
+    std::weak_ptr<bool> alive = message.Alive();
     button->ButtonClickAsObservable()
         .TakeUntil(untilClosed)
-        .Subscribe([target](const GenericButton::ButtonType&) { target->OnClaimButton(); })
+        .Subscribe([target, alive](const GenericButton::ButtonType&) {
+            if (!alive.expired()) target->OnClaimButton();
+        })
         .AddTo(subscriptions);
     modals->OpenModal(
-        dialog, [target] { target->TrackModalOpen(); },
-        [target](ModalControl::CloseType) { target->OnMessageModalIsClosed(); });
+        dialog, [target, alive] {
+            if (!alive.expired()) target->TrackModalOpen();
+        },
+        [target, alive](ModalControl::CloseType) {
+            if (!alive.expired()) target->OnMessageModalIsClosed();
+        });
 }
 
 void MessagingPresenter::Close(const InGameMessage& message) {
