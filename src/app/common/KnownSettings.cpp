@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/AdMobManager.h"
+#include "ads/AdNetworkComponent.h"
 #include "ads/AdNetworkSdk.h"
 #include "ads/EngineAdsManager.h"
 #include "ads/FacebookAdManager.h"
@@ -10,7 +11,6 @@
 #include "core/savegame/PersistentSavegame.h"
 #include "core/state/GameState.h"
 #include "engine/Http.h"
-#include "liveops/messaging/FCMHandler.h"
 #include "liveops/remoteconfig/RemoteConfigService.h"
 #include "liveops/store/InAppStore.h"
 #include "services/analytics/LocalReportLog.h"
@@ -42,7 +42,7 @@ const std::vector<KnownSetting>& KnownSettings() {
             {LinkManager::PLATFORM_SETTING, "android", "android or iphone: the store page the rating prompt opens"},
             {game::TenjinHandler::API_KEY_SETTING, "", "the install attribution's key"},
             {game::DeepLinkHandler::SCHEMES_SETTING, "quenchola", "the link schemes --open-url takes, separated by commas or blanks"},
-            {game::FCMHandler::TEST_MODE_SETTING, "false", "true: the push test topic, and test ads from the ad networks"},
+            {game::AdNetworkComponent::TEST_MODE_SETTING, "false", "true: test ads from the ad networks"},
             {game::GameState::STATUS_ENDPOINT_SETTING, "", "the address the internet check asks (HEAD, 200 is online); empty: always online"},
             {LinkManager::ALLOWED_HOSTS_SETTING, "", "further hosts the game's links may open, separated by commas or blanks"},
             {LinkManager::APP_STORE_SETTING, "", "the game's page in the iOS store"},

@@ -3,8 +3,8 @@
 #include "core/state/GameState.h"
 #include "core/state/ServiceCalls.h"
 #include "engine/Log.h"
-#include "engine/Settings.h"
-#include "liveops/messaging/PushMessagingService.h"
+#include "liveops/messaging/MessagingHandler.h"
+#include "liveops/remoteconfig/FeatureToggles.h"
 #include "ui/localisation/Translator.h"
 
 namespace game {
@@ -17,6 +17,19 @@ std::pair<std::string, std::string> FCMHandler::GetSplittedFCMToken() {
     return {token.substr(0, half), token.substr(half)};
 }
 
+void FCMHandler::OnTokenReceived(const std::string& token) {
+    if (GameState* root = GameState::InstanceIfExists()) root->SetFCMToken(token);
+    FCMtoken = token;
+}
+
+void FCMHandler::OnMessageReceived(const PushMessagingService::PushMessage& message) {
+    engine::Log::Info("Received a new message from: " + message.from);
+    GameState* root = GameState::InstanceIfExists();
+    if (root && root->messagingHandler) root->messagingHandler->RegisterNewMessage(message.data);
+}
+
+void FCMHandler::SubscribeOnTopic(const std::string& topicName) { PushMessaging::Current().SubscribeTopic(topicName); }
+
 engine::Task<void> FCMHandler::OnLoaded() {
     ServiceCalls::Record("FCMHandler.OnLoaded");
     if (privacyAccepted && !subscribed) {
@@ -25,15 +38,15 @@ engine::Task<void> FCMHandler::OnLoaded() {
         PushMessagingService& push = PushMessaging::Current();
         push.SetTokenListener([self](const std::string& token) {
             auto handler = self.lock();
-            if (!handler || handler->IsDestroyed()) return;
-            if (GameState* root = GameState::Instance()) root->SetFCMToken(token);
+            if (handler && !handler->IsDestroyed()) handler->OnTokenReceived(token);
         });
-        push.SetMessageListener([](const std::string& messageId) {
-            engine::Log::Info("[FCMHandler] Message received: " + messageId);
+        push.SetMessageListener([self](const PushMessagingService::PushMessage& message) {
+            auto handler = self.lock();
+            if (handler && !handler->IsDestroyed()) handler->OnMessageReceived(message);
         });
-        push.SubscribeTopic("general");
-        push.SubscribeTopic("general-" + Translator::GetI18NLocale());
-        if (engine::Settings::Current().Get(TEST_MODE_SETTING) == "true") push.SubscribeTopic("test_mode");
+        SubscribeOnTopic("general");
+        SubscribeOnTopic("general-" + Translator::GetI18NLocale());
+        if (FeatureToggles::Instance().ENABLE_TEST_MODE) SubscribeOnTopic("test_mode");
     }
     return engine::Task<void>::CompletedTask();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "services/ServiceSlot.h"
 
@@ -12,7 +14,12 @@ namespace game {
 class PushMessagingService {
 public:
     using TokenListener = std::function<void(const std::string& token)>;
-    using MessageListener = std::function<void(const std::string& messageId)>;
+    // A received message: its sender and its flat data map.
+    struct PushMessage {
+        std::string from;
+        std::map<std::string, std::string> data;
+    };
+    using MessageListener = std::function<void(const PushMessage& message)>;
 
     virtual ~PushMessagingService() = default;
 
@@ -42,6 +49,14 @@ class FakePushMessagingService : public LocalPushMessagingService {
 public:
     void DeliverToken(const std::string& token) {
         if (tokenListener) tokenListener(token);
+    }
+    void DeliverMessage(const PushMessage& message) {
+        if (messageListener) messageListener(message);
+    }
+    std::vector<std::string> subscriptionOrder;
+    void SubscribeTopic(const std::string& topic) override {
+        LocalPushMessagingService::SubscribeTopic(topic);
+        subscriptionOrder.push_back(topic);
     }
 };
 

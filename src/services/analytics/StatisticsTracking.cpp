@@ -19,7 +19,7 @@
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "liveops/messaging/FCMHandler.h"
-#include "liveops/messaging/GenericInGameMessageModel.h"
+#include "liveops/messaging/InGameMessageIAPModel.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/events/EventHandler.h"
@@ -652,7 +652,7 @@ void StatisticsTracking::LogMessagingOfferEvent(const GameEvent& e) {
         const InGameMessageIAPModel& offer = OfferModel(e);
         const auto [token1, token2] = FCMHandler::GetSplittedFCMToken();
         SendAnalytics("offer_event", {{"event", Kind(e)},
-                                      {"productId", offer.iapProductId},
+                                      {"productId", offer.iapProductId.Value()},
                                       {"messageType", EnumToString(offer.inGameMessageType)},
                                       {"total_playtime", TotalPlayedTime()},
                                       {"FCM_token_p1", token1},

@@ -1,5 +1,7 @@
 #include "services/views/SettingsPresenter.h"
 
+#include "economy/rewards/VoucherHandler.h"
+
 #include "core/state/GameState.h"
 #include "engine/Log.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
@@ -105,7 +107,10 @@ void SettingsPresenter::HandleModalSubscriptions() {
     Wire(modal->GetInstagramButton(), &LinkManager::OnOpenInstagram);
     Wire(modal->GetTwitterButton(), &LinkManager::OnOpenTwitter);
     Wire(modal->GetRedditButton(), &LinkManager::OnOpenReddit);
-    Wire(modal->GetRedeemVoucherButton(), [] { engine::Log::Warning("[SettingsManager] There is no voucher dialog yet"); });
+    Wire(modal->GetRedeemVoucherButton(), [] {
+        GameState* root = GameState::InstanceIfExists();
+        if (root && root->voucherHandler) root->voucherHandler->OpenVoucherModal();
+    });
     Wire(modal->GetPrivacyButton(), &LinkManager::OnOpenPrivacyPolicy);
     Wire(modal->GetTermsButton(), &LinkManager::OnOpenTerms);
     Wire(modal->GetImprintButton(), &LinkManager::OnOpenImprint);

@@ -13,8 +13,7 @@ class TextButton;
 
 // The settings dialog: made once the settings are loaded, opened by the heads-up display's settings
 // button, wired anew at each opening until its first close; its switches and buttons go to the
-// settings, the links and the testing tools.
-// Still lacks: the voucher dialog that the redeem button opens (only logged for now).
+// settings, the links, the voucher dialog and the testing tools.
 class SettingsPresenter : public Singleton<SettingsPresenter> {
 public:
     // Makes the dialog and binds it to the settings; complete when returned.

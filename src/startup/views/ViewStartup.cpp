@@ -14,6 +14,10 @@
 #include "onboarding/views/FocusOverlay.h"
 #include "services/views/DebugModalHandler.h"
 #include "services/views/RatingPresenter.h"
+#include "economy/rewards/VoucherHandler.h"
+#include "economy/views/VoucherPresenter.h"
+#include "liveops/messaging/MessagingHandler.h"
+#include "liveops/views/MessagingPresenter.h"
 #include "services/views/SettingsPresenter.h"
 #include "services/views/TestingPresenter.h"
 #include "startup/StartupTools.h"
@@ -68,8 +72,16 @@ void RegisterViewStartup() {
         if (ConfirmationDialogueManager* manager = root.ConfirmationDialogueManagement.get()) manager->OnLoaded();
         co_return;
     });
+    // Before the messages are rebuilt, so that a stored pop-up finds its dialog.
+    ViewStartupSteps::Add(23, [](GameState& root) -> engine::Task<void> {
+        if (MessagingHandler* messages = root.messagingHandler.get()) Require(MessagingPresenter::Instance()).OnLoaded(*messages);
+        co_return;
+    });
     ViewStartupSteps::Add(26, [](GameState&) { return Require(SettingsPresenter::Instance()).OnLoaded(); });
     ViewStartupSteps::Add(27, [](GameState&) { return Require(RatingPresenter::Instance()).OnLoaded(); });
+    ViewStartupSteps::Add(28, [](GameState& root) -> engine::Task<void> {
+        if (VoucherHandler* vouchers = root.voucherHandler.get()) co_await Require(VoucherPresenter::Instance()).OnLoaded(*vouchers);
+    });
     ViewStartupSteps::Add(30, [](GameState&) -> engine::Task<void> {
         Require(TestingPresenter::Instance()).OnLoaded();
         co_return;

@@ -34,7 +34,14 @@
 #include "services/views/SettingsPresenter.h"
 #include "services/views/TestingModal.h"
 #include "services/views/TestingPresenter.h"
+#include "economy/views/VoucherModalControl.h"
+#include "economy/views/VoucherPresenter.h"
 #include "economy/wallets/SupercashCounter.h"
+#include "liveops/remoteconfig/RemoteConfigService.h"
+#include "liveops/messaging/InGameMessage.h"
+#include "liveops/messaging/MessagingHandler.h"
+#include "liveops/views/MessagingModalControl.h"
+#include "liveops/views/MessagingPresenter.h"
 #include "ui/views/hud/UIOverlay.h"
 #include "ui/views/dialogs/ModalHandler.h"
 #include "ui/views/widgets/TemplateButton.h"
@@ -224,6 +231,94 @@ TEST_F(SettingsDialogTest, TheDebugDialogShowsItsTextsAndItsCloseButtonClosesIt)
     runtime->Loop().Advance(1);
     EXPECT_FALSE(modal->IsOpen());
     EXPECT_FALSE(game::ModalHandler::Instance()->IsRegistered(modal));
+}
+
+}  // namespace
+
+namespace {
+
+// The redeem button of the settings opens the voucher dialog; a code typed on the keyboard into its
+// field and redeemed grants the voucher and closes the dialog; the same code again is refused. The
+// frame is saved as "voucher-dialog.png" in the test folder.
+TEST_F(SettingsDialogTest, AVoucherCodeTypedIntoTheVoucherDialogIsRedeemed) {
+    auto remote = std::make_shared<game::FakeRemoteConfigService>();
+    remote->remote["VOUCHERS"] =
+        R"({"VOUCHER_SUMMER500": {"is_valid": true, "voucher_type": "bottle_caps", "voucher_value": 500}})";
+    game::RemoteConfig::SetCurrent(remote);
+    root->internetAvailable.SetValue(true);
+    root->SuperCashCounter->SetValue(0);
+    desktop::SdlInput input;
+    auto type = [&](const char* text) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        SDL_strlcpy(event.text.text, text, sizeof event.text.text);
+        EXPECT_TRUE(input.Handle(event));
+    };
+
+    Tap(SettingsButton());
+    runtime->Loop().Advance(1);
+    game::SettingsModal* settings = game::SettingsPresenter::Instance()->GetModal();
+    ASSERT_NE(settings, nullptr);
+    Tap(Face(settings->GetRedeemVoucherButton()));
+    runtime->Loop().Advance(1);
+    game::VoucherModalControl* voucher = game::VoucherPresenter::Instance()->GetModal();
+    ASSERT_NE(voucher, nullptr);
+    ASSERT_TRUE(voucher->IsOpen());
+    const std::vector<desktop::DrawItem> items = desktop::CollectDrawList(runtime->Scenes());
+    EXPECT_TRUE(DrawnOn(items, "Redeem voucher", voucher->headlineText->gameObject()));
+    EXPECT_TRUE(DrawnOn(items, "Enter voucher key...", voucher->voucherTextInput->gameObject()));
+    EXPECT_TRUE(DrawnOn(items, "Redeem", Face(voucher->GetRedeemButton())));
+
+    Tap(voucher->voucherTextInput->gameObject());
+    type("SUMMER500");
+    runtime->Loop().RunFrame();
+    EXPECT_TRUE(DrawnOn(desktop::CollectDrawList(runtime->Scenes()), "SUMMER500", voucher->voucherTextInput->gameObject()));
+    SavePng("voucher-dialog.png");
+    Tap(Face(voucher->GetRedeemButton()));
+    runtime->Loop().Advance(1);
+    EXPECT_EQ(root->SuperCashCounter->Value(), 500);
+    EXPECT_FALSE(voucher->IsOpen());
+    EXPECT_EQ(voucher->GetInputText(), "");
+
+    // Single use: typed again once the congratulation has gone, it is refused and the dialog stays open.
+    runtime->Loop().Advance(4);
+    Tap(Face(settings->GetRedeemVoucherButton()));
+    runtime->Loop().Advance(1);
+    ASSERT_TRUE(voucher->IsOpen());
+    Tap(voucher->voucherTextInput->gameObject());
+    type("SUMMER500");
+    Tap(Face(voucher->GetRedeemButton()));
+    EXPECT_EQ(root->SuperCashCounter->Value(), 500);
+    EXPECT_TRUE(voucher->IsOpen());
+    EXPECT_EQ(game::InfoBanners::Shown().back(), "This voucher has already been used.");
+    game::RemoteConfig::SetCurrent(nullptr);
+}
+
+// A pop-up reward message opens its drawn dialog by itself; its claim button pays the reward once and
+// closes the dialog, which has no X button. The frame is saved as "message-dialog.png".
+TEST_F(SettingsDialogTest, APopupRewardMessageIsClaimedByItsButton) {
+    root->SuperCashCounter->SetValue(0);
+    root->messagingHandler->RegisterNewMessage({{"msg_type", "reward_message"}, {"message_title", "A gift"},
+                                                {"button_text", "Claim"}, {"info_text", "Thanks for playing"},
+                                                {"main_image_reference", "rocket"}, {"notification_icon_reference", "bell"},
+                                                {"reward_type", "bottle_caps"}, {"reward_amount", "25"},
+                                                {"popup_message", "true"}});
+    runtime->Loop().Advance(1);
+    ASSERT_FALSE(root->messagingHandler->Messages().empty());
+    game::InGameMessage* message = root->messagingHandler->Messages().back().get();
+    game::MessagingModalControl* dialog = game::MessagingPresenter::Instance()->GetModal(message);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->IsOpen());
+    const std::vector<desktop::DrawItem> items = desktop::CollectDrawList(runtime->Scenes());
+    EXPECT_TRUE(DrawnOn(items, "Thanks for playing", dialog->infoText->gameObject()));
+    EXPECT_TRUE(DrawnOn(items, "25", dialog->gainText->gameObject()));
+    EXPECT_TRUE(DrawnOn(items, "Claim", Face(dialog->GetClaimButton())));
+    SavePng("message-dialog.png");
+    Tap(Face(dialog->GetClaimButton()));
+    runtime->Loop().Advance(1);
+    EXPECT_EQ(root->SuperCashCounter->Value(), 25);
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_TRUE(root->messagingHandler->MessageReferences().empty());
 }
 
 }  // namespace

@@ -201,9 +201,10 @@ TEST_F(OutsideServicesTest, PushMessagingSubscribesOnlyAfterConsent) {
     (void)fcm->OnLoaded();
     EXPECT_TRUE(push->topics.empty());
 
-    engine::Settings::Current().values[FCMHandler::TEST_MODE_SETTING] = "true";
+    FeatureToggles::Instance().ENABLE_TEST_MODE = true;
     fcm->StartOnPrivacyAccepted();
     (void)fcm->OnLoaded();
+    FeatureToggles::Instance().ENABLE_TEST_MODE = false;
     EXPECT_EQ(push->topics, (std::set<std::string>{"general", "general-en-US", "test_mode"}));
 }
 

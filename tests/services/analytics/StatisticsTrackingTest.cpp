@@ -12,7 +12,8 @@
 #include "core/values/Calculations.h"
 #include "economy/wallets/SupercashCounter.h"
 #include "engine/Log.h"
-#include "liveops/messaging/GenericInGameMessageModel.h"
+#include "liveops/messaging/InGameMessageIAPModel.h"
+#include "liveops/messaging/InGameMessageModel.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
 #include "services/RunningGameFixture.h"
 #include "services/events/EventHandler.h"
@@ -261,7 +262,8 @@ TEST_F(StatisticsTrackingTest, EveryOperationSendsItsEventsWithTheirParametersIn
          {}},
         {"LogMessagingOfferEvent",
          [](StatisticsTracking& s) {
-             auto model = std::make_shared<InGameMessageIAPModel>("vip_pack");
+             auto model = std::make_shared<InGameMessageIAPModel>("general.messagingHandler.iapOffer1",
+                                                                  GenericInGameMessageModel::Fields{}, "vip_pack");
              s.LogMessagingOfferEvent(GameEvent(T::MessageIsClosed, C::MessagingOfferEvent, GameEvent::Params{{"messageModel", model}}));
          },
          {{"offer_event", P{{"event", "MessageIsClosed"}, {"productId", "vip_pack"}, {"messageType", "InGameMessageIAP"},
@@ -415,7 +417,8 @@ TEST_F(FailurePathTest, AFailingReportIsReportedOnceAndRaisesOneArgumentError) {
         {"a missing parameter", [](StatisticsTracking& s) { s.LogVoucherEvent(GameEvent(T::WrongVoucher, C::VoucherEvent)); }, ""},
         {"an offer record without an offer model",
          [](StatisticsTracking& s) {
-             auto plain = std::make_shared<GenericInGameMessageModel>(GenericInGameMessageModel::InGameMessageType::InGameMessage);
+             std::shared_ptr<GenericInGameMessageModel> plain =
+                 std::make_shared<InGameMessageModel>("general.messagingHandler.msg1");
              s.LogMessagingOfferEvent(GameEvent(T::MessageIsShown, C::MessagingOfferEvent, GameEvent::Params{{"messageModel", plain}}));
          },
          ""},

@@ -8,7 +8,9 @@
 #include "chain/views/QuencholaUpgradeModal.h"
 #include "chain/views/StatisticsModal.h"
 #include "economy/views/BuyItemModal.h"
+#include "economy/views/VoucherModalControl.h"
 #include "engine/Log.h"
+#include "liveops/views/MessagingModalControl.h"
 #include "entities/views/TreeModal.h"
 #include "ui/views/dialogs/AnnouncementModal.h"
 #include "ui/views/dialogs/ConfirmationDialogueModal.h"
@@ -103,6 +105,8 @@ engine::Prefab ModalCollection::TemplateFor(const std::string& fieldName) {
     if (fieldName == "testingModal") return TestingModal::Template();
     if (fieldName == "forcedAdSpinnerModal") return ForcedAdSpinnerModal::Template();
     if (fieldName == "buyItemModal") return BuyItemModal::Template();
+    if (fieldName == "voucherModalControl") return VoucherModalControl::Template();
+    if (fieldName == "messagingModalControl") return MessagingModalControl::Template();
     // Every other dialog is a standard dialog frame until its own class and builder arrive; a dialog
     // class takes over its entry here with StandardModalBuilder::Template<ItsClass>(name, frame, fill).
     ModalFrame frame;
