@@ -19,6 +19,8 @@ class TemplateButton;
 // one row per boost function with the boost text, the two lengths or the running bar) and the
 // buttons of its state; a tap on a button is handed to the card as a press. A compact card (the
 // hire section's) is half as wide and shows only the buy button row.
+// Still lacks: the supervisor figure on the card (gender and rank skins, re-applied once the dialog
+// is completely open) and the function icons; the card shows texts only.
 class SupervisorItemCardView : public engine::Component {
 public:
     static constexpr size_t FUNCTION_ROWS = 3;
