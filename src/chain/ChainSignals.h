@@ -10,6 +10,7 @@
 namespace game {
 
 class PCStatistics;
+class SupervisorCohortControl;
 
 // What the chains ask of the screen. The chains publish here and never see who answers: the
 // banners, the world map, the dialogs and the heads-up display subscribe while they live.
@@ -29,6 +30,8 @@ public:
     engine::rx::Subject<Announcement> announcementRequested;
     // A chain's statistics were just made; the screen may attach its part to them.
     engine::rx::Subject<PCStatistics*> statisticsCreated;
+    // A supervisor cohort has started rendering; the screen may hang its supervisor screen on it.
+    engine::rx::Subject<SupervisorCohortControl*> supervisorCohortRendering;
 
     // Null once the game is ending.
     static ChainSignals* Get() { return IsShuttingDown() ? nullptr : Instance(); }

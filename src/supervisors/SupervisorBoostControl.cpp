@@ -87,7 +87,6 @@ void SupervisorBoostControl::OnActivateBoost() {
 void SupervisorBoostControl::OnSupervisorPersonClick() {
     if (!supervisorCohortControl) return;
     supervisorCohortControl->OpenSupervisorModal(&producingEntity);
-    if (!supervisorControl) supervisorCohortControl->HireFromFigure(&producingEntity);
 }
 
 void SupervisorBoostControl::CancelSubscriptions() {

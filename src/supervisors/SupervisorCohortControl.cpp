@@ -1,11 +1,11 @@
 #include "supervisors/SupervisorCohortControl.h"
 
-#include "supervisors/actions/HireSupervisorAction.h"
 #include "supervisors/actions/SellSupervisorAction.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "chain/ChainSignals.h"
 #include "chain/EntityEnvironment.h"
 #include "chain/ProductiveEntityControl.h"
 #include "chain/StandardProductionChain.h"
@@ -35,6 +35,7 @@ SupervisorCohortControl::SupervisorCohortControl(const std::string& key, Product
 // The supervisors' ticks and bindings refer to their records: they go first.
 SupervisorCohortControl::~SupervisorCohortControl() {
     self.reset();
+    supervisorModalControl.reset();
     pendingSales.clear();
     hireSupervisorControl.reset();
     supervisorsDict.clear();
@@ -53,16 +54,6 @@ void SupervisorCohortControl::OpenSupervisorModal(ProductiveEntityControl* produ
         if (entry != assignedSupervisors->Dictionary().end()) assigned = entry->second;
     }
     onOpenRequest.OnNext(assigned);
-}
-
-void SupervisorCohortControl::HireFromFigure(ProductiveEntityControl* producingEntity) {
-    if (pendingHire && !pendingHire->IsCompleted()) return;
-    pendingHire.reset();
-    if (!producingEntity) return;
-    auto hire = std::make_unique<HireSupervisorAction>(this, producingEntity, GetApplicationField(), pcId);
-    if (!hire->Query().Ok()) return;
-    hireAction = std::move(hire);
-    pendingHire = hireAction->Execute();
 }
 
 SupervisorCohortControl* SupervisorCohortControl::Of(const PcId& pcId,
@@ -377,6 +368,9 @@ engine::Task<void> SupervisorCohortControl::startRendering(WorldControl* control
         hireSupervisorControl = std::move(hire);
     }
     co_await EachSupervisor([control](SupervisorControl& s) { return s.StartRendering(control); });
+    // A new screen for every rendering: the old one goes first, with its dialog.
+    supervisorModalControl.reset();
+    if (ChainSignals* signals = ChainSignals::Get()) signals->supervisorCohortRendering.OnNext(this);
 }
 
 engine::Task<void> SupervisorCohortControl::unLoad() {

@@ -19,7 +19,6 @@
 
 namespace game {
 
-class HireSupervisorAction;
 class SellSupervisorAction;
 
 class IntNumberFromSavegame;
@@ -40,8 +39,8 @@ class ListFromSavegame;
 // -> id, "" for none), ".availableSupervisors" (ids unassigned since their last assignment).
 // The screen's cards follow the cohort through the supervisor streams below (hired, assigned,
 // unassigned, sold); the hire dialog's candidates live under C + ".HireControl".
-// Still lacks: the drawn supervisor screen (ManagerModal and its controller) that opens on
-// ModalOpenRequests and shows the cards; until then a figure's tap hires directly.
+// Each time it starts rendering it asks the screen for a new supervisor screen (ChainSignals), which
+// the views hang on it as its screen part and which opens on ModalOpenRequests.
 class SupervisorCohortControl : public PcLifetimeHook {
 public:
     using ProductiveType = ProductiveEntityModel::ProductiveType;
@@ -73,9 +72,6 @@ public:
     // Remembers the entity as the one the manager dialog was opened for, and asks the screen to open
     // on its assigned supervisor.
     void OpenSupervisorModal(ProductiveEntityControl* producingEntity);
-    // A tap on the figure of an entity without a supervisor: until the hire dialog exists, the
-    // area's next cash candidate is hired onto it at once, one hire at a time.
-    void HireFromFigure(ProductiveEntityControl* producingEntity);
     // Joins a fresh record at the cohort's stage; a cash hire is counted, and the supervisor starts
     // working on the last dialog's entity when that has none.
     engine::Task<void> HireSupervisor(std::unique_ptr<SupervisorModel> model, HireMode hireMode);
@@ -123,6 +119,11 @@ public:
     // The entity the screen is to open for, with its assigned supervisor ("" for none).
     engine::rx::Observable<std::string> ModalOpenRequests() const { return onOpenRequest.AsObservable(); }
 
+    // What the views keep of the cohort: its supervisor screen, rebuilt at every start of rendering.
+    struct ScreenPart {
+        virtual ~ScreenPart() = default;
+    };
+
     // The cohort of the area in the chain; null when the chain or its area's part does not exist.
     static SupervisorCohortControl* Of(const PcId& pcId, SupervisorModel::ApplicationField area);
 
@@ -139,6 +140,8 @@ public:
     std::unique_ptr<IntNumberFromSavegame> totalHiredSupervisorsWithCash;
     ProductiveEntityControl* relatedProducingEntity = nullptr;
     ProductiveType relatedEntityType;
+    // Set by the views; null where nothing is drawn.
+    std::unique_ptr<ScreenPart> supervisorModalControl;
 
 protected:
     engine::Task<void> load() override;
@@ -160,9 +163,6 @@ private:
 
     EntityLookup entityLookup;
     WorldControl* worldControl = nullptr;
-    // The hire a tap started; the action lives until its task ends.
-    std::unique_ptr<HireSupervisorAction> hireAction;
-    std::optional<engine::Task<ActionResult>> pendingHire;
     std::unique_ptr<HireSupervisorControl> hireSupervisorControl;
     // Sales started and not yet done; each action lives until its task ends.
     struct PendingSale {

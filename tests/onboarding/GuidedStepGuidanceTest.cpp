@@ -15,7 +15,11 @@
 #include "onboarding/steps/SupervisorHireSteps.h"
 #include "onboarding/steps/UpgradeSteps.h"
 #include "supervisors/BoostManagerUpgradeManager.h"
+#include "supervisors/views/ManagerModal.h"
+#include "supervisors/views/SupervisorItemCardView.h"
+#include "supervisors/views/SupervisorModalControl.h"
 #include "supervisors/views/SupervisorPersonControl.h"
+#include "ui/views/widgets/TemplateButton.h"
 #include "ui/views/dialogs/ModalHandler.h"
 #include "ui/hud/ScrollingHandler.h"
 #include "ui/views/widgets/GenericButton.h"
@@ -172,7 +176,7 @@ TEST_F(GuidedStepGuidanceTest, HireFirstFarmSupervisorHighlightsIdleWorkersUntil
     } rows[] = {
         {GigaNumber(0), false, Guidance::Highlight},
         {price, false, Guidance::Click},
-        // The hire dialog does not exist yet: with any dialog open the guidance rests.
+        // Another dialog than floor 0's supervisor dialog: the guidance rests.
         {price, true, Guidance::None},
         {GigaNumber(0), true, Guidance::None},
         {price, false, Guidance::Click},
@@ -186,6 +190,25 @@ TEST_F(GuidedStepGuidanceTest, HireFirstFarmSupervisorHighlightsIdleWorkersUntil
             EXPECT_EQ(step->clickStateMachine->GetClickableObject(), ObjectOf(figure->GetSupervisorButton()));
         }
     }
+
+    // The figure opens floor 0's supervisor dialog: the hand moves to the cash card's buy button,
+    // and rests while the hire is not affordable.
+    OtherDialog(false);
+    SetCash(price);
+    figure->GetSupervisorButton()->OnButtonClick();
+    SupervisorModalControl* screen = SupervisorModalControl::Of(Floor(0).GetSupervisorCohortControl());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->GetModal(), nullptr);
+    ASSERT_TRUE(ModalHandler::Instance()->IsRegistered(screen->GetModal()));
+    EXPECT_EQ(Running(*step), Guidance::Click);
+    EXPECT_EQ(step->clickStateMachine->GetClickableObject(),
+              ObjectOf(screen->GetModal()->hireManagerCash->GetBuyButton()));
+    SetCash(price - GigaNumber(1));
+    EXPECT_EQ(Running(*step), Guidance::None);
+    SetCash(price);
+    EXPECT_EQ(Running(*step), Guidance::Click);
+    screen->GetModal()->Close();
+    Advance(1.0);
 
     Hire(Floor(0), Area::Farm);
     EXPECT_TRUE(step->CheckWasExecuted());

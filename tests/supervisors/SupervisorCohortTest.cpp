@@ -345,12 +345,18 @@ TEST_F(SupervisorCohortTest, LoadingSkipsAReferenceWhoseRecordIsGone) {
 
 TEST_F(SupervisorCohortTest, TheFigureOpensTheDialogForItsEntityAndHiddenFiguresShowNoShow) {
     BuildFarm();
+    std::vector<std::string> requests;
+    engine::rx::Subscription opened =
+        cohort->ModalOpenRequests().Subscribe([&](const std::string& id) { requests.push_back(id); });
     floors[1]->figure->GetSupervisorButton()->OnButtonClick();
     EXPECT_EQ(cohort->relatedProducingEntity, floors[1].get());
-    // Without a supervisor the tap hires the area's next candidate onto the floor, once.
-    const std::string ann = Assigned().at(1);
-    EXPECT_FALSE(ann.empty());
+    // The tap only asks for the dialog: the floor has no supervisor to open on, and nothing is hired.
+    EXPECT_EQ(requests, std::vector<std::string>{""});
+    EXPECT_TRUE(cohort->supervisorsDict.empty());
+    // A hire while the dialog is open for the floor goes to work on it.
+    const std::string ann = Hire("Ann", Mode::WithCash);
     floors[1]->figure->GetSupervisorButton()->OnButtonClick();
+    EXPECT_EQ(requests, (std::vector<std::string>{"", ann}));
     EXPECT_EQ(Assigned().at(1), ann);
     EXPECT_TRUE(Available().empty());
 

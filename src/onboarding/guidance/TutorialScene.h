@@ -30,6 +30,8 @@ public:
         Build,
         // The entity's supervisor figure.
         Supervisor,
+        // The buy button of the cash hire card in the supervisor dialog of the entity's cohort.
+        HireWithCash,
         // The bottom bar's; the entity does not matter.
         Boost,
         Shop

@@ -15,6 +15,8 @@
 #include "onboarding/steps/GuidedStepSupport.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
 #include "supervisors/BoostManagerUpgradeManager.h"
+#include "supervisors/SupervisorBoostControl.h"
+#include "supervisors/SupervisorCohortControl.h"
 #include "ui/dialogs/OpenDialogs.h"
 
 namespace game {
@@ -80,10 +82,13 @@ void SupervisorHireStep::handleClickStates() {
 
     ProductiveEntityControl* entity = Entity();
     if (modalIsOpen) {
-        // Still lacks: the pointer cycle on the buy button of the cash candidate's card in the
-        // cohort's hire dialog, while that dialog was last opened for this entity (the cohort's
-        // GetRelatedEntityNumber) and the hire is affordable. The dialog is not built, so the
-        // guidance rests while any dialog is open.
+        // Inside the dialog only while it was opened for this entity and the hire is affordable.
+        SupervisorBoostControl* boost = entity ? entity->GetSupervisorBoostControl() : nullptr;
+        SupervisorCohortControl* cohort = boost ? boost->supervisorCohortControl : nullptr;
+        if (hiringIsPossible && cohort && cohort->GetRelatedEntityNumber() == entity->GetEntityNumber()) {
+            clickStateMachine->SetClickableObject(guided::ButtonOf(entity, TutorialScene::Button::HireWithCash));
+            clickStateMachine->Start();
+        }
         return;
     }
     if (hiringIsPossible) {

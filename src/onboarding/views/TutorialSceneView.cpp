@@ -13,7 +13,12 @@
 #include "entities/views/QuencholaBeachControl.h"
 #include "entities/views/QuencholaFactoryControl.h"
 #include "onboarding/steps/RevealStepAccess.h"
+#include "supervisors/SupervisorBoostControl.h"
+#include "supervisors/views/ManagerModal.h"
+#include "supervisors/views/SupervisorItemCardView.h"
+#include "supervisors/views/SupervisorModalControl.h"
 #include "supervisors/views/SupervisorPersonControl.h"
+#include "ui/views/widgets/TemplateButton.h"
 #include "ui/views/hud/BottomBar.h"
 #include "ui/views/hud/UIOverlay.h"
 #include "ui/views/widgets/GenericButton.h"
@@ -114,6 +119,13 @@ GenericButton* WidgetOf(const ProductiveEntityControl* entity, Button button) {
         case Button::Supervisor: {
             SupervisorPersonControl* figure = entity ? entity->GetSupervisorPerson() : nullptr;
             return figure ? figure->GetSupervisorButton() : nullptr;
+        }
+        case Button::HireWithCash: {
+            SupervisorBoostControl* boost = entity ? entity->GetSupervisorBoostControl() : nullptr;
+            SupervisorModalControl* screen = boost ? SupervisorModalControl::Of(boost->supervisorCohortControl) : nullptr;
+            ManagerModal* modal = screen ? screen->GetModal() : nullptr;
+            SupervisorItemCardView* card = modal ? modal->hireManagerCash.get() : nullptr;
+            return card ? card->GetBuyButton() : nullptr;
         }
         case Button::Shop: {
             BottomBar* bar = Bar();

@@ -58,6 +58,11 @@
 #include "supervisors/SupervisorControl.h"
 #include "supervisors/SupervisorModel.h"
 #include "supervisors/views/SupervisorPersonControl.h"
+#include "supervisors/HireSupervisorControl.h"
+#include "supervisors/SupervisorCohortControl.h"
+#include "supervisors/views/ManagerModal.h"
+#include "supervisors/views/SupervisorItemCardView.h"
+#include "supervisors/views/SupervisorModalControl.h"
 #include "ui/views/dialogs/ModalHandler.h"
 #include "ui/views/dialogs/ModalStateHelper.h"
 #include "ui/views/dialogs/StandardModal.h"
@@ -787,13 +792,32 @@ engine::Task<void> ScriptedPlayer::FollowBoostHint() {
 }
 
 engine::Task<void> ScriptedPlayer::Hire(StandardProductionChain& chain) {
-    // The figure of a part without a supervisor hires one when tapped; one hire per look.
+    // Through the supervisor dialog as the player opens it: the figure of a part without a
+    // supervisor, the cash hire card's buy button once the cash is above its price, then the dialog
+    // closed again; one hire per look.
+    GenericWorld* world = root.worldsHandler ? root.worldsHandler->GetCurrentWorld() : nullptr;
+    MoneyCounter* cash = world && world->worldMetrics ? world->worldMetrics->moneyCounter.get() : nullptr;
+    if (!cash) co_return;
     for (const Part& part : BuiltParts(chain)) {
-        if (HasSupervisor(*part.entity) || !part.entity->GetSupervisorBoostControl()) continue;
+        SupervisorBoostControl* boost = part.entity->GetSupervisorBoostControl();
+        if (HasSupervisor(*part.entity) || !boost || !boost->supervisorCohortControl) continue;
+        SupervisorCohortControl* cohort = boost->supervisorCohortControl;
+        HireSupervisorControl* candidates = cohort->GetHireSupervisorControl();
+        SupervisorControl* candidate = candidates ? candidates->GetCashCandidate() : nullptr;
+        if (!candidate || !candidate->supervisorModel) continue;
+        if (!(cash->Value() > candidate->supervisorModel->purchasePrice.Value())) continue;
         ProductiveEntityControl* entity = part.entity;
         if (!co_await Tap(part.person ? part.person->GetSupervisorButton() : nullptr)) continue;
-        for (int32_t i = 0; i < HIRE_WAIT_FRAMES && Still(chain) && !HasSupervisor(*entity); ++i) co_await engine::NextFrame();
-        if (Still(chain) && HasSupervisor(*entity)) ++counts.hires;
+        if (!Still(chain)) co_return;
+        SupervisorModalControl* screen = SupervisorModalControl::Of(cohort);
+        ManagerModal* modal = screen ? screen->GetModal() : nullptr;
+        if (!modal || !modal->IsOpen()) co_return;
+        SupervisorItemCardView* card = modal->hireManagerCash.get();
+        if (co_await Tap(card ? card->GetBuyButton() : nullptr)) {
+            for (int32_t i = 0; i < HIRE_WAIT_FRAMES && Still(chain) && !HasSupervisor(*entity); ++i) co_await engine::NextFrame();
+            if (Still(chain) && HasSupervisor(*entity)) ++counts.hires;
+        }
+        if (Still(chain)) co_await CloseDialog(modal);
         co_return;
     }
 }

@@ -104,7 +104,8 @@ struct ScriptedPlayerReport {
 // reward worth nothing, which shows no button over the figure), buys the next land of the world
 // on the world map once the cash covers its price (and plays it from then on), prestiges through its
 // dialog once the price is met, taps idle workers that have no supervisor, activates ready boosts,
-// hires a supervisor for every built part without one (its figure), raises the beach a level
+// hires a supervisor for every built part without one once the cash is above the price (its figure,
+// then the supervisor dialog's cash card), raises the beach a level
 // whenever the bottle caps cover it, and buys the cheapest useful step (a floor's or cave's barrier
 // or build, one upgrade level of a built part through its upgrade dialog, or the next tree of a
 // floor past its threshold) as soon as the cash covers it, waiting for it otherwise. Of the steps it
@@ -145,7 +146,7 @@ public:
     // Frames a tap waits at most for a closing dialog over its button to go, or for its own dialog
     // to finish opening.
     static constexpr int32_t CLOSE_WAIT_FRAMES = 60;
-    // Frames a hire may take to join after the figure's tap.
+    // Frames a hire may take to join after the buy button's tap.
     static constexpr int32_t HIRE_WAIT_FRAMES = 30;
 
     // One look at the game, gameTime seconds into the run; does nothing before a chain is on screen

@@ -21,6 +21,7 @@
 #include "services/views/SettingsPresenter.h"
 #include "services/views/TestingPresenter.h"
 #include "startup/StartupTools.h"
+#include "supervisors/views/SupervisorScreens.h"
 #include "startup/ViewStartupSteps.h"
 #include "ui/views/dialogs/AnimationManager.h"
 #include "ui/views/dialogs/ConfirmationDialogueManager.h"
@@ -52,6 +53,7 @@ void RegisterViewStartup() {
         Require(CollectIdleCashPresenter::Instance()).OnLoaded();
         // Before the chains load: their statistics get their dialogs as they are made.
         Require(ChainStatisticsViews::Instance());
+        Require(SupervisorScreens::Instance());
         Require(AdBoostModalHandler::Instance()).OnLoaded();
         Require(TreeModalHandler::Instance()).OnLoaded();
         Require(OfferModalHandler::Instance()).OnLoaded();

@@ -26,6 +26,7 @@
 #include "services/views/RatingModal.h"
 #include "services/views/SettingsModal.h"
 #include "services/views/TestingModal.h"
+#include "supervisors/views/ManagerModal.h"
 
 namespace game {
 namespace {
@@ -107,6 +108,7 @@ engine::Prefab ModalCollection::TemplateFor(const std::string& fieldName) {
     if (fieldName == "buyItemModal") return BuyItemModal::Template();
     if (fieldName == "voucherModalControl") return VoucherModalControl::Template();
     if (fieldName == "messagingModalControl") return MessagingModalControl::Template();
+    if (fieldName == "managerModal") return ManagerModal::Template();
     // Every other dialog is a standard dialog frame until its own class and builder arrive; a dialog
     // class takes over its entry here with StandardModalBuilder::Template<ItsClass>(name, frame, fill).
     ModalFrame frame;
