@@ -77,7 +77,7 @@ TEST_F(BoostCatalogueTest, TheBuiltInCatalogueHasFiveShopCardsAndSixInventoryCar
         // Separate card objects for the same boost.
         EXPECT_NE(shop[i].get(), stock[i + 1].get());
     }
-    EXPECT_EQ(shop[0]->name.Value(), "0h 3x");
+    EXPECT_EQ(shop[1]->name.Value(), "1h 5x");
 }
 
 TEST_F(BoostCatalogueTest, BuyingAShopCardStoresTheBoostAndShowsItsDuration) {
@@ -225,7 +225,9 @@ TEST_F(BoostCatalogueTest, TheCountCornerShowsUpToNinetyNineAndNothingForNone) {
         model.SetItemState(c.count > 0 ? State::Collected : State::BuyableWithBottleCaps);
         const ItemCard::Look look = control.GetItemCard()->CurrentLook();
         EXPECT_EQ(look.countShown, c.shown);
-        if (c.shown) EXPECT_EQ(look.countText, c.text);
+        if (c.shown) {
+            EXPECT_EQ(look.countText, c.text);
+        }
     }
 }
 
