@@ -29,8 +29,6 @@ public:
 // stored boost that matches none (also for boosts stored while the game runs), each showing its
 // stored units and the running boost of its kind on the chain shown; "use" starts a stored boost on
 // the chain on screen.
-// Still lacks: the dialog view (InventoryModal with its template, the top-bar counter) and
-// OpenInventoryModal, which the bottom bar's and the overlay's buttons call through HudDialogs.
 class InventoryManager {
 public:
     using ListItem = BoostItemGroup::BoostOverviewListItem;

@@ -14,6 +14,7 @@
 #include "services/views/DebugModalHandler.h"
 #include "services/views/RatingPresenter.h"
 #include "services/views/SettingsPresenter.h"
+#include "economy/views/InventoryModal.h"
 #include "services/views/TestingPresenter.h"
 #include "startup/StartupTools.h"
 #include "startup/ViewStartupSteps.h"
@@ -63,6 +64,7 @@ void RegisterViewStartup() {
         if (ConfirmationDialogueManager* manager = root.ConfirmationDialogueManagement.get()) manager->OnLoaded();
         co_return;
     });
+    ViewStartupSteps::Add(22, [](GameState&) { return Require(InventoryPresenter::Instance()).OnLoaded(); });
     ViewStartupSteps::Add(26, [](GameState&) { return Require(SettingsPresenter::Instance()).OnLoaded(); });
     ViewStartupSteps::Add(27, [](GameState&) { return Require(RatingPresenter::Instance()).OnLoaded(); });
     ViewStartupSteps::Add(30, [](GameState&) -> engine::Task<void> {

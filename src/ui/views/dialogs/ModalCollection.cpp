@@ -7,6 +7,7 @@
 #include "chain/views/PrestigeModal.h"
 #include "chain/views/QuencholaUpgradeModal.h"
 #include "chain/views/StatisticsModal.h"
+#include "economy/views/InventoryModal.h"
 #include "engine/Log.h"
 #include "entities/views/TreeModal.h"
 #include "ui/views/dialogs/AnnouncementModal.h"
@@ -101,6 +102,7 @@ engine::Prefab ModalCollection::TemplateFor(const std::string& fieldName) {
     if (fieldName == "debugModal") return DebugModal::Template();
     if (fieldName == "testingModal") return TestingModal::Template();
     if (fieldName == "forcedAdSpinnerModal") return ForcedAdSpinnerModal::Template();
+    if (fieldName == "inventoryModal") return InventoryModal::Template();
     // Every other dialog is a standard dialog frame until its own class and builder arrive; a dialog
     // class takes over its entry here with StandardModalBuilder::Template<ItsClass>(name, frame, fill).
     ModalFrame frame;
