@@ -17,6 +17,7 @@ struct IconTypes {
         VipIdleCashBoost,
         VipPermanent,
         VipNoWaitingTimes,
+        IdleIncome,
     };
 };
 

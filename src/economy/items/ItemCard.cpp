@@ -33,7 +33,7 @@ ItemCard::Look ItemCard::LookOf(const Settings& s, size_t coinPictures, size_t c
     look.ribbonColor = s.ribbonStyle;
 
     look.countShown = s.count > 0;
-    look.countText = std::to_string(std::min(s.count, MAX_SHOWN_COUNT));
+    look.countText = s.count >= INFINITE_SHOWN_COUNT ? "\u221E" : std::to_string(std::min(s.count, MAX_SHOWN_COUNT));
     look.headlineTop = look.ribbonShown ? 0 : look.cornerShown ? HEADLINE_TOP_UNDER_CORNER : 0;
 
     const size_t index = PictureIndex(s.packageSize, coinPictures);
@@ -82,7 +82,7 @@ ItemCard::Look ItemCard::LookOf(const Settings& s, size_t coinPictures, size_t c
             look.buttonColor = ButtonColor::Green;
             break;
     }
-    look.buttonInteractable = s.buttonType != ButtonType::SoldOut;
+    look.buttonInteractable = s.buttonType != ButtonType::SoldOut && !s.buttonLocked;
     look.countdownShown = s.showCountdown && s.itemCardType != ItemCardType::BoostItem;
     if (s.isPlain) {
         look.plainScale = PLAIN_SCALE;
@@ -132,6 +132,22 @@ void ItemCard::SetContentIcon(IconTypes::IconId icon) { settings.contentIcon = i
 void ItemCard::SetFeatureList(const std::vector<std::string>& features) { settings.featureList = features; Changed(); }
 void ItemCard::SetBorderColor(BoostColor color) { settings.borderColor = color; Changed(); }
 void ItemCard::SetSlotSize(int32_t slotSize) { settings.slotSize = slotSize; Changed(); }
+void ItemCard::SetButtonInteractable(bool interactable) { settings.buttonLocked = !interactable; Changed(); }
+void ItemCard::SetBoostColor(BoostItemContent::boostItemColor color) {
+    settings.boostItemContent.color = color;
+    Changed();
+}
+void ItemCard::ShowRocket(bool shown) {
+    settings.boostItemContent.rocketShown = shown;
+    Changed();
+}
+bool ItemCard::PlayRocketAnimation(const std::string& clip) {
+    BoostItemContent& content = settings.boostItemContent;
+    if (!content.rocketShown || content.rocketAnimation == clip) return false;
+    content.rocketAnimation = clip;
+    Changed();
+    return true;
+}
 
 void ItemCard::PressMainButton() {
     if (!CurrentLook().buttonInteractable) return;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/items/BoostItemContent.h"
 #include "economy/items/ItemCardTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Rx.h"
@@ -29,6 +30,8 @@ public:
 
     // The count badge never shows more than this.
     static constexpr int64_t MAX_SHOWN_COUNT = 99;
+    // From this count on the badge shows an unlimited count.
+    static constexpr int64_t INFINITE_SHOWN_COUNT = 2147483647;
     // The headline's top inset under a notification corner without a ribbon.
     static constexpr float HEADLINE_TOP_UNDER_CORNER = 27;
     static constexpr float PLAIN_SCALE = 0.9f;
@@ -69,6 +72,10 @@ public:
         std::optional<IconTypes::IconId> contentIcon;
         // A key of the card's main-image lookup; any other key hides the logo.
         std::string backgroundMainImage = "unknown";
+        // Boost cards only.
+        BoostItemContent boostItemContent;
+        // The controller may lock the main button (an ad card without an ad).
+        bool buttonLocked = false;
     };
 
     // Which picture family the content shows; Keep leaves the content icon as it is.
@@ -142,6 +149,12 @@ public:
     void SetFeatureList(const std::vector<std::string>& features);
     void SetBorderColor(BoostColor color);
     void SetSlotSize(int32_t slotSize);
+    void SetButtonInteractable(bool interactable);
+    // The boost content: colour of border and headline, the rocket and its animation.
+    void SetBoostColor(BoostItemContent::boostItemColor color);
+    void ShowRocket(bool shown);
+    // Only a shown rocket changes its clip, and only to a different one (true then).
+    bool PlayRocketAnimation(const std::string& clip);
 
     const Settings& GetSettings() const { return settings; }
     // The look of these settings on this card.

@@ -19,6 +19,7 @@
 #include "liveops/messaging/MessagingHandler.h"
 #include "liveops/views/MessagingPresenter.h"
 #include "services/views/SettingsPresenter.h"
+#include "economy/views/InventoryModal.h"
 #include "services/views/TestingPresenter.h"
 #include "startup/StartupTools.h"
 #include "supervisors/views/SupervisorScreens.h"
@@ -74,6 +75,7 @@ void RegisterViewStartup() {
         if (ConfirmationDialogueManager* manager = root.ConfirmationDialogueManagement.get()) manager->OnLoaded();
         co_return;
     });
+    ViewStartupSteps::Add(22, [](GameState&) { return Require(InventoryPresenter::Instance()).OnLoaded(); });
     // Before the messages are rebuilt, so that a stored pop-up finds its dialog.
     ViewStartupSteps::Add(23, [](GameState& root) -> engine::Task<void> {
         if (MessagingHandler* messages = root.messagingHandler.get()) Require(MessagingPresenter::Instance()).OnLoaded(*messages);

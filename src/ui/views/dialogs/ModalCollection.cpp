@@ -9,6 +9,7 @@
 #include "chain/views/StatisticsModal.h"
 #include "economy/views/BuyItemModal.h"
 #include "economy/views/VoucherModalControl.h"
+#include "economy/views/InventoryModal.h"
 #include "engine/Log.h"
 #include "liveops/views/MessagingModalControl.h"
 #include "entities/views/TreeModal.h"
@@ -109,6 +110,7 @@ engine::Prefab ModalCollection::TemplateFor(const std::string& fieldName) {
     if (fieldName == "voucherModalControl") return VoucherModalControl::Template();
     if (fieldName == "messagingModalControl") return MessagingModalControl::Template();
     if (fieldName == "managerModal") return ManagerModal::Template();
+    if (fieldName == "inventoryModal") return InventoryModal::Template();
     // Every other dialog is a standard dialog frame until its own class and builder arrive; a dialog
     // class takes over its entry here with StandardModalBuilder::Template<ItsClass>(name, frame, fill).
     ModalFrame frame;

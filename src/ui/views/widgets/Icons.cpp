@@ -132,6 +132,8 @@ Icons::Sprite Icons::GetIcon(IconId id) const {
             return GetRelatedSprite(IAPManager::VipPackage::PermanentVip);
         case IconId::VipNoWaitingTimes:
             return GetRelatedSprite(IAPManager::VipPackage::PermanentNoBarrierWaitingTimes);
+        case IconId::IdleIncome:
+            return idleIncomeIcon;
     }
     return nullptr;
 }

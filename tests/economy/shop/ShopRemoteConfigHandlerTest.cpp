@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/boosts/BoostFixture.h"
+#include "economy/shop/ShopRemoteConfigHandler.h"
+#include "engine/Log.h"
+#include "liveops/remoteconfig/FRCHandler.h"
+
+namespace game {
+namespace {
+
+using Handler = ShopRemoteConfigHandler;
+
+class ShopRemoteConfigHandlerTest : public testing::BoostGame {
+protected:
+    void Remote(const std::string& key, const std::string& text) { remote->remote[key] = text; }
+};
+
+TEST_F(ShopRemoteConfigHandlerTest, AnAbsentKeyGivesEmptyListsWithOneErrorLineEach) {
+    engine::LogCapture log;
+    EXPECT_TRUE(Handler::GetRemoteConfigChips().empty());
+    EXPECT_TRUE(Handler::GetRemoteConfigInstantCash().empty());
+    EXPECT_TRUE(Handler::GetRemoteConfigBoostsForShop().empty());
+    EXPECT_EQ(log.Count("PARSING ERROR - Chips items"), 1);
+    EXPECT_EQ(log.Count("PARSING ERROR - Instant cash items"), 1);
+    EXPECT_EQ(log.Count("PARSING ERROR - Boost items"), 1);
+}
+
+TEST_F(ShopRemoteConfigHandlerTest, FlagsSelectTheEntriesInTheirRemoteOrder) {
+    Remote("BOOSTS", R"({"boost_items": [
+        {"available_in_shop": true, "name": "A", "bottle_caps_price": 100.9, "boost_factor": 2.5, "boost_seconds": 600},
+        {"available_in_inventory": true, "name": "default", "bottle_caps_price": 50, "boost_factor": 4, "boost_seconds": 3600},
+        {"available_in_shop": true, "available_in_inventory": true, "name": "C", "bottle_caps_price": 70,
+         "boost_factor": 8, "boost_seconds": 60}]})");
+    const auto shop = Handler::GetRemoteConfigBoostsForShop();
+    ASSERT_EQ(shop.size(), 2u);
+    EXPECT_EQ(shop[0]->durationText.Value(), "A");
+    EXPECT_EQ(shop[0]->price->ToValueString(), "100");  // the fraction is cut off
+    EXPECT_FLOAT_EQ(shop[0]->tinyModel.boostFactor, 2.5f);
+    EXPECT_EQ(shop[0]->tinyModel.boostItemType, BoostItem::BoostItemType::InventoryItem);
+    EXPECT_EQ(shop[1]->durationText.Value(), "C");
+    const auto stock = Handler::GetRemoteConfigBoostsForInventory();
+    ASSERT_EQ(stock.size(), 2u);
+    EXPECT_EQ(stock[0]->durationText.Value(), "Boost for 1h");
+    EXPECT_EQ(stock[1]->durationText.Value(), "C");
+}
+
+TEST_F(ShopRemoteConfigHandlerTest, AFailingEntryEndsTheReadButKeepsWhatCameBefore) {
+    Remote("NO_FIAT_PRODUCTS", R"({
+        "chips": {"first": {"available_in_shop": true, "name": "50 Chips", "bottle_caps_price": 300, "amount": 50},
+                  "second": {"available_in_shop": "yes", "name": "Bad", "bottle_caps_price": 1, "amount": 1},
+                  "third": {"available_in_shop": true, "name": "Late", "bottle_caps_price": 1, "amount": 1}},
+        "instant_cash": [{"available_in_shop": true, "name": "12h Instant Cash", "bottle_caps_price": 600,
+                          "idle_seconds": 43200},
+                         {"available_in_shop": true, "name": 12, "bottle_caps_price": 600, "idle_seconds": 1}]})");
+    engine::LogCapture log;
+    const auto chips = Handler::GetRemoteConfigChips();
+    ASSERT_EQ(chips.size(), 1u);
+    EXPECT_EQ(chips[0].model->name.Value(), "50 Chips");
+    EXPECT_EQ(chips[0].model->ChipsAmount(), 50);
+    EXPECT_EQ(&chips[0].control->Model(), chips[0].model.get());
+    const auto cash = Handler::GetRemoteConfigInstantCash();
+    ASSERT_EQ(cash.size(), 1u);
+    EXPECT_EQ(cash[0].model->durationSeconds.Value(), 43200);
+    EXPECT_EQ(cash[0].model->theme, GenericWorldTypes::WorldTheme::Quenchola);
+    EXPECT_EQ(cash[0].model->itemState.Value(), GenericItemModel::ItemState::BuyableWithBottleCaps);
+    EXPECT_EQ(log.Count("PARSING ERROR"), 2);
+}
+
+// Prices and amounts come from outside: one that pays nothing or mints currency is left out.
+TEST_F(ShopRemoteConfigHandlerTest, EntriesWithoutAPositivePriceOrAmountAreSkipped) {
+    Remote("BOOSTS", R"({"boost_items": [
+        {"available_in_shop": true, "name": "Free", "bottle_caps_price": 0, "boost_factor": 3, "boost_seconds": 60},
+        {"available_in_shop": true, "name": "Minting", "bottle_caps_price": -500, "boost_factor": 3, "boost_seconds": 60},
+        {"available_in_shop": true, "name": "Weak", "bottle_caps_price": 5, "boost_factor": 0, "boost_seconds": 60},
+        {"available_in_shop": true, "name": "Short", "bottle_caps_price": 5, "boost_factor": 3},
+        {"available_in_shop": true, "name": "Fine", "bottle_caps_price": 5, "boost_factor": 3, "boost_seconds": 60}]})");
+    engine::LogCapture log;
+    const auto shop = Handler::GetRemoteConfigBoostsForShop();
+    ASSERT_EQ(shop.size(), 1u);
+    EXPECT_EQ(shop[0]->durationText.Value(), "Fine");
+    EXPECT_EQ(log.Count("Skipped"), 4);
+    EXPECT_EQ(log.Count("PARSING ERROR"), 0);
+}
+
+TEST_F(ShopRemoteConfigHandlerTest, TextThatIsNoListOfEntriesGivesNothing) {
+    for (const char* text : {"not json", "[]", R"({"boost_items": 5})", R"({"other": []})"}) {
+        SCOPED_TRACE(text);
+        Remote("BOOSTS", text);
+        engine::LogCapture log;
+        EXPECT_TRUE(Handler::GetRemoteConfigBoostsForInventory().empty());
+        EXPECT_EQ(log.Count("PARSING ERROR - Boost items"), 1);
+    }
+}
+
+}  // namespace
+}  // namespace game
