@@ -758,8 +758,10 @@ engine::Task<bool> ScriptedPlayer::TendLands(StandardProductionChain& chain) {
             engine::Log::Warning("ScriptedPlayer: no overview card to collect " + land.GetShortId() + " by; given up");
             continue;
         }
-        if (co_await Tap(ButtonOf(card->collectButton.get())) && !(pc->metrics->collectableIdleCash.Value() > GigaNumber()))
-            ++counts.landCollects;
+        // The land's figures tell whether it was collected (a drag that brought the card up may
+        // have ended on the button).
+        co_await Tap(ButtonOf(card->collectButton.get()));
+        if (!(pc->metrics->collectableIdleCash.Value() > GigaNumber())) ++counts.landCollects;
 
     }
     // The collected cash may meet a price that was not met before.
