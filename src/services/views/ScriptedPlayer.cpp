@@ -709,6 +709,9 @@ bool ScriptedPlayer::PrestigeWorthIt(const GenericProductionChain& pc, double to
     // back within the horizon.
     const StandardProductionChain* shown = ShownChain();
     if (shown == &pc) return !(pc.metrics->idleIncome.Value() > GigaNumber()) || *payback <= toNextLand;
+    // Not before the land on screen earns (a land just bought is built up first): the player
+    // returns to it from the prestiged land once it earns more.
+    if (!shown || !shown->metrics || !(shown->metrics->idleIncome.Value() > GigaNumber())) return false;
     return *payback <= std::min(toNextLand, PRESTIGE_PAYBACK_SECONDS);
 }
 

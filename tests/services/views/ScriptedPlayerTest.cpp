@@ -510,7 +510,22 @@ TEST_F(TwoLandsTest, AnotherLandIsPrestigedByItsCardAndTheBestLandIsPlayedAgainA
     const int32_t level = first->metrics->prestigeLevel->Value();
     const GigaNumber price = first->metrics->prestigeUpgradeCosts.Value();
     ASSERT_TRUE(price < second->metrics->prestigeUpgradeCosts.Value());
-    // Off screen the saved income stays: a hundredth of the price a second pays it back soon.
+    // Off screen the saved income stays: a hundredth of the price a second pays it back soon. The
+    // land on screen earns too (before, the player builds it up first).
+    first->metrics->idleIncome.SetValue(price / GigaNumber(100));
+    ASSERT_FALSE(second->metrics->idleIncome.Value() > GigaNumber()) << "no cave yet";
+    Cash().SetValue(price);
+    LookOnce(player());
+    EXPECT_EQ(player().Report().prestiges, 0) << "the land on screen earns nothing yet";
+    // Built up with cash to spare until it earns (meanwhile the first land's prestige would not pay).
+    first->metrics->idleIncome.SetValue(GigaNumber());
+    for (int32_t i = 0; i < 300 && !(second->metrics->idleIncome.Value() > GigaNumber()); ++i) {
+        Cash().SetValue(GigaNumber(int64_t{1000000}));
+        PlayFor(player(), 1);
+    }
+    runtime->Loop().AdvanceUntil([&] { return !player().Looking(); }, 30.0);
+    ASSERT_TRUE(second->metrics->idleIncome.Value() > GigaNumber());
+    ASSERT_EQ(player().Report().prestiges, 0);
     first->metrics->idleIncome.SetValue(price / GigaNumber(100));
     Cash().SetValue(price);
     LookOnce(player());
@@ -525,7 +540,6 @@ TEST_F(TwoLandsTest, AnotherLandIsPrestigedByItsCardAndTheBestLandIsPlayedAgainA
 
     // With the cash spent it has nothing to buy: the second land earns more (its saved income off
     // screen) and is entered again.
-    second->metrics->idleIncome.SetValue(GigaNumber(1000));
     PlayFor(player(), 60);
     EXPECT_EQ(Shown(), second) << player().Report().ToJson();
     EXPECT_EQ(player().Report().landSwitches, 1);
