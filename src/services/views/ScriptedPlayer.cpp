@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdManager.h"
 #include "ads/views/AdBoostModalHandler.h"
 #include "ads/views/BoostModal.h"
 #include "chain/GenericFarm.h"
@@ -199,6 +201,23 @@ bool Waits(const GenericFarm* slot) {
     }
 }
 
+// Whether a barrier of the chain's floors or caves is being removed (the chain will have more to build).
+bool BarrierRunning(const StandardProductionChain& chain) {
+    if (const FloorManager* floors = chain.farmHandler.get()) {
+        for (int32_t i = 0; i < floors->GetNumberOfFarms(); ++i) {
+            const StandardFarmHandler* floor = floors->GetFarm(i);
+            if (floor && floor->entityModel && floor->GetBuildMode() == Mode::BarrierInRemovement) return true;
+        }
+    }
+    if (const CaveManager* caves = chain.pumpHandler.get()) {
+        for (int32_t i = 0; i < caves->GetNumberOfCaves(); ++i) {
+            const StandardPumpHandler* cave = caves->GetCave(i);
+            if (cave && cave->entityModel && cave->GetBuildMode() == Mode::BarrierInRemovement) return true;
+        }
+    }
+    return false;
+}
+
 // The floor and cave slots a player can pay or press on now (a barrier being removed waits).
 std::vector<GenericFarm*> WaitingSlots(const StandardProductionChain& chain) {
     std::vector<GenericFarm*> slots;
@@ -314,6 +333,8 @@ std::string ScriptedPlayerReport::ToJson() const {
     out["idleCollects"] = idleCollects;
     out["sellerRewards"] = sellerRewards;
     out["prestiges"] = prestiges;
+    out["landCollects"] = landCollects;
+    out["landSwitches"] = landSwitches;
     out["milestones"] = nlohmann::ordered_json::array();
     for (const Milestone& m : milestones)
         out["milestones"].push_back({{"name", m.name}, {"gameTime", m.gameTime}, {"totalTime", m.totalTime}});
@@ -497,7 +518,7 @@ engine::Task<void> ScriptedPlayer::Look() {
     if (!Still(chain)) co_return;
     NoteOnboarding(chain);
     if (co_await BuyLand()) co_return;
-    if (!Still(chain) || co_await Prestige(chain)) co_return;
+    if (!Still(chain) || co_await TendLands(chain)) co_return;
     if (!Still(chain)) co_return;
     co_await TapWorkers(chain);
     if (!Still(chain)) co_return;
@@ -509,7 +530,15 @@ engine::Task<void> ScriptedPlayer::Look() {
     co_await UpgradeBeach(chain);
     if (!Still(chain)) co_return;
     if (!SavesForGoal(chain)) {
-        for (int32_t i = 0; i < MAX_PURCHASES_PER_LOOK && Still(chain) && co_await BuyCheapestStep(chain); ++i) {
+        int32_t bought = 0;
+        while (bought < MAX_PURCHASES_PER_LOOK && Still(chain) && co_await BuyCheapestStep(chain)) ++bought;
+        // A land played after its prestige, once it has nothing more to buy and no barrier to wait
+        // for, gives the screen back to the land that earns most.
+        GenericProductionChain* best = bought == 0 && Still(chain) && !BarrierRunning(chain) ? BestLand() : nullptr;
+        if (best && best != &chain && chain.metrics &&
+            chain.metrics->performanceMultiplicator.Value() < best->metrics->performanceMultiplicator.Value()) {
+            NoteOnboarding(chain);
+            if (co_await EnterLand(best->pcId)) co_return;
         }
     }
     if (!Still(chain)) co_return;
@@ -588,36 +617,173 @@ engine::Task<void> ScriptedPlayer::CloseDialog(StandardModal* dialog) {
     co_await Tap(dialog->closeButton.get());
 }
 
-engine::Task<bool> ScriptedPlayer::Prestige(StandardProductionChain& chain) {
-    // Through the prestige dialog once the cash covers the next level's price, as the player opens
-    // it: the bottom bar's world button, the map's overview button and the land card's prestige
-    // button; then the dialog's upgrade button, which pays, closes the map and runs the prestige. A
-    // refused upgrade (the prestige switched off) closes the dialog and the map again.
-    GenericWorld* world = root.worldsHandler ? root.worldsHandler->GetCurrentWorld() : nullptr;
-    PrestigeModalHandler* handler = PrestigeModalHandler::InstanceIfExists();
-    PrestigeModal* modal = handler ? handler->GetModal() : nullptr;
-    if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter || !chain.metrics || !modal) co_return false;
-    if (!FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.Value()) co_return false;
-    GenericPCMetrics& metrics = *chain.metrics;
-    if (metrics.isMaxPrestige.Value()) co_return false;
-    if (world->worldMetrics->moneyCounter->Value() < metrics.prestigeUpgradeCosts.Value()) co_return false;
-    const PcId pcId = chain.pcId;
-    const int32_t level = metrics.prestigeLevel ? metrics.prestigeLevel->Value() : 0;
+engine::Task<WorldOverviewModalHandler*> ScriptedPlayer::OpenOverview() {
+    // The map first, then the overview by the map's bottom bar; a refused tap closes what opened.
     WorldModalHandler* presenter = co_await OpenMap();
     WorldOverviewModalHandler* overview = presenter ? presenter->GetOverview() : nullptr;
-    // The world button's tap refused: no map, so no card to look for.
-    if (!overview) co_return false;
+    if (!overview) co_return nullptr;
     UIOverlay* overlay = root.uiOverlay.get();
     BottomBar* bar = overlay ? overlay->GetBottomBarWorldModal() : nullptr;
-    co_await Tap(bar ? ButtonOf(bar->boostButton.get()) : nullptr);
-    LandCard* card = nullptr;
-    for (const auto& island : overview->islandCardControls) {
+    GenericButton* button = bar ? ButtonOf(bar->boostButton.get()) : nullptr;
+    if (!button) {
+        engine::Log::Warning("ScriptedPlayer: the map shows no overview button; given up");
+    } else if (co_await Tap(button) && overview->GetModal() && overview->GetModal()->IsOpen()) {
+        co_return overview;
+    }
+    co_await CloseMap(overview);
+    co_return nullptr;
+}
+
+engine::Task<void> ScriptedPlayer::CloseMap(WorldOverviewModalHandler* overview) {
+    // The overview lies over the map and its close button over the map's.
+    if (overview && overview->GetModal()) co_await CloseDialog(overview->GetModal());
+    WorldHandler* worlds = root.worldsHandler.get();
+    WorldModalHandler* presenter = worlds ? worlds->GetWorldModalHandler() : nullptr;
+    if (presenter && presenter->GetModal()) co_await CloseDialog(presenter->GetModal());
+}
+
+LandCard* ScriptedPlayer::CardOf(WorldOverviewModalHandler& overview, const PcId& pcId) {
+    for (const auto& island : overview.islandCardControls) {
         for (const auto& landCard : island->landCardControls) {
-            if (landCard->pcId == pcId) card = landCard->landCard.get();
+            if (landCard->pcId == pcId) return landCard->landCard.get();
         }
     }
+    return nullptr;
+}
+
+std::vector<PcId> ScriptedPlayer::LandsToCollect(const StandardProductionChain& shown) const {
+    // The other bought lands' idle cash, once it is worth a trip: a tenth of the cash on hand.
+    std::vector<PcId> lands;
+    GenericWorld* world = root.worldsHandler ? root.worldsHandler->GetCurrentWorld() : nullptr;
+    if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter) return lands;
+    // The cards collect with an ad: without one to show their buttons stay off.
+    if (!root.AdManager || !root.AdManager->GetIsAdAvailable().Value()) return lands;
+    GigaNumber waiting;
+    for (const auto& [theme, pc] : world->GetAllPcs()) {
+        if (!pc || pc.get() == &shown || !pc->metrics || pc->GetPcBuildMode().Value() != GenericPCMetrics::PcBuildMode::Bought) continue;
+        if (!(pc->metrics->collectableIdleCash.Value() > GigaNumber())) continue;
+        waiting += pc->metrics->collectableIdleCash.Value();
+        lands.push_back(pc->pcId);
+    }
+    // Or once it makes up what the cash lacks for the cheapest land for sale.
+    const GigaNumber cash = world->worldMetrics->moneyCounter->Value();
+    std::optional<GigaNumber> price;
+    for (const auto& [theme, pc] : world->GetAllPcs()) {
+        if (pc && OnSale(*pc) && (!price || pc->metrics->buildCosts.Value() < *price)) price = pc->metrics->buildCosts.Value();
+    }
+    const bool completes = price && cash < *price && !(cash + waiting < *price);
+    if (!completes && waiting * GigaNumber(COLLECT_SHARE_INVERSE) < cash) lands.clear();
+    return lands;
+}
+
+std::optional<double> ScriptedPlayer::PrestigePayback(const GenericProductionChain& pc) {
+    if (!pc.metrics || !pc.metrics->prestigeLevel || !pc.metrics->buildMode || pc.metrics->buildMode->Value() != GenericPCMetrics::PcBuildMode::Bought) return std::nullopt;
+    if (!FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.Value() || pc.metrics->isMaxPrestige.Value()) return std::nullopt;
+    // What the next level adds to the land's idle income once it is built up again, as the
+    // prestige dialog's factors and the overview card's income show it.
+    const GenericPCMetrics& m = *pc.metrics;
+    const double current = m.performanceMultiplicator.Value();
+    const double next = m.nextPerformanceMultiplicator.Value();
+    const double gain = current > 0 && next > current ? m.idleIncome.Value().ToDouble() * (next / current - 1) : 0;
+    if (!(gain > 0)) return std::numeric_limits<double>::infinity();
+    return m.prestigeUpgradeCosts.Value().ToDouble() / gain;
+}
+
+double ScriptedPlayer::SecondsToNextLand() const {
+    // The cheapest land for sale at the world's idle income, from the cash and the other lands'
+    // idle cash; infinite with none for sale or no income.
+    GenericWorld* world = root.worldsHandler ? root.worldsHandler->GetCurrentWorld() : nullptr;
+    if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter) return std::numeric_limits<double>::infinity();
+    std::optional<GigaNumber> price;
+    GigaNumber have = world->worldMetrics->moneyCounter->Value();
+    for (const auto& [theme, pc] : world->GetAllPcs()) {
+        if (!pc || !pc->metrics) continue;
+        if (OnSale(*pc) && (!price || pc->metrics->buildCosts.Value() < *price)) price = pc->metrics->buildCosts.Value();
+        if (pc->GetPcBuildMode().Value() == GenericPCMetrics::PcBuildMode::Bought) have += pc->metrics->collectableIdleCash.Value();
+    }
+    const double income = world->worldMetrics->idleIncome.Value().ToDouble();
+    if (!price || !(income > 0)) return std::numeric_limits<double>::infinity();
+    return std::max(0.0, (*price - have).ToDouble()) / income;
+}
+
+bool ScriptedPlayer::PrestigeWorthIt(const GenericProductionChain& pc, double toNextLand) const {
+    const std::optional<double> payback = PrestigePayback(pc);
+    if (!payback) return false;
+    // The land on screen that earns no idle income yet (its first parts just built) is prestiged as
+    // the game offers it; one earning pays back before the next land. A land off screen also pays
+    // back within the horizon.
+    const StandardProductionChain* shown = ShownChain();
+    if (shown == &pc) return !(pc.metrics->idleIncome.Value() > GigaNumber()) || *payback <= toNextLand;
+    // Not before the land on screen earns (a land just bought is built up first): the player
+    // returns to it from the prestiged land once it earns more.
+    if (!shown || !shown->metrics || !(shown->metrics->idleIncome.Value() > GigaNumber())) return false;
+    return *payback <= std::min(toNextLand, PRESTIGE_PAYBACK_SECONDS);
+}
+
+GenericProductionChain* ScriptedPlayer::PrestigeGoal(bool paidOnly) const {
+    // Of the prestiges worth their price and covered by the cash, the quickest to pay back.
+    GenericWorld* world = root.worldsHandler ? root.worldsHandler->GetCurrentWorld() : nullptr;
+    if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter) return nullptr;
+    const GigaNumber cash = world->worldMetrics->moneyCounter->Value();
+    const double toNextLand = SecondsToNextLand();
+    GenericProductionChain* best = nullptr;
+    double bestPayback = 0;
+    for (const auto& [theme, pc] : world->GetAllPcs()) {
+        if (!pc) continue;
+        if (!PrestigeWorthIt(*pc, toNextLand)) continue;
+        const std::optional<double> payback = PrestigePayback(*pc);
+        if (paidOnly && cash < pc->metrics->prestigeUpgradeCosts.Value()) continue;
+        if (!best || *payback < bestPayback) {
+            best = pc.get();
+            bestPayback = *payback;
+        }
+    }
+    return best;
+}
+
+engine::Task<bool> ScriptedPlayer::TendLands(StandardProductionChain& chain) {
+    // Through the world overview as the player opens it (the bottom bar's world button, then the
+    // map's overview button): the other lands' idle cash by their cards' collect buttons, then the
+    // chosen land's prestige by its card's prestige button and the dialog's upgrade button, which
+    // pays, closes the map and runs the prestige (the land then takes the screen). Whatever did not
+    // run closes the dialogs again. Whether a prestige ran.
+    PrestigeModalHandler* handler = PrestigeModalHandler::InstanceIfExists();
+    PrestigeModal* modal = handler ? handler->GetModal() : nullptr;
+    std::vector<PcId> collect = LandsToCollect(chain);
+    GenericProductionChain* goal = modal ? PrestigeGoal(true) : nullptr;
+    if (collect.empty() && !goal) co_return false;
+    // A prestige starts the land's saved figures again: its idle cash is fetched before.
+    if (goal && goal != &chain && goal->metrics->collectableIdleCash.Value() > GigaNumber() &&
+        std::find(collect.begin(), collect.end(), goal->pcId) == collect.end())
+        collect.push_back(goal->pcId);
+    GenericWorld* world = root.worldsHandler ? root.worldsHandler->GetCurrentWorld() : nullptr;
+    WorldOverviewModalHandler* overview = co_await OpenOverview();
+    if (!overview || !world) co_return false;
+    for (const PcId& land : collect) {
+        LandCard* card = CardOf(*overview, land);
+        GenericProductionChain* pc = world->GetPC(land.pcTheme);
+        if (!card || !card->collectButton || !pc || !pc->metrics) {
+            engine::Log::Warning("ScriptedPlayer: no overview card to collect " + land.GetShortId() + " by; given up");
+            continue;
+        }
+        // The land's figures tell whether it was collected (a drag that brought the card up may
+        // have ended on the button).
+        co_await Tap(ButtonOf(card->collectButton.get()));
+        if (!(pc->metrics->collectableIdleCash.Value() > GigaNumber())) ++counts.landCollects;
+
+    }
+    // The collected cash may meet a price that was not met before.
+    GenericProductionChain* target = modal ? PrestigeGoal(true) : nullptr;
+    if (!target) {
+        co_await CloseMap(overview);
+        co_return false;
+    }
+    const PcId pcId = target->pcId;
+    const int32_t level = target->metrics->prestigeLevel->Value();
+    LandCard* card = CardOf(*overview, pcId);
     TextButton* prestige = card ? card->prestigeButton.get() : nullptr;
-    const bool opened = co_await Tap(prestige ? prestige->GetTemplateButton() : nullptr);
+    if (!prestige) engine::Log::Warning("ScriptedPlayer: no prestige button on the card of " + pcId.GetShortId() + "; given up");
+    const bool opened = prestige && co_await Tap(prestige->GetTemplateButton());
     const bool confirmed = opened && co_await Tap(modal->GetUpgradeButton());
     // The prestige level of the land tells whether it ran; the world may have made the chain anew
     // by then.
@@ -626,13 +792,14 @@ engine::Task<bool> ScriptedPlayer::Prestige(StandardProductionChain& chain) {
                      after->metrics->prestigeLevel->Value() > level;
     if (!ran) {
         if (modal->IsOpen()) co_await CloseDialog(modal);
-        // The overview lies over the map and its close button over the map's.
-        if (overview->GetModal()) co_await CloseDialog(overview->GetModal());
-        if (presenter && presenter->GetModal() && presenter->GetModal()->IsOpen()) co_await CloseDialog(presenter->GetModal());
+        co_await CloseMap(overview);
         co_return false;
     }
     ++counts.prestiges;
     Milestone(Stage(*after), now);
+    // A land off screen starts again where it is: the player goes there to build it up.
+    for (int32_t i = 0; i < CLOSE_WAIT_FRAMES && (!ShownChain() || ShownChain()->pcId != pcId); ++i) co_await engine::NextFrame();
+    if (!ShownChain() || ShownChain()->pcId != pcId) co_await EnterLand(pcId);
     co_return true;
 }
 
@@ -700,13 +867,18 @@ engine::Task<WorldModalHandler*> ScriptedPlayer::OpenMap() {
     if (!presenter || !presenter->GetModal()) co_return nullptr;
     UIOverlay* overlay = root.uiOverlay.get();
     BottomBar* bar = overlay ? overlay->GetBottomBar() : nullptr;
-    if (!co_await Tap(bar ? bar->worldButton.get() : nullptr)) co_return nullptr;
+    GenericButton* button = bar ? bar->worldButton.get() : nullptr;
+    if (!button) {
+        engine::Log::Warning("ScriptedPlayer: the bottom bar shows no world button; given up");
+        co_return nullptr;
+    }
+    if (!co_await Tap(button) || !presenter->GetModal()->IsOpen()) co_return nullptr;
     co_return presenter;
 }
 
 bool ScriptedPlayer::SavesForGoal(StandardProductionChain& chain) const {
-    // The next prestige of the land on screen or the cheapest land for sale, whichever costs less,
-    // once the cash and an hour of idle income cover it: spending then would only delay it.
+    // The cheapest of the prestiges worth buying and the lands for sale, once the cash, the other
+    // lands' idle cash and an hour of idle income cover it: spending then would only delay it.
     GenericWorld* world = root.worldsHandler ? root.worldsHandler->GetCurrentWorld() : nullptr;
     if (!world || !world->worldMetrics || !world->worldMetrics->moneyCounter) return false;
     // Both goals are reached through the world map: while the game hides its button there is
@@ -715,14 +887,20 @@ bool ScriptedPlayer::SavesForGoal(StandardProductionChain& chain) const {
     BottomBar* bar = overlay ? overlay->GetBottomBar() : nullptr;
     if (!bar || !Reachable(bar->worldButton.get())) return false;
     std::optional<GigaNumber> goal;
-    if (chain.metrics && FeatureToggles::Instance().ENABLE_UPGRADE_PRESTIGE.Value() && !chain.metrics->isMaxPrestige.Value())
-        goal = chain.metrics->prestigeUpgradeCosts.Value();
+    GigaNumber waiting;
+    const double toNextLand = SecondsToNextLand();
     for (const auto& [theme, pc] : world->GetAllPcs()) {
-        if (!pc || !OnSale(*pc)) continue;
-        if (!goal || pc->metrics->buildCosts.Value() < *goal) goal = pc->metrics->buildCosts.Value();
+        if (!pc || !pc->metrics) continue;
+        std::optional<GigaNumber> price;
+        if (OnSale(*pc)) price = pc->metrics->buildCosts.Value();
+        if (PrestigeWorthIt(*pc, toNextLand) && (!price || pc->metrics->prestigeUpgradeCosts.Value() < *price))
+            price = pc->metrics->prestigeUpgradeCosts.Value();
+        if (price && (!goal || *price < *goal)) goal = price;
+        if (pc.get() != &chain && pc->GetPcBuildMode().Value() == GenericPCMetrics::PcBuildMode::Bought)
+            waiting += pc->metrics->collectableIdleCash.Value();
     }
     if (!goal) return false;
-    const GigaNumber reach = world->worldMetrics->moneyCounter->Value() +
+    const GigaNumber reach = world->worldMetrics->moneyCounter->Value() + waiting +
                              world->worldMetrics->idleIncome.Value() * GigaNumber(SAVING_HORIZON_SECONDS);
     return !(reach < *goal);
 }
@@ -746,13 +924,58 @@ engine::Task<bool> ScriptedPlayer::BuyLand() {
     if (!map) co_return false;
     IslandUI* island = map->GetIsland(wanted.worldTheme);
     LandUI* land = island ? island->GetLand(wanted.pcTheme) : nullptr;
-    co_await Tap(land ? land->GetBuyTemplateButton() : nullptr);
+    GenericButton* buy = land ? land->GetBuyTemplateButton() : nullptr;
+    if (!buy) engine::Log::Warning("ScriptedPlayer: the map shows no buy button for " + wanted.GetShortId() + "; given up");
+    else co_await Tap(buy);
     GenericProductionChain* bought = world->GetPC(wanted.pcTheme);
     if (!bought || !bought->metrics || bought->GetPcBuildMode().Value() != GenericPCMetrics::PcBuildMode::Bought) {
         if (map->IsOpen()) co_await CloseDialog(map);
         co_return false;
     }
     Milestone("land " + EnumToString(wanted.pcTheme), now);
+    co_return true;
+}
+
+GenericProductionChain* ScriptedPlayer::BestLand() const {
+    // The bought land with the highest performance factor (its land's times its prestige's) among
+    // those earning more idle income than the one on screen: once built up it earns the most.
+    GenericWorld* world = root.worldsHandler ? root.worldsHandler->GetCurrentWorld() : nullptr;
+    if (!world) return nullptr;
+    const StandardProductionChain* shown = ShownChain();
+    const GigaNumber income = shown && shown->metrics ? shown->metrics->idleIncome.Value() : GigaNumber();
+    GenericProductionChain* best = nullptr;
+    for (const auto& [theme, pc] : world->GetAllPcs()) {
+        if (!pc || !pc->metrics || pc->GetPcBuildMode().Value() != GenericPCMetrics::PcBuildMode::Bought) continue;
+        // A land not built up yet earns no more than the one on screen.
+        if (pc.get() != shown && !(income < pc->metrics->idleIncome.Value())) continue;
+        if (!best || best->metrics->performanceMultiplicator.Value() < pc->metrics->performanceMultiplicator.Value()) best = pc.get();
+    }
+    return best;
+}
+
+engine::Task<bool> ScriptedPlayer::EnterLand(const PcId& wanted) {
+    // Through the world map as the player opens it: the land's button shows its pop-up, whose enter
+    // button closes the map and switches to the land; a refused tap closes the map again.
+    WorldModalHandler* presenter = co_await OpenMap();
+    WorldSwitchModal* map = presenter ? presenter->GetModal() : nullptr;
+    if (!map) co_return false;
+    IslandUI* island = map->GetIsland(wanted.worldTheme);
+    LandUI* land = island ? island->GetLand(wanted.pcTheme) : nullptr;
+    GenericButton* button = land ? land->GetLandTemplateButton() : nullptr;
+    LandPopUp* popUp = land ? land->landPopUp.get() : nullptr;
+    bool entered = false;
+    if (!button || !popUp) {
+        engine::Log::Warning("ScriptedPlayer: the map shows no land button for " + wanted.GetShortId() + "; given up");
+    } else if (co_await Tap(button) && popUp->IsShown()) {
+        entered = co_await Tap(popUp->GetEnterTemplateButton());
+    }
+    if (!entered) {
+        if (map->IsOpen()) co_await CloseDialog(map);
+        co_return false;
+    }
+    // The switch runs over some frames.
+    for (int32_t i = 0; i < CLOSE_WAIT_FRAMES && !(ShownChain() && ShownChain()->pcId == wanted); ++i) co_await engine::NextFrame();
+    if (ShownChain() && ShownChain()->pcId == wanted) ++counts.landSwitches;
     co_return true;
 }
 

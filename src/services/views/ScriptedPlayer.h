@@ -16,6 +16,9 @@ namespace game {
 
 class GameState;
 class GenericButton;
+class LandCard;
+class WorldOverviewModalHandler;
+class PcId;
 class GenericFarm;
 class GenericProductionChain;
 class StandardFarmHandler;
@@ -78,6 +81,10 @@ struct ScriptedPlayerReport {
     int32_t idleCollects = 0;
     int32_t sellerRewards = 0;
     int32_t prestiges = 0;
+    // Idle cash of lands off screen collected by their overview cards.
+    int32_t landCollects = 0;
+    // Lands entered by the world map.
+    int32_t landSwitches = 0;
     std::vector<Milestone> milestones;
     // Game time played over the whole run and the same with the time away; empty plays for a run of
     // the player alone.
@@ -102,23 +109,35 @@ struct ScriptedPlayerReport {
 // they bring), collects the idle cash of an open collect dialog (by its close button) and the
 // seller's available reward (by the seller figure's collect button, or in the seller's dialog for a
 // reward worth nothing, which shows no button over the figure), buys the next land of the world
-// on the world map once the cash covers its price (and plays it from then on), prestiges through its
-// dialog once the price is met, taps idle workers that have no supervisor, activates ready boosts,
-// hires a supervisor for every built part without one once the cash is above the price (its figure,
-// then the supervisor dialog's cash card), raises the beach a level
+// on the world map once the cash covers its price (and plays it from then on), fetches the idle cash
+// of the lands off screen by their overview cards once it is worth a tenth of the cash or completes
+// the next land's price (and that of a land it prestiges), prestiges a
+// land through its overview card and the prestige dialog once the price is met and the income the
+// level adds pays it back within a week and before the next land could be bought (the quickest
+// first; the prestiged land takes the screen), and once a land played so has nothing to buy and no
+// barrier to wait for, enters the land that earns most again by its pop-up on the map; taps idle
+// workers that have no supervisor, activates ready boosts, hires a supervisor for every built part
+// without one once the cash is above the price (its figure, then the supervisor dialog's cash card),
+// raises the beach a level
 // whenever the bottle caps cover it, and buys the cheapest useful step (a floor's or cave's barrier
 // or build, one upgrade level of a built part through its upgrade dialog, or the next tree of a
 // floor past its threshold) as soon as the cash covers it, waiting for it otherwise. Of the steps it
 // weighs only those that lift the kind the chain's bottleneck names; a kind with no part yet leaves
-// every step open, a kind whose parts are all at their top means waiting. While the next prestige or
-// land is within the cash and an hour of idle income, it saves for it instead. What a tap did it
-// reads from the game's state (a level, a build mode, a prestige level), never from the balance.
+// every step open, a kind whose parts are all at their top means waiting. While a prestige worth
+// buying or the next land is within the cash, the other lands' idle cash and an hour of idle income,
+// it saves for it instead. What a tap did it reads from the game's state (a level, a build mode, a prestige level), never from the balance.
 class ScriptedPlayer {
 public:
     // Upgrades and builds per look, so one look cannot spend for minutes of game time at once.
     static constexpr int32_t MAX_PURCHASES_PER_LOOK = 20;
     // The player saves for a goal that the cash and this much idle income cover.
     static constexpr int32_t SAVING_HORIZON_SECONDS = 3600;
+    // The other lands' idle cash is fetched once it is worth this part (its inverse) of the cash, or
+    // makes up what the cash lacks for the next land.
+    static constexpr int32_t COLLECT_SHARE_INVERSE = 10;
+    // A land off screen is prestiged only when the idle income its next level adds pays the price
+    // back within this time.
+    static constexpr double PRESTIGE_PAYBACK_SECONDS = 7 * 86400.0;
 
     explicit ScriptedPlayer(GameState& root);
     ~ScriptedPlayer();
@@ -221,8 +240,31 @@ private:
     engine::Task<void> CloseDialog(StandardModal* dialog);
     // Closes every open dialog by its close button, the topmost first.
     engine::Task<void> DismissDialogs();
-    // Opens the prestige dialog and confirms once the next level's price is met; whether it did.
-    engine::Task<bool> Prestige(StandardProductionChain& chain);
+    // The map's overview, opened by taps; null (and the map closed again) when a tap was refused.
+    engine::Task<WorldOverviewModalHandler*> OpenOverview();
+    // Closes the overview and the map by their close buttons.
+    engine::Task<void> CloseMap(WorldOverviewModalHandler* overview);
+    static LandCard* CardOf(WorldOverviewModalHandler& overview, const PcId& pcId);
+    // The bought lands off screen whose idle cash is worth fetching now.
+    std::vector<PcId> LandsToCollect(const StandardProductionChain& shown) const;
+    // Seconds the idle income the land's next prestige adds takes to pay its price (infinite for a
+    // land earning nothing); none when the land cannot be prestiged.
+    static std::optional<double> PrestigePayback(const GenericProductionChain& pc);
+    // Whether the land's next prestige pays back soon enough to buy (see PrestigeGoal).
+    bool PrestigeWorthIt(const GenericProductionChain& pc, double toNextLand) const;
+    // Seconds of the world's idle income until the cheapest land for sale is paid for.
+    double SecondsToNextLand() const;
+    // The land whose prestige the player buys: of those whose added income pays the price back
+    // before the next land could be bought, the quickest; with paidOnly only those the cash covers.
+    GenericProductionChain* PrestigeGoal(bool paidOnly) const;
+    // Collects the other lands' idle cash and prestiges the chosen land through the overview's
+    // cards; whether a prestige ran (the prestiged land then takes the screen).
+    engine::Task<bool> TendLands(StandardProductionChain& chain);
+    // The bought land of the world with the highest performance factor of those earning more than
+    // the land on screen (the land on screen itself when none does).
+    GenericProductionChain* BestLand() const;
+    // Enters the bought land through its pop-up on the world map; whether the enter button took it.
+    engine::Task<bool> EnterLand(const PcId& wanted);
 
     GameState& root;
     std::optional<engine::Task<void>> look;

@@ -454,5 +454,97 @@ TEST_F(ScriptedPlayerTest, PrestigesALandWhoseOverviewCardStartsBelowTheBottomBa
     EXPECT_EQ(after->metrics->prestigeLevel->Value(), level + 1);
 }
 
+// The first land left for the second, bought by the player, which then plays it.
+class TwoLandsTest : public ScriptedPlayerTest {
+protected:
+    void SetUp() override {
+        ASSERT_NE(root, nullptr);
+        owned = std::make_unique<ScriptedPlayer>(*root);
+        PlayFor(player(), 30);
+        first = Shown();
+        ASSERT_NE(first, nullptr);
+        root->globalOnboarding->SetWithWorldButton(true);
+        second = root->worldsHandler->GetCurrentWorld()->GetPC(GenericProductionChain::PcTheme::RaspberryQuenchola);
+        Cash().SetValue(second->metrics->buildCosts.Value());
+        LookOnce(player());
+        PlayFor(player(), 5);
+        runtime->Loop().AdvanceUntil([&] { return !player().Looking(); }, 30.0);
+        ASSERT_EQ(Shown(), second);
+    }
+    bool MapClosed() const {
+        WorldModalHandler* map = root->worldsHandler->GetWorldModalHandler();
+        return !ModalHandler::Instance()->IsRegistered(map->GetModal()) &&
+               !ModalHandler::Instance()->IsRegistered(map->GetOverview()->GetModal());
+    }
+    ScriptedPlayer& player() { return *owned; }
+    std::unique_ptr<ScriptedPlayer> owned;
+    StandardProductionChain* first = nullptr;
+    GenericProductionChain* second = nullptr;
+};
+
+// The idle cash of a land off screen is fetched by its overview card once it is worth a tenth of
+// the cash on hand, and not before.
+TEST_F(TwoLandsTest, TheOtherLandsIdleCashIsCollectedByItsOverviewCard) {
+    // The cards collect with an ad.
+    root->AdManager->SetIsAdMobAdAvailable(true);
+    const GigaNumber waiting(1000);
+    first->metrics->collectableIdleCash.SetValue(waiting);
+    Cash().SetValue(waiting * GigaNumber(10) + GigaNumber(1));
+    LookOnce(player());
+    EXPECT_EQ(player().Report().landCollects, 0);
+    EXPECT_EQ(first->metrics->collectableIdleCash.Value(), waiting) << "too little to go for";
+
+    Cash().SetValue(waiting * GigaNumber(10));
+    LookOnce(player());
+    EXPECT_EQ(player().Report().landCollects, 1) << player().Report().ToJson();
+    EXPECT_EQ(first->metrics->collectableIdleCash.Value(), GigaNumber()) << "the card's collect took it";
+    EXPECT_TRUE(MapClosed());
+    EXPECT_EQ(Shown(), second) << "the land on screen stays";
+}
+
+// A land off screen whose next prestige pays back before the next land is prestiged through its
+// overview card; played until it has nothing to buy, it gives the screen back to the land that
+// earns most.
+TEST_F(TwoLandsTest, AnotherLandIsPrestigedByItsCardAndTheBestLandIsPlayedAgainAfter) {
+    const PcId firstId = first->pcId;
+    const int32_t level = first->metrics->prestigeLevel->Value();
+    const GigaNumber price = first->metrics->prestigeUpgradeCosts.Value();
+    ASSERT_TRUE(price < second->metrics->prestigeUpgradeCosts.Value());
+    // Off screen the saved income stays: a hundredth of the price a second pays it back soon. The
+    // land on screen earns too (before, the player builds it up first).
+    first->metrics->idleIncome.SetValue(price / GigaNumber(100));
+    ASSERT_FALSE(second->metrics->idleIncome.Value() > GigaNumber()) << "no cave yet";
+    Cash().SetValue(price);
+    LookOnce(player());
+    EXPECT_EQ(player().Report().prestiges, 0) << "the land on screen earns nothing yet";
+    // Built up with cash to spare until it earns (meanwhile the first land's prestige would not pay).
+    first->metrics->idleIncome.SetValue(GigaNumber());
+    for (int32_t i = 0; i < 300 && !(second->metrics->idleIncome.Value() > GigaNumber()); ++i) {
+        Cash().SetValue(GigaNumber(int64_t{1000000}));
+        PlayFor(player(), 1);
+    }
+    runtime->Loop().AdvanceUntil([&] { return !player().Looking(); }, 30.0);
+    ASSERT_TRUE(second->metrics->idleIncome.Value() > GigaNumber());
+    ASSERT_EQ(player().Report().prestiges, 0);
+    first->metrics->idleIncome.SetValue(price / GigaNumber(100));
+    Cash().SetValue(price);
+    LookOnce(player());
+    EXPECT_EQ(player().Report().prestiges, 1) << player().Report().ToJson();
+    GenericProductionChain* prestiged = root->worldsHandler->GetCurrentWorld()->GetPC(firstId.pcTheme);
+    ASSERT_NE(prestiged, nullptr);
+    EXPECT_EQ(prestiged->metrics->prestigeLevel->Value(), level + 1);
+    EXPECT_EQ(second->metrics->prestigeLevel->Value(), 1);
+    runtime->Loop().AdvanceUntil([&] { return Shown() == prestiged; }, 10.0);
+    EXPECT_EQ(Shown(), prestiged) << "the prestiged land takes the screen";
+    EXPECT_EQ(player().Report().landSwitches, 0);
+
+    // With the cash spent it has nothing to buy: the second land earns more (its saved income off
+    // screen) and is entered again.
+    PlayFor(player(), 60);
+    EXPECT_EQ(Shown(), second) << player().Report().ToJson();
+    EXPECT_EQ(player().Report().landSwitches, 1);
+    EXPECT_TRUE(MapClosed());
+}
+
 }  // namespace
 }  // namespace game
