@@ -35,6 +35,8 @@ public:
     bool IsRemoved() const { return removed; }
     bool IsCheckComplete() const { return checkComplete; }
     std::string IconName() const { return genericMessageModel->notificationIconReference.Value(); }
+    // Expires with the message: views that outlive it check it before calling back.
+    std::weak_ptr<bool> Lifetime() const { return lifetime; }
 
     // The notification-bar button, while it is shown.
     Bool notificationButtonShown{false};
@@ -51,6 +53,9 @@ protected:
     engine::rx::Subscriptions subscriptions;
     bool checkComplete = false;
     bool removed = false;
+
+private:
+    std::shared_ptr<bool> lifetime = std::make_shared<bool>(true);
 };
 
 }  // namespace game

@@ -24,8 +24,6 @@ class InGameMessageIAP;
 // In-game messages and product offers, saved under key + ".messagingHandler": registered from push
 // messages and from the remote keys "MESSAGES" and "PRODUCT_OFFERS", stored as records, rebuilt at
 // every start and removed once dealt with.
-// Still lacks: the messages' notification-bar buttons in the window (the bar has no message-entry
-// template yet); until then notificationButtonShown is only published.
 class MessagingHandler {
 public:
     // A push message's data, or one remote entry turned into texts.

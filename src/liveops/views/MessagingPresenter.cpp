@@ -4,10 +4,14 @@
 #include "core/state/GameState.h"
 #include "engine/Log.h"
 #include "liveops/messaging/InGameMessage.h"
+#include "liveops/messaging/InGameMessageIAP.h"
 #include "liveops/messaging/MessagingHandler.h"
 #include "liveops/views/MessagingModalControl.h"
 #include "ui/views/dialogs/ModalCollection.h"
 #include "ui/views/dialogs/ModalHandler.h"
+#include "ui/views/hud/NotificationBar.h"
+#include "ui/views/hud/UIOverlay.h"
+#include "ui/views/widgets/IconButton.h"
 #include "ui/views/widgets/Icons.h"
 #include "ui/views/widgets/TemplateButton.h"
 #include "world/startup/LoadedGameObject.h"
@@ -18,6 +22,61 @@ void MessagingPresenter::OnLoaded(MessagingHandler& handler) {
     bindings.Clear();
     handler.modalRequests.Subscribe([this](InGameMessage* m) { if (m) Open(*m); }).AddTo(bindings);
     handler.modalCloses.Subscribe([this](InGameMessage* m) { if (m) Close(*m); }).AddTo(bindings);
+    handler.messageStarted.Subscribe([this](GenericInGameMessage* m) { if (m) Follow(*m); }).AddTo(bindings);
+    // Those started before this binding.
+    for (const auto& message : handler.Messages()) Follow(*message);
+    for (const auto& offer : handler.Offers()) Follow(*offer);
+}
+
+IconButton* MessagingPresenter::GetEntry(const GenericInGameMessage* message) const {
+    auto it = entries.find(message);
+    return it == entries.end() ? nullptr : it->second.get();
+}
+
+void MessagingPresenter::Follow(GenericInGameMessage& message) {
+    if (message.IsRemoved() || entrySubscriptions.count(&message)) return;
+    GenericInGameMessage* target = &message;
+    message.notificationButtonShown.ChangeAsObservable(true)
+        .Subscribe([this, target](const bool& shown) { ShowEntry(*target, shown); })
+        .AddTo(entrySubscriptions[&message]);
+}
+
+void MessagingPresenter::ShowEntry(GenericInGameMessage& message, bool shown) {
+    GameState* root = GameState::InstanceIfExists();
+    UIOverlay* overlay = root ? root->uiOverlay.get() : nullptr;
+    NotificationBarLogic* logic = overlay ? overlay->GetNotificationBarLogic() : nullptr;
+    IconButton* entry = GetEntry(&message);
+    if (!shown) {
+        TemplateButton* button = entry ? entry->GetTemplateButton() : nullptr;
+        if (button && logic) logic->RemoveNotificationButton(*button);
+        else if (button) button->SetActive(false);
+        return;
+    }
+    if (!entry) {
+        NotificationBar* bar = overlay ? overlay->GetNotificationBar() : nullptr;
+        entry = bar ? bar->NewMessageButton() : nullptr;
+        TemplateButton* button = entry ? entry->GetTemplateButton() : nullptr;
+        if (!button) {
+            engine::Log::Warning("[MessagingHandler] There is no notification bar for the message's button");
+            return;
+        }
+        entries[&message] = entry;
+        LoadedGameObject* registry = LoadedGameObject::IsShuttingDown() ? nullptr : LoadedGameObject::Instance();
+        Icons* icons = registry ? registry->icons.get() : nullptr;
+        // An icon name the catalogue does not know leaves the entry without a picture.
+        entry->SetIcon(icons ? icons->LookupIcon(message.IconName()) : nullptr);
+        GenericInGameMessage* target = &message;
+        std::weak_ptr<bool> alive = message.Lifetime();
+        button->ButtonClickAsObservable()
+            .Subscribe([target, alive](const GenericButton::ButtonType&) {
+                if (!alive.expired() && !target->IsRemoved()) target->OpenMessageModal();
+            })
+            .AddTo(entrySubscriptions[&message]);
+    }
+    if (TemplateButton* button = entry->GetTemplateButton()) {
+        if (logic) logic->AddNotificationButton(*button);
+        else button->SetActive(true);
+    }
 }
 
 MessagingModalControl* MessagingPresenter::GetModal(const InGameMessage* message) const {

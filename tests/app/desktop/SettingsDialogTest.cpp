@@ -44,6 +44,7 @@
 #include "liveops/views/MessagingPresenter.h"
 #include "ui/views/hud/UIOverlay.h"
 #include "ui/views/dialogs/ModalHandler.h"
+#include "ui/views/widgets/IconButton.h"
 #include "ui/views/widgets/TemplateButton.h"
 
 namespace {
@@ -319,6 +320,60 @@ TEST_F(SettingsDialogTest, APopupRewardMessageIsClaimedByItsButton) {
     EXPECT_EQ(root->SuperCashCounter->Value(), 25);
     EXPECT_FALSE(dialog->IsOpen());
     EXPECT_TRUE(root->messagingHandler->MessageReferences().empty());
+}
+
+// Whether a sprite with the picture is drawn inside the object's rectangle on screen.
+bool SpriteDrawnOn(const std::vector<desktop::DrawItem>& items, const std::string& spritePath,
+                   const engine::GameObject& object) {
+    const std::optional<engine::Rect> area = engine::Touchscreen::ScreenRect(object);
+    if (!area) return false;
+    for (const desktop::DrawItem& item : items) {
+        if (item.kind == desktop::DrawItem::Kind::Sprite && item.spritePath == spritePath &&
+            area->Contains(item.rect.center()))
+            return true;
+    }
+    return false;
+}
+
+// A message that does not pop up waits in the notification bar with its icon; a tap there opens its
+// dialog, and once the dialog is dealt with the entry goes. A message that asks for no icon gets none.
+TEST_F(SettingsDialogTest, AMessageWaitsInTheNotificationBarUntilItsDialogIsDealtWith) {
+    root->messagingHandler->RegisterNewMessage({{"msg_type", "info_message"}, {"message_title", "News"},
+                                                {"button_text", "Got it"}, {"info_text", "A new chain opens soon"},
+                                                {"main_image_reference", "info_icon"},
+                                                {"notification_icon_reference", "reward_icon"}});
+    root->messagingHandler->RegisterNewMessage({{"msg_type", "info_message"}, {"message_title", "Quiet"},
+                                                {"button_text", "OK"}, {"info_text", "No entry for this one"},
+                                                {"main_image_reference", "info_icon"},
+                                                {"notification_icon_reference", "reward_icon"},
+                                                {"show_notification_icon", "false"}});
+    runtime->Loop().Advance(1);
+    ASSERT_EQ(root->messagingHandler->Messages().size(), 2u);
+    game::InGameMessage* message = root->messagingHandler->Messages()[0].get();
+    game::InGameMessage* quiet = root->messagingHandler->Messages()[1].get();
+    game::MessagingPresenter& presenter = *game::MessagingPresenter::Instance();
+    EXPECT_EQ(presenter.GetEntry(quiet), nullptr);
+    game::IconButton* entry = presenter.GetEntry(message);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(presenter.GetModal(message), nullptr) << "not a pop-up: nothing opens by itself";
+    const engine::GameObject& face = entry->GetTemplateButton()->button->gameObject();
+    ASSERT_TRUE(entry->gameObject().activeInHierarchy());
+    EXPECT_TRUE(SpriteDrawnOn(desktop::CollectDrawList(runtime->Scenes()), "Icons/reward_icon", face));
+    SavePng("message-entry.png");
+
+    Tap(face);
+    runtime->Loop().Advance(1);
+    game::MessagingModalControl* dialog = presenter.GetModal(message);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->IsOpen());
+    EXPECT_TRUE(DrawnOn(desktop::CollectDrawList(runtime->Scenes()), "A new chain opens soon",
+                        dialog->infoText->gameObject()));
+    Tap(Face(dialog->GetClaimButton()));
+    runtime->Loop().Advance(1);
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_FALSE(entry->gameObject().activeInHierarchy());
+    EXPECT_FALSE(engine::Touchscreen::TapPoint(face).has_value());
+    ASSERT_EQ(root->messagingHandler->MessageReferences().size(), 1u) << "only the quiet message is left";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "engine/ui/RectTransform.h"
 #include "ui/views/localisation/GenericText.h"
+#include "ui/views/widgets/IconButton.h"
+#include "ui/views/widgets/TemplateButton.h"
 #include "ui/views/widgets/WidgetBuilders.h"
 
 namespace game {
@@ -44,6 +46,31 @@ void NotificationBar::AddNotificationButton(GenericButton& button) {
     wrapper->SetParent(panel, false);
 }
 
+IconButton* NotificationBar::NewMessageButton() {
+    engine::GameObject* panel = notificationPanel.get();
+    if (!panel) return nullptr;
+    engine::GameObject* object =
+        engine::GameObject::Instantiate(widgets::TemplateButtonTemplate(widgets::TemplateContent::Icon), panel);
+    object->SetName("MessageEntry");
+    engine::RectTransform& rect = engine::RectTransform::Of(*object);
+    rect.SetAnchorMin({0.5f, 1});
+    rect.SetAnchorMax({0.5f, 1});
+    rect.SetSizeDelta({ENTRY_SIZE, ENTRY_SIZE});
+    object->SetActive(false);
+    return object->GetComponent<IconButton>();
+}
+
+void NotificationBar::LayoutEntries() {
+    engine::GameObject* panel = notificationPanel.get();
+    if (!panel) return;
+    float y = -ENTRY_STEP / 2;
+    for (const auto& child : panel->Children()) {
+        if (!child->activeSelf()) continue;
+        engine::RectTransform::Of(*child).SetAnchoredPosition({0, y});
+        y -= ENTRY_STEP;
+    }
+}
+
 NotificationBar* NotificationBar::Build(engine::GameObject& parent) {
     engine::GameObject& object = widgets::AddSized(parent, "NotificationBar", PANEL_SIZE, {0, 0.5f});
     engine::RectTransform::Of(object).SetAnchoredPosition({PANEL_X, 0});
@@ -53,8 +80,15 @@ NotificationBar* NotificationBar::Build(engine::GameObject& parent) {
 }
 
 void NotificationBarLogic::AddNotificationButton(GenericButton& button) {
-    if (NotificationBar* bar = notificationsBar.get()) bar->AddNotificationButton(button);
+    NotificationBar* bar = notificationsBar.get();
+    if (bar) bar->AddNotificationButton(button);
     button.SetActive(true);
+    if (bar) bar->LayoutEntries();
+}
+
+void NotificationBarLogic::RemoveNotificationButton(GenericButton& button) {
+    button.SetActive(false);
+    if (NotificationBar* bar = notificationsBar.get()) bar->LayoutEntries();
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class IconButton;
+
 // The small count badge other views put on their buttons: 0 to 99, hidden at 0 or below.
 class NotificationControl : public engine::Component {
 public:
@@ -32,21 +34,27 @@ class NotificationBar : public engine::Component {
 public:
     engine::WeakRef<engine::GameObject> notificationPanel;
 
+    static constexpr float ENTRY_SIZE = 120;
+    static constexpr float ENTRY_STEP = 130;
+
     // Moves the button's wrapper into the panel, keeping its local layout.
     void AddNotificationButton(GenericButton& button);
+    // A new hidden entry with an icon face in the panel, from the message-entry template.
+    IconButton* NewMessageButton();
+    // Stacks the shown entries from the panel's top, so hidden ones leave no gap.
+    void LayoutEntries();
     static NotificationBar* Build(engine::GameObject& parent);
 };
 
 // Lets other services put their entries into the bar.
 // Still lacks: the timed-offer entries with their countdowns, red below 600 seconds, and their click
-// cooldown (OfferNotificationControl, Initialize over the offer service), the daily-reward button and
-// the message-entry button template.
+// cooldown (OfferNotificationControl, Initialize over the offer service) and the daily-reward button.
 class NotificationBarLogic {
 public:
     void SetNotificationBar(NotificationBar* bar) { notificationsBar = bar; }
     void AddNotificationButton(GenericButton& button);
     // Hides the button; it stays in the panel.
-    void RemoveNotificationButton(GenericButton& button) { button.SetActive(false); }
+    void RemoveNotificationButton(GenericButton& button);
 
 private:
     engine::WeakRef<NotificationBar> notificationsBar;
