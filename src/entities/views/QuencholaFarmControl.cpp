@@ -45,8 +45,20 @@ engine::GameObject* AddSprite(engine::GameObject& parent, const std::string& nam
     return object;
 }
 
+// The ground of a floor covers the floor's whole slot in the chain: 4.5 wide, one floor step high.
+constexpr engine::Vector2 FLOOR_AREA{4.5f, 2.3f};
+
 QuencholaFarmBackground* AddBackground(engine::GameObject& parent) {
-    return QuencholaFarmBackground::Build(*engine::GameObject::Create("Background", &parent));
+    engine::GameObject* object = engine::GameObject::Create("Background", &parent);
+    QuencholaFarmBackground* background = QuencholaFarmBackground::Build(*object);
+    if (engine::SpriteRenderer* renderer = background->whiteBackground.get(); renderer && renderer->sprite) {
+        const engine::Sprite& sprite = *renderer->sprite;
+        const float ppu = sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 100.0f;
+        if (sprite.size.x > 0 && sprite.size.y > 0) {
+            object->transform().localScale = {FLOOR_AREA.x * ppu / sprite.size.x, FLOOR_AREA.y * ppu / sprite.size.y, 1};
+        }
+    }
+    return background;
 }
 
 // The first `count` objects of the list on, the rest off.

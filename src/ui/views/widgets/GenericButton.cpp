@@ -2,6 +2,7 @@
 
 #include "engine/StaticState.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Sprite.h"
 #include "ui/hud/ScrollingHandler.h"
 #include "ui/views/ButtonClickReporter.h"
 #include "ui/views/widgets/PrefabSource.h"
@@ -66,6 +67,35 @@ engine::Vector3 GenericButton::GetButtonWorldPosition() const {
 
 GenericButton* GenericButton::NewInstance(engine::Vector3 position) const {
     return PrefabSource::Clone<GenericButton>(*this, nullptr, position);
+}
+
+std::string SimpleButton::IconPathFor(ButtonType type) {
+    switch (type) {
+        case ButtonType::FarmStatusButton: return "Icons/farm_icon";
+        case ButtonType::PumpStatusButton: return "Icons/pump_icon";
+        case ButtonType::ProductionStatusButton: return "Icons/factory_icon";
+        case ButtonType::TransportStatusButton: return "Icons/transport_icon";
+        case ButtonType::FarmWorkerButton: return "Icons/watering_can_icon";
+        case ButtonType::PumpWorkerButton: return "Icons/water_icon";
+        case ButtonType::FarmManagerStatusButton:
+        case ButtonType::PumpManagerStatusButton:
+        case ButtonType::ProductionManagerStatusButton:
+        case ButtonType::TransportManagerStatusButton: return "Icons/manager_1";
+        case ButtonType::FarmManagerBoostButton:
+        case ButtonType::PumpManagerBoostButton:
+        case ButtonType::ProductionManagerBoostButton:
+        case ButtonType::TransportManagerBoostButton: return "Icons/rocket_icon";
+        default: return {};
+    }
+}
+
+void SimpleButton::SetButtonType(ButtonType type) {
+    buttonType = type;
+    engine::Image* image = icon.get();
+    if (!image) return;
+    const std::string path = IconPathFor(type);
+    image->sprite = path.empty() ? nullptr : engine::Sprites::Load(path);
+    image->SetEnabled(!path.empty());
 }
 
 SimpleButton* SimpleButton::NewInstance(engine::Vector3 position) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/values/EnumNames.h"
 #include "core/values/ObservableType.h"
@@ -87,7 +88,12 @@ protected:
 // A button whose type is set at run time.
 class SimpleButton : public GenericButton {
 public:
-    virtual void SetButtonType(ButtonType type) { buttonType = type; }
+    // The picture on the face that tells what the button is for; follows the type.
+    engine::WeakRef<engine::Image> icon;
+
+    virtual void SetButtonType(ButtonType type);
+    // The face icon of a type, or empty for a type whose face carries no icon.
+    static std::string IconPathFor(ButtonType type);
     ButtonType GetButtonType() const { return buttonType; }
     SimpleButton* NewInstance(engine::Vector3 position) const;
 

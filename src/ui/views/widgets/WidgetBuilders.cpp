@@ -170,7 +170,12 @@ SimpleButton* BuildSimpleButton(GameObject& root, ButtonType type, bool withStan
     button->button = engineButton;
     button->buttonImage = face.GetComponent<engine::Image>();
     if (withStandBy) button->invisibleButton = AddStandBy(root);
-    button->buttonType = type;
+    // Inset, so the face's rim shows round the icon; it lets taps through to the face.
+    engine::Image* icon = AddImage(AddStretched(face, "Icon", PANEL_INSET), "");
+    icon->raycastTarget = false;
+    icon->preserveAspect = true;
+    button->icon = icon;
+    button->SetButtonType(type);
     return button;
 }
 

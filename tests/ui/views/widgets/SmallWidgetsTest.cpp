@@ -14,6 +14,7 @@
 #include "ui/views/widgets/BaseSortingOrder.h"
 #include "ui/views/widgets/BasicElements.h"
 #include "ui/views/widgets/CircleControl.h"
+#include "ui/views/widgets/GenericButton.h"
 #include "ui/views/widgets/GenericGrid.h"
 #include "ui/views/widgets/PrefabSource.h"
 #include "ui/views/widgets/RectTransformExtensions.h"
@@ -251,6 +252,43 @@ TEST_F(TakeKeyTest, ADragMovesTheKeySidewaysWithinItsRange) {
 TEST_F(TakeKeyTest, ADragThatStartsElsewhereDoesNothing) {
     Drag(10, 500);
     EXPECT_FLOAT_EQ(X(), 0);
+}
+
+struct ButtonIconCase {
+    ButtonType type;
+    const char* icon;  // empty: the face shows no icon
+};
+
+class SimpleButtonIconTest : public SmallWidgetsTest, public ::testing::WithParamInterface<ButtonIconCase> {};
+
+TEST_P(SimpleButtonIconTest, TheFaceShowsTheIconOfItsTypeAndLetsTapsThrough) {
+    GameObject* root = GameObject::Create("Root");
+    SimpleButton* button = widgets::BuildSimpleButton(*root, GetParam().type);
+    engine::Image* icon = button->icon.get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->raycastTarget);
+    const std::string expected = GetParam().icon;
+    EXPECT_EQ(icon->enabled(), !expected.empty());
+    EXPECT_EQ(icon->sprite ? icon->sprite->resourcePath : std::string(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, SimpleButtonIconTest,
+                         ::testing::Values(ButtonIconCase{ButtonType::FarmStatusButton, "Icons/farm_icon"},
+                                           ButtonIconCase{ButtonType::PumpWorkerButton, "Icons/water_icon"},
+                                           ButtonIconCase{ButtonType::TransportManagerStatusButton, "Icons/manager_1"},
+                                           ButtonIconCase{ButtonType::ProductionManagerBoostButton, "Icons/rocket_icon"},
+                                           ButtonIconCase{ButtonType::ImageButton, ""}));
+
+TEST_F(SmallWidgetsTest, AButtonChangesItsIconWhenItsTypeChanges) {
+    GameObject* root = GameObject::Create("Root");
+    SimpleButton* button = widgets::BuildSimpleButton(*root, ButtonType::ProductionStatusButton);
+    EXPECT_EQ(button->icon->sprite->resourcePath, "Icons/factory_icon");
+    button->SetButtonType(ButtonType::TransportStatusButton);
+    EXPECT_EQ(button->icon->sprite->resourcePath, "Icons/transport_icon");
+    button->SetButtonType(ButtonType::ImageButton);
+    EXPECT_FALSE(button->icon->enabled());
+    button->SetButtonType(ButtonType::FarmStatusButton);
+    EXPECT_TRUE(button->icon->enabled());
 }
 
 }  // namespace
