@@ -433,8 +433,20 @@ int32_t BalancingHandler::GetMaxUpgradeStep(const ProductiveEntityModel& model, 
     const int32_t max = GetMaxLevel(model);
     if (level >= max) return 0;
     const GigaNumber budget = cash / GigaNumber(ClampCostMultiplier(model.CostMultiplier()));
+    // Runs on every change of the cash: the price of each step is GetUpgradeCosts's, with the lists
+    // and the depth factor looked up once.
+    const std::size_t n = List(gigaDataLookup, model.productiveType, P::UpgradeCosts).size();
+    const auto& cumulated = List(gigaDataLookup, model.productiveType, P::CumulatedCosts);
+    const std::size_t rows = std::min(n, cumulated.size());
+    const std::size_t a = Clamped(level, rows);
+    const GigaNumber depthFactor = getCostDepthFactor(model.productiveType, model.entityNumber);
     for (int32_t count = 0; level + count <= max; ++count) {
-        if (budget < GetUpgradeCosts(model.productiveType, model.entityNumber, level, count + 1)) return count;
+        const std::size_t b = Clamped(int64_t{level} + count + 1, rows);
+        GigaNumber cost = RoundSmallNumbers((cumulated[b] - cumulated[a]) * depthFactor);
+        if (cost < GigaNumber()) cost = GigaNumber();
+        if (budget < cost) return count;
+        // Past the last row every further step has this same price.
+        if (b + 1 == rows) return max - level;
     }
     return max - level;
 }

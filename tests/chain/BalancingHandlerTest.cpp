@@ -93,6 +93,30 @@ TEST_F(BalancingHandlerTest, SmallResultsRoundToWholeNumbersHalvesToEven) {
     }
 }
 
+// The largest step is the last one whose price, and every smaller step's, the cash pays: checked at
+// each price and just below it, on floors with and without a cost factor.
+TEST_F(BalancingHandlerTest, TheLargestPayableStepAgreesWithTheStepPrices) {
+    for (const int32_t floor : {0, 1, 3, 40}) {
+        for (int32_t level = 0; level <= 4; ++level) {
+            auto& model = Model(Type::StandardFarm, floor, level);
+            std::vector<GigaNumber> cashes{GigaNumber(), GigaNumber(1e12)};
+            for (int32_t steps = 1; steps <= 4; ++steps) {
+                const GigaNumber price = tables->GetUpgradeCosts(Type::StandardFarm, floor, level, steps);
+                cashes.push_back(price);
+                if (GigaNumber(1) < price) cashes.push_back(price - GigaNumber(1));
+            }
+            for (const GigaNumber& cash : cashes) {
+                SCOPED_TRACE(std::to_string(floor) + " " + std::to_string(level) + " " + std::to_string(cash.ToDouble()));
+                int32_t expected = 0;
+                while (level + expected < 4 &&
+                       !(cash < tables->GetUpgradeCosts(Type::StandardFarm, floor, level, expected + 1)))
+                    ++expected;
+                EXPECT_EQ(tables->GetMaxUpgradeStep(model, cash), expected);
+            }
+        }
+    }
+}
+
 TEST_F(BalancingHandlerTest, UpgradeCostsAndTheLargestPayableStep) {
     EXPECT_EQ(tables->GetUpgradeCosts(Type::StandardFarm, 0, 4, 5), GigaNumber());
     EXPECT_EQ(tables->GetUpgradeCosts(Type::StandardFarm, 0, 2, 9), GigaNumber(120));
