@@ -184,8 +184,8 @@ int main(int argc, char** argv) {
     bool adRewarded = false;
     int32_t watchedAds = 0;
     std::vector<std::pair<std::string, std::string>> cash;
-    // Nobody taps: without the scripted player the runner builds the first floor and hires the
-    // first supervisors, so that the chain produces on its own.
+    // Nobody taps: without the scripted player the runner builds the first floor, the one the
+    // tutorial offers for free; supervisors cost what they cost, so none is hired.
     engine::Task<void> firstMoves;
     bool firstMovesStarted = false;
 
@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
         if (!options.autoplay && !firstMovesStarted) {
             if (auto* chain = ShownChain(runtime.Scenes().FindObjectOfType<game::GameState>(true))) {
                 firstMovesStarted = true;
-                firstMoves = game::ScriptedFirstMoves::Play(*chain);
+                firstMoves = game::ScriptedFirstMoves::Play(*chain, false);
             }
         }
         if (options.watchAd && !adRequested) {

@@ -32,7 +32,7 @@ engine::Task<bool> ScriptedFirstMoves::HireOnto(SupervisorCohortControl* cohort,
 
 int32_t ScriptedFirstMoves::LastHires() { return lastHires; }
 
-engine::Task<void> ScriptedFirstMoves::Play(StandardProductionChain& chain) {
+engine::Task<void> ScriptedFirstMoves::Play(StandardProductionChain& chain, bool hire) {
     lastHires = 0;
     FloorManager* floors = chain.farmHandler.get();
     StandardFarmHandler* first = floors ? floors->GetFarm(0) : nullptr;
@@ -49,6 +49,7 @@ engine::Task<void> ScriptedFirstMoves::Play(StandardProductionChain& chain) {
         first->SetBuildMode(Mode::ReadyToBuildForFree);
     }
     if (first->GetBuildMode() == Mode::ReadyToBuildForFree) first->AddFreeEntity();
+    if (!hire) co_return;
 
     const PcId pcId = chain.pcId;
     if (co_await HireOnto(floors->GetSupervisorCohortControl(), first, Area::Farm, pcId)) ++lastHires;
