@@ -12,7 +12,7 @@
 namespace game {
 
 // The inventory dialog: one page on which the inventory's boost cards sit in a grid.
-// Still lacks: the top-bar counter of the shop dialogs (the shop dialog is not built yet).
+// Still lacks: the top-bar counters of the shop dialogs.
 class InventoryModal : public StandardModal, public InventoryDialog {
 public:
     static constexpr const char* HEADLINE = "Inventory";

@@ -3,6 +3,7 @@
 #include "ads/AdLimitHandler.h"
 #include "ads/AdManager.h"
 #include "core/state/GameState.h"
+#include "economy/shop/ShopManager.h"
 #include "engine/Log.h"
 #include "liveops/remoteconfig/FRCHandler.h"
 #include "services/analytics/StatisticsTracking.h"
@@ -40,7 +41,13 @@ void GameIapEnvironment::LogClickOnObject(const std::string& name) {
 }
 
 void GameIapEnvironment::OpenShop(int32_t section) {
-    engine::Log::Info("[BuyItemHandler] No shop dialog yet for section " + std::to_string(section));
+    GameState* root = GameState::InstanceIfExists();
+    ShopManager* shop = root ? root->ShopManagement.get() : nullptr;
+    if (!shop || section < 0 || section > static_cast<int32_t>(ShopManager::ShopSection::Inventory)) {
+        engine::Log::Warning("[BuyItemHandler] No shop to open at section " + std::to_string(section));
+        return;
+    }
+    shop->OpenShop(static_cast<ShopManager::ShopSection>(section));
 }
 
 engine::rx::Observable<IapEnvironment::FreeAdState> GameIapEnvironment::FreeChipsAdStates() const {

@@ -48,7 +48,6 @@ public:
     engine::Task<void> HideLoadingModal() override { return engine::Task<void>::CompletedTask(); }
     void LogPurchaseEvent(const GameEvent& e) override;
     void LogClickOnObject(const std::string& name) override;
-    // Still lacks: the shop dialog (ShopManager.OpenShop); the shop button only logs.
     void OpenShop(int32_t section) override;
     engine::rx::Observable<FreeAdState> FreeChipsAdStates() const override;
     void WatchFreeChipsAd(std::function<void(bool watched)> done) override;

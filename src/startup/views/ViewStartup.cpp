@@ -20,6 +20,7 @@
 #include "liveops/views/MessagingPresenter.h"
 #include "services/views/SettingsPresenter.h"
 #include "economy/views/InventoryModal.h"
+#include "economy/views/NewShopModal.h"
 #include "services/views/TestingPresenter.h"
 #include "startup/StartupTools.h"
 #include "supervisors/views/SupervisorScreens.h"
@@ -76,6 +77,7 @@ void RegisterViewStartup() {
         co_return;
     });
     ViewStartupSteps::Add(22, [](GameState&) { return Require(InventoryPresenter::Instance()).OnLoaded(); });
+    ViewStartupSteps::Add(21, [](GameState&) { return Require(ShopPresenter::Instance()).OnLoaded(); });
     // Before the messages are rebuilt, so that a stored pop-up finds its dialog.
     ViewStartupSteps::Add(23, [](GameState& root) -> engine::Task<void> {
         if (MessagingHandler* messages = root.messagingHandler.get()) Require(MessagingPresenter::Instance()).OnLoaded(*messages);

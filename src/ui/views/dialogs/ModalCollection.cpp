@@ -10,6 +10,7 @@
 #include "economy/views/BuyItemModal.h"
 #include "economy/views/VoucherModalControl.h"
 #include "economy/views/InventoryModal.h"
+#include "economy/views/NewShopModal.h"
 #include "engine/Log.h"
 #include "liveops/views/MessagingModalControl.h"
 #include "entities/views/TreeModal.h"
@@ -111,6 +112,7 @@ engine::Prefab ModalCollection::TemplateFor(const std::string& fieldName) {
     if (fieldName == "messagingModalControl") return MessagingModalControl::Template();
     if (fieldName == "managerModal") return ManagerModal::Template();
     if (fieldName == "inventoryModal") return InventoryModal::Template();
+    if (fieldName == "shopModal") return NewShopModal::Template();
     // Every other dialog is a standard dialog frame until its own class and builder arrive; a dialog
     // class takes over its entry here with StandardModalBuilder::Template<ItsClass>(name, frame, fill).
     ModalFrame frame;

@@ -9,7 +9,6 @@ namespace game {
 
 // Where the heads-up display's buttons reach the dialogs that other services own: each service sets
 // its entry when it loads. A click whose entry is empty logs a warning and opens nothing.
-// Still lacks: the service that fills the shop's entries (OpenShop, OpenShopInstantly).
 class HudDialogs {
 public:
     using ShopSection = ShopManager::ShopSection;

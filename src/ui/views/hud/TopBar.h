@@ -110,7 +110,6 @@ public:
     void SetCurrentView(int32_t view, GenericWorld* world);
 
     // Open the shop at once on its bottle-cap, instant-cash and boost-item sections.
-    // Still lacks: the shop itself, which fills HudDialogs::OpenShopInstantly when it exists.
     void OnAddSupercash();
     void OnAddCash();
     void OnAddIdleCash();

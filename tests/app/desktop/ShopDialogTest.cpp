@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/common/GameStartup.h"
+#include "app/desktop/DrawList.h"
+#include "app/desktop/SdlPainter.h"
+#include "chain/GenericPCMetrics.h"
+#include "chain/GenericProductionChain.h"
+#include "core/state/GameState.h"
+#include "economy/boosts/BoostItemGroup.h"
+#include "economy/boosts/BoostItemManager.h"
+#include "economy/boosts/InventoryManager.h"
+#include "economy/boosts/InventoryRepository.h"
+#include "economy/shop/ShopManager.h"
+#include "economy/wallets/SupercashCounter.h"
+#include "economy/views/NewShopModal.h"
+#include "economy/views/ShopPage.h"
+#include "economy/boosts/BoostItemControl.h"
+#include "ui/views/dialogs/ModalHandler.h"
+#include "economy/views/ItemCardNew.h"
+#include "engine/Runtime.h"
+#include "engine/Settings.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/TextMeasurer.h"
+#include "engine/ui/Touchscreen.h"
+#include "engine/ui/EventSystem.h"
+#include "onboarding/steps/GlobalOnboarding.h"
+#include "ui/views/hud/BottomBar.h"
+#include "ui/views/hud/UIOverlay.h"
+#include "ui/views/widgets/GenericButton.h"
+#include "ui/views/widgets/TemplateButton.h"
+#include "world/worlds/GenericWorld.h"
+#include "world/worlds/WorldHandler.h"
+
+namespace {
+
+class ShopDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::remove_all(dir);
+        app::StartupOptions options;
+        options.dataDir = (dir / "data").string();
+        ASSERT_TRUE(app::PrepareDataFolder(options.dataDir));
+        app::ApplySettings(options, true);
+        ASSERT_EQ(SDL_Init(0), 0);
+        ASSERT_EQ(TTF_Init(), 0);
+        fonts = std::make_shared<desktop::FontCache>(desktop::DEFAULT_FONT);
+        runtime = std::make_unique<engine::Runtime>();
+        engine::Screen::SetResolution(540, 1200);
+        engine::TextMeasurer::Set(std::make_shared<desktop::TtfTextMeasurer>(fonts));
+        app::StartGame(*runtime);
+        ASSERT_TRUE(runtime->Loop().AdvanceUntil(
+            [&] {
+                root = runtime->Scenes().FindObjectOfType<game::GameState>(true);
+                return root && root->IsLoaded();
+            },
+            30));
+        runtime->Loop().Advance(2);
+    }
+    void TearDown() override {
+        runtime.reset();
+        engine::TextMeasurer::Set(nullptr);
+        fonts.reset();
+        TTF_Quit();
+        SDL_Quit();
+        engine::Settings::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir / "data", ec);
+    }
+
+    game::BoostItemGroup* LedgerOnScreen() const {
+        game::GenericWorld* world = root->worldsHandler->GetCurrentWorld();
+        game::GenericProductionChain* pc = world ? world->GetCurrentPC() : nullptr;
+        return pc && pc->metrics ? pc->metrics->boosts.get() : nullptr;
+    }
+    // Taps where the object is drawn, through whatever the onboarding shows over it first.
+    bool TapThrough(const engine::GameObject& object) {
+        for (int taps = 0; taps < 40; ++taps) {
+            if (std::optional<engine::Vector2> at = engine::Touchscreen::TapPoint(object)) {
+                engine::Touchscreen::Tap(*at);
+                runtime->Loop().RunFrame();
+                return true;
+            }
+            if (auto rect = engine::Touchscreen::ScreenRect(object)) engine::Touchscreen::Tap(rect->center());
+            runtime->Loop().Advance(1);
+        }
+        return false;
+    }
+    void SavePng(const std::string& name) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 1200, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(surface, nullptr);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr);
+        {
+            desktop::SdlPainter painter(renderer, fonts);
+            painter.Paint(desktop::CollectDrawList(runtime->Scenes()), engine::Screen::height());
+            SDL_RenderPresent(renderer);
+        }
+        EXPECT_EQ(IMG_SavePNG(surface, (dir / name).string().c_str()), 0);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("quenchola-shop-dialog-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::shared_ptr<desktop::FontCache> fonts;
+    std::unique_ptr<engine::Runtime> runtime;
+    game::GameState* root = nullptr;
+};
+
+// The bottom bar's shop button opens the shop at its top; the boosts tab scrolls to the boosts, and
+// a tap on a boost card buys it with caps into the inventory. The frame is saved as "shop-dialog.png".
+TEST_F(ShopDialogTest, TheShopOpensFromTheBottomBarAndATabAndATapBuyABoostWithCaps) {
+    root->globalOnboarding->SetWithShopButton(true);
+    root->SuperCashCounter->SetValue(5000);
+    game::BottomBarLogic* bar = root->uiOverlay->GetBottomBarLogic();
+    ASSERT_NE(bar, nullptr);
+    bar->SetProductionChain(root->worldsHandler->GetCurrentWorld()->GetCurrentPC()->pcId);
+    runtime->Loop().Advance(1);
+    game::SimpleButton* shopButton = bar->GetShopButton();
+    ASSERT_NE(shopButton, nullptr);
+    // The onboarding character speaks over the bar at this point of a new game: set aside.
+    if (std::optional<engine::Rect> area = engine::Touchscreen::ScreenRect(shopButton->gameObject())) {
+        const engine::GameObject* hit = engine::EventSystem::Raycast(area->center()).gameObject;
+        for (const engine::GameObject* o = hit; o; o = o->Parent()) {
+            if (o->name() == "Person") const_cast<engine::GameObject*>(o)->SetActive(false);
+        }
+    }
+    ASSERT_TRUE(shopButton->button);
+    ASSERT_TRUE(TapThrough(shopButton->button->gameObject()));
+    runtime->Loop().Advance(1);
+
+    game::NewShopModal* modal = game::ShopPresenter::Instance()->GetModal();
+    ASSERT_NE(modal, nullptr);
+    ASSERT_TRUE(modal->IsOpen());
+    EXPECT_EQ(modal->selectedPageIndex, 0);
+    EXPECT_FLOAT_EQ(modal->ScrollPosition(), 0);
+    game::ShopManager& shop = *root->ShopManagement;
+    ASSERT_FALSE(shop.BoostItems().empty());
+
+    game::TemplateButton* boostsTab = modal->buttons[3].get();
+    ASSERT_NE(boostsTab, nullptr);
+    ASSERT_TRUE(boostsTab->button);
+    std::optional<engine::Vector2> tab = engine::Touchscreen::TapPoint(boostsTab->button->gameObject());
+    ASSERT_TRUE(tab.has_value());
+    engine::Touchscreen::Tap(*tab);
+    runtime->Loop().Advance(1);
+    EXPECT_EQ(modal->selectedPageIndex, 3);
+    EXPECT_FALSE(modal->IsScrolling());
+    EXPECT_GT(modal->ScrollPosition(), 0);
+    EXPECT_LE(modal->ScrollPosition(), shop.calculatePosition(game::ShopManager::ShopSection::BoostItems));
+    SavePng("shop-dialog.png");
+
+    auto* card = dynamic_cast<game::ItemCardNew*>(shop.BoostItems()[0]->GetItemCard());
+    ASSERT_NE(card, nullptr);
+    const auto& model = shop.BoostItems()[0]->Model();
+    ASSERT_TRUE(model.price.has_value());
+    const int64_t price = static_cast<int64_t>(model.price->value.ToDouble());
+    ASSERT_GT(price, 0);
+    const size_t stored = root->inventoryRepository->ListItems(game::StorableItemModel::StorableItemType::BoostItem).size();
+    std::optional<engine::Vector2> buy = engine::Touchscreen::TapPoint(card->GetButton()->button->gameObject());
+    ASSERT_TRUE(buy.has_value());
+    engine::Touchscreen::Tap(*buy);
+    runtime->Loop().RunFrame();
+    EXPECT_EQ(root->SuperCashCounter->Value(), 5000 - price);
+    EXPECT_EQ(root->inventoryRepository->ListItems(game::StorableItemModel::StorableItemType::BoostItem).size(),
+              stored + 1);
+
+    // The X closes the shop and its sections are hidden until the next opening.
+    ASSERT_TRUE(modal->closeButton && modal->closeButton->button);
+    std::optional<engine::Vector2> x = engine::Touchscreen::TapPoint(modal->closeButton->button->gameObject());
+    ASSERT_TRUE(x.has_value());
+    engine::Touchscreen::Tap(*x);
+    runtime->Loop().Advance(1);
+    EXPECT_FALSE(modal->IsOpen());
+    EXPECT_FALSE(shop.Section(game::ShopManager::ShopSection::BoostItems)->IsShown());
+}
+
+}  // namespace
