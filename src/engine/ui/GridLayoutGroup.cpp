@@ -54,7 +54,7 @@ float GridLayoutGroup::TotalPreferred(int axis) const {
 void GridLayoutGroup::SetLayoutAlongAxis(int axis) {
     // Both axes are placed together, once the widths are known.
     if (axis == 0) return;
-    auto children = RectChildren();
+    const std::vector<RectTransform*>& children = RectChildren();
     int n = static_cast<int>(children.size());
     if (n == 0) return;
     Vector2 size = rectTransform().size();

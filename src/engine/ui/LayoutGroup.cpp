@@ -13,8 +13,9 @@ float ClampLikeEngine(float value, float min, float max) {
 
 // --- LayoutGroup ---
 
-std::vector<RectTransform*> LayoutGroup::RectChildren() const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::RectChildren() const {
+    std::vector<RectTransform*>& out = rectChildren;
+    out.clear();
     for (auto& child : gameObject().Children()) {
         if (!child->activeSelf() || child->IsDestroyed()) continue;
         auto* rt = child->GetComponent<RectTransform>();
@@ -84,7 +85,7 @@ HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::Totals(i
     float combinedPadding = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     bool alongOtherAxis = isVertical != (axis == 1);
     Sizes total{combinedPadding, combinedPadding, 0};
-    auto children = RectChildren();
+    const std::vector<RectTransform*>& children = RectChildren();
     for (RectTransform* child : children) {
         Sizes s = ChildSizes(*child, axis);
         if (alongOtherAxis) {
@@ -111,7 +112,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayoutAlongAxis(int axis) {
     bool alongOtherAxis = isVertical != (axis == 1);
     float alignment = GetAlignmentOnAxis(axis);
     float combinedPadding = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
-    auto children = RectChildren();
+    const std::vector<RectTransform*>& children = RectChildren();
 
     if (alongOtherAxis) {
         float innerSize = size - combinedPadding;
@@ -182,8 +183,10 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
                fitter && fitter->isActiveAndEnabled()) {
         fitter->Apply();
     }
-    auto children = object.Children();
-    for (auto& child : children) {
+    // By index, without a copy: scroll views rebuild every frame. A destroyed child's memory stays
+    // until the frame ends.
+    for (size_t i = 0; i < object.Children().size(); ++i) {
+        GameObject* child = object.Children()[i].get();
         if (!child->activeSelf() || child->IsDestroyed()) continue;
         if (auto* rt = child->GetComponent<RectTransform>()) ForceRebuildLayoutImmediate(*rt);
     }

@@ -37,7 +37,9 @@ public:
 
     // Places the children now (its own content size fitter first).
     void Rebuild();
-    std::vector<RectTransform*> RectChildren() const;
+    // The children it lays out; refilled by each call (scroll views lay out every frame, so it keeps
+    // its storage).
+    const std::vector<RectTransform*>& RectChildren() const;
 
     float minWidth() const override { return TotalMin(0); }
     float minHeight() const override { return TotalMin(1); }
@@ -65,6 +67,9 @@ protected:
     // From the left (axis 0) or top (axis 1) edge of the group's rectangle; a negative size keeps the
     // child's.
     static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size = -1);
+
+private:
+    mutable std::vector<RectTransform*> rectChildren;
 };
 
 // Children side by side (Horizontal) or one under the other (Vertical). With childControl the group sets
