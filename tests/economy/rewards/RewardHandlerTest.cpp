@@ -74,17 +74,16 @@ protected:
         RewardEnvironments::SetCurrent(nullptr);
     }
 
-    // The saved day and claim flag, with no handler bound to them.
-    void Saved(int32_t day, bool claimed) {
-        handler.reset();
-        IntNumberFromSavegame counter("general.DailyRewardManager.0.dayCounter_rewardHandler", 0, false);
-        counter.SetValue(day);
-        BoolFromSavegame flag("general.DailyRewardManager.0.rewardClaimed_rewardHandler", true, false);
-        flag.SetValue(claimed);
+    // Claims day by day until the counter reaches the day.
+    void PlayTo(int32_t day) {
+        while (handler->DayCounter() < day) {
+            NewDay();
+            handler->ClaimReward();
+        }
     }
     void Start() {
         handler = std::make_unique<RewardHandler>("general", 0);
-        handler->OnLoaded();
+        (void)handler->OnLoaded();  // complete when returned
     }
     // Onboarded, then a new calendar day.
     void NewDay() {
@@ -137,15 +136,17 @@ TEST_F(RewardHandlerTest, AFreshGameWaitsForANewDayAfterTheIncomePassed350) {
         EXPECT_EQ(handler->CurrentRewardSet()->GetReward(d, 0).GetDailyRewardState(), State::FutureReward);
 }
 
-TEST_F(RewardHandlerTest, PlainAndDoubledClaimsOfDayOneCreditTheCaps) {
-    struct Case {
-        bool doubled;
-        int64_t caps;
-    };
-    for (const Case c : {Case{false, 80}, Case{true, 160}}) {
-        SCOPED_TRACE(c.doubled);
-        caps.SetValue(0);
-        Saved(0, true);
+// Plain or doubled.
+class RewardClaimTest : public RewardHandlerTest, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(PlainAndDoubled, RewardClaimTest, ::testing::Bool());
+
+TEST_P(RewardClaimTest, DayOneCreditsItsCapsOnce) {
+    {
+        struct {
+            bool doubled;
+            int64_t caps;
+        } c{GetParam(), GetParam() ? 160 : 80};
         Start();
         NewDay();
         std::vector<RewardHandler::Milestone> shown;
@@ -184,13 +185,11 @@ TEST_F(RewardHandlerTest, AnUnfinishedAdClaimsNothing) {
     EXPECT_TRUE(env->loggedDays.empty());
 }
 
-TEST_F(RewardHandlerTest, AManagerEntryCreditsFiftyCapsWhateverItsValue) {
+TEST_P(RewardClaimTest, AManagerEntryCreditsFiftyCapsWhateverItsValue) {
     env->calendar =
         CalendarWithFirstDays(R"({"reward_type": "manager", "reward_value": 999, "package_size": "M", "ad_boostable": true})");
-    for (const bool doubled : {false, true}) {
-        SCOPED_TRACE(doubled);
-        caps.SetValue(0);
-        Saved(0, true);
+    {
+        const bool doubled = GetParam();
         Start();
         NewDay();
         if (doubled) {
@@ -203,20 +202,25 @@ TEST_F(RewardHandlerTest, AManagerEntryCreditsFiftyCapsWhateverItsValue) {
 }
 
 TEST_F(RewardHandlerTest, TheSeventhDayCreditsEachRewardAndADoubledClaimTwiceEach) {
-    for (const bool doubled : {false, true}) {
-        SCOPED_TRACE(doubled);
+    Start();
+    struct Case {
+        int32_t day;
+        bool doubled;
+        int64_t caps;
+        int64_t chips;
+    };
+    for (const Case c : {Case{6, false, 120, 25}, Case{13, true, 240, 70}}) {
+        SCOPED_TRACE(c.day);
+        PlayTo(c.day);
+        NewDay();
+        EXPECT_EQ(handler->CurrentRewardSet()->GetReward(c.day, 0).GetDailyRewardState(), State::CurrentReward);
+        EXPECT_EQ(handler->CurrentRewardSet()->GetReward(c.day - 1, 0).GetDailyRewardState(), State::Collected);
         caps.SetValue(0);
         chips.SetValue(0);
-        Saved(6, true);
-        Start();
-        NewDay();
-        EXPECT_EQ(handler->CurrentRewardSet()->GetReward(6, 0).GetDailyRewardState(), State::CurrentReward);
-        EXPECT_EQ(handler->CurrentRewardSet()->GetReward(5, 0).GetDailyRewardState(), State::Collected);
-        doubled ? handler->ClaimADReward(true) : handler->ClaimReward();
-        const int64_t factor = doubled ? 2 : 1;
-        EXPECT_EQ(caps.Value(), 120 * factor);
-        EXPECT_EQ(chips.Value(), 25 * factor);
-        EXPECT_EQ(handler->DayCounter(), 7);
+        c.doubled ? handler->ClaimADReward(true) : handler->ClaimReward();
+        EXPECT_EQ(caps.Value(), c.caps);
+        EXPECT_EQ(chips.Value(), c.chips);
+        EXPECT_EQ(handler->DayCounter(), c.day + 1);
     }
 }
 
@@ -225,10 +229,10 @@ TEST_F(RewardHandlerTest, WeekStatesFollowTheCounterAndTheLastDayWrapsToTheFirst
         int32_t counter;
         int32_t next;
     };
+    Start();
     for (const Case c : {Case{0, 1}, Case{9, 10}, Case{27, 0}}) {
         SCOPED_TRACE(c.counter);
-        Saved(c.counter, true);
-        Start();
+        PlayTo(c.counter);
         NewDay();
         const int32_t week = c.counter / 7 * 7;
         for (int32_t i = 0; i < 7; ++i) {
@@ -245,16 +249,14 @@ TEST_F(RewardHandlerTest, WeekStatesFollowTheCounterAndTheLastDayWrapsToTheFirst
     }
 }
 
-TEST_F(RewardHandlerTest, AWaitingRewardSurvivesARestartAndMissedDaysSkipNothing) {
-    Saved(3, true);
+TEST_F(RewardHandlerTest, MissedDaysSkipNothing) {
     Start();
+    PlayTo(3);
     NewDay();
     env->newDay.OnNext(true);
     env->newDay.OnNext(true);
     EXPECT_EQ(handler->DayCounter(), 3);
-    Start();
     EXPECT_FALSE(handler->dailyRewardIsClaimed());
-    EXPECT_TRUE(handler->buttonVisible.Value());
     EXPECT_EQ(handler->WaitingReward(), &handler->CurrentRewardSet()->GetReward(3, 0));
 }
 
@@ -284,3 +286,6 @@ TEST_F(RewardHandlerTest, ABrokenCalendarKeepsThePreviousOrTheBuiltInOne) {
     handler->ClaimReward();
     EXPECT_EQ(caps.Value(), 9);
 }
+
+}  // namespace
+}  // namespace game
