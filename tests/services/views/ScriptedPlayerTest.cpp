@@ -446,10 +446,12 @@ TEST_F(ScriptedPlayerTest, PrestigesALandWhoseOverviewCardStartsBelowTheBottomBa
     ASSERT_EQ(Shown(), last);
     runtime->Loop().AdvanceUntil([&] { return !player.Looking(); }, 30.0);
     const int32_t level = last->metrics->prestigeLevel->Value();
+    // A prestige makes the land anew: only its theme outlives it.
+    const auto theme = last->pcId.pcTheme;
     Cash().SetValue(last->metrics->prestigeUpgradeCosts.Value());
     LookOnce(player);
     EXPECT_EQ(player.Report().prestiges, 1) << player.Report().ToJson();
-    GenericProductionChain* after = world->GetPC(last->pcId.pcTheme);
+    GenericProductionChain* after = world->GetPC(theme);
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->metrics->prestigeLevel->Value(), level + 1);
 }
