@@ -54,7 +54,7 @@ void VoucherPresenter::Open(const std::string& headline) {
             })
             .AddTo(modalSubscriptions);
     }
-    modals->OpenModal(dialog, {}, [this](ModalControl::CloseType) {
+    modals->OpenModal(dialog, {}, [](ModalControl::CloseType) {
         if (VoucherHandler* vouchers = Vouchers()) vouchers->OnModalIsClosed();
     });
 }
