@@ -11,6 +11,8 @@ corpus=tests/fuzz/corpus
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
+# Build only (scripts/test.sh builds while other tests run, and fuzzes after).
+[ -z "${FUZZ_SKIP_RUN:-}" ] || exit 0
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:handle_abort=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

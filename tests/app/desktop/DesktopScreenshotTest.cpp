@@ -5,10 +5,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
 #include "app/desktop/SdlPainter.h"
+#include "core/state/GameState.h"
 
 namespace {
 
@@ -66,6 +69,14 @@ TEST(DesktopScreenshotTest, TheFirstPlayableFrameShowsTheHeadsUpDisplay) {
     // The top bar takes the upper 140 of 1920 canvas units; its cash counter is drawn there.
     EXPECT_GT(drawnIn(0, frame->h * 140 / 1920), 50) << "no top bar";
     SDL_FreeSurface(frame);
+    // The exit report tells the step the start-up really reached.
+    std::ifstream out(dir / "out.txt");
+    const std::string printed((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+    EXPECT_NE(printed.find("start-up:    reached step " + std::to_string(game::GameState::STARTUP_STEP_COUNT) + " of " +
+                           std::to_string(game::GameState::STARTUP_STEP_COUNT) + " (loaded)"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("saves:       "), std::string::npos) << printed;
     std::filesystem::remove_all(dir);
 }
 
