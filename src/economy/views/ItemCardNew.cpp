@@ -139,6 +139,33 @@ void Build(GameObject& root, bool premium) {
     card->contentObject = &content;
     card->contentImage = widgets::AddImage(content, "");
     card->valueTextControl = CentredText(root, "Value", VALUE_SIZE, contentX, VALUE_Y, 40);
+    // Under the badges and corners, which boost cards show as well.
+    if (!premium) {
+        GameObject& boost = widgets::AddStretched(root, "BoostItemContent");
+        card->boostItemContent = &boost;
+        const float inner = CARD_SIZE.y - 2 * BOOST_BORDER;
+        struct Edge { const char* name; Vector2 size; float x, y; };
+        for (const Edge& edge : {Edge{"Top", {CARD_SIZE.x, BOOST_BORDER}, 0, (CARD_SIZE.y - BOOST_BORDER) / 2},
+                                 Edge{"Bottom", {CARD_SIZE.x, BOOST_BORDER}, 0, -(CARD_SIZE.y - BOOST_BORDER) / 2},
+                                 Edge{"Left", {BOOST_BORDER, inner}, -(CARD_SIZE.x - BOOST_BORDER) / 2, 0},
+                                 Edge{"Right", {BOOST_BORDER, inner}, (CARD_SIZE.x - BOOST_BORDER) / 2, 0}}) {
+            card->boostBorderImages.emplace_back(
+                widgets::AddImage(widgets::AddPlaced(boost, std::string("Border") + edge.name, edge.size, edge.x, edge.y), ""));
+        }
+        GameObject& headlineBackground =
+            widgets::AddPlaced(boost, "HeadlineBackground", BOOST_HEADLINE_SIZE, 0, BOOST_HEADLINE_Y);
+        card->boostHeadlineBackground = widgets::AddImage(headlineBackground, "");
+        card->boostHeadlineText = CentredText(headlineBackground, "HeadlineText", BOOST_HEADLINE_SIZE, 0, 0, 34);
+        GameObject& rocket = widgets::AddPlaced(boost, "Rocket", BOOST_ROCKET_SIZE, 0, BOOST_ROCKET_Y);
+        card->boostRocket = widgets::AddImage(rocket, "Icons/rocket_icon");
+        card->boostValueText = CentredText(boost, "BoostValue", BOOST_VALUE_SIZE, 0, BOOST_VALUE_Y, 52);
+        GameObject& countdown = *GameObject::Instantiate(widgets::TimerTemplate(), &boost);
+        countdown.SetName("BoostCountdown");
+        RectTransform::Of(countdown).SetAnchoredPosition({0, BOOST_COUNTDOWN_Y});
+        countdown.transform().localScale = engine::Vector3{BOOST_COUNTDOWN_SCALE, BOOST_COUNTDOWN_SCALE, 1};
+        card->boostCountdown = countdown.GetComponent<TimerComponent>();
+        boost.SetActive(false);
+    }
 
     GameObject& timer = *GameObject::Instantiate(widgets::TimerTemplate(), &root);
     RectTransform::Of(timer).SetSizeDelta(TIMER_SIZE);
@@ -180,32 +207,6 @@ void Build(GameObject& root, bool premium) {
     card->countContainer = &count;
     card->countText = CentredText(count, "Text", BADGE_SIZE, 0, 0, 30);
 
-    if (!premium) {
-        GameObject& boost = widgets::AddStretched(root, "BoostItemContent");
-        card->boostItemContent = &boost;
-        const float inner = CARD_SIZE.y - 2 * BOOST_BORDER;
-        struct Edge { const char* name; Vector2 size; float x, y; };
-        for (const Edge& edge : {Edge{"Top", {CARD_SIZE.x, BOOST_BORDER}, 0, (CARD_SIZE.y - BOOST_BORDER) / 2},
-                                 Edge{"Bottom", {CARD_SIZE.x, BOOST_BORDER}, 0, -(CARD_SIZE.y - BOOST_BORDER) / 2},
-                                 Edge{"Left", {BOOST_BORDER, inner}, -(CARD_SIZE.x - BOOST_BORDER) / 2, 0},
-                                 Edge{"Right", {BOOST_BORDER, inner}, (CARD_SIZE.x - BOOST_BORDER) / 2, 0}}) {
-            card->boostBorderImages.emplace_back(
-                widgets::AddImage(widgets::AddPlaced(boost, std::string("Border") + edge.name, edge.size, edge.x, edge.y), ""));
-        }
-        GameObject& headlineBackground =
-            widgets::AddPlaced(boost, "HeadlineBackground", BOOST_HEADLINE_SIZE, 0, BOOST_HEADLINE_Y);
-        card->boostHeadlineBackground = widgets::AddImage(headlineBackground, "");
-        card->boostHeadlineText = CentredText(headlineBackground, "HeadlineText", BOOST_HEADLINE_SIZE, 0, 0, 34);
-        GameObject& rocket = widgets::AddPlaced(boost, "Rocket", BOOST_ROCKET_SIZE, 0, BOOST_ROCKET_Y);
-        card->boostRocket = widgets::AddImage(rocket, "Icons/rocket_icon");
-        card->boostValueText = CentredText(boost, "BoostValue", BOOST_VALUE_SIZE, 0, BOOST_VALUE_Y, 52);
-        GameObject& countdown = *GameObject::Instantiate(widgets::TimerTemplate(), &boost);
-        countdown.SetName("BoostCountdown");
-        RectTransform::Of(countdown).SetAnchoredPosition({0, BOOST_COUNTDOWN_Y});
-        countdown.transform().localScale = engine::Vector3{BOOST_COUNTDOWN_SCALE, BOOST_COUNTDOWN_SCALE, 1};
-        card->boostCountdown = countdown.GetComponent<TimerComponent>();
-        boost.SetActive(false);
-    }
     if (premium) {
         GameObject& features = widgets::AddStretched(root, "FeatureList");
         card->featureList = &features;

@@ -32,6 +32,7 @@ constexpr float VIEWPORT_Y = 10;
 constexpr float COUNTER_Y = 610;
 constexpr engine::Vector2 TAB_SIZE{128, 96};
 constexpr float TAB_Y = -610;
+constexpr float TAB_FONT = 28;
 constexpr const char* TAB_TEXTS[NewShopModal::TAB_COUNT] = {"Offers", "Caps", "Cash", "Boosts", "Chips", "Items"};
 constexpr const char* PAGE_NAMES[NewShopModal::PAGE_COUNT] = {"HomePage", "BottleCapsPage", "InstantCashPage",
                                                               "BoostItemsPage", "ChipsPage"};
@@ -213,7 +214,13 @@ engine::Prefab NewShopModal::Template() {
             engine::GameObject& tab = widgets::AddPlaced(*parent, std::string("Tab") + TAB_TEXTS[i], TAB_SIZE,
                                                          left + TAB_SIZE.x * static_cast<float>(i), TAB_Y);
             TemplateButton* face = widgets::BuildTemplateButton(tab, widgets::TemplateContent::Text);
-            if (TextButton* text = tab.GetComponent<TextButton>()) text->text = TAB_TEXTS[i];
+            if (TextButton* text = tab.GetComponent<TextButton>()) {
+                text->text = TAB_TEXTS[i];
+                // Six tabs share the panel's width: a smaller type keeps each name on one line.
+                if (auto* label = dynamic_cast<GenericText*>(text->textControl.get()); label && label->TextElement()) {
+                    label->TextElement()->fontSize = TAB_FONT;
+                }
+            }
             modal.buttons.emplace_back(face);
         }
     });
