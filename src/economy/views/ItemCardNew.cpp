@@ -56,8 +56,10 @@ constexpr Vector2 BOOST_ROCKET_SIZE{150, 150};
 constexpr float BOOST_ROCKET_Y = 70;
 constexpr Vector2 BOOST_VALUE_SIZE{300, 64};
 constexpr float BOOST_VALUE_Y = -40;
-constexpr float BOOST_COUNTDOWN_Y = -95;
-constexpr float BOOST_COUNTDOWN_SCALE = 0.6f;
+constexpr float BOOST_COUNTDOWN_Y = -103;
+constexpr float BOOST_COUNTDOWN_SCALE = 0.8f;
+// The timer's cells sit at its right end: this much to the left centres them on the card.
+constexpr float BOOST_COUNTDOWN_X = -48;
 // While a boost of the card runs its rocket circles.
 constexpr float ROCKET_CIRCLE_RADIUS = 12;
 constexpr double ROCKET_CIRCLE_SECONDS = 2;
@@ -161,7 +163,7 @@ void Build(GameObject& root, bool premium) {
         card->boostValueText = CentredText(boost, "BoostValue", BOOST_VALUE_SIZE, 0, BOOST_VALUE_Y, 52);
         GameObject& countdown = *GameObject::Instantiate(widgets::TimerTemplate(), &boost);
         countdown.SetName("BoostCountdown");
-        RectTransform::Of(countdown).SetAnchoredPosition({0, BOOST_COUNTDOWN_Y});
+        RectTransform::Of(countdown).SetAnchoredPosition({BOOST_COUNTDOWN_X, BOOST_COUNTDOWN_Y});
         countdown.transform().localScale = engine::Vector3{BOOST_COUNTDOWN_SCALE, BOOST_COUNTDOWN_SCALE, 1};
         card->boostCountdown = countdown.GetComponent<TimerComponent>();
         boost.SetActive(false);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/common/GameStartup.h"
+#include "app/desktop/ArtLibrary.h"
 #include "app/desktop/DrawList.h"
 #include "app/desktop/SdlPainter.h"
 #include "chain/GenericPCMetrics.h"
@@ -104,7 +105,8 @@ protected:
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(renderer, nullptr);
         {
-            desktop::SdlPainter painter(renderer, fonts);
+            desktop::SdlPainter painter(renderer, fonts,
+                                        std::make_shared<desktop::ArtLibrary>(engine::Settings::Current().assetsPath + "/art"));
             painter.Paint(desktop::CollectDrawList(runtime->Scenes()), engine::Screen::height());
             SDL_RenderPresent(renderer);
         }
