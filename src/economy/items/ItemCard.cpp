@@ -84,6 +84,7 @@ ItemCard::Look ItemCard::LookOf(const Settings& s, size_t coinPictures, size_t c
     }
     look.buttonInteractable = s.buttonType != ButtonType::SoldOut && !s.buttonLocked;
     look.countdownShown = s.showCountdown && s.itemCardType != ItemCardType::BoostItem;
+    look.boostCountdownShown = s.showCountdown && s.itemCardType == ItemCardType::BoostItem;
     if (s.isPlain) {
         look.plainScale = PLAIN_SCALE;
         look.plainAlpha = PLAIN_ALPHA;

@@ -107,6 +107,8 @@ public:
         std::optional<ButtonColor> buttonColor;
         bool buttonInteractable = true;
         bool countdownShown = false;
+        // A boost card's own countdown, in its boost content.
+        bool boostCountdownShown = false;
         // Scale and alpha of plain cards; none leaves them as they are.
         std::optional<float> plainScale;
         std::optional<float> plainAlpha;

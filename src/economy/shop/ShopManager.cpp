@@ -5,16 +5,21 @@
 #include "core/values/Price.h"
 #include "economy/boosts/BoostItemControl.h"
 #include "economy/boosts/BoostItemManager.h"
+#include "economy/items/BottleCapsItemControl.h"
 #include "economy/items/ChipItemControl.h"
 #include "economy/items/CurrencyPackModels.h"
 #include "economy/items/InstantCashItemControl.h"
 #include "economy/items/InstantCashItemModel.h"
 #include "economy/shop/ShopRemoteConfigHandler.h"
 #include "economy/wallets/ChipsCounter.h"
+#include "economy/wallets/MoneyCounter.h"
 #include "economy/wallets/SupercashCounter.h"
 #include "engine/Log.h"
 #include "liveops/offers/IAPManager.h"
 #include "services/analytics/StatisticsTracking.h"
+#include "world/worlds/GenericWorld.h"
+#include "world/worlds/WorldHandler.h"
+#include "world/worlds/WorldMetrics.h"
 
 namespace game {
 namespace {
@@ -94,14 +99,7 @@ bool ShopManager::AttachDialog(ShopDialog& dialog, Opener opener) {
     chipShopManager = std::make_unique<ShopSectionHandler>(dialog.Page(4), true, internet);
 
     GameState* root = GameState::InstanceIfExists();
-    if (IAPManager* iap = root ? root->IapManager.get() : nullptr) {
-        iap->GetBuyChipsItemsPossible()
-            .ChangeAsObservable(true)
-            .Where([](const bool& possible) { return possible; })
-            .Take(1)
-            .Subscribe([this](const bool&) { fillChips(); })
-            .AddTo(loadSubscriptions);
-    }
+    if (IAPManager* iap = root ? root->IapManager.get() : nullptr) UseStoreCatalogue(*iap);
 
     boostItemShopManager = std::make_unique<ShopSectionHandler>(dialog.Page(3), controlsOf(boostItems), false, internet);
     if (BoostItemManager* catalogue = BoostItemManager::Instance()) {
@@ -137,6 +135,34 @@ bool ShopManager::AttachDialog(ShopDialog& dialog, Opener opener) {
     return true;
 }
 
+void ShopManager::UseStoreCatalogue(IAPManager& catalogue) {
+    storeCatalogue = &catalogue;
+    catalogue.GetBuyBottleCapsItemsPossible()
+        .ChangeAsObservable(true)
+        .Where([](const bool& possible) { return possible; })
+        .Take(1)
+        .Subscribe([this](const bool&) { fillBottleCaps(); })
+        .AddTo(loadSubscriptions);
+    catalogue.GetBuyChipsItemsPossible()
+        .ChangeAsObservable(true)
+        .Where([](const bool& possible) { return possible; })
+        .Take(1)
+        .Subscribe([this](const bool&) { fillChips(); })
+        .AddTo(loadSubscriptions);
+}
+
+void ShopManager::fillBottleCaps() {
+    IAPManager* iap = storeCatalogue;
+    if (bottleCapsFilled || !bottleCapsManager || !iap) return;
+    bottleCapsFilled = true;
+    for (BottleCapsItemModel* pack : iap->BottleCapsPacksInOrder()) {
+        if (!pack->productConfig || !pack->productConfig->availableInShop) continue;
+        bottleCapsModels.push_back(pack->GetCopy());
+        bottleCapsItems.push_back(std::make_unique<BottleCapsItemControl>(*bottleCapsModels.back()));
+    }
+    bottleCapsManager->SetGameItems(controlsOf(bottleCapsItems), ShopSectionHandler::GridCardSize::Size1);
+}
+
 void ShopManager::fillChips() {
     if (chipsFilled || !chipShopManager) return;
     chipsFilled = true;
@@ -149,6 +175,13 @@ void ShopManager::fillChips() {
         for (auto& item : ShopRemoteConfigHandler::GetRemoteConfigChips()) {
             chipModels.push_back(std::move(item.model));
             chipsItems.push_back(std::move(item.control));
+        }
+    }
+    if (IAPManager* iap = storeCatalogue) {
+        for (ChipItemModel* pack : iap->ChipsPacksInOrder()) {
+            if (!pack->productConfig || !pack->productConfig->availableInShop) continue;
+            chipModels.push_back(pack->GetCopy());
+            chipsItems.push_back(std::make_unique<ChipItemControl>(*chipModels.back()));
         }
     }
     chipShopManager->SetGameItems(controlsOf(chipsItems), ShopSectionHandler::GridCardSize::Size1);
@@ -240,6 +273,22 @@ void ShopManager::open(ShopSection section, bool instantly) {
         .AddTo(openSubscriptions);
     GameState* root = GameState::InstanceIfExists();
     ShopDialog* dialog = shopModal;
+    // The shop's cash is always the first world's, the world its instant cash credits.
+    const GenericWorld* firstWorld = nullptr;
+    if (root && root->worldsHandler) {
+        const auto& worlds = root->worldsHandler->GetAllWorlds();
+        auto found = worlds.find(GenericWorldTypes::WorldTheme::Quenchola);
+        if (found != worlds.end()) firstWorld = found->second.get();
+    }
+    if (firstWorld) {
+        const GenericWorld& world = *firstWorld;
+        if (world.worldMetrics && world.worldMetrics->moneyCounter) {
+            world.worldMetrics->moneyCounter->ChangeAsObservable(true)
+                .TakeUntil(closed)
+                .Subscribe([dialog](const GigaNumber& cash) { dialog->SetMoneyCounter(cash); })
+                .AddTo(openSubscriptions);
+        }
+    }
     if (root && root->SuperCashCounter) {
         root->SuperCashCounter->ChangeAsObservable(true)
             .TakeUntil(closed)

@@ -16,16 +16,18 @@
 namespace game {
 
 class BoostItemControl;
+class BottleCapsItemControl;
+class BottleCapsItemModel;
 class ChipItemControl;
 class ChipItemModel;
 class GenericItemControl;
+class IAPManager;
 class InstantCashItemControl;
 class InstantCashItemModel;
 
 // The shop: one dialog whose scrolling content stacks the offers, bottle caps, instant cash, boosts
 // and chips sections; its built-in instant-cash and chip items; opening it at a section.
-// Still lacks: the product-offer manager and the offers section's offers, and the store's
-// bottle-cap and chip packs in their sections.
+// Still lacks: the product-offer manager and the offers section's offers.
 class ShopManager : public GameEntity {
 public:
     enum class ShopSection : int32_t { Home = 0, BottleCaps = 1, InstantCash = 2, BoostItems = 3, Chips = 4, Inventory = 5 };
@@ -45,8 +47,12 @@ public:
     // Complete when returned.
     engine::Task<void> OnLoaded();
 
-    // Builds the sections over the dialog's pages (at least five); false, logged, with fewer.
+    // Builds the sections over the dialog's pages (at least five); false, logged, with fewer. The
+    // store packs come from the game's catalogue.
     bool AttachDialog(ShopDialog& dialog, Opener opener);
+    // Fills the bottle-cap section the first time its packs can be bought, and the chips section
+    // likewise, with the catalogue's packs that the shop shows.
+    void UseStoreCatalogue(IAPManager& catalogue);
 
     void OpenShop(ShopSection section);
     void OpenShopInstantly(ShopSection section);
@@ -63,10 +69,12 @@ public:
     const std::vector<std::unique_ptr<InstantCashItemControl>>& InstantCashItems() const { return instantCashItems; }
     const std::vector<std::unique_ptr<ChipItemControl>>& ChipsItems() const { return chipsItems; }
     const std::vector<std::unique_ptr<BoostItemControl>>& BoostItems() const { return boostItems; }
+    const std::vector<std::unique_ptr<BottleCapsItemControl>>& BottleCapsItems() const { return bottleCapsItems; }
 
 private:
     void open(ShopSection section, bool instantly);
     void onModalClose();
+    void fillBottleCaps();
     void fillChips();
     void rebuildBoosts();
     void updateContentHeight();
@@ -74,15 +82,20 @@ private:
     static ShopSectionHandler::Items controlsOf(const std::vector<std::unique_ptr<T>>& list);
 
     ShopDialog* shopModal = nullptr;
+    IAPManager* storeCatalogue = nullptr;
     Opener openModal;
     std::unique_ptr<ShopSectionHandler> homeManager, bottleCapsManager, instantCashShopManager, boostItemShopManager,
         chipShopManager;
 
+    // Copies of the store packs' models, for the shop's own cards.
+    std::vector<std::unique_ptr<BottleCapsItemModel>> bottleCapsModels;
+    std::vector<std::unique_ptr<BottleCapsItemControl>> bottleCapsItems;
     std::vector<std::unique_ptr<InstantCashItemModel>> instantCashModels;
     std::vector<std::unique_ptr<InstantCashItemControl>> instantCashItems;
     std::vector<std::unique_ptr<ChipItemModel>> chipModels;
     std::vector<std::unique_ptr<ChipItemControl>> chipsItems;
     std::vector<std::unique_ptr<BoostItemControl>> boostItems;
+    bool bottleCapsFilled = false;
     bool chipsFilled = false;
     bool boostsFinal = false;
     engine::rx::Subject<bool> onClosed;

@@ -21,7 +21,9 @@ constexpr engine::Vector2 PANEL_SIZE{800, 1400};
 constexpr engine::Vector2 CELL_SIZE{320, 500};
 constexpr engine::Vector2 CELL_SPACING{20, 20};
 constexpr float PAGE_SCALE = 0.72f;
-constexpr float PAGE_TOP = 150;
+// The counters sit between the headline and the cards.
+constexpr float PAGE_TOP = 220;
+constexpr float COUNTER_Y = 550;
 
 }  // namespace
 
@@ -58,7 +60,15 @@ engine::Prefab InventoryModal::Template() {
             cells->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
             cells->SetConstraintCount(2);
             modal.page = &grid;
+            modal.pages.emplace_back(&grid);
+            DarkProductOverviewModal::BuildFrame(modal, *parent, COUNTER_Y, {});
         });
+}
+
+void InventoryModal::Start() {
+    DarkProductOverviewModal::Start();
+    enabledPages = {true};
+    resetPages();
 }
 
 engine::Task<void> InventoryPresenter::OnLoaded() {
@@ -83,6 +93,7 @@ void InventoryPresenter::Open() {
     InventoryManager* inventory = root ? root->InventoryManagement.get() : nullptr;
     ModalHandler* handler = ModalHandler::IsShuttingDown() ? nullptr : ModalHandler::Instance();
     if (!modal || !inventory || !handler) return;
+    DarkProductOverviewModalUtility::BootstrapTopbarCounter(*modal);
     inventory->ShowCards(*modal, modal->CloseAsObservable().AsUnit().Take(1));
     handler->OpenModal(modal, {}, [this](DialogTypes::CloseType) {
         if (InventoryModal* shown = inventoryModal.get()) shown->Close();

@@ -7,13 +7,13 @@
 #include "engine/GameObject.h"
 #include "engine/Task.h"
 #include "engine/ui/WeakRef.h"
-#include "ui/views/dialogs/StandardModal.h"
+#include "economy/views/DarkProductOverviewModal.h"
 
 namespace game {
 
-// The inventory dialog: one page on which the inventory's boost cards sit in a grid.
-// Still lacks: the top-bar counters of the shop dialogs.
-class InventoryModal : public StandardModal, public InventoryDialog {
+// The inventory dialog: one page on which the inventory's boost cards sit in a grid, under the
+// wallet counters.
+class InventoryModal : public DarkProductOverviewModal, public InventoryDialog {
 public:
     static constexpr const char* HEADLINE = "Inventory";
 
@@ -23,6 +23,9 @@ public:
     void SetCardIndex(ItemCard& card, int32_t index) override;
 
     static engine::Prefab Template();
+
+protected:
+    void Start() override;
 };
 
 // Opens the inventory dialog from the bottom bar: made once from its template, its cards shown by the

@@ -1,7 +1,10 @@
 #include "economy/views/ItemCardNew.h"
 
+#include <cmath>
 #include <string>
 
+#include "engine/MainLoop.h"
+#include "engine/ui/Color.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/localisation/Translator.h"
 #include "ui/views/localisation/GenericText.h"
@@ -45,6 +48,21 @@ constexpr float PREMIUM_FEATURES_X = 180;
 constexpr Vector2 INFO_BUTTON_SIZE{200, 90};
 constexpr float PREMIUM_BUTTON_X = 100;
 constexpr float INFO_BUTTON_X = -250;
+// The boost content, between the headline and the button.
+constexpr float BOOST_BORDER = 8;
+constexpr Vector2 BOOST_HEADLINE_SIZE{280, 64};
+constexpr float BOOST_HEADLINE_Y = 190;
+constexpr Vector2 BOOST_ROCKET_SIZE{150, 150};
+constexpr float BOOST_ROCKET_Y = 70;
+constexpr Vector2 BOOST_VALUE_SIZE{300, 64};
+constexpr float BOOST_VALUE_Y = -40;
+constexpr float BOOST_COUNTDOWN_Y = -103;
+constexpr float BOOST_COUNTDOWN_SCALE = 0.8f;
+// The timer's cells sit at its right end: this much to the left centres them on the card.
+constexpr float BOOST_COUNTDOWN_X = -48;
+// While a boost of the card runs its rocket circles.
+constexpr float ROCKET_CIRCLE_RADIUS = 12;
+constexpr double ROCKET_CIRCLE_SECONDS = 2;
 
 engine::SpritePtr Load(const std::string& path) { return engine::Sprites::Load(path); }
 
@@ -123,6 +141,33 @@ void Build(GameObject& root, bool premium) {
     card->contentObject = &content;
     card->contentImage = widgets::AddImage(content, "");
     card->valueTextControl = CentredText(root, "Value", VALUE_SIZE, contentX, VALUE_Y, 40);
+    // Under the badges and corners, which boost cards show as well.
+    if (!premium) {
+        GameObject& boost = widgets::AddStretched(root, "BoostItemContent");
+        card->boostItemContent = &boost;
+        const float inner = CARD_SIZE.y - 2 * BOOST_BORDER;
+        struct Edge { const char* name; Vector2 size; float x, y; };
+        for (const Edge& edge : {Edge{"Top", {CARD_SIZE.x, BOOST_BORDER}, 0, (CARD_SIZE.y - BOOST_BORDER) / 2},
+                                 Edge{"Bottom", {CARD_SIZE.x, BOOST_BORDER}, 0, -(CARD_SIZE.y - BOOST_BORDER) / 2},
+                                 Edge{"Left", {BOOST_BORDER, inner}, -(CARD_SIZE.x - BOOST_BORDER) / 2, 0},
+                                 Edge{"Right", {BOOST_BORDER, inner}, (CARD_SIZE.x - BOOST_BORDER) / 2, 0}}) {
+            card->boostBorderImages.emplace_back(
+                widgets::AddImage(widgets::AddPlaced(boost, std::string("Border") + edge.name, edge.size, edge.x, edge.y), ""));
+        }
+        GameObject& headlineBackground =
+            widgets::AddPlaced(boost, "HeadlineBackground", BOOST_HEADLINE_SIZE, 0, BOOST_HEADLINE_Y);
+        card->boostHeadlineBackground = widgets::AddImage(headlineBackground, "");
+        card->boostHeadlineText = CentredText(headlineBackground, "HeadlineText", BOOST_HEADLINE_SIZE, 0, 0, 34);
+        GameObject& rocket = widgets::AddPlaced(boost, "Rocket", BOOST_ROCKET_SIZE, 0, BOOST_ROCKET_Y);
+        card->boostRocket = widgets::AddImage(rocket, "Icons/rocket_icon");
+        card->boostValueText = CentredText(boost, "BoostValue", BOOST_VALUE_SIZE, 0, BOOST_VALUE_Y, 52);
+        GameObject& countdown = *GameObject::Instantiate(widgets::TimerTemplate(), &boost);
+        countdown.SetName("BoostCountdown");
+        RectTransform::Of(countdown).SetAnchoredPosition({BOOST_COUNTDOWN_X, BOOST_COUNTDOWN_Y});
+        countdown.transform().localScale = engine::Vector3{BOOST_COUNTDOWN_SCALE, BOOST_COUNTDOWN_SCALE, 1};
+        card->boostCountdown = countdown.GetComponent<TimerComponent>();
+        boost.SetActive(false);
+    }
 
     GameObject& timer = *GameObject::Instantiate(widgets::TimerTemplate(), &root);
     RectTransform::Of(timer).SetSizeDelta(TIMER_SIZE);
@@ -224,6 +269,19 @@ void ItemCardNew::Awake() {
     RebuildMainImageLookup();
     WireButtons();
     initialize();
+}
+
+void ItemCardNew::Update() {
+    engine::Image* rocket = boostRocket.get();
+    if (!rocket || !rocket->gameObject().activeInHierarchy()) return;
+    Vector2 at{0, BOOST_ROCKET_Y};
+    if (settings.boostItemContent.rocketAnimation == BoostItemContent::CIRCULAR_ANIMATION) {
+        const double turn = engine::MainLoop::Current().Time() / ROCKET_CIRCLE_SECONDS * 2 * 3.14159265358979;
+        at.x += ROCKET_CIRCLE_RADIUS * static_cast<float>(std::cos(turn));
+        at.y += ROCKET_CIRCLE_RADIUS * static_cast<float>(std::sin(turn));
+    }
+    RectTransform& rect = RectTransform::Of(rocket->gameObject());
+    if (rect.anchoredPosition().x != at.x || rect.anchoredPosition().y != at.y) rect.SetAnchoredPosition(at);
 }
 
 void ItemCardNew::WireButtons() {
@@ -366,6 +424,33 @@ void ItemCardNew::Apply() {
         rect.SetAnchoredPosition({0, HEADLINE_Y - look.headlineTop});
     }
     ApplyFeatureList();
+    ApplyBoostContent(look);
+}
+
+void ItemCardNew::ApplyBoostContent(const Look& look) {
+    GameObject* boost = boostItemContent.get();
+    if (!boost) return;
+    const bool shown = look.contentFamily == ContentFamily::Boost;
+    boost->SetActive(shown);
+    if (!shown) return;
+    const BoostItemContent& content = settings.boostItemContent;
+    engine::Color color;
+    if (!engine::ColorUtility::TryParseHtmlString(BoostItemContent::ColorText(content.color), color)) {
+        engine::ColorUtility::TryParseHtmlString(BoostItemContent::ColorText(BoostItemContent::boostItemColor::ORANGE),
+                                                 color);
+    }
+    for (const auto& edge : boostBorderImages) {
+        if (engine::Image* image = edge.get()) image->color = color;
+    }
+    if (engine::Image* background = boostHeadlineBackground.get()) background->color = color;
+    SetText(boostHeadlineText, settings.boostItemHeadlineText);
+    SetText(boostValueText, settings.boostItemText);
+    if (engine::Image* rocket = boostRocket.get()) rocket->gameObject().SetActive(content.rocketShown);
+    if (TimerComponent* timer = boostCountdown.get()) {
+        timer->SetTime(settings.countdownValue);
+        timer->SetUnits(settings.countdownUnits);
+        timer->gameObject().SetActive(look.boostCountdownShown);
+    }
 }
 
 void ItemCardNew::ApplyFeatureList() {

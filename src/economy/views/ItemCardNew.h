@@ -19,7 +19,10 @@ class TimerComponent;
 // ribbon, notification corner, strips, free and discount badges, count badge, countdown, feature
 // lines, and the main and info buttons. It applies its settings (ItemCard) to these parts; a part a
 // template lacks is skipped.
-// Still lacks: the boost content of boost cards and the offer card's benefit list and countdown clock.
+// A boost card hides the title, value and picture and shows its boost content instead: a frame and
+// headline in the factor's colour, the duration, the rocket, the factor and the countdown of a
+// running boost.
+// Still lacks: the offer card's benefit list and countdown clock.
 class ItemCardNew : public GenericItemCard {
 public:
     static constexpr float FEATURE_FONT_SIZE = 30;
@@ -56,6 +59,14 @@ public:
     engine::WeakRef<engine::GameObject> featureList;
     engine::WeakRef<TimerComponent> countdownComponent;
     engine::WeakRef<IconTextButton> infoButton, bottomButton;
+    // The boost content (boost cards only).
+    engine::WeakRef<engine::GameObject> boostItemContent;
+    engine::WeakRef<TextControl> boostHeadlineText, boostValueText;
+    engine::WeakRef<engine::Image> boostHeadlineBackground;
+    // The frame's four edges.
+    std::vector<engine::WeakRef<engine::Image>> boostBorderImages;
+    engine::WeakRef<engine::Image> boostRocket;
+    engine::WeakRef<TimerComponent> boostCountdown;
 
     // A copy of this card's template, empty of settings, under the parent.
     ItemCardNew* NewInstance(engine::GameObject* parent = nullptr) const;
@@ -67,12 +78,14 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void Apply() override;
     size_t CoinPictureCount() const override { return coinImages.size(); }
     size_t ChipPictureCount() const override { return chipImages.size(); }
 
 private:
     void ApplyFeatureList();
+    void ApplyBoostContent(const Look& look);
     void WireButtons();
 
     bool awoken = false;

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "liveops/remoteconfig/FeatureToggles.h"
 #include "ui/views/dialogs/ModalCollection.h"
 #include "ui/views/dialogs/ModalHandler.h"
 #include "ui/views/dialogs/StandardModalBuilder.h"
@@ -29,17 +30,77 @@ constexpr engine::Vector2 PANEL_SIZE{800, 1400};
 constexpr engine::Vector2 VIEWPORT_SIZE{760, 1060};
 constexpr float VIEWPORT_Y = 10;
 constexpr float COUNTER_Y = 610;
-constexpr engine::Vector2 COUNTER_SIZE{300, 70};
-constexpr float COUNTER_FONT = 36;
-constexpr engine::Vector2 TAB_SIZE{148, 96};
+constexpr engine::Vector2 TAB_SIZE{128, 96};
 constexpr float TAB_Y = -610;
-constexpr const char* TAB_TEXTS[NewShopModal::PAGE_COUNT] = {"Offers", "Caps", "Cash", "Boosts", "Chips"};
+constexpr float TAB_FONT = 28;
+constexpr const char* TAB_TEXTS[NewShopModal::TAB_COUNT] = {"Offers", "Caps", "Cash", "Boosts", "Chips", "Items"};
 constexpr const char* PAGE_NAMES[NewShopModal::PAGE_COUNT] = {"HomePage", "BottleCapsPage", "InstantCashPage",
                                                               "BoostItemsPage", "ChipsPage"};
 
 }  // namespace
 
 size_t NewShopModal::PageCount() const { return pages.size(); }
+
+void NewShopModal::Awake() {
+    StandardModal::Awake();
+    counters.SetIcons();
+    // The chips tab may be switched at run time; the other toggles are read at each initialisation.
+    // Each remote configuration sets the toggle again: only a change re-initialises, so the tab a
+    // player is on keeps its mark.
+    FeatureToggles::Instance()
+        .ENABLE_CHIPS_SHOP.ChangeAsObservable(true)
+        .DistinctUntilChanged()
+        .Subscribe([this](const bool&) { initialize(); })
+        .AddTo(toggleSubscriptions);
+}
+
+void NewShopModal::OnDestroy() {
+    toggleSubscriptions.Clear();
+    tabSubscriptions.Clear();
+    StandardModal::OnDestroy();
+}
+
+void NewShopModal::initialize() {
+    tabSubscriptions.Clear();
+    const FeatureToggles& toggles = FeatureToggles::Instance();
+    enabledFeatures = {toggles.ENABLE_HOME_SHOP,       toggles.ENABLE_SUPERCASH_SHOP,     toggles.ENABLE_COIN_SHOP,
+                       toggles.ENABLE_BOOST_ITEM_SHOP, toggles.ENABLE_CHIPS_SHOP.Value(), toggles.ENABLE_INVENTORY};
+    int32_t first = -1;
+    size_t enabled = 0;
+    for (size_t i = 0; i < TAB_COUNT; ++i) {
+        if (i < buttons.size()) {
+            if (TemplateButton* b = buttons[i].get()) b->gameObject().SetActive(enabledFeatures[i]);
+        }
+        if (!enabledFeatures[i]) continue;
+        if (first < 0) first = static_cast<int32_t>(i);
+        ++enabled;
+    }
+    selectedPageIndex = first;
+    if (enabled <= 1) {
+        for (const auto& ref : buttons) {
+            if (TemplateButton* b = ref.get()) b->gameObject().SetActive(false);
+        }
+    }
+    counters.ShowChips(toggles.ENABLE_CHIPS.Value());
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        TemplateButton* b = buttons[i].get();
+        if (!b) continue;
+        const auto index = static_cast<int32_t>(i);
+        b->ButtonClickAsObservable()
+            .Subscribe([this, index](const GenericButton::ButtonType&) { onTabClick(index); })
+            .AddTo(tabSubscriptions);
+    }
+    SetPage(selectedPageIndex);
+}
+
+void NewShopModal::onTabClick(int32_t index) {
+    if (index != INVENTORY_TAB) {
+        SetPage(index);
+        return;
+    }
+    if (!enabledFeatures[static_cast<size_t>(INVENTORY_TAB)]) return;
+    if (const auto& open = HudDialogs::Instance().OpenInventoryModal) open();
+}
 
 ShopPageSurface& NewShopModal::Page(size_t index) { return *pages.at(index).get(); }
 
@@ -117,13 +178,11 @@ void NewShopModal::LayOutPages() {
     }
 }
 
-void NewShopModal::SetChipsCounter(int64_t value) {
-    if (GenericText* t = chipsCounter.get()) t->SetText("Chips " + std::to_string(value));
-}
+void NewShopModal::SetChipsCounter(int64_t value) { counters.SetChips(value); }
 
-void NewShopModal::SetSuperCashCounter(int64_t value) {
-    if (GenericText* t = capsCounter.get()) t->SetText("Caps " + std::to_string(value));
-}
+void NewShopModal::SetSuperCashCounter(int64_t value) { counters.SetCaps(value); }
+
+void NewShopModal::SetMoneyCounter(const GigaNumber& value) { counters.SetCash(value); }
 
 engine::Prefab NewShopModal::Template() {
     ModalFrame frame;
@@ -133,13 +192,7 @@ engine::Prefab NewShopModal::Template() {
         // Over the heads-up display, as the bottom bar that opens it.
         if (engine::Canvas* c = modal.canvas.get()) c->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
         engine::GameObject* parent = layout.panel ? layout.panel : &modal.gameObject();
-        for (auto [field, name, x] : {std::tuple{&NewShopModal::capsCounter, "CapsCounter", -160.0f},
-                                      std::tuple{&NewShopModal::chipsCounter, "ChipsCounter", 160.0f}}) {
-            GenericText* text =
-                widgets::AddText(widgets::AddPlaced(*parent, name, COUNTER_SIZE, x, COUNTER_Y), "", COUNTER_FONT, true);
-            if (engine::Text* t = text->TextElement()) t->alignment = engine::Text::Alignment::Center;
-            modal.*field = text;
-        }
+        modal.counters.Build(*parent, COUNTER_Y);
 
         engine::GameObject& viewport = widgets::AddPlaced(*parent, "Viewport", VIEWPORT_SIZE, 0, VIEWPORT_Y);
         widgets::AddImage(viewport, "")->color = engine::Color::Clear();
@@ -155,20 +208,20 @@ engine::Prefab NewShopModal::Template() {
         modal.scrollableContent = &content;
         for (const char* name : PAGE_NAMES) modal.pages.emplace_back(&ShopPage::Build(content, name, VIEWPORT_SIZE.x));
 
-        const float left = -TAB_SIZE.x * (PAGE_COUNT - 1) / 2.0f;
-        for (size_t i = 0; i < PAGE_COUNT; ++i) {
+        // The clicks are bound by initialize, after the toggles.
+        const float left = -TAB_SIZE.x * (TAB_COUNT - 1) / 2.0f;
+        for (size_t i = 0; i < TAB_COUNT; ++i) {
             engine::GameObject& tab = widgets::AddPlaced(*parent, std::string("Tab") + TAB_TEXTS[i], TAB_SIZE,
-                                                 left + TAB_SIZE.x * static_cast<float>(i), TAB_Y);
+                                                         left + TAB_SIZE.x * static_cast<float>(i), TAB_Y);
             TemplateButton* face = widgets::BuildTemplateButton(tab, widgets::TemplateContent::Text);
-            if (TextButton* text = tab.GetComponent<TextButton>()) text->text = TAB_TEXTS[i];
-            modal.buttons.emplace_back(face);
-            if (face) {
-                const int32_t index = static_cast<int32_t>(i);
-                NewShopModal* self = &modal;
-                face->ButtonClickAsObservable()
-                    .Subscribe([self, index](const GenericButton::ButtonType&) { self->SetPage(index); })
-                    .AddTo(modal.tabSubscriptions);
+            if (TextButton* text = tab.GetComponent<TextButton>()) {
+                text->text = TAB_TEXTS[i];
+                // Six tabs share the panel's width: a smaller type keeps each name on one line.
+                if (auto* label = dynamic_cast<GenericText*>(text->textControl.get()); label && label->TextElement()) {
+                    label->TextElement()->fontSize = TAB_FONT;
+                }
             }
+            modal.buttons.emplace_back(face);
         }
     });
 }

@@ -11,6 +11,7 @@
 #include "engine/Task.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/WeakRef.h"
+#include "economy/views/DarkProductOverviewModal.h"
 #include "ui/views/dialogs/StandardModal.h"
 
 namespace game {
@@ -20,21 +21,27 @@ class ShopPage;
 class TemplateButton;
 
 // The shop dialog: its sections one below the other in one scrolling content, tab buttons at the
-// bottom that scroll to a section, and the bottle-cap and chip counters at the top.
-// Still lacks: the tabs hidden by the shop's feature toggles, the cash counter and the inventory tab.
+// bottom that scroll to a section (the feature toggles hide tabs, never sections), and the chip,
+// bottle-cap and cash counters at the top. The inventory tab opens the inventory dialog over the
+// shop, since the shop's content has no inventory section.
 class NewShopModal : public StandardModal, public ShopDialog {
 public:
     static constexpr size_t PAGE_COUNT = 5;
+    // One tab per section and the inventory's.
+    static constexpr size_t TAB_COUNT = 6;
+    static constexpr int32_t INVENTORY_TAB = 5;
     static constexpr float SECTION_GAP = 40;
 
     std::vector<engine::WeakRef<ShopPage>> pages;
     std::vector<engine::WeakRef<TemplateButton>> buttons;
     engine::WeakRef<engine::ScrollRect> scrollController;
     engine::WeakRef<engine::GameObject> scrollableContent;
-    engine::WeakRef<GenericText> chipsCounter;
-    engine::WeakRef<GenericText> capsCounter;
-    std::array<bool, PAGE_COUNT> enabledFeatures{true, true, true, true, true};
+    TopbarCounters counters;
+    std::array<bool, TAB_COUNT> enabledFeatures{true, true, true, true, true, true};
     int32_t selectedPageIndex = 1;
+
+    // Shows the tabs of the enabled features and selects the first of them.
+    void initialize();
 
     size_t PageCount() const override;
     ShopPageSurface& Page(size_t index) override;
@@ -44,7 +51,7 @@ public:
     void SetContentHeight(float height) override;
     void SetChipsCounter(int64_t value) override;
     void SetSuperCashCounter(int64_t value) override;
-    void SetMoneyCounter(const GigaNumber&) override {}
+    void SetMoneyCounter(const GigaNumber& value) override;
     engine::rx::Observable<int32_t> SectionChangeAsObservable() const override {
         return sectionChangeSubject.AsObservable();
     }
@@ -58,15 +65,20 @@ public:
     static engine::Prefab Template();
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
     float maxScroll() const;
+    void onTabClick(int32_t index);
 
     engine::rx::Subject<int32_t> sectionChangeSubject;
     std::optional<SmoothScroll> lastLerp;
     float contentHeight = 0;
+    // Ended by every initialize.
     engine::rx::Subscriptions tabSubscriptions;
+    engine::rx::Subscriptions toggleSubscriptions;
 };
 
 // Opens the shop dialog for the shop: made once from its template when the views load.

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/common/GameStartup.h"
+#include "app/desktop/ArtLibrary.h"
 #include "app/desktop/DrawList.h"
 #include "app/desktop/SdlPainter.h"
 #include "chain/GenericPCMetrics.h"
@@ -23,6 +25,8 @@
 #include "economy/shop/ShopManager.h"
 #include "economy/wallets/SupercashCounter.h"
 #include "economy/views/NewShopModal.h"
+#include "economy/views/InventoryModal.h"
+#include "ui/views/localisation/GenericText.h"
 #include "economy/views/ShopPage.h"
 #include "economy/boosts/BoostItemControl.h"
 #include "ui/views/dialogs/ModalHandler.h"
@@ -101,13 +105,29 @@ protected:
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(renderer, nullptr);
         {
-            desktop::SdlPainter painter(renderer, fonts);
+            desktop::SdlPainter painter(renderer, fonts,
+                                        std::make_shared<desktop::ArtLibrary>(engine::Settings::Current().assetsPath + "/art"));
             painter.Paint(desktop::CollectDrawList(runtime->Scenes()), engine::Screen::height());
             SDL_RenderPresent(renderer);
         }
         EXPECT_EQ(IMG_SavePNG(surface, (dir / name).string().c_str()), 0);
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
+    }
+
+    // The drawn texts whose centre lies on the object.
+    std::vector<std::string> TextsOn(const engine::GameObject& on) const {
+        std::vector<std::string> texts;
+        const std::optional<engine::Rect> area = engine::Touchscreen::ScreenRect(on);
+        if (!area) return texts;
+        for (const desktop::DrawItem& item : desktop::CollectDrawList(runtime->Scenes())) {
+            if (item.kind == desktop::DrawItem::Kind::Text && area->Contains(item.rect.center())) texts.push_back(item.label);
+        }
+        return texts;
+    }
+    bool Drawn(const engine::GameObject& on, const std::string& text) const {
+        const std::vector<std::string> texts = TextsOn(on);
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 
     const std::filesystem::path dir =
@@ -163,6 +183,16 @@ TEST_F(ShopDialogTest, TheShopOpensFromTheBottomBarAndATabAndATapBuyABoostWithCa
 
     auto* card = dynamic_cast<game::ItemCardNew*>(shop.BoostItems()[0]->GetItemCard());
     ASSERT_NE(card, nullptr);
+    // The card's face: duration, rocket and factor in the factor's colour, the price on the button.
+    EXPECT_TRUE(Drawn(card->gameObject(), "30min"));
+    EXPECT_TRUE(Drawn(card->gameObject(), "3x"));
+    EXPECT_TRUE(Drawn(card->gameObject(), "250"));
+    ASSERT_TRUE(card->boostRocket);
+    EXPECT_TRUE(card->boostRocket->gameObject().activeInHierarchy());
+    // The counters follow the wallets: the caps and the first world's cash.
+    ASSERT_TRUE(modal->counters.capsCounter && modal->counters.cashCounter);
+    EXPECT_TRUE(Drawn(modal->counters.capsCounter->gameObject(), "5000"));
+    EXPECT_FALSE(TextsOn(modal->counters.cashCounter->gameObject()).empty());
     const auto& model = shop.BoostItems()[0]->Model();
     ASSERT_TRUE(model.price.has_value());
     const int64_t price = static_cast<int64_t>(model.price->value.ToDouble());
@@ -175,6 +205,31 @@ TEST_F(ShopDialogTest, TheShopOpensFromTheBottomBarAndATabAndATapBuyABoostWithCa
     EXPECT_EQ(root->SuperCashCounter->Value(), 5000 - price);
     EXPECT_EQ(root->inventoryRepository->ListItems(game::StorableItemModel::StorableItemType::BoostItem).size(),
               stored + 1);
+    runtime->Loop().RunFrame();
+    EXPECT_TRUE(Drawn(modal->counters.capsCounter->gameObject(), std::to_string(5000 - price)));
+
+    // The inventory tab opens the inventory over the shop, with the bought boost counted.
+    game::TemplateButton* inventoryTab = modal->buttons[game::NewShopModal::INVENTORY_TAB].get();
+    ASSERT_NE(inventoryTab, nullptr);
+    std::optional<engine::Vector2> items = engine::Touchscreen::TapPoint(inventoryTab->button->gameObject());
+    ASSERT_TRUE(items.has_value());
+    engine::Touchscreen::Tap(*items);
+    runtime->Loop().Advance(1);
+    game::InventoryModal* inventory = game::InventoryPresenter::Instance()->GetModal();
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_TRUE(inventory->IsOpen());
+    SavePng("shop-inventory.png");
+    auto* tripleStored = dynamic_cast<game::ItemCardNew*>(root->InventoryManagement->Cards()[0]->Control().GetItemCard());
+    ASSERT_NE(tripleStored, nullptr);
+    EXPECT_TRUE(Drawn(tripleStored->countText->gameObject(), "1"));
+    EXPECT_TRUE(Drawn(inventory->counters.capsCounter->gameObject(), std::to_string(5000 - price)));
+    ASSERT_TRUE(inventory->closeButton && inventory->closeButton->button);
+    std::optional<engine::Vector2> back = engine::Touchscreen::TapPoint(inventory->closeButton->button->gameObject());
+    ASSERT_TRUE(back.has_value());
+    engine::Touchscreen::Tap(*back);
+    runtime->Loop().Advance(1);
+    EXPECT_FALSE(inventory->IsOpen());
+    EXPECT_TRUE(modal->IsOpen());
 
     // The X closes the shop and its sections are hidden until the next opening.
     ASSERT_TRUE(modal->closeButton && modal->closeButton->button);

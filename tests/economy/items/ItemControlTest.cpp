@@ -165,8 +165,13 @@ TEST(ItemCardLookTest, CountBadgeHeadlineAndButtonFollowTheSettings) {
         {"unknown button type", [](C::Settings& s) { s.buttonType = static_cast<C::ButtonType>(77); },
          [](const C::Look& l) { EXPECT_FALSE(l.buttonIcon); EXPECT_FALSE(l.buttonColor); EXPECT_TRUE(l.buttonInteractable); }},
         {"boost card", [](C::Settings& s) { s.itemCardType = C::ItemCardType::BoostItem; s.showCountdown = true; },
-         [](const C::Look& l) { EXPECT_FALSE(l.contentShown); EXPECT_FALSE(l.countdownShown); }},
-        {"countdown", [](C::Settings& s) { s.showCountdown = true; }, [](const C::Look& l) { EXPECT_TRUE(l.countdownShown); }},
+         [](const C::Look& l) {
+             EXPECT_FALSE(l.contentShown);
+             EXPECT_FALSE(l.countdownShown);
+             EXPECT_TRUE(l.boostCountdownShown);
+         }},
+        {"countdown", [](C::Settings& s) { s.showCountdown = true; },
+         [](const C::Look& l) { EXPECT_TRUE(l.countdownShown); EXPECT_FALSE(l.boostCountdownShown); }},
         {"plain", [](C::Settings& s) { s.isPlain = true; },
          [](const C::Look& l) { EXPECT_EQ(l.plainScale, 0.9f); EXPECT_EQ(l.plainAlpha, 0.75f); }},
         {"not plain", [](C::Settings&) {}, [](const C::Look& l) { EXPECT_FALSE(l.plainScale); }},

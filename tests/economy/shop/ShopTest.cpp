@@ -13,6 +13,8 @@
 #include "economy/items/ItemCardFixture.h"
 #include "economy/shop/ShopManager.h"
 #include "economy/shop/SmoothScroll.h"
+#include "economy/items/BottleCapsItemControl.h"
+#include "liveops/offers/StoreFixture.h"
 
 namespace game {
 namespace {
@@ -226,6 +228,59 @@ TEST_F(ShopTest, OpeningScrollsToTheSectionAndClosingHidesTheSections) {
     EXPECT_EQ(opened, 2);
     ASSERT_EQ(dialog.placed.size(), 1u);
     EXPECT_FLOAT_EQ(dialog.placed[0], shop.calculatePosition(Section::BoostItems));
+}
+
+// The store catalogue with two of its three bottle-cap packs and its chip pack shown in the shop.
+class ShopStoreTest : public testing::StoreTest {
+protected:
+    ShopStoreTest() {
+        std::string text = R"({
+  "caps": {
+    "a": {"id": "ID.bottlecaps_250", "product_type": "consumable", "product_category": "bottle_caps", "payout_type": "currency", "payout_amount": 250, "is_enabled": true, "is_available_in_shop": true},
+    "b": {"id": "ID.bottlecaps_550_", "product_type": "consumable", "product_category": "bottle_caps", "payout_type": "currency", "payout_amount": 550, "is_enabled": true},
+    "c": {"id": "ID.bottlecaps_1500", "product_type": "consumable", "product_category": "bottle_caps", "payout_type": "currency", "payout_amount": 1500, "is_enabled": true, "is_available_in_shop": true}
+  },
+  "chips": {
+    "d": {"id": "ID.chips_50", "product_type": "consumable", "product_category": "chips", "payout_type": "currency", "payout_amount": 50, "is_enabled": true, "is_available_in_shop": true}
+  }
+})";
+        for (size_t at; (at = text.find("ID.")) != std::string::npos;) {
+            text.replace(at, 2, RemoteConfigDefaults::APPLICATION_IDENTIFIER);
+        }
+        env->config[IAPManager::PRODUCTS_KEY] = text;
+    }
+};
+
+TEST_F(ShopStoreTest, TheStorePacksShownInTheShopFillTheirSectionsOnceBuyable) {
+    ShopManager shop;
+    FakeDialog dialog(5);
+    ASSERT_TRUE(shop.AttachDialog(dialog, [] { return engine::rx::Observable<engine::rx::Unit>::Never(); }));
+    // The store is not started yet: the packs are not buyable and the section keeps its text.
+    manager = std::make_unique<IAPManager>();
+    shop.UseStoreCatalogue(*manager);
+    EXPECT_TRUE(shop.BottleCapsItems().empty());
+
+    Sell({"bottlecaps_250", "bottlecaps_550_", "bottlecaps_1500", "chips_50"});
+    manager->OnLoaded();
+    Advance(0.5);
+    ASSERT_TRUE(manager->GetBuyBottleCapsItemsPossible().Value());
+    ASSERT_EQ(shop.BottleCapsItems().size(), 2u);
+    std::vector<std::string> ids;
+    for (const auto& item : shop.BottleCapsItems()) ids.push_back(item->itemModel->productConfig->id);
+    EXPECT_EQ(ids, (std::vector<std::string>{testing::ProductId("bottlecaps_250"), testing::ProductId("bottlecaps_1500")}));
+    EXPECT_EQ(dialog.pages[1].cards, 2);
+    EXPECT_FLOAT_EQ(dialog.pages[1].height, 490);
+    // Each card has a model of its own: the store's pack stays as it was.
+    EXPECT_NE(shop.BottleCapsItems()[0]->itemModel, manager->BottleCapsPacksInOrder()[0]);
+
+    // Without the internet the built-in chip items stay, and the store pack follows them.
+    ASSERT_EQ(shop.ChipsItems().size(), 4u);
+    EXPECT_EQ(shop.ChipsItems()[2]->GetName(), "200 Chips");
+    const auto& pack = static_cast<ChipItemModel&>(shop.ChipsItems()[3]->Model());
+    ASSERT_TRUE(pack.productConfig.has_value());
+    EXPECT_EQ(pack.productConfig->id, testing::ProductId("chips_50"));
+    EXPECT_EQ(dialog.pages[4].cards, 4);
+    EXPECT_FLOAT_EQ(dialog.pages[4].height, 830);
 }
 
 }  // namespace

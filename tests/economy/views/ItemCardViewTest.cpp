@@ -15,6 +15,8 @@
 #include "ui/views/localisation/GenericText.h"
 #include "ui/views/widgets/IconTextButton.h"
 #include "ui/views/widgets/TemplateButton.h"
+#include "ui/views/widgets/TimerComponent.h"
+#include "engine/ui/Color.h"
 
 namespace game {
 namespace {
@@ -141,6 +143,56 @@ TEST_F(ItemCardViewTest, HorizontalPagesHoldTheCardsBySlotSize) {
         if (!child->IsDestroyed() && child->GetComponent<HorizontalItemPage>()) ++pagesLeft;
     }
     EXPECT_EQ(pagesLeft, 1u);
+}
+
+// A boost card draws its boost content instead of the title, value and picture: the headline and
+// frame in the factor's colour, the rocket, the factor and the running boost's countdown.
+TEST_F(ItemCardViewTest, ABoostCardDrawsItsBoostContent) {
+    ItemCardNew* card = NewCard();
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(Visible(card->boostItemContent));
+    card->SetItemCardType(ItemCard::ItemCardType::BoostItem);
+    card->SetTitleText("30 min");
+    card->SetValueText("3x");
+    card->SetBoostColor(BoostItemContent::boostItemColor::FUCHSIA);
+    card->SetCountdown(9900, {"m", "s"}, true);
+    ASSERT_TRUE(Visible(card->boostItemContent));
+    EXPECT_FALSE(Visible(card->contentObject));
+    EXPECT_FALSE(card->countdownComponent->gameObject().activeInHierarchy());
+    EXPECT_EQ(Shown(card->boostHeadlineText), "30 min");
+    EXPECT_EQ(Shown(card->boostValueText), "3x");
+    engine::Color fuchsia;
+    ASSERT_TRUE(engine::ColorUtility::TryParseHtmlString("#BC00A0", fuchsia));
+    ASSERT_EQ(card->boostBorderImages.size(), 4u);
+    for (const auto& edge : card->boostBorderImages) EXPECT_EQ(edge->color, fuchsia);
+    EXPECT_EQ(card->boostHeadlineBackground->color, fuchsia);
+    EXPECT_TRUE(card->boostRocket->gameObject().activeInHierarchy());
+
+    TimerComponent* timer = card->boostCountdown.get();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->gameObject().activeInHierarchy());
+    std::string digits;
+    for (size_t i = timer->characterText.size(); i-- > 0;) digits += timer->characterText[i]->TextElement()->text;
+    EXPECT_EQ(digits, "9900");
+    ASSERT_EQ(timer->unitTexts.size(), 2u);
+    EXPECT_EQ(timer->unitTexts[0]->TextElement()->text, "m");
+    EXPECT_EQ(timer->unitTexts[1]->TextElement()->text, "s");
+    // The first unit labels the larger field, on the left of the second.
+    EXPECT_LT(engine::Touchscreen::ScreenRect(timer->unitTexts[0]->gameObject())->x,
+              engine::Touchscreen::ScreenRect(timer->unitTexts[1]->gameObject())->x);
+
+    card->SetBoostColor(BoostItemContent::boostItemColor::DISABLED);
+    card->ShowRocket(false);
+    card->SetCountdown(0, {"m", "s"}, false);
+    EXPECT_FALSE(card->boostRocket->gameObject().activeInHierarchy());
+    EXPECT_FALSE(timer->gameObject().activeInHierarchy());
+    engine::Color grey;
+    ASSERT_TRUE(engine::ColorUtility::TryParseHtmlString("#838385", grey));
+    EXPECT_EQ(card->boostHeadlineBackground->color, grey);
+
+    card->SetItemCardType(ItemCard::ItemCardType::ChipItem);
+    EXPECT_FALSE(Visible(card->boostItemContent));
+    EXPECT_TRUE(Visible(card->contentObject));
 }
 
 }  // namespace

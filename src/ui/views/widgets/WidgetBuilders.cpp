@@ -561,6 +561,7 @@ engine::Prefab TimerTemplate() {
         timer->backgroundWarningLeft = engine::Sprites::Load("Timer/background_warning_left");
         timer->backgroundWarningRight = engine::Sprites::Load("Timer/background_warning_right");
         // Cells from the right: the first cell is the last digit.
+        std::vector<GameObject*> cells;
         for (int i = 0; i < TIMER_CELLS; ++i) {
             GameObject& cell = AddSized(root, "Cell" + std::to_string(i), TIMER_CELL_SIZE, {1, 0.5f});
             RectTransform::Of(cell).SetAnchoredPosition(
@@ -568,10 +569,12 @@ engine::Prefab TimerTemplate() {
             timer->characterContainer.emplace_back(AddImage(cell, "Timer/cell"));
             GameObject& digit = AddStretched(cell, "Digit");
             timer->characterText.emplace_back(AddText(digit, "0", 40, true));
-            if (i == 1 || i == 3) {
-                GameObject& unit = AddSized(cell, "Unit", {40, 30}, {1, 0});
-                timer->unitTexts.emplace_back(AddText(unit, "", 22, true));
-            }
+            cells.push_back(&cell);
+        }
+        // The first unit labels the left pair of digits, the second the right pair.
+        for (int i : {2, 0}) {
+            GameObject& unit = AddSized(*cells[static_cast<size_t>(i)], "Unit", {40, 30}, {1, 0});
+            timer->unitTexts.emplace_back(AddText(unit, "", 22, true));
         }
     });
 }
