@@ -88,7 +88,12 @@ protected:
         clock.SetUtc(nextMidnight - static_cast<double>(clock.LocalOffsetSeconds()) - 0.5);
         runtime->Loop().Advance(2);
     }
+    // Taps where the object is drawn, through the onboarding character's texts over it first.
     void Tap(const engine::GameObject& object) {
+        for (int taps = 0; taps < 40 && !engine::Touchscreen::TapPoint(object); ++taps) {
+            if (auto rect = engine::Touchscreen::ScreenRect(object)) engine::Touchscreen::Tap(rect->center());
+            runtime->Loop().Advance(1);
+        }
         const std::optional<engine::Vector2> at = engine::Touchscreen::TapPoint(object);
         ASSERT_TRUE(at.has_value()) << object.name() << " cannot be tapped";
         engine::Touchscreen::Tap(*at);
