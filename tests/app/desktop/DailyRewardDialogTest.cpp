@@ -25,6 +25,7 @@
 #include "economy/views/RewardPresenter.h"
 #include "economy/wallets/SupercashCounter.h"
 #include "engine/Runtime.h"
+#include "services/views/ScriptedPlayer.h"
 #include "engine/Settings.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/TextMeasurer.h"
@@ -214,6 +215,22 @@ TEST_F(DailyRewardDialogTest, TheSeventhDayPlaysTheFirstStarAndCollectsItsThreeR
     EXPECT_EQ(Caps(), before + 120);
     EXPECT_EQ(handler->DayCounter(), 7);
     EXPECT_FALSE(modal->IsOpen());
+}
+
+// The scripted player sees the bar's button and collects the waiting reward by its taps.
+TEST_F(DailyRewardDialogTest, TheScriptedPlayerCollectsTheWaitingRewardByTaps) {
+    NewDayInTheWindow();
+    ASSERT_FALSE(root->rewardHandler->dailyRewardIsClaimed());
+    game::ScriptedPlayer player(*root);
+    double played = 0;
+    for (; played < 60 && player.Report().dailyRewards == 0; played += 1) {
+        player.Play(played);
+        runtime->Loop().AdvanceUntil([&] { return !player.Looking(); }, 30.0);
+        runtime->Loop().Advance(1);
+    }
+    EXPECT_EQ(player.Report().dailyRewards, 1) << player.Report().ToJson();
+    EXPECT_TRUE(root->rewardHandler->dailyRewardIsClaimed());
+    EXPECT_EQ(root->rewardHandler->DayCounter(), 1);
 }
 
 }  // namespace
