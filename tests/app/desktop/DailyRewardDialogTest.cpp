@@ -189,16 +189,32 @@ TEST_F(DailyRewardDialogTest, ANewDayBringsTheButtonWhoseCalendarIsCollectedByTa
     EXPECT_FALSE(entry->gameObject().activeInHierarchy());
 }
 
-// On the seventh day the first week's star plays; the day's plain claim credits each reward once.
-TEST_F(DailyRewardDialogTest, TheSeventhDayPlaysTheFirstStarAndCollectsItsThreeRewards) {
+// A day without doubling has only the single button. On the seventh day the first week's star
+// plays; the X leaves the reward waiting, and the day's plain claim credits each reward once.
+TEST_F(DailyRewardDialogTest, ASingleButtonDayAndTheSeventhDayWithItsStarAndThreeRewards) {
     game::RewardHandler* handler = root->rewardHandler.get();
     ASSERT_NE(handler, nullptr);
     game::RewardPresenter* presenter = game::RewardPresenter::InstanceIfExists();
     game::RewardModal* modal = presenter->GetModal();
     for (int32_t day = 0; day < 6; ++day) {
         NewDayInTheWindow();
-        handler->ClaimReward();
+        if (day != 1) {
+            handler->ClaimReward();
+            runtime->Loop().Advance(1);
+            continue;
+        }
+        // Day 2 offers no doubling: only the single "Collect", which claims it.
+        Tap(Face(presenter->GetNotificationButton()->GetTemplateButton()));
         runtime->Loop().Advance(1);
+        ASSERT_TRUE(modal->IsOpen());
+        game::TemplateButton* single = modal->GetClaimSingleButton()->GetTemplateButton();
+        EXPECT_TRUE(single->gameObject().activeInHierarchy());
+        EXPECT_FALSE(modal->GetClaimButton()->GetTemplateButton()->gameObject().activeInHierarchy());
+        EXPECT_FALSE(modal->GetClaimAdButton()->GetTemplateButton()->gameObject().activeInHierarchy());
+        Tap(Face(single));
+        runtime->Loop().Advance(1);
+        EXPECT_FALSE(modal->IsOpen());
+        EXPECT_EQ(handler->DayCounter(), 2);
     }
     ASSERT_EQ(handler->DayCounter(), 6);
     NewDayInTheWindow();
@@ -209,6 +225,16 @@ TEST_F(DailyRewardDialogTest, TheSeventhDayPlaysTheFirstStarAndCollectsItsThreeR
     const auto& stars = modal->GetProgressBar()->rewardProgressbarStars;
     EXPECT_TRUE(stars[0]->collectedStar->activeSelf()) << "played: the first week is done";
     EXPECT_FALSE(stars[1]->collectedStar->activeSelf());
+
+    // The X closes without a claim: the reward still waits behind the bar's button.
+    Tap(modal->closeButton->button->gameObject());
+    runtime->Loop().Advance(1);
+    EXPECT_FALSE(modal->IsOpen());
+    EXPECT_FALSE(handler->dailyRewardIsClaimed());
+    ASSERT_TRUE(presenter->GetNotificationButton()->gameObject().activeInHierarchy());
+    Tap(Face(presenter->GetNotificationButton()->GetTemplateButton()));
+    runtime->Loop().Advance(1);
+    ASSERT_TRUE(modal->IsOpen());
     const int64_t before = Caps();
     Tap(Face(modal->GetClaimButton()->GetTemplateButton()));
     runtime->Loop().Advance(1);
