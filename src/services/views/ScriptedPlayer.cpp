@@ -849,17 +849,16 @@ engine::Task<void> ScriptedPlayer::CollectDailyReward() {
     RewardPresenter* calendar = RewardPresenter::InstanceIfExists();
     IconButton* entry = calendar ? calendar->GetNotificationButton() : nullptr;
     if (!entry || !entry->gameObject().activeInHierarchy()) co_return;
-    if (!co_await Tap(ButtonOf(entry))) co_return;
-    RewardModal* dialog = calendar->GetModal();
-    if (!dialog || !dialog->IsOpen()) co_return;
+    engine::WeakRef<RewardModal> dialog = calendar->GetModal();
+    if (!co_await Tap(ButtonOf(entry)) || !dialog || !dialog->IsOpen()) co_return;
     // The plain claim: the one of the pair, or the single button of a day without doubling.
     GenericButton* pair = ButtonOf(dialog->GetClaimButton());
     GenericButton* claim = pair && pair->gameObject().activeInHierarchy() ? pair : ButtonOf(dialog->GetClaimSingleButton());
-    if (co_await Tap(claim) && !dialog->IsOpen()) {
+    if (co_await Tap(claim) && dialog && !dialog->IsOpen()) {
         ++counts.dailyRewards;
         Milestone("first daily reward", now);
     }
-    if (dialog->IsOpen()) co_await CloseDialog(dialog);
+    if (dialog && dialog->IsOpen()) co_await CloseDialog(dialog.get());
 }
 
 engine::Task<void> ScriptedPlayer::UpgradeBeach(StandardProductionChain& chain) {
