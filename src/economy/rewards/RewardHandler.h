@@ -21,7 +21,6 @@ class IntNumberFromSavegame;
 // rewards per calendar day, claimable from the day after the idle income passed ONBOARDED_INCOME.
 // The dialog (a view) opens on openRequested, shows currentRewardSet and closes on closeRequested;
 // the collection pop-up shows milestoneRequested; the bar button follows buttonVisible.
-// Still lacks: the dialog's views and the bar button's view.
 class RewardHandler {
 public:
     static constexpr const char* REWARD_TYPE = "reward_type";

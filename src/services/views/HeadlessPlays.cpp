@@ -41,6 +41,7 @@ void AddPlay(ScriptedPlayerReport& run, const ScriptedPlayerReport& play, double
     run.treesBought += play.treesBought;
     run.idleCollects += play.idleCollects;
     run.sellerRewards += play.sellerRewards;
+    run.dailyRewards += play.dailyRewards;
     run.prestiges += play.prestiges;
     // A restarted player meets again what was reached before (the built floors): the first time counts.
     for (const ScriptedPlayerReport::Milestone& m : play.milestones) {

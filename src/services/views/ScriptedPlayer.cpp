@@ -33,6 +33,8 @@
 #include "engine/ui/Touchscreen.h"
 #include "world/scene/Game.h"
 #include "entities/beach/BeachManager.h"
+#include "economy/views/RewardModal.h"
+#include "economy/views/RewardPresenter.h"
 #include "entities/views/BeachSellerModalControl.h"
 #include "entities/views/BeachUpgradeModalControl.h"
 #include "entities/views/SellerPersonControl.h"
@@ -282,6 +284,10 @@ GenericButton* ButtonOf(IconTextButton* button) {
     return button ? static_cast<GenericButton*>(button->GetTemplateButton()) : nullptr;
 }
 
+GenericButton* ButtonOf(TextButton* button) {
+    return button ? static_cast<GenericButton*>(button->GetTemplateButton()) : nullptr;
+}
+
 // The kind the chain's bottleneck names while its handler publishes one (the chain is shown).
 std::optional<Kind> BottleneckOf(const StandardProductionChain& chain) {
     const PCStatistics* statistics = chain.metrics ? chain.metrics->pcStatistics.get() : nullptr;
@@ -332,6 +338,7 @@ std::string ScriptedPlayerReport::ToJson() const {
     out["treesBought"] = treesBought;
     out["idleCollects"] = idleCollects;
     out["sellerRewards"] = sellerRewards;
+    out["dailyRewards"] = dailyRewards;
     out["prestiges"] = prestiges;
     out["landCollects"] = landCollects;
     out["landSwitches"] = landSwitches;
@@ -510,6 +517,8 @@ engine::Task<void> ScriptedPlayer::Look() {
     if (!Still(chain)) co_return;
 
     co_await Collect(chain);
+    if (!Still(chain)) co_return;
+    co_await CollectDailyReward();
     if (!Still(chain)) co_return;
     // A dialog left open (one the game opened by itself, one a refused tap left) covers the chain.
     co_await DismissDialogs();
@@ -834,6 +843,22 @@ engine::Task<void> ScriptedPlayer::Collect(StandardProductionChain& chain) {
             }
         }
     }
+}
+
+engine::Task<void> ScriptedPlayer::CollectDailyReward() {
+    RewardPresenter* calendar = RewardPresenter::InstanceIfExists();
+    IconButton* entry = calendar ? calendar->GetNotificationButton() : nullptr;
+    if (!entry || !entry->gameObject().activeInHierarchy()) co_return;
+    engine::WeakRef<RewardModal> dialog = calendar->GetModal();
+    if (!co_await Tap(ButtonOf(entry)) || !dialog || !dialog->IsOpen()) co_return;
+    // The plain claim: the one of the pair, or the single button of a day without doubling.
+    GenericButton* pair = ButtonOf(dialog->GetClaimButton());
+    GenericButton* claim = pair && pair->gameObject().activeInHierarchy() ? pair : ButtonOf(dialog->GetClaimSingleButton());
+    if (co_await Tap(claim) && dialog && !dialog->IsOpen()) {
+        ++counts.dailyRewards;
+        Milestone("first daily reward", now);
+    }
+    if (dialog && dialog->IsOpen()) co_await CloseDialog(dialog.get());
 }
 
 engine::Task<void> ScriptedPlayer::UpgradeBeach(StandardProductionChain& chain) {

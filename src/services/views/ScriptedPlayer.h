@@ -80,6 +80,8 @@ struct ScriptedPlayerReport {
     int32_t treesBought = 0;
     int32_t idleCollects = 0;
     int32_t sellerRewards = 0;
+    // Daily rewards collected from the calendar dialog.
+    int32_t dailyRewards = 0;
     int32_t prestiges = 0;
     // Idle cash of lands off screen collected by their overview cards.
     int32_t landCollects = 0;
@@ -108,7 +110,8 @@ struct ScriptedPlayerReport {
 // through the onboarding character's texts and answers the rating prompt (five stars, then the button
 // they bring), collects the idle cash of an open collect dialog (by its close button) and the
 // seller's available reward (by the seller figure's collect button, or in the seller's dialog for a
-// reward worth nothing, which shows no button over the figure), buys the next land of the world
+// reward worth nothing, which shows no button over the figure), the daily reward whenever the
+// notification bar shows its button (the calendar's plain "Collect"), buys the next land of the world
 // on the world map once the cash covers its price (and plays it from then on), fetches the idle cash
 // of the lands off screen by their overview cards once it is worth a tenth of the cash or completes
 // the next land's price (and that of a land it prestiges), prestiges a
@@ -210,6 +213,8 @@ private:
     engine::Task<void> AnswerRating();
     // Collects the idle cash of an open collect dialog and the seller's available reward.
     engine::Task<void> Collect(StandardProductionChain& chain);
+    // The daily reward by the notification bar's button and the calendar's plain claim.
+    engine::Task<void> CollectDailyReward();
     engine::Task<void> TapWorkers(StandardProductionChain& chain);
     engine::Task<void> Boost(StandardProductionChain& chain);
     // Taps the bottom bar's boost button while the onboarding's hand points at it, and closes the

@@ -16,6 +16,8 @@
 #include "services/views/RatingPresenter.h"
 #include "economy/rewards/VoucherHandler.h"
 #include "economy/views/VoucherPresenter.h"
+#include "economy/rewards/RewardHandler.h"
+#include "economy/views/RewardPresenter.h"
 #include "liveops/messaging/MessagingHandler.h"
 #include "liveops/views/MessagingPresenter.h"
 #include "services/views/SettingsPresenter.h"
@@ -87,6 +89,9 @@ void RegisterViewStartup() {
     ViewStartupSteps::Add(27, [](GameState&) { return Require(RatingPresenter::Instance()).OnLoaded(); });
     ViewStartupSteps::Add(28, [](GameState& root) -> engine::Task<void> {
         if (VoucherHandler* vouchers = root.voucherHandler.get()) co_await Require(VoucherPresenter::Instance()).OnLoaded(*vouchers);
+    });
+    ViewStartupSteps::Add(29, [](GameState& root) -> engine::Task<void> {
+        if (RewardHandler* rewards = root.rewardHandler.get()) co_await Require(RewardPresenter::Instance()).OnLoaded(*rewards);
     });
     ViewStartupSteps::Add(30, [](GameState&) -> engine::Task<void> {
         Require(TestingPresenter::Instance()).OnLoaded();

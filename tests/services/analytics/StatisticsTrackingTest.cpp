@@ -297,7 +297,7 @@ TEST_F(StatisticsTrackingTest, EveryOperationSendsItsEventsWithTheirParametersIn
         {"LogOnResumeGame", [](StatisticsTracking& s) { s.LogOnResumeGame(); },
          {{"OnResumeGame", P{{"total_playtime", t}, {"total_idle_time", int64_t{0}}, {"total_idle_seconds_since_last_pause", int64_t{0}}}}},
          {}},
-        {"LogOnSave", [this](StatisticsTracking& s) { s.LogOnSave(); },
+        {"LogOnSave", [](StatisticsTracking& s) { s.LogOnSave(); },
          {{"OnQuitGame", P{{"total_playtime", t}, {"total_idle_time", int64_t{0}}, {"session_time", root->trackedPlaytime->GetSessionTime()}}}},
          {}},
         {"LogOnWorkerClick",

@@ -10,6 +10,7 @@
 #include "economy/views/BuyItemModal.h"
 #include "economy/views/VoucherModalControl.h"
 #include "economy/views/InventoryModal.h"
+#include "economy/views/RewardModal.h"
 #include "economy/views/NewShopModal.h"
 #include "engine/Log.h"
 #include "liveops/views/MessagingModalControl.h"
@@ -113,6 +114,7 @@ engine::Prefab ModalCollection::TemplateFor(const std::string& fieldName) {
     if (fieldName == "managerModal") return ManagerModal::Template();
     if (fieldName == "inventoryModal") return InventoryModal::Template();
     if (fieldName == "shopModal") return NewShopModal::Template();
+    if (fieldName == "dailyRewardModal") return RewardModal::Template();
     // Every other dialog is a standard dialog frame until its own class and builder arrive; a dialog
     // class takes over its entry here with StandardModalBuilder::Template<ItsClass>(name, frame, fill).
     ModalFrame frame;

@@ -46,12 +46,14 @@ void NotificationBar::AddNotificationButton(GenericButton& button) {
     wrapper->SetParent(panel, false);
 }
 
-IconButton* NotificationBar::NewMessageButton() {
+IconButton* NotificationBar::NewMessageButton() { return NewEntryButton("MessageEntry"); }
+
+IconButton* NotificationBar::NewEntryButton(const std::string& name) {
     engine::GameObject* panel = notificationPanel.get();
     if (!panel) return nullptr;
     engine::GameObject* object =
         engine::GameObject::Instantiate(widgets::TemplateButtonTemplate(widgets::TemplateContent::Icon), panel);
-    object->SetName("MessageEntry");
+    object->SetName(name);
     engine::RectTransform& rect = engine::RectTransform::Of(*object);
     rect.SetAnchorMin({0.5f, 1});
     rect.SetAnchorMax({0.5f, 1});

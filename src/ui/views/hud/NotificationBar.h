@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/ui/WeakRef.h"
@@ -41,6 +42,8 @@ public:
     void AddNotificationButton(GenericButton& button);
     // A new hidden entry with an icon face in the panel, from the message-entry template.
     IconButton* NewMessageButton();
+    // The same under another name (the daily reward's "daily_reward").
+    IconButton* NewEntryButton(const std::string& name);
     // Stacks the shown entries from the panel's top, so hidden ones leave no gap.
     void LayoutEntries();
     static NotificationBar* Build(engine::GameObject& parent);
@@ -48,7 +51,7 @@ public:
 
 // Lets other services put their entries into the bar.
 // Still lacks: the timed-offer entries with their countdowns, red below 600 seconds, and their click
-// cooldown (OfferNotificationControl, Initialize over the offer service) and the daily-reward button.
+// cooldown (OfferNotificationControl, Initialize over the offer service).
 class NotificationBarLogic {
 public:
     void SetNotificationBar(NotificationBar* bar) { notificationsBar = bar; }

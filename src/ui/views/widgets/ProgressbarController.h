@@ -75,6 +75,8 @@ public:
 
     // The bar's object template (a bar 600 x 60 with its text, ghost and target star).
     static engine::Prefab Template();
+    // Builds that bar's object tree on root (for bars of a derived class).
+    static void Build(engine::GameObject& root, ProgressbarController& bar);
 
 protected:
     void Awake() override { initialize(); }

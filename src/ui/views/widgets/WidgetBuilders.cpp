@@ -439,53 +439,56 @@ engine::Prefab BasicElements::Template() {
 }
 
 engine::Prefab ProgressbarController::Template() {
-    return PrefabSource::Make("Progressbar", [](GameObject& root) {
-        RectTransform::Of(root).SetSizeDelta(widgets::PROGRESSBAR_SIZE);
-        GameObject& background = AddStretched(root, "Background");
-        GameObject& ghost = AddStretched(root, "Ghost");
-        GameObject& highlight = AddStretched(root, "Highlight");
-        for (GameObject* part : {&ghost, &highlight}) {
-            RectTransform::Of(*part).SetAnchors({0, 0}, {0, 1});
-            RectTransform::Of(*part).SetOffsetMin({0, 0});
-            RectTransform::Of(*part).SetOffsetMax({0, 0});
-        }
-        GameObject& label = AddSized(highlight, "Text", {200, 50}, {0, 0.5f});
-        RectTransform::Of(label).SetPivot({0, 0.5f});
-        GameObject& star = AddSized(root, "Star", widgets::PROGRESSBAR_STAR_SIZE, {1, 0.5f});
-        AddImage(star, "Progressbar/target_star");
-        auto* starAnimator = star.AddComponent<engine::Animator>();
-        starAnimator->AddState("idle", 1, 0, true);
-        starAnimator->AddState(TARGET_REACHED_STATE, widgets::TARGET_REACHED_SECONDS);
-        starAnimator->AddExitTransition(TARGET_REACHED_STATE, "idle");
-        GameObject& starLabel = AddStretched(star, "Text");
+    return PrefabSource::Make("Progressbar",
+                              [](GameObject& root) { Build(root, *root.AddComponent<ProgressbarController>()); });
+}
 
-        auto* bar = root.AddComponent<ProgressbarController>();
-        bar->progressbarBackgroundImage = AddImage(background, "");
-        bar->progressbarGhostImage = AddImage(ghost, "");
-        bar->progressbarHighlightImage = AddImage(highlight, "");
-        bar->progressbarGhost = &ghost;
-        bar->progressbarHighlight = &highlight;
-        // A bar only shows progress: taps go through it to what lies below.
-        for (engine::Image* image : {bar->progressbarBackgroundImage.get(), bar->progressbarGhostImage.get(),
-                                     bar->progressbarHighlightImage.get(), star.GetComponent<engine::Image>()}) {
-            if (image) image->raycastTarget = false;
-        }
-        bar->progressbarHighlightText = AddText(label, "", 30, true);
-        bar->progressbarStarContainer = &star;
-        bar->progressbarStarAnimator = starAnimator;
-        bar->progressbarStarText = AddText(starLabel, "", 26, true);
-        const std::string base = "Progressbar/";
-        bar->beautifulBackground = engine::Sprites::Load(base + "beautiful_background");
-        bar->beautifulOrangeHighlight = engine::Sprites::Load(base + "beautiful_orange_highlight");
-        bar->beautifulOrangeGhost = engine::Sprites::Load(base + "beautiful_orange_ghost");
-        bar->basicBackground = engine::Sprites::Load(base + "basic_background");
-        bar->basicBlueHighlight = engine::Sprites::Load(base + "basic_blue_highlight");
-        bar->basicBlueGhost = engine::Sprites::Load(base + "basic_blue_ghost");
-        bar->basicGreenHighlight = engine::Sprites::Load(base + "basic_green_highlight");
-        bar->basicGreenGhost = engine::Sprites::Load(base + "basic_green_ghost");
-        bar->basicDarkOrangeHighlight = engine::Sprites::Load(base + "basic_dark_orange_highlight");
-        bar->basicDarkOrangeGhost = engine::Sprites::Load(base + "basic_dark_orange_ghost");
-    });
+void ProgressbarController::Build(GameObject& root, ProgressbarController& target) {
+    RectTransform::Of(root).SetSizeDelta(widgets::PROGRESSBAR_SIZE);
+    GameObject& background = AddStretched(root, "Background");
+    GameObject& ghost = AddStretched(root, "Ghost");
+    GameObject& highlight = AddStretched(root, "Highlight");
+    for (GameObject* part : {&ghost, &highlight}) {
+        RectTransform::Of(*part).SetAnchors({0, 0}, {0, 1});
+        RectTransform::Of(*part).SetOffsetMin({0, 0});
+        RectTransform::Of(*part).SetOffsetMax({0, 0});
+    }
+    GameObject& label = AddSized(highlight, "Text", {200, 50}, {0, 0.5f});
+    RectTransform::Of(label).SetPivot({0, 0.5f});
+    GameObject& star = AddSized(root, "Star", widgets::PROGRESSBAR_STAR_SIZE, {1, 0.5f});
+    AddImage(star, "Progressbar/target_star");
+    auto* starAnimator = star.AddComponent<engine::Animator>();
+    starAnimator->AddState("idle", 1, 0, true);
+    starAnimator->AddState(TARGET_REACHED_STATE, widgets::TARGET_REACHED_SECONDS);
+    starAnimator->AddExitTransition(TARGET_REACHED_STATE, "idle");
+    GameObject& starLabel = AddStretched(star, "Text");
+
+    ProgressbarController* bar = &target;
+    bar->progressbarBackgroundImage = AddImage(background, "");
+    bar->progressbarGhostImage = AddImage(ghost, "");
+    bar->progressbarHighlightImage = AddImage(highlight, "");
+    bar->progressbarGhost = &ghost;
+    bar->progressbarHighlight = &highlight;
+    // A bar only shows progress: taps go through it to what lies below.
+    for (engine::Image* image : {bar->progressbarBackgroundImage.get(), bar->progressbarGhostImage.get(),
+                                 bar->progressbarHighlightImage.get(), star.GetComponent<engine::Image>()}) {
+        if (image) image->raycastTarget = false;
+    }
+    bar->progressbarHighlightText = AddText(label, "", 30, true);
+    bar->progressbarStarContainer = &star;
+    bar->progressbarStarAnimator = starAnimator;
+    bar->progressbarStarText = AddText(starLabel, "", 26, true);
+    const std::string base = "Progressbar/";
+    bar->beautifulBackground = engine::Sprites::Load(base + "beautiful_background");
+    bar->beautifulOrangeHighlight = engine::Sprites::Load(base + "beautiful_orange_highlight");
+    bar->beautifulOrangeGhost = engine::Sprites::Load(base + "beautiful_orange_ghost");
+    bar->basicBackground = engine::Sprites::Load(base + "basic_background");
+    bar->basicBlueHighlight = engine::Sprites::Load(base + "basic_blue_highlight");
+    bar->basicBlueGhost = engine::Sprites::Load(base + "basic_blue_ghost");
+    bar->basicGreenHighlight = engine::Sprites::Load(base + "basic_green_highlight");
+    bar->basicGreenGhost = engine::Sprites::Load(base + "basic_green_ghost");
+    bar->basicDarkOrangeHighlight = engine::Sprites::Load(base + "basic_dark_orange_highlight");
+    bar->basicDarkOrangeGhost = engine::Sprites::Load(base + "basic_dark_orange_ghost");
 }
 
 namespace widgets {
