@@ -51,9 +51,9 @@ COST_GROWTH = 1.12
 LANDS = [
     ("GlimberryQuenchola", "Glimberry", 1, 0),
     ("RaspberryQuenchola", "Raspberry", 12, 2e6),
-    ("CherryQuenchola", "Cherry", 150, 1e16),
-    ("OrangeQuenchola", "Orange", 2000, 2e17),
-    ("DragonfruitQuenchola", "Dragonfruit", 30000, 5e18),
+    ("CherryQuenchola", "Cherry", 150, 1e15),
+    ("OrangeQuenchola", "Orange", 2000, 3e16),
+    ("DragonfruitQuenchola", "Dragonfruit", 30000, 1e18),
 ]
 PRESTIGE_FACTORS = [1, 2, 3, 5, 8, 13, 21, 34]
 # The price of a land's second prestige level, and the growth from one level to the next.
