@@ -11,7 +11,8 @@ The pace these curves are tuned for, as the headless runner's scripted player me
 - the first land's first prestige after 20 to 60 minutes of play, on the first day;
 - the second land by day 3, the third by day 8, the fourth by day 16 and the fifth by day 30, each land
   taking longer than the one before (tuned run, seed 1, the scripted player following the tutorial and
-  taking the income boost it teaches: prestige after 23 minutes; lands on days 2, 6, 15, 25).
+  taking the income boost it teaches, by taps only: prestige after 22 minutes; lands on days 2, 6, 11, 20;
+  seven prestiges in the month).
 The CI test of the pace plays the first three days and checks the first prestige, the second land and
 that a land's tutorial runs to its end.
 A land caps where its single elevator and factory reach level 200; past that only prestige (factors
@@ -51,9 +52,9 @@ COST_GROWTH = 1.12
 LANDS = [
     ("GlimberryQuenchola", "Glimberry", 1, 0),
     ("RaspberryQuenchola", "Raspberry", 12, 2e6),
-    ("CherryQuenchola", "Cherry", 150, 1e16),
-    ("OrangeQuenchola", "Orange", 2000, 2e17),
-    ("DragonfruitQuenchola", "Dragonfruit", 30000, 5e18),
+    ("CherryQuenchola", "Cherry", 150, 1e15),
+    ("OrangeQuenchola", "Orange", 2000, 3e16),
+    ("DragonfruitQuenchola", "Dragonfruit", 30000, 1e18),
 ]
 PRESTIGE_FACTORS = [1, 2, 3, 5, 8, 13, 21, 34]
 # The price of a land's second prestige level, and the growth from one level to the next.

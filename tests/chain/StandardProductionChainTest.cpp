@@ -213,7 +213,7 @@ TEST_F(StandardProductionChainTest, AChainOfTheShippedTableWalksItsPartsInOneOrd
     auto chain = RecordingChain();
     EXPECT_EQ(chain->baseKey, "worlds.WORLD_Quenchola.PC_CherryQuenchola");
     EXPECT_EQ(chain->GetPcNumber(), 3);
-    EXPECT_EQ(chain->metrics->buildCosts.Value(), GigaNumber(10, "aa"));
+    EXPECT_EQ(chain->metrics->buildCosts.Value(), GigaNumber(1, "aa"));
     EXPECT_FLOAT_EQ(chain->metrics->baseFactor.Value(), 150.0f);
 
     auto up = chain->BringToLifeTimeState(State::IsShown, scene);
