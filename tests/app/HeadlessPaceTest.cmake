@@ -57,6 +57,13 @@ milestone("land CherryQuenchola" third)
 if(NOT third STREQUAL "")
     message(FATAL_ERROR "third land already at ${third} s of play, within ${DAYS} days\n${out}")
 endif()
+# Each later day starts with the idle cash of the night and the day's reward, both collected by taps.
+foreach(first "first idle cash" "first daily reward")
+    milestone("${first}" at)
+    if(at STREQUAL "" OR at LESS PLAY_SECONDS)
+        message(FATAL_ERROR "${first} at '${at}' s of play, expected at the first restart (${PLAY_SECONDS} s)\n${out}")
+    endif()
+endforeach()
 # The tutorial of some land runs to its end within the days: the first land's is cut short by its
 # prestige, which starts it again, so the second land's is the first to finish.
 set(tour "")

@@ -520,6 +520,9 @@ engine::Task<void> ScriptedPlayer::Look() {
     if (!Still(chain)) co_return;
     co_await CollectDailyReward();
     if (!Still(chain)) co_return;
+    // The day's reward opens over the idle cash of the same start: that is on top once it is claimed.
+    co_await CollectIdleCash();
+    if (!Still(chain)) co_return;
     // A dialog left open (one the game opened by itself, one a refused tap left) covers the chain.
     co_await DismissDialogs();
     // First, before the cash goes to steps; a new land or a prestige replaces the chain on screen,
@@ -812,16 +815,31 @@ engine::Task<bool> ScriptedPlayer::TendLands(StandardProductionChain& chain) {
     co_return true;
 }
 
-engine::Task<void> ScriptedPlayer::Collect(StandardProductionChain& chain) {
+engine::Task<void> ScriptedPlayer::CollectIdleCash() {
     // The idle cash once, as the dialog's close button collects it.
-    if (CollectIdleCashPresenter* idle = CollectIdleCashPresenter::InstanceIfExists()) {
-        if (CollectIdleCashModal* modal = idle->GetModal(); modal && modal->IsOpen()) {
-            if (co_await Tap(modal->closeButton.get())) {
-                ++counts.idleCollects;
-                Milestone("first idle cash", now);
+    CollectIdleCashPresenter* idle = CollectIdleCashPresenter::InstanceIfExists();
+    engine::WeakRef<CollectIdleCashModal> modal(idle ? idle->GetModal() : nullptr);
+    if (!modal || !modal->IsOpen()) co_return;
+    // What opened over it (the pop-up of a reward just claimed) is closed first, the top one first.
+    if (ModalHandler* handler = ModalHandler::InstanceIfExists()) {
+        std::vector<engine::WeakRef<StandardModal>> above;
+        bool over = false;
+        for (ModalControl* open : handler->OpenModals()) {
+            if (over) {
+                if (auto* dialog = dynamic_cast<StandardModal*>(open)) above.emplace_back(dialog);
             }
+            over = over || open == modal.get();
         }
+        for (auto it = above.rbegin(); it != above.rend(); ++it) co_await CloseDialog(it->get());
     }
+    if (modal && modal->IsOpen() && co_await Tap(modal->closeButton.get())) {
+        ++counts.idleCollects;
+        Milestone("first idle cash", now);
+    }
+}
+
+engine::Task<void> ScriptedPlayer::Collect(StandardProductionChain& chain) {
+    co_await CollectIdleCash();
     if (!Still(chain)) co_return;
     // The seller's reward by the figure's collect button; a reward worth nothing shows no panel
     // and no button, and the seller's own collect takes it.

@@ -213,6 +213,8 @@ private:
     engine::Task<void> AnswerRating();
     // Collects the idle cash of an open collect dialog and the seller's available reward.
     engine::Task<void> Collect(StandardProductionChain& chain);
+    // The idle cash of an open collect dialog, by its close button.
+    engine::Task<void> CollectIdleCash();
     // The daily reward by the notification bar's button and the calendar's plain claim.
     engine::Task<void> CollectDailyReward();
     engine::Task<void> TapWorkers(StandardProductionChain& chain);
