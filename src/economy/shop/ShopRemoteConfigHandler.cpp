@@ -15,10 +15,16 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// A key without a value is normal before the remote configuration has come, or when it leaves
+// the key out: nothing to read, nothing broken.
+struct NoValue : std::invalid_argument {
+    explicit NoValue(const std::string& key) : std::invalid_argument(key) {}
+};
+
 Json ReadKey(const std::string& key) {
     FRCHandler* frc = FRCHandler::Instance();
     const std::string text = frc ? frc->GetConfigValue(key).StringValue : std::string();
-    if (text.empty()) throw std::invalid_argument("no value");
+    if (text.empty()) throw NoValue(key);
     std::string error;
     std::optional<Json> doc = engine::JsonText::Parse<Json>(text, &error);
     if (!doc) throw std::invalid_argument("not JSON: " + error);
@@ -70,6 +76,8 @@ List Guarded(const char* what, const std::function<void(List&)>& read) {
     List list;
     try {
         read(list);
+    } catch (const NoValue& e) {
+        engine::Log::Info(std::string("[ShopRemoteConfigHandler] No remote ") + e.what() + " value; no " + what);
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("PARSING ERROR - ") + what + " (" + e.what() + ")");
     }

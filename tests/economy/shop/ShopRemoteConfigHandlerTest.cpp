@@ -19,14 +19,16 @@ protected:
     void Remote(const std::string& key, const std::string& text) { remote->remote[key] = text; }
 };
 
-TEST_F(ShopRemoteConfigHandlerTest, AnAbsentKeyGivesEmptyListsWithOneErrorLineEach) {
+// Before the remote configuration has come, or when it leaves a key out: no error, one note each.
+TEST_F(ShopRemoteConfigHandlerTest, AnAbsentKeyGivesEmptyListsWithOneNoteEach) {
     engine::LogCapture log;
     EXPECT_TRUE(Handler::GetRemoteConfigChips().empty());
     EXPECT_TRUE(Handler::GetRemoteConfigInstantCash().empty());
     EXPECT_TRUE(Handler::GetRemoteConfigBoostsForShop().empty());
-    EXPECT_EQ(log.Count("PARSING ERROR - Chips items"), 1);
-    EXPECT_EQ(log.Count("PARSING ERROR - Instant cash items"), 1);
-    EXPECT_EQ(log.Count("PARSING ERROR - Boost items"), 1);
+    EXPECT_EQ(log.Count("PARSING ERROR"), 0);
+    EXPECT_EQ(log.Count("No remote NO_FIAT_PRODUCTS value; no Chips items"), 1);
+    EXPECT_EQ(log.Count("No remote NO_FIAT_PRODUCTS value; no Instant cash items"), 1);
+    EXPECT_EQ(log.Count("No remote BOOSTS value; no Boost items"), 1);
 }
 
 TEST_F(ShopRemoteConfigHandlerTest, FlagsSelectTheEntriesInTheirRemoteOrder) {
