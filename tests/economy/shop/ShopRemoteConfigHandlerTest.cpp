@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "economy/boosts/BoostFixture.h"
 #include "economy/shop/ShopRemoteConfigHandler.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
 #include "liveops/remoteconfig/FRCHandler.h"
 
 namespace game {
@@ -96,6 +101,33 @@ TEST_F(ShopRemoteConfigHandlerTest, TextThatIsNoListOfEntriesGivesNothing) {
         EXPECT_TRUE(Handler::GetRemoteConfigBoostsForInventory().empty());
         EXPECT_EQ(log.Count("PARSING ERROR - Boost items"), 1);
     }
+}
+
+// The shipped live configuration sells the shop's built-in chips and instant cash, so a player
+// online finds the same shelves as one offline.
+TEST_F(ShopRemoteConfigHandlerTest, TheShippedLiveConfigurationSellsTheBuiltInChipsAndInstantCash) {
+    std::ifstream in(std::filesystem::path(engine::Settings::Current().assetsPath) / "remote_config.json");
+    ASSERT_TRUE(in.good());
+    Remote(Handler::NO_FIAT_KEY, nlohmann::json::parse(in).at(Handler::NO_FIAT_KEY).dump());
+    engine::LogCapture log;
+    struct Row {
+        std::string name;
+        std::string price;
+        int64_t amount;
+        bool operator==(const Row&) const = default;
+    };
+    std::vector<Row> chips;
+    for (const auto& item : Handler::GetRemoteConfigChips())
+        chips.push_back({item.model->name.Value(), item.model->price->ToValueString(), item.model->ChipsAmount()});
+    EXPECT_EQ(chips, (std::vector<Row>{{"10 Chips", "250", 10}, {"50 Chips", "1200", 50}, {"200 Chips", "4000", 200}}));
+    std::vector<Row> cash;
+    for (const auto& item : Handler::GetRemoteConfigInstantCash())
+        cash.push_back({item.model->name.Value(), item.model->price->ToValueString(), item.model->durationSeconds.Value()});
+    EXPECT_EQ(cash, (std::vector<Row>{{"12h Instant Cash", "600", 43200},
+                                      {"1d Instant Cash", "1100", 86400},
+                                      {"3d Instant Cash", "2000", 259200}}));
+    EXPECT_EQ(log.Count("PARSING ERROR"), 0);
+    EXPECT_EQ(log.Count("Skipped"), 0);
 }
 
 }  // namespace
