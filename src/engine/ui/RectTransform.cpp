@@ -7,6 +7,10 @@ namespace {
 Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) {
     return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
 }
+
+// Moves on whenever any rectangle's anchors, pivot or size change, or one moves to another parent:
+// every cached rectangle is worked out again then. Starts above the caches' 0.
+thread_local uint64_t sizeVersion = 1;
 }  // namespace
 
 RectTransform& RectTransform::Of(GameObject& object) {
@@ -30,9 +34,20 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Rect RectTransform::rect() const {
+    // A rectangle (or its parent's) added or destroyed moves the hierarchy version on.
+    const uint64_t hierarchy = GameObject::HierarchyVersion();
+    if (cachedSizes == sizeVersion && cachedHierarchy == hierarchy) return cachedRect;
     Rect parent = ParentRectOrEmpty();
     Vector2 size = Scale(parent.size(), anchorMaxValue - anchorMinValue) + sizeDeltaValue;
-    return {-pivotValue.x * size.x, -pivotValue.y * size.y, size.x, size.y};
+    cachedRect = {-pivotValue.x * size.x, -pivotValue.y * size.y, size.x, size.y};
+    cachedSizes = sizeVersion;
+    cachedHierarchy = hierarchy;
+    return cachedRect;
+}
+
+void RectTransform::OnTransformParentChanged() {
+    ++sizeVersion;
+    Sync();
 }
 
 void RectTransform::Write() const {
@@ -81,6 +96,7 @@ void RectTransform::RefreshChildren() const {
 }
 
 void RectTransform::Changed(bool sizeChanged) {
+    if (sizeChanged) ++sizeVersion;
     Write();
     if (sizeChanged) RefreshChildren();
 }

@@ -67,7 +67,7 @@ public:
 protected:
     void Awake() override { Sync(); }
     // Placed again at once against the new parent, so its Transform is never stale.
-    void OnTransformParentChanged() override { Sync(); }
+    void OnTransformParentChanged() override;
 
 private:
     Rect ParentRectOrEmpty() const;
@@ -88,6 +88,11 @@ private:
     mutable Vector2 lastReference{};
     mutable const GameObject* lastParent = nullptr;
     mutable bool placed = false;
+    // The rectangle as last worked out, with the size and hierarchy versions it was worked out at:
+    // hit tests and layouts ask for it many times a frame, each time up the whole parent chain.
+    mutable Rect cachedRect{};
+    mutable uint64_t cachedSizes = 0;
+    mutable uint64_t cachedHierarchy = 0;
 };
 
 // Conversions between screen points and rectangles. A null camera means a screen-space overlay, where
