@@ -25,6 +25,7 @@
 #include "liveops/views/OfferModalHandler.h"
 #include "onboarding/steps/GlobalOnboarding.h"
 #include "ui/views/dialogs/ModalHandler.h"
+#include "ui/views/hud/UIOverlay.h"
 #include "ui/views/localisation/TextControl.h"
 #include "ui/views/widgets/IconButton.h"
 #include "ui/views/widgets/TemplateButton.h"
@@ -55,6 +56,13 @@ protected:
                 return root && root->IsLoaded() && root->IapManager && !root->IapManager->GetIapOfferModels().empty();
             },
             60));
+        runtime->Loop().Advance(2);
+        // The onboarding character speaks over the screen first: tapped through as a player would.
+        const engine::GameObject& settings = root->uiOverlay->settingsButton->button->gameObject();
+        for (int taps = 0; taps < 40 && !engine::Touchscreen::TapPoint(settings); ++taps) {
+            if (auto rect = engine::Touchscreen::ScreenRect(settings)) engine::Touchscreen::Tap(rect->center());
+            runtime->Loop().Advance(1);
+        }
     }
     void TearDown() override {
         runtime.reset();
