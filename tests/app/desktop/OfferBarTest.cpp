@@ -23,6 +23,10 @@
 #include "liveops/store/InAppStore.h"
 #include "liveops/views/OfferModal.h"
 #include "liveops/views/OfferModalHandler.h"
+#include "core/state/InfoBanners.h"
+#include "economy/shop/VIPManager.h"
+#include "economy/views/ProductOfferModal.h"
+#include "liveops/remoteconfig/RemoteConfigDefaults.h"
 #include "onboarding/steps/GlobalOnboarding.h"
 #include "ui/views/dialogs/ModalHandler.h"
 #include "ui/views/hud/UIOverlay.h"
@@ -115,6 +119,45 @@ TEST_F(OfferBarTest, TheSampleOfferShowsInTheBarAndATapOpensItsDialog) {
     EXPECT_TRUE(dialog->IsOpen());
     ASSERT_EQ(handler->OffersToDisplay().size(), 1u);
     EXPECT_FALSE(button->gameObject().activeSelf()) << "hidden for its cooldown";
+}
+
+// Each entitlement package opens its own page with its price on the buy button; a bottle-cap pack
+// opens nothing; with the package owned, the buy button only tells so.
+TEST_F(OfferBarTest, TheProductOfferDialogShowsThePackagesPage) {
+    auto product = [](const std::string& name) {
+        return game::InAppStores::Current().GetProduct(std::string(game::RemoteConfigDefaults::APPLICATION_IDENTIFIER) +
+                                                       "." + name);
+    };
+    game::ProductOfferManager* manager = game::ProductOfferManager::Instance();
+    game::ProductOfferModal* dialog = manager->GetModal();
+    ASSERT_NE(dialog, nullptr);
+    while (game::ModalHandler::Instance()->IsAnyModalActive()) {
+        if (auto* open = game::ModalHandler::Instance()->OpenModals().back()) open->Close();
+        runtime->Loop().Advance(1);
+    }
+    ASSERT_TRUE(product("bottlecaps_250"));
+    manager->OpenProductOfferModal(*product("bottlecaps_250"));
+    runtime->Loop().Advance(1);
+    EXPECT_FALSE(dialog->IsOpen());
+
+    ASSERT_TRUE(product("package_permanent_income_boost"));
+    manager->OpenProductOfferModal(*product("package_permanent_income_boost"), product("package_permanent_vip"));
+    runtime->Loop().Advance(1);
+    ASSERT_TRUE(dialog->IsOpen());
+    EXPECT_EQ(dialog->SelectedOffer(), static_cast<int32_t>(game::ProductOfferModal::OfferPage::IncomeBoostPackage));
+    ASSERT_NE(dialog->GetActivePage(), nullptr);
+    EXPECT_TRUE(dialog->GetActivePage()->gameObject().activeInHierarchy());
+    EXPECT_TRUE(dialog->newPrice->activeSelf()) << "the caller's discount product";
+    EXPECT_EQ(manager->SelectedPurchaseProduct()->id, product("package_permanent_vip")->id);
+    EXPECT_EQ(manager->SelectedOfferModel(), nullptr);
+
+    root->VipManager->SetHasPermanentVIP(true);
+    const size_t banners = game::InfoBanners::Shown().size();
+    manager->OnBuyOffer();
+    ASSERT_EQ(game::InfoBanners::Shown().size(), banners + 1);
+    EXPECT_EQ(game::InfoBanners::Shown().back(), "You already possess this function.");
+    dialog->SetProductOfferPage(7);
+    EXPECT_TRUE(dialog->GetActivePage()->gameObject().activeInHierarchy()) << "an unknown page changes nothing";
 }
 
 }  // namespace
