@@ -1,6 +1,7 @@
 #include "economy/items/ItemEnvironment.h"
 
 #include "core/state/GameState.h"
+#include "economy/shop/ProductOfferRequests.h"
 #include "economy/wallets/WalletEnvironment.h"
 #include "engine/Log.h"
 #include "liveops/offers/IAPManager.h"
@@ -41,7 +42,7 @@ void GameItemEnvironment::PurchaseProduct(const InAppStore::Product& product) {
 }
 
 void GameItemEnvironment::OpenProductOfferModal(const InAppStore::Product& product) {
-    engine::Log::Info("[Items] No product offer dialog yet for " + product.id);
+    ProductOfferRequests::Open(product);
 }
 
 }  // namespace game

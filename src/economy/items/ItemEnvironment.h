@@ -42,7 +42,7 @@ public:
     std::optional<PcId> ChainOnScreen() const override;
     engine::Prefab CardTemplateOf(CardTemplate kind) const override;
     void PurchaseProduct(const InAppStore::Product& product) override;
-    // Still lacks: the product offer dialog (ProductOfferManager); the info button does nothing yet.
+    // The shop's product offer manager opens it.
     void OpenProductOfferModal(const InAppStore::Product& product) override;
 };
 

@@ -16,6 +16,8 @@
 #include "economy/wallets/SupercashCounter.h"
 #include "engine/Log.h"
 #include "liveops/offers/IAPManager.h"
+#include "liveops/offers/IapOfferItemControl.h"
+#include "liveops/offers/IapOfferModel.h"
 #include "services/analytics/StatisticsTracking.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
@@ -149,6 +151,28 @@ void ShopManager::UseStoreCatalogue(IAPManager& catalogue) {
         .Take(1)
         .Subscribe([this](const bool&) { fillChips(); })
         .AddTo(loadSubscriptions);
+    // A card shows the discount and price of the moment it was made: rebuilt when either changes.
+    catalogue.iapOffersActive.ChangeAsObservable(true).Subscribe([this](const bool&) { rebuildOffers(); }).AddTo(loadSubscriptions);
+    catalogue.iapOffersDiscountChange.ChangeAsObservable(false)
+        .Subscribe([this](const bool&) { rebuildOffers(); })
+        .AddTo(loadSubscriptions);
+}
+
+void ShopManager::rebuildOffers() {
+    if (!homeManager || !storeCatalogue) return;
+    homeManager->SetGameItems({}, ShopSectionHandler::GridCardSize::Size3);
+    offerItems.clear();
+    offerModels.clear();
+    for (IapOfferModel* offer : storeCatalogue->ActiveOffersInOrder()) {
+        if (!offer->iapOfferTinyModel.occurrenceTinyModel.inShop) continue;
+        // A card of an entitlement offer is made from its first entitlement.
+        if (offer->Category() == IAPManager::ProductCategory::Vip && offer->iapOfferTinyModel.benefitsTinyModel.vipItems.empty()) {
+            continue;
+        }
+        offerModels.push_back(std::make_unique<IapOfferItemModel>(offer->OfferName(), *offer));
+        offerItems.push_back(std::make_unique<IapOfferItemControl>(*offerModels.back()));
+    }
+    homeManager->SetGameItems(controlsOf(offerItems), ShopSectionHandler::GridCardSize::Size3);
 }
 
 void ShopManager::fillBottleCaps() {
@@ -311,8 +335,7 @@ void ShopManager::open(ShopSection section, bool instantly) {
                 .AddTo(openSubscriptions);
         }
     }
-    // Until the offers fill it, the offers section shows its empty text.
-    if (homeManager) homeManager->SetGameItems({}, ShopSectionHandler::GridCardSize::Size3);
+    rebuildOffers();
     if (instantly) {
         ShowAllSections();
         shopModal->SetPage(static_cast<int32_t>(section));

@@ -17,6 +17,8 @@ namespace game {
 
 class BoostItemControl;
 class BottleCapsItemControl;
+class IapOfferItemControl;
+class IapOfferItemModel;
 class BottleCapsItemModel;
 class ChipItemControl;
 class ChipItemModel;
@@ -27,7 +29,7 @@ class InstantCashItemModel;
 
 // The shop: one dialog whose scrolling content stacks the offers, bottle caps, instant cash, boosts
 // and chips sections; its built-in instant-cash and chip items; opening it at a section.
-// Still lacks: the product-offer manager and the offers section's offers.
+// Still lacks: the product-offer manager.
 class ShopManager : public GameEntity {
 public:
     enum class ShopSection : int32_t { Home = 0, BottleCaps = 1, InstantCash = 2, BoostItems = 3, Chips = 4, Inventory = 5 };
@@ -77,6 +79,8 @@ private:
     void fillBottleCaps();
     void fillChips();
     void rebuildBoosts();
+    // The cards of the active offers that ask for the shop.
+    void rebuildOffers();
     void updateContentHeight();
     template <class T>
     static ShopSectionHandler::Items controlsOf(const std::vector<std::unique_ptr<T>>& list);
@@ -95,6 +99,8 @@ private:
     std::vector<std::unique_ptr<ChipItemModel>> chipModels;
     std::vector<std::unique_ptr<ChipItemControl>> chipsItems;
     std::vector<std::unique_ptr<BoostItemControl>> boostItems;
+    std::vector<std::unique_ptr<IapOfferItemModel>> offerModels;
+    std::vector<std::unique_ptr<IapOfferItemControl>> offerItems;
     bool bottleCapsFilled = false;
     bool chipsFilled = false;
     bool boostsFinal = false;

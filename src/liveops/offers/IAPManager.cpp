@@ -16,6 +16,13 @@
 #include "economy/wallets/SupercashCounter.h"
 #include "engine/Log.h"
 #include "liveops/offers/IapEnvironment.h"
+#include "liveops/offers/IapOfferModel.h"
+#include "liveops/offers/IapOfferTinyModel.h"
+#include "economy/boosts/BoostItemManager.h"
+#include "economy/wallets/MoneyCounter.h"
+#include "world/worlds/WorldHandler.h"
+#include "world/worlds/WorldMetrics.h"
+#include "core/values/GigaNumber.h"
 #include "liveops/remoteconfig/RemoteConfigDefaults.h"
 #include "services/events/GameEvent.h"
 #include "ui/dialogs/MilestonePopups.h"
@@ -213,6 +220,10 @@ IAPManager::IAPManager() {
 
 IAPManager::~IAPManager() {
     *alive = false;
+    // The offers watch this manager's flags: they go first.
+    offerSubscriptions.Clear();
+    ActiveIapOfferModels.clear();
+    iapOfferModels.clear();
     subscriptions.Clear();
 }
 
@@ -225,6 +236,7 @@ void IAPManager::OnLoaded() {
         .Subscribe([this](const bool&) { StartStore(); })
         .AddTo(subscriptions);
     engine::Forget(LoadCatalogue(), "catalogue load");
+    engine::Forget(ReadIapOffers(), "offer read");
     ManageInitializationOfItems();
     buyItemHandler = std::make_unique<BuyItemHandler>(*this);
     purchaseHistory = std::make_unique<DictionaryFromSavegame<std::string, int32_t>>(HISTORY_KEY, false);
@@ -556,6 +568,236 @@ void IAPManager::GrantPayout(const IapProductConfig* config, double price, const
             return;
         }
         case ProductCategory::Bundle: return;
+    }
+}
+
+std::vector<std::unique_ptr<IapOfferTinyModel>> IAPManager::ParseOfferEntries(const std::string& abTestingText,
+                                                                                const std::string& plainText) {
+    std::vector<std::unique_ptr<IapOfferTinyModel>> records;
+    auto read = [&records](const std::string& text, const char* key, bool onlyNewIds) {
+        Json document;
+        try {
+            document = Json::parse(text);
+        } catch (const std::exception& e) {
+            engine::Log::Warning(std::string("[IAPManager] ") + key + " is no JSON: " + e.what());
+            return;
+        }
+        if (!document.is_array() && !document.is_object()) {
+            engine::Log::Warning(std::string("[IAPManager] ") + key + " holds no list of offers");
+            return;
+        }
+        size_t index = 0;
+        for (const Json& entry : document) {
+            ++index;
+            std::unique_ptr<IapOfferTinyModel> record;
+            try {
+                record = std::make_unique<IapOfferTinyModel>(entry);
+            } catch (const std::exception& e) {
+                // One bad entry costs only itself.
+                engine::Log::Warning(std::string("[IAPManager] Offer ") + std::to_string(index) + " of " + key +
+                                     " skipped: " + e.what());
+                continue;
+            }
+            const std::string why = IapOfferModel::Unbuildable(*record);
+            if (!why.empty()) {
+                engine::Log::Warning("[IAPManager] Offer " + record->offerId + " of " + key + " skipped: " + why);
+                continue;
+            }
+            if (onlyNewIds) {
+                const bool known = std::any_of(records.begin(), records.end(), [&](const auto& r) {
+                    return r->offerId == record->offerId;
+                });
+                if (known) continue;
+            }
+            records.push_back(std::move(record));
+        }
+    };
+    read(abTestingText, OFFERS_AB_KEY, false);
+    read(plainText, OFFERS_KEY, true);
+    return records;
+}
+
+std::string IAPManager::ActiveOfferKey(int32_t displayOrder, const std::string& offerId) {
+    std::string order = std::to_string(displayOrder);
+    if (displayOrder <= 9) {
+        order = "00" + order;
+    } else if (displayOrder <= 99) {
+        order = "0" + order;
+    }
+    return order + offerId;
+}
+
+engine::Task<void> IAPManager::ReadIapOffers() {
+    std::weak_ptr<bool> living = alive;
+    IapEnvironment& env = IapEnvironments::Current();
+    std::string abTesting = env.ConfigText(OFFERS_AB_KEY);
+    std::string plain = env.ConfigText(OFFERS_KEY);
+    int32_t attempts = 0;
+    while (abTesting.empty() || plain.empty()) {
+        if (++attempts > OFFER_READ_ATTEMPTS) {
+            engine::Log::Info("[IAPManager] The offer keys stayed empty: no offers in this run");
+            co_return;
+        }
+        if (env.InternetAvailable()) {
+            co_await env.FetchConfig();
+            if (living.expired()) co_return;
+            abTesting = env.ConfigText(OFFERS_AB_KEY);
+            plain = env.ConfigText(OFFERS_KEY);
+        }
+        co_await engine::Delay(EMPTY_CONFIG_WAIT_SECONDS);
+        if (living.expired()) co_return;
+    }
+    iapOfferTinyModels = ParseOfferEntries(abTesting, plain);
+    iapOffersRemoteConfigLoaded.SetValue(true);
+    auto until = onOffersInitSubject.AsObservable();
+    env.InternetAvailableChanges()
+        .TakeUntil(until)
+        .Subscribe([this](const bool&) { InitializeOffers(); })
+        .AddTo(offerSubscriptions);
+    isInitialized.ChangeAsObservable(true)
+        .TakeUntil(until)
+        .Subscribe([this](const bool&) { InitializeOffers(); })
+        .AddTo(offerSubscriptions);
+}
+
+void IAPManager::InitializeOffers() {
+    if (onOffersInitSubject.IsCompleted()) return;
+    if (!isInitialized.Value() || !IapEnvironments::Current().InternetAvailable()) return;
+    InAppStore& store = InAppStores::Current();
+    for (const auto& record : iapOfferTinyModels) {
+        std::optional<InAppStore::Product> product = store.GetProduct(record->iapProductId);
+        if (!product) continue;
+        std::optional<InAppStore::Product> discount;
+        if (!record->discountTinyModel.discountIapProductId.empty()) {
+            discount = store.GetProduct(record->discountTinyModel.discountIapProductId);
+        }
+        iapOfferModels.push_back(std::make_unique<IapOfferModel>(*record, *product, discount, *this));
+    }
+    onOffersInitSubject.OnNext(true);
+    onOffersInitSubject.OnCompleted();
+    if (iapOfferModels.empty()) return;
+    iapOffersAvailable.SetValue(true);
+    iapOffersActive.SetValue(false);
+    engine::Log::Info("IAP OFFERS AVAILABLE");
+    for (const auto& model : iapOfferModels) {
+        IapOfferModel* offer = model.get();
+        offer->isActive.ChangeAsObservable(true)
+            .Subscribe([this, offer](const bool& active) {
+                if (active) {
+                    AddOfferToActiveList(*offer);
+                } else {
+                    RemoveOfferFromActiveList(*offer);
+                }
+            })
+            .AddTo(offerSubscriptions);
+    }
+}
+
+void IAPManager::AddOfferToActiveList(IapOfferModel& offer) {
+    for (const auto& [key, listed] : ActiveIapOfferModels) {
+        if (listed == &offer) return;
+    }
+    const int32_t limit = offer.iapOfferTinyModel.conditionsTinyModel.purchaseLimit;
+    if (purchaseHistory && purchaseHistory->Dictionary().count(offer.OfferId()) && PurchaseCount(offer.OfferId()) >= limit) {
+        return;
+    }
+    ActiveIapOfferModels[ActiveOfferKey(offer.iapOfferTinyModel.occurrenceTinyModel.displayOrder, offer.OfferId())] =
+        &offer;
+    iapOffersActive.SetValue(true);
+}
+
+void IAPManager::RemoveOfferFromActiveList(IapOfferModel& offer) {
+    for (auto it = ActiveIapOfferModels.begin(); it != ActiveIapOfferModels.end(); ++it) {
+        if (it->second == &offer) {
+            ActiveIapOfferModels.erase(it);
+            iapOffersActive.SetValue(!ActiveIapOfferModels.empty());
+            return;
+        }
+    }
+}
+
+int32_t IAPManager::GetActiveIapOfferIndex(const IapOfferModel& offer) const {
+    int32_t index = 0;
+    for (const auto& [key, listed] : ActiveIapOfferModels) {
+        if (listed->OfferId() == offer.OfferId()) return index;
+        ++index;
+    }
+    return index;
+}
+
+IapOfferModel* IAPManager::GetActiveIapOfferAt(int32_t position) const {
+    if (position < 0 || position >= static_cast<int32_t>(ActiveIapOfferModels.size())) return nullptr;
+    auto it = ActiveIapOfferModels.begin();
+    std::advance(it, position);
+    return it->second;
+}
+
+std::vector<IapOfferModel*> IAPManager::ActiveOffersInOrder() const {
+    std::vector<IapOfferModel*> list;
+    for (const auto& [key, listed] : ActiveIapOfferModels) list.push_back(listed);
+    return list;
+}
+
+void IAPManager::RequestOfferDialog(IapOfferModel& offer) { offerDialogRequests.OnNext(&offer); }
+
+void IAPManager::PurchaseOffer(IapOfferModel& offer, const InAppStore::Product& product) {
+    RequestedOffer requested;
+    requested.offerId = offer.OfferId();
+    requested.offerName = offer.OfferName();
+    requested.productIds.push_back(offer.iapOffer.id);
+    if (offer.iapOfferDiscount) requested.productIds.push_back(offer.iapOfferDiscount->id);
+    IapOfferModel* target = &offer;
+    std::weak_ptr<bool> living = alive;
+    requested.grant = [this, target, living](int32_t count) {
+        if (living.expired()) return;
+        GrantOfferBenefits(*target, count);
+    };
+    PurchaseProductOffer(product, std::move(requested));
+}
+
+void IAPManager::GrantOfferBenefits(IapOfferModel& offer, int32_t purchaseCount) {
+    if (purchaseCount < offer.iapOfferTinyModel.conditionsTinyModel.purchaseLimit) {
+        offer.iapOfferTinyModel.occurrenceTinyModel.notificationBar = false;
+        iapOffersNotificationChange.SetValue(true);
+    } else {
+        offer.isActive.SetValue(false);
+    }
+    const auto& benefits = offer.iapOfferTinyModel.benefitsTinyModel;
+    ItemEnvironment& items = ItemEnvironments::Current();
+    if (VIPManager* vip = items.Vip()) {
+        for (const VIPItemTinyModel& item : benefits.vipItems) {
+            if (item.ItemPermanent) vip->SetHasVipFunction(item.ItemType, true);
+        }
+    }
+    if (!benefits.instantCashItems.empty()) {
+        GameState* root = GameState::InstanceIfExists();
+        WorldMetrics* metrics = nullptr;
+        if (root && root->worldsHandler) {
+            const auto& worlds = root->worldsHandler->GetAllWorlds();
+            auto world = worlds.find(GenericWorld::WorldTheme::Quenchola);
+            if (world != worlds.end() && world->second) metrics = world->second->worldMetrics.get();
+        }
+        if (!metrics) {
+            engine::Log::Warning("[IAPManager] No first world for the instant cash of " + offer.OfferId());
+        } else {
+            const GigaNumber idle = metrics->idleIncome.Value();
+            for (const InstantCashItemTinyModel& item : benefits.instantCashItems) {
+                const GigaNumber amount = item.isIdleCash
+                                              ? (idle > GigaNumber(0) ? idle : GigaNumber(10)) * GigaNumber(item.idleDuration)
+                                              : GigaNumber(item.itemQuantity);
+                metrics->moneyCounter->ObtainMoney(GameEvent::EventType::ObtainMoneyInstantCash, amount, true);
+            }
+        }
+    }
+    // Part of the bundle: added to the balances directly, without wallet events.
+    if (SupercashCounter* caps = items.Supercash()) {
+        for (const auto& item : benefits.bottleCapsItems) caps->SetValue(caps->Value() + item.ItemQuantity);
+    }
+    if (ChipsCounter* chips = items.Chips()) {
+        for (const auto& item : benefits.chipsItems) chips->SetValue(chips->Value() + item.ItemQuantity);
+    }
+    for (const BoostItemTinyModel& boost : benefits.boostItems) {
+        for (int32_t i = 0; i < boost.quantity; ++i) BoostItemManager::StoreBoughtItem(boost, false);
     }
 }
 

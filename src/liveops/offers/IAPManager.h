@@ -21,6 +21,8 @@ namespace game {
 class BottleCapsItemModel;
 class BuyItemHandler;
 class ChipItemModel;
+class IapOfferModel;
+class IapOfferTinyModel;
 class IntNumberFromSavegame;
 class VipItemModel;
 template <class K, class V>
@@ -28,8 +30,8 @@ class DictionaryFromSavegame;
 
 // The product packages sold for real money: the catalogue read from "IAP_PRODUCTS", the pack items
 // the shop and the buy-more prompt show, what a completed purchase grants, and the purchase history.
-// Still lacks: the timed offers (their list, flags and the bundle each one grants; an offer purchase
-// is started with the offer's own grant step).
+// The timed offers are read from "IAP_OFFERS" and "IAP_OFFERS_AB_TESTING" once per start, built
+// once the store is ready and online, and listed while active in display order.
 class IAPManager {
 public:
     enum class ProductCategory : int32_t { BottleCaps = 0, Vip = 1, Chips = 2, Bundle = 3 };
@@ -80,6 +82,11 @@ public:
     static constexpr double OVERLAY_WAIT_SECONDS = 0.5;
     static constexpr double AFTER_PURCHASE_SECONDS = 1.0;
     static constexpr int32_t POPUP_SECONDS = 4;
+    static constexpr const char* OFFERS_KEY = "IAP_OFFERS";
+    static constexpr const char* OFFERS_AB_KEY = "IAP_OFFERS_AB_TESTING";
+    // How often the offer keys are fetched again while one is empty, 2 s apart, before the offers
+    // stay away for the run.
+    static constexpr int32_t OFFER_READ_ATTEMPTS = 30;
 
     // The store product id prefix, a build setting.
     static const std::string& ApplicationIdentifier();
@@ -136,6 +143,25 @@ public:
     // Application identifier, ".", the package's product name; empty outside the four.
     static std::string GetVIPProductId(VipPackage package);
 
+    // The merged offer records: the A/B entries first, then plain entries of new ids. An entry that
+    // cannot be read is skipped with a log line.
+    static std::vector<std::unique_ptr<IapOfferTinyModel>> ParseOfferEntries(const std::string& abTestingText,
+                                                                             const std::string& plainText);
+    // Display order padded to three digits, then the id: "005summer".
+    static std::string ActiveOfferKey(int32_t displayOrder, const std::string& offerId);
+    // The position of the first listed offer with the same id; the list size when it is not listed.
+    int32_t GetActiveIapOfferIndex(const IapOfferModel& offer) const;
+    // None outside the list.
+    IapOfferModel* GetActiveIapOfferAt(int32_t position) const;
+    std::vector<IapOfferModel*> ActiveOffersInOrder() const;
+    const std::vector<std::unique_ptr<IapOfferModel>>& GetIapOfferModels() const { return iapOfferModels; }
+    // Buys the offer's current product; a completed purchase grants its bundle.
+    void PurchaseOffer(IapOfferModel& offer, const InAppStore::Product& product);
+    // The offer's own dialog (the offer dialog, or the product offer dialog for entitlements), asked
+    // for by the offer itself; the views open it.
+    void RequestOfferDialog(IapOfferModel& offer);
+    engine::rx::Observable<IapOfferModel*> OfferDialogRequests() const { return offerDialogRequests.AsObservable(); }
+
     BuyItemHandler* GetBuyItemHandler() const { return buyItemHandler.get(); }
     int32_t PurchaseCount(const std::string& id) const;
     int32_t TotalPurchases() const;
@@ -145,8 +171,24 @@ public:
     Bool buyVipItemsPossible{false};
     Bool buyBottleCapsPossible{false};
     Bool buyChipsPossible{false};
+    Bool iapOffersRemoteConfigLoaded{false};
+    Bool iapOffersAvailable{false};
+    // True while the active list has entries.
+    Bool iapOffersActive{false};
+    // Set (always to true) when an offer's bar flag changed, and when a discount starts or ends.
+    Bool iapOffersNotificationChange{false};
+    Bool iapOffersDiscountChange{false};
+    engine::rx::Subject<bool> onOffersInitSubject;
+    // The active offers by their key, in key order; the models belong to the list of all offers.
+    std::map<std::string, IapOfferModel*> ActiveIapOfferModels;
 
 private:
+    engine::Task<void> ReadIapOffers();
+    void InitializeOffers();
+    void AddOfferToActiveList(IapOfferModel& offer);
+    void RemoveOfferFromActiveList(IapOfferModel& offer);
+    void GrantOfferBenefits(IapOfferModel& offer, int32_t purchaseCount);
+
     engine::Task<void> LoadCatalogue();
     void StartStore();
     void ManageInitializationOfItems();
@@ -177,6 +219,10 @@ private:
     std::unique_ptr<DictionaryFromSavegame<std::string, int32_t>> purchaseHistory;
     std::unique_ptr<IntNumberFromSavegame> totalPurchases;
     std::optional<RequestedOffer> requestedOffer;
+    std::vector<std::unique_ptr<IapOfferTinyModel>> iapOfferTinyModels;
+    std::vector<std::unique_ptr<IapOfferModel>> iapOfferModels;
+    engine::rx::Subject<IapOfferModel*> offerDialogRequests;
+    engine::rx::Subscriptions offerSubscriptions;
     std::deque<InAppStore::PurchaseResult> queue;
     bool granting = false;
     engine::rx::Subscriptions subscriptions;

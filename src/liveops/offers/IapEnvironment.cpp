@@ -6,6 +6,8 @@
 #include "economy/shop/ShopManager.h"
 #include "engine/Log.h"
 #include "liveops/remoteconfig/FRCHandler.h"
+#include "liveops/remoteconfig/FeatureToggles.h"
+#include "onboarding/steps/GlobalOnboarding.h"
 #include "services/analytics/StatisticsTracking.h"
 
 namespace game {
@@ -75,6 +77,13 @@ void GameIapEnvironment::WatchFreeChipsAd(std::function<void(bool watched)> done
         return;
     }
     state->AdManager->UserChoseToWatchAd(std::move(done), AdManager::AdContext::AdFreeChips);
+}
+
+bool GameIapEnvironment::TestModeOn() const { return FeatureToggles::Instance().ENABLE_TEST_MODE; }
+
+Bool* GameIapEnvironment::ShopButtonShown() {
+    GameState* state = GameState::InstanceIfExists();
+    return state && state->globalOnboarding ? state->globalOnboarding->withShopButton.get() : nullptr;
 }
 
 }  // namespace game

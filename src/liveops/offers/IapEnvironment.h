@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/values/ObservableType.h"
 #include "engine/Rx.h"
 #include "engine/Task.h"
 #include "services/ServiceSlot.h"
@@ -36,6 +37,11 @@ public:
     virtual engine::rx::Observable<FreeAdState> FreeChipsAdStates() const = 0;
     // A rewarded ad in the free-chips context; the answer tells whether it was watched to the end.
     virtual void WatchFreeChipsAd(std::function<void(bool watched)> done) = 0;
+    // Whether the test tools are on: test-mode offers start only then.
+    virtual bool TestModeOn() const { return false; }
+    // The game-wide flag that the shop button is revealed; offers are shown only with it. None:
+    // always shown.
+    virtual Bool* ShopButtonShown() { return nullptr; }
 };
 
 class GameIapEnvironment : public IapEnvironment {
@@ -51,6 +57,8 @@ public:
     void OpenShop(int32_t section) override;
     engine::rx::Observable<FreeAdState> FreeChipsAdStates() const override;
     void WatchFreeChipsAd(std::function<void(bool watched)> done) override;
+    bool TestModeOn() const override;
+    Bool* ShopButtonShown() override;
 };
 
 using IapEnvironments = ServiceSlot<IapEnvironment, GameIapEnvironment>;

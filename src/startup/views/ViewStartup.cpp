@@ -11,6 +11,7 @@
 #include "economy/views/BuyItemModalPresenter.h"
 #include "entities/views/TreeModalHandler.h"
 #include "liveops/views/OfferModalHandler.h"
+#include "economy/views/ProductOfferModal.h"
 #include "onboarding/views/FocusOverlay.h"
 #include "services/views/DebugModalHandler.h"
 #include "services/views/RatingPresenter.h"
@@ -61,6 +62,7 @@ void RegisterViewStartup() {
         Require(AdBoostModalHandler::Instance()).OnLoaded();
         Require(TreeModalHandler::Instance()).OnLoaded();
         Require(OfferModalHandler::Instance()).OnLoaded();
+        Require(ProductOfferManager::Instance()).Initialize();
         Require(DebugModalHandler::Instance()).OnLoaded();
         co_return;
     });

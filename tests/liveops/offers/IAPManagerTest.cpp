@@ -134,6 +134,8 @@ class IAPManagerTest : public testing::StoreTest {};
 
 TEST_F(IAPManagerTest, AnEmptyCatalogueTextWaitsAndFetchesAgain) {
     env->config.clear();
+    env->config[IAPManager::OFFERS_KEY] = "[]";
+    env->config[IAPManager::OFFERS_AB_KEY] = "[]";
     env->internet.SetValue(false);
     Start();
     Advance(10);

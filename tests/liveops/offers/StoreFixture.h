@@ -44,6 +44,11 @@ public:
     void OpenShop(int32_t section) override { shopsOpened.push_back(section); }
     engine::rx::Observable<FreeAdState> FreeChipsAdStates() const override { return adState.ChangeAsObservable(true); }
     void WatchFreeChipsAd(std::function<void(bool)> done) override { adRequests.push_back(std::move(done)); }
+    bool TestModeOn() const override { return testMode; }
+    Bool* ShopButtonShown() override { return &shopButton; }
+
+    bool testMode = false;
+    Bool shopButton{true};
 
     Bool internet{true};
     ObservableType<FreeAdState> adState{FreeAdState::CanShow};
@@ -90,6 +95,8 @@ protected:
         popupWatch = MilestonePopups::Requests().Subscribe(
             [this](const MilestonePopups::Request& r) { popups.push_back(r); });
         env->config[IAPManager::PRODUCTS_KEY] = RemoteConfigDefaults::IapProducts();
+        env->config[IAPManager::OFFERS_KEY] = "[]";
+        env->config[IAPManager::OFFERS_AB_KEY] = "[]";
     }
     ~StoreTest() override {
         popupWatch.Dispose();

@@ -14,6 +14,8 @@
 #include "economy/views/NewShopModal.h"
 #include "engine/Log.h"
 #include "liveops/views/MessagingModalControl.h"
+#include "liveops/views/OfferModal.h"
+#include "economy/views/ProductOfferModal.h"
 #include "entities/views/TreeModal.h"
 #include "ui/views/dialogs/AnnouncementModal.h"
 #include "ui/views/dialogs/ConfirmationDialogueModal.h"
@@ -111,6 +113,8 @@ engine::Prefab ModalCollection::TemplateFor(const std::string& fieldName) {
     if (fieldName == "buyItemModal") return BuyItemModal::Template();
     if (fieldName == "voucherModalControl") return VoucherModalControl::Template();
     if (fieldName == "messagingModalControl") return MessagingModalControl::Template();
+    if (fieldName == "offerModal") return OfferModal::Template();
+    if (fieldName == "productOfferModal") return ProductOfferModal::Template();
     if (fieldName == "managerModal") return ManagerModal::Template();
     if (fieldName == "inventoryModal") return InventoryModal::Template();
     if (fieldName == "shopModal") return NewShopModal::Template();

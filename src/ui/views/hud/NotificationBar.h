@@ -49,9 +49,8 @@ public:
     static NotificationBar* Build(engine::GameObject& parent);
 };
 
-// Lets other services put their entries into the bar.
-// Still lacks: the timed-offer entries with their countdowns, red below 600 seconds, and their click
-// cooldown (OfferNotificationControl, Initialize over the offer service).
+// Lets other services put their entries into the bar. The timed offers' entries (their countdowns,
+// red from 600 seconds left, and the click cooldown) are kept by the offer dialog's presenter.
 class NotificationBarLogic {
 public:
     void SetNotificationBar(NotificationBar* bar) { notificationsBar = bar; }
