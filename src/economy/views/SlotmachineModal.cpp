@@ -392,7 +392,7 @@ engine::Prefab SlotmachineModal::Template() {
                 BuildButton(chipsRow, "ChipsButton", {150, 80}, 130, 0, TemplateButton::ButtonColor::COLOR_ORANGE);
 
             GameObject& wheels = widgets::AddPlaced(panel, "Wheels", {PANEL_SIZE.x, WHEEL_SIZE.y}, 0, WHEELS_Y);
-            GameObject& payLine = widgets::AddPlaced(wheels, "PayLine", {PANEL_SIZE.x - 80, 8}, 0, POSITION_Y[2] - 85);
+            GameObject& payLine = widgets::AddPlaced(wheels, "PayLine", {PANEL_SIZE.x - 80, 8}, 0, POSITION_Y[2]);
             widgets::AddImage(payLine, "UpgradeModal/slider_track")->raycastTarget = false;
             modal.wheel1 = BuildWheel(wheels, 0);
             modal.wheel2 = BuildWheel(wheels, 1);
