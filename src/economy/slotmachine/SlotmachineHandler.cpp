@@ -1,6 +1,5 @@
 #include "economy/slotmachine/SlotmachineHandler.h"
 
-#include <limits>
 
 #include "core/state/ServiceCalls.h"
 #include "economy/actions/SlotmachineActions.h"
@@ -18,10 +17,16 @@ namespace {
 
 using PayoutValue = SlotmachinePayout::PayoutValue;
 
-std::unique_ptr<engine::Random> SeededFromTheGame() {
-    const int32_t seed = engine::Random::Current().Range(0, std::numeric_limits<int32_t>::max());
-    return std::make_unique<engine::Random>(static_cast<uint64_t>(seed));
-}
+// The game's generator of the moment, asked at each draw: a seeded game spins the same, and
+// nothing is drawn before the first spin.
+class GameRandom : public engine::Random {
+public:
+    GameRandom() : engine::Random(0) {}
+    int32_t Range(int32_t minInclusive, int32_t maxExclusive) override {
+        return engine::Random::Current().Range(minInclusive, maxExclusive);
+    }
+    double NextDouble() override { return engine::Random::Current().NextDouble(); }
+};
 
 engine::Task<void> ClaimAndShow(SlotmachineHandler& handler, int32_t factor) {
     std::optional<SlotmachinePayout::Prize> prize = co_await handler.Payout().ClaimPayout(factor);
@@ -34,7 +39,7 @@ engine::Task<void> ClaimAndShow(SlotmachineHandler& handler, int32_t factor) {
 
 }  // namespace
 
-SlotmachineHandler::SlotmachineHandler() : SlotmachineHandler(SeededFromTheGame()) {}
+SlotmachineHandler::SlotmachineHandler() : SlotmachineHandler(std::make_unique<GameRandom>()) {}
 
 SlotmachineHandler::SlotmachineHandler(std::unique_ptr<engine::Random> generator) : random(std::move(generator)) {
     ServiceCalls::Record("new SlotmachineHandler");

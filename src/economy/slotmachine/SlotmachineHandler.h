@@ -28,7 +28,7 @@ public:
     static constexpr double SPIN_SECONDS = 3.5;
     static constexpr double CHIP_PROMPT_DELAY_SECONDS = 0.5;
 
-    // Every draw (types, classes, the blank's symbols) comes from one generator seeded from the
+    // Every draw (types, classes, the blank's symbols) comes from one generator: by default the
     // game's, so a seeded run spins the same.
     SlotmachineHandler();
     explicit SlotmachineHandler(std::unique_ptr<engine::Random> random);
