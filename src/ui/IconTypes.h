@@ -18,6 +18,8 @@ struct IconTypes {
         VipPermanent,
         VipNoWaitingTimes,
         IdleIncome,
+        ManagerCash,
+        ManagerSupercash,
     };
 };
 

@@ -7,6 +7,7 @@
 #include "core/state/GameState.h"
 #include "core/state/InfoBanners.h"
 #include "economy/shop/VIPManager.h"
+#include "economy/slotmachine/SlotmachineHandler.h"
 #include "engine/Log.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
 #include "onboarding/steps/StandardPCOnboarding.h"
@@ -71,8 +72,10 @@ void GameBeachEnvironment::WatchAd(AdManager::AdIsFinishedEvent callback, AdCont
 Bool& GameBeachEnvironment::ChipsEnabled() { return FeatureToggles::Instance().ENABLE_CHIPS; }
 Bool& GameBeachEnvironment::SlotmachineEnabled() { return FeatureToggles::Instance().ENABLE_SLOTMACHINE; }
 
-// Still lacks: the slot-machine dialog (SlotmachineHandler.OpenSlotmachineModal).
-void GameBeachEnvironment::OpenSlotmachine() { engine::Log::Info("[BeachManager] The slot machine is not built yet."); }
+void GameBeachEnvironment::OpenSlotmachine() {
+    GameState* root = GameState::InstanceIfExists();
+    if (SlotmachineHandler* machine = root ? root->slotmachineHandler.get() : nullptr) machine->OpenSlotmachineModal();
+}
 
 void GameBeachEnvironment::ShowInfoBanner(const std::string& message, float seconds) {
     InfoBanners::Show(message, seconds);

@@ -19,6 +19,8 @@
 #include "economy/views/VoucherPresenter.h"
 #include "economy/rewards/RewardHandler.h"
 #include "economy/views/RewardPresenter.h"
+#include "economy/slotmachine/SlotmachineHandler.h"
+#include "economy/views/SlotmachinePresenter.h"
 #include "liveops/messaging/MessagingHandler.h"
 #include "liveops/views/MessagingPresenter.h"
 #include "services/views/SettingsPresenter.h"
@@ -94,6 +96,8 @@ void RegisterViewStartup() {
     });
     ViewStartupSteps::Add(29, [](GameState& root) -> engine::Task<void> {
         if (RewardHandler* rewards = root.rewardHandler.get()) co_await Require(RewardPresenter::Instance()).OnLoaded(*rewards);
+        if (SlotmachineHandler* machine = root.slotmachineHandler.get())
+            co_await Require(SlotmachinePresenter::Instance()).OnLoaded(*machine);
     });
     ViewStartupSteps::Add(30, [](GameState&) -> engine::Task<void> {
         Require(TestingPresenter::Instance()).OnLoaded();

@@ -11,6 +11,7 @@
 #include "economy/views/VoucherModalControl.h"
 #include "economy/views/InventoryModal.h"
 #include "economy/views/RewardModal.h"
+#include "economy/views/SlotmachineModal.h"
 #include "economy/views/NewShopModal.h"
 #include "engine/Log.h"
 #include "liveops/views/MessagingModalControl.h"
@@ -119,6 +120,7 @@ engine::Prefab ModalCollection::TemplateFor(const std::string& fieldName) {
     if (fieldName == "inventoryModal") return InventoryModal::Template();
     if (fieldName == "shopModal") return NewShopModal::Template();
     if (fieldName == "dailyRewardModal") return RewardModal::Template();
+    if (fieldName == "slotmachineModal") return SlotmachineModal::Template();
     // Every other dialog is a standard dialog frame until its own class and builder arrive; a dialog
     // class takes over its entry here with StandardModalBuilder::Template<ItsClass>(name, frame, fill).
     ModalFrame frame;

@@ -134,6 +134,10 @@ Icons::Sprite Icons::GetIcon(IconId id) const {
             return GetRelatedSprite(IAPManager::VipPackage::PermanentNoBarrierWaitingTimes);
         case IconId::IdleIncome:
             return idleIncomeIcon;
+        case IconId::ManagerCash:
+            return managerCashIcon;
+        case IconId::ManagerSupercash:
+            return managerSupercashIcon;
     }
     return nullptr;
 }
