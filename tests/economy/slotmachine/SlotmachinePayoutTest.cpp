@@ -41,8 +41,8 @@ std::string Entry(const std::string& type, double probability, const std::string
 TEST_F(SlotmachinePayoutTest, BuiltInTypeOddsAreCumulativeInModelOrder) {
     engine::LogCapture log;
     SlotmachinePayout payout(random);
-    // No remote value: every model says so once and keeps the built-in tables.
-    EXPECT_EQ(log.Count("PARSING ERROR FOR SLOTMACHINE CONFIG"), 5);
+    // No remote value is normal: the built-in tables, without a parsing error.
+    EXPECT_EQ(log.Count("PARSING ERROR FOR SLOTMACHINE CONFIG"), 0);
 
     const auto& entries = payout.DistributionFunctionPayoutType();
     const std::vector<PayoutType> order = {PayoutType::IdleCash, PayoutType::BottleCaps, PayoutType::CasinoChips,
