@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "DesktopGameTest.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -43,72 +45,14 @@
 
 namespace {
 
-class InventoryDialogTest : public ::testing::Test {
+class InventoryDialogTest : public desktop_tests::DesktopGameTest {
 protected:
-    void SetUp() override {
-        std::filesystem::remove_all(dir);
-        app::StartupOptions options;
-        options.dataDir = (dir / "data").string();
-        ASSERT_TRUE(app::PrepareDataFolder(options.dataDir));
-        app::ApplySettings(options, true);
-        ASSERT_EQ(SDL_Init(0), 0);
-        ASSERT_EQ(TTF_Init(), 0);
-        fonts = std::make_shared<desktop::FontCache>(desktop::DEFAULT_FONT);
-        runtime = std::make_unique<engine::Runtime>();
-        engine::Screen::SetResolution(540, 1200);
-        engine::TextMeasurer::Set(std::make_shared<desktop::TtfTextMeasurer>(fonts));
-        app::StartGame(*runtime);
-        ASSERT_TRUE(runtime->Loop().AdvanceUntil(
-            [&] {
-                root = runtime->Scenes().FindObjectOfType<game::GameState>(true);
-                return root && root->IsLoaded();
-            },
-            30));
-        runtime->Loop().Advance(2);
-    }
-    void TearDown() override {
-        runtime.reset();
-        engine::TextMeasurer::Set(nullptr);
-        fonts.reset();
-        TTF_Quit();
-        SDL_Quit();
-        engine::Settings::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir / "data", ec);
-    }
+    InventoryDialogTest() : DesktopGameTest("inventory-dialog") {}
 
     game::BoostItemGroup* LedgerOnScreen() const {
         game::GenericWorld* world = root->worldsHandler->GetCurrentWorld();
         game::GenericProductionChain* pc = world ? world->GetCurrentPC() : nullptr;
         return pc && pc->metrics ? pc->metrics->boosts.get() : nullptr;
-    }
-    // Taps where the object is drawn, through whatever the onboarding shows over it first.
-    bool TapThrough(const engine::GameObject& object) {
-        for (int taps = 0; taps < 40; ++taps) {
-            if (std::optional<engine::Vector2> at = engine::Touchscreen::TapPoint(object)) {
-                engine::Touchscreen::Tap(*at);
-                runtime->Loop().RunFrame();
-                return true;
-            }
-            if (auto rect = engine::Touchscreen::ScreenRect(object)) engine::Touchscreen::Tap(rect->center());
-            runtime->Loop().Advance(1);
-        }
-        return false;
-    }
-    void SavePng(const std::string& name) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 1200, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_NE(surface, nullptr);
-        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(renderer, nullptr);
-        {
-            desktop::SdlPainter painter(renderer, fonts,
-                                        std::make_shared<desktop::ArtLibrary>(engine::Settings::Current().assetsPath + "/art"));
-            painter.Paint(desktop::CollectDrawList(runtime->Scenes()), engine::Screen::height());
-            SDL_RenderPresent(renderer);
-        }
-        EXPECT_EQ(IMG_SavePNG(surface, (dir / name).string().c_str()), 0);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
     }
 
     // Opens the dialog from the bottom bar as a player would.
@@ -154,13 +98,6 @@ protected:
         for (const auto& unit : timer.unitTexts) shown += " " + drawn(*unit.get());
         return shown;
     }
-
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("quenchola-inventory-dialog-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::shared_ptr<desktop::FontCache> fonts;
-    std::unique_ptr<engine::Runtime> runtime;
-    game::GameState* root = nullptr;
 };
 
 // The bottom bar's inventory button opens the dialog with the boost cards; a stored 3x boost shows

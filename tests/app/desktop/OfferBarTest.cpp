@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "DesktopGameTest.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -37,30 +39,18 @@
 namespace {
 
 // The real game with the shipped live configuration's sample offer and the offline store selling.
-class OfferBarTest : public ::testing::Test {
+class OfferBarTest : public desktop_tests::DesktopGameTest {
 protected:
-    void SetUp() override {
-        std::filesystem::remove_all(dir);
-        app::StartupOptions options;
-        options.dataDir = (dir / "data").string();
-        ASSERT_TRUE(app::PrepareDataFolder(options.dataDir));
-        app::ApplySettings(options, true);
+    OfferBarTest() : DesktopGameTest("offer-bar") { loadSeconds = 60; }
+    void BeforeStart() override {
         engine::Settings::Current().values[game::OfflineInAppStore::SIMULATE_SETTING] = "true";
         game::InAppStores::SetCurrent(std::make_shared<game::OfflineInAppStore>());
-        ASSERT_EQ(SDL_Init(0), 0);
-        ASSERT_EQ(TTF_Init(), 0);
-        fonts = std::make_shared<desktop::FontCache>(desktop::DEFAULT_FONT);
-        runtime = std::make_unique<engine::Runtime>();
-        engine::Screen::SetResolution(540, 1200);
-        engine::TextMeasurer::Set(std::make_shared<desktop::TtfTextMeasurer>(fonts));
-        app::StartGame(*runtime);
-        ASSERT_TRUE(runtime->Loop().AdvanceUntil(
-            [&] {
-                root = runtime->Scenes().FindObjectOfType<game::GameState>(true);
-                return root && root->IsLoaded() && root->IapManager && !root->IapManager->GetIapOfferModels().empty();
-            },
-            60));
-        runtime->Loop().Advance(2);
+    }
+    void AfterEnd() override { game::InAppStores::SetCurrent(nullptr); }
+    bool Ready() const override { return root->IapManager && !root->IapManager->GetIapOfferModels().empty(); }
+    void SetUp() override {
+        DesktopGameTest::SetUp();
+        if (HasFatalFailure()) return;
         // The onboarding character speaks over the screen first: tapped through as a player would.
         const engine::GameObject& settings = root->uiOverlay->settingsButton->button->gameObject();
         for (int taps = 0; taps < 40 && !engine::Touchscreen::TapPoint(settings); ++taps) {
@@ -68,22 +58,6 @@ protected:
             runtime->Loop().Advance(1);
         }
     }
-    void TearDown() override {
-        runtime.reset();
-        game::InAppStores::SetCurrent(nullptr);
-        engine::TextMeasurer::Set(nullptr);
-        fonts.reset();
-        TTF_Quit();
-        SDL_Quit();
-        engine::Settings::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir / "data", ec);
-    }
-
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quenchola-offer-bar";
-    std::shared_ptr<desktop::FontCache> fonts;
-    std::unique_ptr<engine::Runtime> runtime;
-    game::GameState* root = nullptr;
 };
 
 // Hidden until the shop button is revealed; then the bar shows the offer with its countdown, and a
