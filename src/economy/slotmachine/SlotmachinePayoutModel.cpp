@@ -102,18 +102,11 @@ void SlotmachinePayoutModel::setRemoteConfigValues() {
 }
 
 void SlotmachinePayoutModel::setRemoteConfigValues(const std::string& configText) {
-    // No value is normal (before the remote configuration comes, or when it leaves the key out):
-    // the built-in tables, without a parsing error at every start.
-    if (configText.empty()) {
-        engine::Log::Trace(std::string("[SlotmachinePayoutModel] No remote ") + SLOTMACHINE_PAYOUTS_KEY +
-                           " value; the built-in tables stay");
-        isActive = false;
-        initializeDistributionFunction();
-        return;
-    }
-    std::optional<Json> config = engine::JsonText::Parse(configText);
+    std::optional<Json> config = configText.empty() ? std::nullopt : engine::JsonText::Parse(configText);
     if (!config || !config->is_object()) {
-        engine::Log::Warning("PARSING ERROR FOR SLOTMACHINE CONFIG");
+        // No value is normal (before the remote configuration comes, or when it leaves the key
+        // out): the built-in tables, quietly.
+        if (!configText.empty()) engine::Log::Warning("PARSING ERROR FOR SLOTMACHINE CONFIG");
         isActive = false;
         initializeDistributionFunction();
         return;
