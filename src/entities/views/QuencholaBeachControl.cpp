@@ -75,6 +75,8 @@ QuencholaBeachControl* QuencholaBeachControl::Build(engine::GameObject& root) {
     auto* rocketAnimator = rocket->AddComponent<engine::Animator>();
     rocketAnimator->AddState(RocketLauncher::STATE, 2.0f, 0, true);
     rocket->AddComponent<RocketLauncher>()->animator = rocketAnimator;
+    // Still lacks: a place the chain scrolls to. Here the machine lies under the bottom bar, out of a
+    // player's reach, so the live configuration keeps it switched off.
     engine::GameObject* slot = AddDecoration(root, "SlotMachine", {0.4f, -0.2f}, "Beach/slot_machine",
                                              {0.2f, 0.28f}, {0.95f, 0.8f, 0.2f, 1});
     view->slotMachine = slot;

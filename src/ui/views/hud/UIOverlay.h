@@ -26,8 +26,8 @@ class TopBarLogic;
 // The root of the heads-up display in the game scene: it creates the logic of each bar once the game
 // has loaded and tells them which view and which chain are on screen.
 // The boost panel and the bottom bar's boost button text follow the chain's boosts.
-// Still lacks: the notification bar's offer entries and its Initialize; the statistics,
-// income-boost and settings dialogs that the clicks reach through HudDialogs.
+// Still lacks: the notification bar's Initialize (the offer dialog's handler keeps the offer entries
+// instead); the statistics, income-boost and settings dialogs that the clicks reach through HudDialogs.
 class UIOverlay : public engine::Component {
 public:
     enum class CurrentView : int32_t { PcContext = 0, WorldContext = 1 };
