@@ -75,14 +75,13 @@ QuencholaBeachControl* QuencholaBeachControl::Build(engine::GameObject& root) {
     auto* rocketAnimator = rocket->AddComponent<engine::Animator>();
     rocketAnimator->AddState(RocketLauncher::STATE, 2.0f, 0, true);
     rocket->AddComponent<RocketLauncher>()->animator = rocketAnimator;
-    // Still lacks: a place the chain scrolls to. Here the machine lies under the bottom bar, out of a
-    // player's reach, so the live configuration keeps it switched off.
     engine::GameObject* slot = AddDecoration(root, "SlotMachine", {0.4f, -0.2f}, "Beach/slot_machine",
                                              {0.2f, 0.28f}, {0.95f, 0.8f, 0.2f, 1});
     view->slotMachine = slot;
     view->slotmachineButton = widgets::BuildSimpleButton(widgets::AddSized(*slot, "SlotmachineButton", {120, 120}),
                                                          GenericButton::ButtonType::OpenMiniGame);
-    view->chipCounter = widgets::AddText(widgets::AddSized(*slot, "ChipCounter", {120, 40}, {0.5f, 1.0f}), "000", 28, true);
+    // Just over the button: an anchor on the beach's top edge would put the count on the floor above.
+    view->chipCounter = widgets::AddText(widgets::AddPlaced(*slot, "ChipCounter", {120, 40}, 0, 80), "000", 28, true);
     engine::GameObject* stand = engine::GameObject::Create("SellerStand", &root);
     stand->transform().localPosition = {0.05f, -0.2f, 0};
     view->beachTableSkinner = AddSkinnedFigure(*stand, "BeachTable", {0, -0.05f}, "Beach/beach_table_", {0.3f, 0.12f},

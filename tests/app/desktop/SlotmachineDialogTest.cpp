@@ -15,12 +15,16 @@
 #include "app/desktop/ArtLibrary.h"
 #include "app/desktop/DrawList.h"
 #include "app/desktop/SdlPainter.h"
+#include "chain/StandardProductionChain.h"
 #include "core/state/GameState.h"
 #include "economy/slotmachine/SlotmachineHandler.h"
 #include "economy/views/SlotmachineModal.h"
 #include "economy/views/SlotmachinePresenter.h"
 #include "economy/wallets/ChipsCounter.h"
 #include "entities/beach/BeachEnvironment.h"
+#include "entities/views/QuencholaBeachControl.h"
+#include "onboarding/steps/GlobalOnboarding.h"
+#include "onboarding/views/OnboardingPersonControl.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "engine/ui/Screen.h"
@@ -29,9 +33,20 @@
 #include "engine/ui/TextMeasurer.h"
 #include "engine/ui/Touchscreen.h"
 #include "liveops/remoteconfig/FeatureToggles.h"
+#include "ui/views/hud/BottomBar.h"
+#include "ui/views/hud/UIOverlay.h"
 #include "ui/views/localisation/GenericText.h"
+#include "ui/views/widgets/GenericButton.h"
 #include "ui/views/widgets/IconTextButton.h"
 #include "ui/views/widgets/TemplateButton.h"
+#include "world/scene/WorldAssetHandler.h"
+#include "onboarding/views/OnboardingPersonControl.h"
+#include "engine/ui/Camera.h"
+#include <cstdio>
+#include "engine/ui/EventSystem.h"
+#include "world/scene/WorldControl.h"
+#include "world/worlds/GenericWorld.h"
+#include "world/worlds/WorldHandler.h"
 
 namespace {
 
@@ -105,6 +120,81 @@ TEST_F(SlotmachineDialogTest, APlayerSpinsByTapsAndTheWheelsStopOnTheDraw) {
     EXPECT_NE(Shown(modal->GetResultBarText()), "Try your luck!");
     runtime->Loop().Advance(2.5);
     SavePng("slotmachine-stopped.png");
+}
+
+// With the shipped configuration the machine stands on the beach once the player has chips. The
+// player taps through the onboarding character's texts and scrolls the chain down with the wheel
+// until the machine's button is drawn above the bottom bar, opens the machine with a tap on it,
+// spins by a tap and sees the wheels stop. The beach as scrolled to is saved as "slotmachine-beach.png".
+TEST_F(SlotmachineDialogTest, ThePlayerScrollsToTheBeachAndOpensTheMachineByItsButton) {
+    EXPECT_TRUE(game::FeatureToggles::Instance().ENABLE_SLOTMACHINE.Value());
+    auto* chain = dynamic_cast<game::StandardProductionChain*>(root->worldsHandler->GetCurrentWorld()->GetCurrentPC());
+    ASSERT_NE(chain, nullptr);
+    game::WorldControl* control = game::WorldAssetHandler::Instance()->GetWorldControl(chain->pcId);
+    ASSERT_NE(control, nullptr);
+    auto* beach = dynamic_cast<game::QuencholaBeachControl*>(control->GetBeachControl());
+    ASSERT_NE(beach, nullptr);
+    game::GenericButton* button = beach->GetSlotmachineButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->button.get(), nullptr);
+    EXPECT_FALSE(button->gameObject().activeInHierarchy()) << "no chips yet, no machine";
+    // The bottom bar as it stands once its shop button is shown.
+    root->globalOnboarding->SetWithShopButton(true);
+    game::BottomBarLogic* bar = root->uiOverlay->GetBottomBarLogic();
+    ASSERT_NE(bar, nullptr);
+    bar->SetProductionChain(chain->pcId);
+
+    root->ChipsCounter->SetValue(30);
+    runtime->Loop().Advance(1);
+    ASSERT_TRUE(button->gameObject().activeInHierarchy()) << "the first chips reveal the machine";
+
+    const engine::GameObject& target = button->button->gameObject();
+    game::SimpleButton* shopButton = bar->GetShopButton();
+    ASSERT_NE(shopButton, nullptr);
+    const std::optional<engine::Rect> barRect = engine::Touchscreen::ScreenRect(shopButton->gameObject());
+    ASSERT_TRUE(barRect.has_value());
+    const auto aboveTheBar = [&] {
+        const std::optional<engine::Rect> at = engine::Touchscreen::ScreenRect(target);
+        return at && at->y >= barRect->yMax() && at->yMax() <= static_cast<float>(engine::Screen::height()) &&
+               engine::Touchscreen::TapPoint(target).has_value();
+    };
+    game::OnboardingPersonControl* person = control->GetOnboardingPersonControl();
+    for (int moves = 0; moves < 60 && !aboveTheBar(); ++moves) {
+        // The character's texts hold the scrolling while they are shown; a tap moves them on.
+        const game::SimpleButton* next = person ? person->personClickButton.get() : nullptr;
+        if (const std::optional<engine::Vector2> at = next ? engine::Touchscreen::TapPoint(next->gameObject()) : std::nullopt) {
+            engine::Touchscreen::Tap(*at);
+        } else {
+            engine::Touchscreen::Wheel(-1.0f);
+        }
+        runtime->Loop().Advance(0.5);
+    }
+    ASSERT_TRUE(aboveTheBar()) << "the chain does not scroll far enough to show the machine above the bottom bar";
+    // The machine's chip count stands just over it, not on the floor above.
+    const std::optional<engine::Rect> buttonRect = engine::Touchscreen::ScreenRect(target);
+    const std::optional<engine::Rect> counterRect = engine::Touchscreen::ScreenRect(beach->chipCounter->gameObject());
+    ASSERT_TRUE(buttonRect && counterRect);
+    EXPECT_GE(counterRect->y, buttonRect->yMax() - 1);
+    EXPECT_LE(counterRect->y, buttonRect->yMax() + 20);
+    EXPECT_NEAR(counterRect->center().x, buttonRect->center().x, 1);
+    EXPECT_EQ(Shown(beach->chipCounter.get()), "030");
+    SavePng("slotmachine-beach.png");
+
+    Tap(target);
+    runtime->Loop().Advance(1);
+    game::SlotmachineModal* modal = game::SlotmachinePresenter::InstanceIfExists()->GetModal();
+    ASSERT_TRUE(modal->IsOpen()) << "the beach's button opens the machine";
+    EXPECT_EQ(Shown(modal->GetChipsCounterText()), "30");
+
+    Tap(modal->GetSpinButton()->GetTemplateButton()->button->gameObject());
+    game::SlotmachineHandler* machine = root->slotmachineHandler.get();
+    EXPECT_TRUE(machine->spinActive.Value());
+    EXPECT_LT(root->ChipsCounter->Value(), 30) << "the spin pays its bet";
+    runtime->Loop().Advance(2.0);
+    for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(WheelState(modal->Wheel(i)), "idle") << i;
+    runtime->Loop().Advance(2.0);
+    EXPECT_FALSE(machine->spinActive.Value());
+    EXPECT_NE(Shown(modal->GetResultBarText()), "Try your luck!");
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(OutsideServicesTest, TheShippedLiveConfigurationLiesBetweenTheBuiltInValu
     }
 }
 
-// The file the game ships switches on what the full game has; the slot machine waits for its dialog.
+// The file the game ships switches on what the full game has.
 TEST_F(OutsideServicesTest, TheShippedLiveConfigurationSwitchesOnTheFullGame) {
     engine::LogCapture log;
     FeatureToggles& toggles = FeatureToggles::Instance();
@@ -161,7 +161,7 @@ TEST_F(OutsideServicesTest, TheShippedLiveConfigurationSwitchesOnTheFullGame) {
     EXPECT_TRUE(toggles.ENABLE_WORLD_BUTTON.Value());
     EXPECT_TRUE(toggles.ENABLE_MAIN_BOTTLENECK_POINTER.Value());
     for (const auto& [theme, enabled] : toggles.QUENCHOLA_LANDS) EXPECT_TRUE(enabled->Value());
-    EXPECT_FALSE(toggles.ENABLE_SLOTMACHINE.Value());
+    EXPECT_TRUE(toggles.ENABLE_SLOTMACHINE.Value());
 }
 
 TEST_F(OutsideServicesTest, OverridesNestedTooDeepOrTooLargeAreRefusedBeforeAnythingWalksThem) {
