@@ -75,7 +75,8 @@ QuencholaBeachControl* QuencholaBeachControl::Build(engine::GameObject& root) {
     auto* rocketAnimator = rocket->AddComponent<engine::Animator>();
     rocketAnimator->AddState(RocketLauncher::STATE, 2.0f, 0, true);
     rocket->AddComponent<RocketLauncher>()->animator = rocketAnimator;
-    engine::GameObject* slot = AddDecoration(root, "SlotMachine", {0.4f, -0.2f}, "Beach/slot_machine",
+    // On the beach's left, clear of the seller, whose button reaches over the right half.
+    engine::GameObject* slot = AddDecoration(root, "SlotMachine", {-0.5f, -0.2f}, "Beach/slot_machine",
                                              {0.2f, 0.28f}, {0.95f, 0.8f, 0.2f, 1});
     view->slotMachine = slot;
     view->slotmachineButton = widgets::BuildSimpleButton(widgets::AddSized(*slot, "SlotmachineButton", {120, 120}),

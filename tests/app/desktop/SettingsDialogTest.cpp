@@ -187,8 +187,11 @@ TEST_F(SettingsDialogTest, InTestModeTheTestingToolsOpenFromTheSettingsAndTheirB
     root->SuperCashCounter->SetValue(5000);
     Tap(Face(tools->GetRemoveBottleCapsButton()));
     EXPECT_EQ(root->SuperCashCounter->Value(), -5000);
+    // The tap flips the slot machine's switch, and the chip shop follows it.
+    const bool slotmachineWasOn = game::FeatureToggles::Instance().ENABLE_SLOTMACHINE.Value();
     Tap(tools->GetSlotmachineToggle()->gameObject());
-    EXPECT_TRUE(game::FeatureToggles::Instance().ENABLE_CHIPS_SHOP.Value());
+    EXPECT_NE(game::FeatureToggles::Instance().ENABLE_SLOTMACHINE.Value(), slotmachineWasOn);
+    EXPECT_EQ(game::FeatureToggles::Instance().ENABLE_CHIPS_SHOP.Value(), !slotmachineWasOn);
 
     // The prestige factor typed on the keyboard into the tapped field, then applied.
     desktop::SdlInput input;

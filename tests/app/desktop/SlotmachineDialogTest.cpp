@@ -24,6 +24,8 @@
 #include "entities/beach/BeachEnvironment.h"
 #include "entities/views/QuencholaBeachControl.h"
 #include "onboarding/steps/GlobalOnboarding.h"
+#include "onboarding/steps/StandardPCOnboarding.h"
+#include "entities/views/SellerPersonControl.h"
 #include "onboarding/views/OnboardingPersonControl.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
@@ -144,6 +146,9 @@ TEST_F(SlotmachineDialogTest, ThePlayerScrollsToTheBeachAndOpensTheMachineByItsB
     ASSERT_NE(bar, nullptr);
     bar->SetProductionChain(chain->pcId);
 
+    // The beach seller stands beside the machine.
+    chain->standardOnboarding->SetWithBeachSeller(true);
+
     root->ChipsCounter->SetValue(30);
     runtime->Loop().Advance(1);
     ASSERT_TRUE(button->gameObject().activeInHierarchy()) << "the first chips reveal the machine";
@@ -170,6 +175,19 @@ TEST_F(SlotmachineDialogTest, ThePlayerScrollsToTheBeachAndOpensTheMachineByItsB
         runtime->Loop().Advance(0.5);
     }
     ASSERT_TRUE(aboveTheBar()) << "the chain does not scroll far enough to show the machine above the bottom bar";
+    // Nothing covers it: a tap on its middle reaches it.
+    const std::optional<engine::Rect> drawnAt = engine::Touchscreen::ScreenRect(target);
+    ASSERT_TRUE(drawnAt.has_value());
+    const std::optional<engine::Vector2> tapAt = engine::Touchscreen::TapPoint(target);
+    ASSERT_TRUE(tapAt.has_value());
+    EXPECT_NEAR(tapAt->x, drawnAt->center().x, 0.5f);
+    EXPECT_NEAR(tapAt->y, drawnAt->center().y, 0.5f);
+    game::GenericButton* seller = beach->GetSellerPersonControl()->GetSellerButton();
+    ASSERT_NE(seller, nullptr);
+    ASSERT_TRUE(seller->gameObject().activeInHierarchy());
+    const std::optional<engine::Rect> sellerAt = engine::Touchscreen::ScreenRect(seller->gameObject());
+    ASSERT_TRUE(sellerAt.has_value());
+    EXPECT_FALSE(sellerAt->Overlaps(*drawnAt)) << "the seller's button lies over the machine's";
     // The machine's chip count stands just over it, not on the floor above.
     const std::optional<engine::Rect> buttonRect = engine::Touchscreen::ScreenRect(target);
     const std::optional<engine::Rect> counterRect = engine::Touchscreen::ScreenRect(beach->chipCounter->gameObject());
