@@ -98,6 +98,7 @@ void ApplyMotions(DrawItem& item, const std::vector<Moving>& motions) {
         if (item.clipped && it->pose.pivot == Pose::Pivot::Group) item.clip = Moved(item.clip, *it, skip);
         if (item.kind == DrawItem::Kind::Text && before.height > 0) item.fontPixels *= item.rect.height / before.height;
         item.degrees += it->pose.degrees;
+        if (it->pose.degrees != 0) item.hinged = it->pose.hinged;
     }
 }
 
@@ -263,7 +264,7 @@ uint64_t Fingerprint(const std::vector<DrawItem>& items) {
                         item.outlineColor.a, item.outlinePixels, item.degrees}) {
             mixFloat(f);
         }
-        int flags = (item.clipped ? 1 : 0) + 2 * (item.alignment + 1);
+        int flags = (item.clipped ? 1 : 0) + 2 * (item.alignment + 1) + (item.hinged ? 8 : 0);
         mix(&flags, sizeof flags);
         mix(item.label.data(), item.label.size());
         mix("", 1);

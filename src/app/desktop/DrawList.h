@@ -38,8 +38,10 @@ struct DrawItem {
     float outlinePixels = 0;
     // Image fill (0..1), drawn from the left edge.
     float fill = 1;
-    // A turn in degrees, clockwise on the screen, about the bottom centre (an animator's motion).
+    // A turn in degrees, clockwise on the screen (an animator's motion), about the bottom centre or,
+    // hinged, about the middle of the left edge.
     float degrees = 0;
+    bool hinged = false;
     // Where it comes from: the names of its object and of the two above, "a/b/c" (not painted).
     std::string source;
 };

@@ -16,12 +16,17 @@ namespace {
 using K = Motion::Kind;
 
 constexpr Motion M(K kind, float amount, float cycles, std::string_view whileBool = {}) {
-    return Motion{kind, amount, cycles, whileBool, false};
+    return Motion{kind, amount, cycles, whileBool, false, false};
+}
+
+// A barrier turning about its hinge.
+constexpr Motion Hinged(K kind, float degrees) {
+    return Motion{kind, degrees, 1, {}, false, true};
 }
 
 // The onboarding hand keeps its finger on what it points at.
 constexpr Motion Tip(K kind, float amount, float cycles) {
-    return Motion{kind, amount, cycles, {}, true};
+    return Motion{kind, amount, cycles, {}, true, false};
 }
 
 // State and animation names as the game's animators and figures play them.
@@ -43,8 +48,8 @@ const std::unordered_map<std::string_view, Motion>& Table() {
         // The carriers and the elevator's helpers.
         {"front_walk", M(K::Walk, 0.05f, 2)},
         {"back_walk", M(K::Walk, 0.05f, 2)},
-        {"gate_bar_opening", M(K::Raise, 80, 1)},
-        {"gate_bar_closing", M(K::Lower, 80, 1)},
+        {"gate_bar_opening", Hinged(K::Raise, 80)},
+        {"gate_bar_closing", Hinged(K::Lower, 80)},
         // The factory and the beach.
         {"mixing", M(K::Shake, 0.03f, 8)},
         {"ConveyorAnimation", M(K::Shake, 0.02f, 6)},
@@ -155,6 +160,7 @@ Pose PoseAt(const Motion& m, float normalizedTime) {
             break;
     }
     if (m.aboutTip) p.pivot = Pose::Pivot::Tip;
+    p.hinged = m.hinged;
     return p;
 }
 

@@ -36,6 +36,8 @@ struct Motion {
     std::string_view whileBool;
     // Scales about the picture's lower left corner, where a pointing hand's finger is, so that it stays.
     bool aboutTip = false;
+    // Turns about the middle of the picture's left edge, where a barrier is hinged (else about its foot).
+    bool hinged = false;
 };
 
 // The motion of a state or animation name; Kind::None for a name that does not move.
@@ -53,6 +55,7 @@ struct Pose {
     // centre of the animator's object.
     enum class Pivot { Foot, Centre, Tip, Group };
     Pivot pivot = Pivot::Foot;
+    bool hinged = false;
     bool IsRest() const { return dx == 0 && dy == 0 && scaleX == 1 && scaleY == 1 && degrees == 0; }
 };
 

@@ -179,9 +179,9 @@ bool SdlPainter::Picture(const DrawItem& item, SDL_FRect rect) {
             SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(texture, tint.a);
             if (item.degrees != 0) {
-                // Turned about its foot, where a figure stands or a bar is hinged.
-                const SDL_FPoint foot{rect.w / 2, rect.h};
-                SDL_RenderCopyExF(renderer, texture, nullptr, &rect, item.degrees, &foot, SDL_FLIP_NONE);
+                // Turned about its foot, where a figure stands, or about the hinge of a barrier.
+                const SDL_FPoint about = item.hinged ? SDL_FPoint{0, rect.h / 2} : SDL_FPoint{rect.w / 2, rect.h};
+                SDL_RenderCopyExF(renderer, texture, nullptr, &rect, item.degrees, &about, SDL_FLIP_NONE);
             } else {
                 SDL_RenderCopyF(renderer, texture, nullptr, &rect);
             }
