@@ -70,7 +70,7 @@ public:
     // Screen pixels per picture unit for frame borders: pictures are drawn for a 1200 pixel tall screen.
     static constexpr float REFERENCE_HEIGHT = 1200;
     // A text too large for its rectangle shrinks down to this share of its size before it is cut.
-    static constexpr float SMALLEST_FIT = 0.6f;
+    static constexpr float SMALLEST_FIT = 0.5f;
 
     // Sprites without a picture show their names (for finding them, not for players).
     bool showNames = false;

@@ -145,7 +145,16 @@ TEST_P(TextFitTest, EveryDialogsTitleFitsItsHeadline) {
         std::optional<desktop::DrawItem> item = DrawnText(t.T(title));
         if (!item) item = DrawnText(title);
         EXPECT_TRUE(item.has_value()) << "title not drawn";
-        if (item) ExpectInside(*item);
+        if (item) {
+            ExpectInside(*item);
+            // Nor does it run under the dialog's X button.
+            for (const desktop::DrawItem& other : desktop::CollectDrawList(runtime->Scenes())) {
+                if (other.spritePath != "Buttons/close_button") continue;
+                const bool apart = other.rect.xMin() >= item->rect.xMax() || other.rect.xMax() <= item->rect.xMin() ||
+                                   other.rect.yMin() >= item->rect.yMax() || other.rect.yMax() <= item->rect.yMin();
+                EXPECT_TRUE(apart) << "under the close button";
+            }
+        }
         dialog->Close();
         runtime->Loop().Advance(1.5);
         engine::GameObject::Destroy(&dialog->gameObject());
