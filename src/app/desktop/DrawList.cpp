@@ -1,5 +1,7 @@
 #include "app/desktop/DrawList.h"
 
+#include "app/desktop/Motion.h"
+
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
@@ -51,10 +53,60 @@ Rect ScreenRect(const engine::RectTransform& rt, const engine::Camera* camera) {
     return Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
 }
 
+// A motion that holds for everything below its object; group motions scale about the object's rectangle.
+struct Moving {
+    Pose pose;
+    Rect group;
+    bool hasGroup = false;
+};
+
+Rect Moved(const Rect& r, const Moving& m, bool& skip) {
+    skip = false;
+    const Pose& p = m.pose;
+    Vector2 pivot{r.center().x, r.yMin()};
+    float height = r.height;
+    if (p.pivot == Pose::Pivot::Centre) pivot = r.center();
+    if (p.pivot == Pose::Pivot::Tip) pivot = {r.xMin(), r.yMin()};
+    if (p.pivot == Pose::Pivot::Group) {
+        if (m.hasGroup) {
+            // What covers the whole group (a dialog's dim backdrop) stays where it is.
+            if (r.xMin() <= m.group.xMin() + 1 && r.xMax() >= m.group.xMax() - 1 && r.yMin() <= m.group.yMin() + 1 &&
+                r.yMax() >= m.group.yMax() - 1) {
+                skip = true;
+                return r;
+            }
+            pivot = m.group.center();
+            height = m.group.height;
+        } else {
+            pivot = r.center();
+        }
+    }
+    const float x0 = pivot.x + (r.xMin() - pivot.x) * p.scaleX + p.dx * height;
+    const float x1 = pivot.x + (r.xMax() - pivot.x) * p.scaleX + p.dx * height;
+    const float y0 = pivot.y + (r.yMin() - pivot.y) * p.scaleY + p.dy * height;
+    const float y1 = pivot.y + (r.yMax() - pivot.y) * p.scaleY + p.dy * height;
+    return Rect::MinMax(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+}
+
+// Innermost motion first, then the ones around it.
+void ApplyMotions(DrawItem& item, const std::vector<Moving>& motions) {
+    for (auto it = motions.rbegin(); it != motions.rend(); ++it) {
+        bool skip = false;
+        const Rect before = item.rect;
+        item.rect = Moved(item.rect, *it, skip);
+        if (skip) continue;
+        if (item.clipped && it->pose.pivot == Pose::Pivot::Group) item.clip = Moved(item.clip, *it, skip);
+        if (item.kind == DrawItem::Kind::Text && before.height > 0) item.fontPixels *= item.rect.height / before.height;
+        item.degrees += it->pose.degrees;
+        if (it->pose.degrees != 0) item.hinged = it->pose.hinged;
+    }
+}
+
 struct Walk {
     std::vector<Ranked>& out;
     int& depth;
     std::unordered_set<const engine::GameObject*> viewports;
+    std::vector<Moving> motions;
 
     void Visit(engine::GameObject& object, engine::Canvas* canvas, bool clipped, Rect clip) {
         if (!object.activeSelf() || object.IsDestroyed()) return;
@@ -73,11 +125,19 @@ struct Walk {
             clip = clipped ? Intersect(clip, view) : view;
             clipped = true;
         }
+        bool moving = false;
+        if (MayMove(object)) {
+            if (Pose pose = PoseOf(object); !pose.IsRest()) {
+                motions.push_back({pose, ScreenRect(engine::RectTransform::Of(object), camera), true});
+                moving = true;
+            }
+        }
         for (auto& c : object.Components()) {
             auto* g = dynamic_cast<engine::Graphic*>(c.get());
             if (g && g->isActiveAndEnabled()) Add(*g, *canvas, camera, clipped, clip);
         }
         for (auto& child : object.Children()) Visit(*child, canvas, clipped, clip);
+        if (moving) motions.pop_back();
     }
 
     void Add(const engine::Graphic& g, engine::Canvas& canvas, const engine::Camera* camera, bool clipped, Rect clip) {
@@ -92,6 +152,7 @@ struct Walk {
             item.kind = DrawItem::Kind::Text;
             item.label = text->richText ? engine::StripRichTextTags(text->text) : text->text;
             if (item.label.empty()) return;
+            if (text->richText && text->text.find('<') != std::string::npos) item.markup = text->text;
             // Canvas units to pixels: the rectangle's drawn height over its own.
             float local = g.rectTransform().rect().height;
             float scale = local > 0 ? item.rect.height / local : 1;
@@ -113,13 +174,22 @@ struct Walk {
             if (image->type == engine::Image::Type::Filled) item.fill = image->fillAmount();
         }
         item.source = SourceOf(g.gameObject());
+        ApplyMotions(item, motions);
         const bool overlay = canvas.rootCanvas()->EventCamera() == nullptr;
         out.push_back({std::move(item), overlay ? 2 : 1, canvas.EffectiveSortingOrder(), depth++});
     }
 };
 
-void CollectSprites(engine::GameObject& object, const engine::Camera& camera, std::vector<Ranked>& out, int& depth) {
+void CollectSprites(engine::GameObject& object, const engine::Camera& camera, std::vector<Ranked>& out, int& depth,
+                    std::vector<Moving>& motions) {
     if (!object.activeSelf() || object.IsDestroyed()) return;
+    bool moving = false;
+    if (MayMove(object)) {
+        if (Pose pose = PoseOf(object); !pose.IsRest()) {
+            motions.push_back({pose, {}, false});
+            moving = true;
+        }
+    }
     for (auto& c : object.Components()) {
         auto* r = dynamic_cast<engine::SpriteRenderer*>(c.get());
         if (!r || !r->isActiveAndEnabled() || r->color.a <= 0) continue;
@@ -134,9 +204,11 @@ void CollectSprites(engine::GameObject& object, const engine::Camera& camera, st
         item.label = r->sprite ? r->sprite->name : object.name();
         if (r->sprite) item.spritePath = r->sprite->resourcePath;
         item.source = SourceOf(object);
+        ApplyMotions(item, motions);
         out.push_back({std::move(item), 0, r->sortingOrder, depth++});
     }
-    for (auto& child : object.Children()) CollectSprites(*child, camera, out, depth);
+    for (auto& child : object.Children()) CollectSprites(*child, camera, out, depth, motions);
+    if (moving) motions.pop_back();
 }
 
 }  // namespace
@@ -148,10 +220,11 @@ std::vector<DrawItem> CollectDrawList(engine::SceneManager& scenes) {
     if (const engine::Camera* camera = engine::Camera::main()) {
         for (engine::Scene* scene : scenes.LoadedScenes()) {
             auto roots = scene->Roots();
-            for (auto& root : roots) CollectSprites(*root, *camera, ranked, depth);
+            std::vector<Moving> motions;
+            for (auto& root : roots) CollectSprites(*root, *camera, ranked, depth, motions);
         }
     }
-    Walk walk{ranked, depth, {}};
+    Walk walk{ranked, depth, {}, {}};
     auto canvases = engine::Canvas::Enabled();
     for (engine::Canvas* canvas : canvases) {
         if (canvas->isRootCanvas()) walk.Visit(canvas->gameObject(), canvas, false, {});
@@ -188,12 +261,14 @@ uint64_t Fingerprint(const std::vector<DrawItem>& items) {
         for (float f : {item.rect.x, item.rect.y, item.rect.width, item.rect.height, item.color.r, item.color.g,
                         item.color.b, item.color.a, item.clip.x, item.clip.y, item.clip.width, item.clip.height,
                         item.fontPixels, item.fill, item.outlineColor.r, item.outlineColor.g, item.outlineColor.b,
-                        item.outlineColor.a, item.outlinePixels}) {
+                        item.outlineColor.a, item.outlinePixels, item.degrees}) {
             mixFloat(f);
         }
-        int flags = (item.clipped ? 1 : 0) + 2 * (item.alignment + 1);
+        int flags = (item.clipped ? 1 : 0) + 2 * (item.alignment + 1) + (item.hinged ? 8 : 0);
         mix(&flags, sizeof flags);
         mix(item.label.data(), item.label.size());
+        mix("", 1);
+        mix(item.markup.data(), item.markup.size());
         mix("", 1);
         mix(item.spritePath.data(), item.spritePath.size());
         mix("", 1);

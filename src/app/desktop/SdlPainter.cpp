@@ -109,7 +109,6 @@ void SdlPainter::Paint(const std::vector<DrawItem>& items, int screenHeight) {
                 Sprite(item, rect);
                 break;
             case DrawItem::Kind::Text:
-                // Still lacks: rich-text colours and styles.
                 TextItem(item, rect);
                 break;
         }
@@ -179,7 +178,13 @@ bool SdlPainter::Picture(const DrawItem& item, SDL_FRect rect) {
         if (texture) {
             SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(texture, tint.a);
-            SDL_RenderCopyF(renderer, texture, nullptr, &rect);
+            if (item.degrees != 0) {
+                // Turned about its foot, where a figure stands, or about the hinge of a barrier.
+                const SDL_FPoint about = item.hinged ? SDL_FPoint{0, rect.h / 2} : SDL_FPoint{rect.w / 2, rect.h};
+                SDL_RenderCopyExF(renderer, texture, nullptr, &rect, item.degrees, &about, SDL_FLIP_NONE);
+            } else {
+                SDL_RenderCopyF(renderer, texture, nullptr, &rect);
+            }
         }
     }
     if (fill < 1) SDL_RenderSetClipRect(renderer, wasClipped ? &previous : nullptr);
@@ -195,7 +200,7 @@ void SdlPainter::Sprite(const DrawItem& item, SDL_FRect rect) {
                    color.a};
     SDL_SetRenderDrawColor(renderer, edge.r, edge.g, edge.b, edge.a);
     SDL_RenderDrawRectF(renderer, &rect);
-    if (rect.w < 24 || rect.h < 12) return;
+    if (!showNames || rect.w < 24 || rect.h < 12) return;
     // The name small in the upper left corner, out of the way of a label centred on the sprite.
     const int pixels = static_cast<int>(std::clamp(rect.h * 0.25f, 9.0f, 12.0f));
     const bool light = color.r + color.g + color.b > 3 * 140;
@@ -205,19 +210,110 @@ void SdlPainter::Sprite(const DrawItem& item, SDL_FRect rect) {
     Text(item.label, corner, pixels, -1, ink, false);
 }
 
-void SdlPainter::TextItem(const DrawItem& item, SDL_FRect rect) {
+namespace {
+
+// The outline a text item is drawn with: its own, or a thin ink one for a light text without one.
+std::pair<int, SDL_Color> OutlineOf(const DrawItem& item, SDL_Color color) {
     const int pixels = static_cast<int>(std::lround(item.fontPixels));
-    const SDL_Color color = ToSdl(item.color);
     int outline = static_cast<int>(std::lround(item.outlinePixels));
     SDL_Color outlineColor = ToSdl(item.outlineColor);
     const bool light = color.r * 299 + color.g * 587 + color.b * 114 > 190 * 1000;
     if ((outline <= 0 || outlineColor.a == 0) && light) {
         outline = std::max(1, pixels / 14);
-        outlineColor = TEXT_INK;
+        outlineColor = SdlPainter::TEXT_INK;
         outlineColor.a = color.a;
     }
     if (outlineColor.a == 0) outline = 0;
-    Text(item.label, rect, pixels, item.alignment, color, true, outline, outlineColor);
+    return {std::clamp(outline, 0, 8), outlineColor};
+}
+
+}  // namespace
+
+const SdlPainter::TextSetting* SdlPainter::SetText(const DrawItem& item) {
+    const int asked = static_cast<int>(std::lround(item.fontPixels));
+    if (asked < 4) return nullptr;
+    const int outline = OutlineOf(item, ToSdl(item.color)).first;
+    const int width = static_cast<int>(std::floor(item.rect.width));
+    const int height = static_cast<int>(std::floor(item.rect.height));
+    std::string key = std::to_string(asked) + "/" + std::to_string(width) + "/" + std::to_string(height) + "/" +
+                      std::to_string(outline) + "/" + (item.markup.empty() ? item.label : item.markup);
+    auto it = settings.find(key);
+    if (it != settings.end()) {
+        it->second.lastUsed = paintCount;
+        return &it->second.setting;
+    }
+    // Colours are filled in when painting: the layout holds white spans, so one setting serves every alpha.
+    const std::vector<TextSpan> spans =
+        item.markup.empty() ? ParseRichText(item.label, engine::Color::White(), false)
+                            : ParseRichText(item.markup, engine::Color::White(), true);
+    const float room = static_cast<float>(std::max(1, width - 2 * outline));
+    const int smallest = std::max(4, static_cast<int>(std::lround(static_cast<float>(asked) * SMALLEST_FIT)));
+    TextSetting setting;
+    // The size the widget asks for when it fits, else a step smaller until it does or the smallest.
+    for (int pixels = asked;; pixels = std::max(smallest, pixels - std::max(1, pixels / 16))) {
+        TTF_Font* font = fonts->At(pixels);
+        if (!font) return nullptr;
+        setting.pixels = pixels;
+        setting.outline = outline;
+        setting.lineSkip = TTF_FontLineSkip(font);
+        setting.lineHeight = TTF_FontHeight(font);
+        setting.block = LayOutText(spans, room, [font](std::string_view piece) {
+            int w = 0, h = 0;
+            if (piece.empty() || TTF_SizeUTF8(font, std::string(piece).c_str(), &w, &h) != 0) return 0.0f;
+            return static_cast<float>(w);
+        });
+        if (pixels == smallest || setting.Height() + static_cast<float>(2 * outline) <= static_cast<float>(height) + 1) break;
+    }
+    auto& cached = settings[std::move(key)];
+    cached = {std::move(setting), paintCount};
+    return &cached.setting;
+}
+
+void SdlPainter::TextItem(const DrawItem& item, SDL_FRect rect) {
+    const SDL_Color color = ToSdl(item.color);
+    if (color.a == 0) return;
+    const TextSetting* setting = SetText(item);
+    if (!setting) return;
+    const auto [outline, outlineColor] = OutlineOf(item, color);
+    SDL_Rect previous;
+    const bool wasClipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    if (wasClipped) SDL_RenderGetClipRect(renderer, &previous);
+    if (clipTexts) {
+        SDL_Rect own{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
+                     static_cast<int>(std::ceil(rect.x + rect.w)) - static_cast<int>(std::floor(rect.x)),
+                     static_cast<int>(std::ceil(rect.y + rect.h)) - static_cast<int>(std::floor(rect.y))};
+        if (wasClipped && !SDL_IntersectRect(&own, &previous, &own)) return;
+        SDL_RenderSetClipRect(renderer, &own);
+    }
+    // Each span's colour comes from its tags, tinted by the item's colour and alpha.
+    const auto tinted = [&color](const engine::Color& c) {
+        return SDL_Color{static_cast<Uint8>(std::lround(c.r * color.r)), static_cast<Uint8>(std::lround(c.g * color.g)),
+                         static_cast<Uint8>(std::lround(c.b * color.b)), static_cast<Uint8>(std::lround(c.a * color.a))};
+    };
+    const float top = rect.y + (rect.h - setting->Height()) / 2;
+    for (size_t row = 0; row < setting->block.lines.size(); ++row) {
+        const TextLine& line = setting->block.lines[row];
+        const float left = item.alignment < 0    ? rect.x + static_cast<float>(outline)
+                           : item.alignment == 0 ? rect.x + (rect.w - line.width) / 2
+                                                 : rect.x + rect.w - line.width - static_cast<float>(outline);
+        const float y = top + static_cast<float>(row) * static_cast<float>(setting->lineSkip);
+        for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
+            for (const PlacedSpan& span : line.spans) {
+                if (span.text.find_first_not_of(' ') == std::string::npos) continue;
+                CachedText* cached = TextTexture(span.text, setting->pixels, 0, pass == 0 ? outline : 0);
+                if (!cached) continue;
+                const SDL_Color c = pass == 0 ? outlineColor : tinted(span.color);
+                SDL_SetTextureColorMod(cached->texture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(cached->texture, pass == 0 ? static_cast<Uint8>(c.a * span.color.a) : c.a);
+                SDL_SetTextureBlendMode(cached->texture, SDL_BLENDMODE_BLEND);
+                const float shift = pass == 0 ? static_cast<float>(outline) : 0.0f;
+                SDL_FRect at{left + span.x - shift, y - shift, static_cast<float>(cached->width),
+                             static_cast<float>(cached->height)};
+                SDL_RenderCopyF(renderer, cached->texture, nullptr, &at);
+            }
+        }
+    }
+    if (clipTexts) SDL_RenderSetClipRect(renderer, wasClipped ? &previous : nullptr);
 }
 
 SdlPainter::CachedText* SdlPainter::TextTexture(const std::string& text, int pixels, int wrapWidth, int outline) {
@@ -276,6 +372,9 @@ void SdlPainter::Text(const std::string& text, SDL_FRect rect, int pixels, int a
 void SdlPainter::DropUnusedTexts() {
     // Texts not drawn in the last frames go, so counters that change every second do not pile up.
     constexpr uint64_t KEEP_FRAMES = 120;
+    for (auto it = settings.begin(); it != settings.end();) {
+        it = paintCount - it->second.lastUsed > KEEP_FRAMES ? settings.erase(it) : std::next(it);
+    }
     for (auto it = texts.begin(); it != texts.end();) {
         if (paintCount - it->second.lastUsed > KEEP_FRAMES) {
             SDL_DestroyTexture(it->second.texture);

@@ -12,6 +12,7 @@
 
 #include "app/desktop/ArtLibrary.h"
 #include "app/desktop/DrawList.h"
+#include "app/desktop/TextLayout.h"
 #include "engine/ui/TextMeasurer.h"
 
 namespace desktop {
@@ -68,6 +69,27 @@ public:
 
     // Screen pixels per picture unit for frame borders: pictures are drawn for a 1200 pixel tall screen.
     static constexpr float REFERENCE_HEIGHT = 1200;
+    // A text too large for its rectangle shrinks down to this share of its size before it is cut.
+    static constexpr float SMALLEST_FIT = 0.5f;
+
+    // Sprites without a picture show their names (for finding them, not for players).
+    bool showNames = false;
+    // Texts are cut at their rectangles (off only to see what would spill over).
+    bool clipTexts = true;
+
+    // How a text item is set: its font size in pixels after fitting, its lines and their height.
+    struct TextSetting {
+        int pixels = 0;
+        int outline = 0;
+        int lineSkip = 0;
+        int lineHeight = 0;
+        TextBlock block;
+        float Height() const {
+            return block.lines.empty() ? 0.0f : static_cast<float>((static_cast<int>(block.lines.size()) - 1) * lineSkip + lineHeight);
+        }
+    };
+    // Null without a usable font.
+    const TextSetting* SetText(const DrawItem& item);
 
 private:
     struct CachedText {
@@ -84,6 +106,11 @@ private:
               int outline = 0, SDL_Color outlineColor = {});
     CachedText* TextTexture(const std::string& text, int pixels, int wrapWidth, int outline);
     void DropUnusedTexts();
+    struct CachedSetting {
+        TextSetting setting;
+        uint64_t lastUsed = 0;
+    };
+    std::map<std::string, CachedSetting> settings;
 
     SDL_Renderer* renderer;
     std::shared_ptr<FontCache> fonts;

@@ -42,11 +42,13 @@ struct Options {
     double seconds = -1;
     // The headless runner's scripted player makes the moves, in the window or before the screenshot.
     bool autoplay = false;
+    // Sprites without a picture show their names.
+    bool debugNames = false;
 };
 
 constexpr const char* USAGE =
-    "usage: quenchola [--data-dir DIR] [--setting KEY=VALUE]... [--autoplay] [--open-url URL] [--log-level L]\n"
-    "       quenchola [--data-dir DIR] [--setting KEY=VALUE]... [--autoplay] --screenshot FILE.png --seconds N\n";
+    "usage: quenchola [--data-dir DIR] [--setting KEY=VALUE]... [--autoplay] [--open-url URL] [--log-level L] [--debug-names]\n"
+    "       quenchola [--data-dir DIR] [--setting KEY=VALUE]... [--autoplay] [--debug-names] --screenshot FILE.png --seconds N\n";
 
 // A wrong command line: the reason and the usage on standard error, exit code 2.
 int Usage(const std::string& message) {
@@ -58,6 +60,7 @@ int Help() {
     std::printf("quenchola: plays the game in a window (540 x 1200, the mouse as a finger, Escape as the back button).\n%s"
                 "  --data-dir DIR  the data folder (by default $XDG_DATA_HOME/quenchola, else ~/.local/share/quenchola)\n"
                 "  --autoplay      a scripted player plays, by taps as a player would\n"
+                "  --debug-names   a sprite without a picture shows its name\n"
                 "  --open-url URL  opens the game with a link of the game's scheme\n"
                 "  --screenshot FILE.png  plays N seconds of game time without a window and saves the last frame\n"
                 "  --seconds N     the game time before the screenshot\n"
@@ -140,6 +143,7 @@ int Screenshot(const Options& options) {
         }
         {
             desktop::SdlPainter painter(renderer, fonts, Pictures());
+            painter.showNames = options.debugNames;
             painter.Paint(desktop::CollectDrawList(runtime.Scenes()), engine::Screen::height());
             SDL_RenderPresent(renderer);
         }
@@ -205,6 +209,7 @@ int Window(const Options& options) {
     {
         engine::Runtime runtime(std::make_unique<engine::RealClock>(), false, frameSeconds);
         desktop::SdlPainter painter(renderer, fonts, Pictures());
+        painter.showNames = options.debugNames;
         desktop::SdlInput input;
         auto resized = [&] {
             int ww = 0, wh = 0, pw = 0, ph = 0;
@@ -322,6 +327,8 @@ int main(int argc, char** argv) {
             options.startup.settings[game::DeepLinkHandler::LAUNCH_URL_SETTING] = url;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--debug-names") {
+            options.debugNames = true;
         } else {
             return Usage("unknown option " + arg);
         }

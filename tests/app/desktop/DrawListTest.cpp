@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include <string>
 #include <vector>
 
 #include "app/desktop/DrawList.h"
+#include "app/desktop/Motion.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Renderer.h"
+#include "entities/views/QuencholaFarmer.h"
+#include "ui/views/dialogs/ModalCollection.h"
+#include "ui/views/dialogs/StandardModal.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -109,6 +119,120 @@ TEST_F(DrawListTest, TextsCarryTheirOutlinesAndSpritesTheirPaths) {
     desktop::DrawItem plain = items[1];
     plain.outlinePixels = 0;
     EXPECT_NE(desktop::Fingerprint({items[1]}), desktop::Fingerprint({plain}));
+}
+
+// A working farmer steps: its picture is somewhere else a quarter step later, and stands still again
+// once it stops; an idle one does not move at all.
+TEST_F(DrawListTest, AWorkingFarmersPictureMovesBetweenFrames) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->AddComponent<engine::Camera>();
+    cameraObject->transform().SetPosition({0, 0, -100});
+    GameObject* farmerObject = GameObject::Instantiate(game::QuencholaFarmer::Template());
+    auto* farmer = farmerObject->GetComponent<game::QuencholaFarmer>();
+    ASSERT_NE(farmer, nullptr);
+    auto farmerItem = [&]() -> std::optional<desktop::DrawItem> {
+        for (const auto& item : desktop::CollectDrawList(runtime.Scenes())) {
+            if (item.spritePath == "Farmers/farmer") return item;
+        }
+        return std::nullopt;
+    };
+    runtime.Loop().RunFrame();
+    const auto idle = farmerItem();
+    ASSERT_TRUE(idle.has_value());
+    runtime.Loop().Advance(0.3);
+    EXPECT_EQ(farmerItem()->rect, idle->rect) << "an idle farmer stands";
+    EXPECT_EQ(farmerItem()->degrees, 0);
+
+    farmer->farmerPathAnimator.get()->SetBool(game::QuencholaFarmer::OPERATE, true);
+    std::vector<desktop::DrawItem> frames;
+    for (int i = 0; i < 4; ++i) {
+        runtime.Loop().Advance(0.125);
+        frames.push_back(*farmerItem());
+    }
+    bool moved = false;
+    for (size_t i = 1; i < frames.size(); ++i) {
+        moved = moved || frames[i].rect != frames[i - 1].rect || frames[i].degrees != frames[i - 1].degrees;
+    }
+    EXPECT_TRUE(moved) << "a walking farmer steps";
+    for (const auto& f : frames) {
+        EXPECT_NEAR(f.rect.width, idle->rect.width, 0.01f) << "steps move, they do not stretch";
+        EXPECT_GE(f.rect.yMin(), idle->rect.yMin() - 0.01f) << "steps lift off the floor, never below it";
+    }
+    EXPECT_NE(desktop::Fingerprint({frames[0]}), desktop::Fingerprint({frames[1]}));
+
+    farmer->farmerPathAnimator.get()->SetBool(game::QuencholaFarmer::OPERATE, false);
+    runtime.Loop().RunFrame();
+    EXPECT_EQ(farmerItem()->rect, idle->rect);
+}
+
+// A dialog grows open about its centre, overshoots a little and settles at its size, while its dim
+// backdrop covers the screen throughout; closing shrinks it again.
+TEST_F(DrawListTest, ADialogScalesOpenAboutItsCentre) {
+    GameObject* holder = GameObject::Instantiate(game::ModalCollection::Template());
+    auto* dialog = holder->GetComponent<game::ModalCollection>()->Create<game::StandardModal>(
+        &game::ModalCollection::settingsModal);
+    ASSERT_NE(dialog, nullptr);
+    auto panelOf = [&]() -> std::optional<desktop::DrawItem> {
+        for (const auto& item : desktop::CollectDrawList(runtime.Scenes())) {
+            if (item.source.ends_with("/Panel")) return item;
+        }
+        return std::nullopt;
+    };
+    auto backdropOf = [&]() -> std::optional<desktop::DrawItem> {
+        for (const auto& item : desktop::CollectDrawList(runtime.Scenes())) {
+            if (item.source.ends_with("/Backdrop")) return item;
+        }
+        return std::nullopt;
+    };
+    dialog->Open();
+    runtime.Loop().Advance(2);
+    const auto open = panelOf();
+    ASSERT_TRUE(open.has_value());
+    const engine::Rect screen = backdropOf()->rect;
+
+    dialog->Close();
+    runtime.Loop().Advance(2);
+    dialog->Open();
+    std::vector<float> widths;
+    for (int i = 0; i < 12 && dialog->modalAnimator.get()->CurrentStateName() == game::StandardModal::OPEN_STATE; ++i) {
+        const auto panel = panelOf();
+        runtime.Loop().Advance(0.03);
+        if (!panel) continue;  // the frame before the dialog shows
+        widths.push_back(panel->rect.width / open->rect.width);
+        EXPECT_NEAR(panel->rect.center().x, open->rect.center().x, 0.5f);
+        EXPECT_NEAR(panel->rect.center().y, open->rect.center().y, 0.5f);
+        if (const auto backdrop = backdropOf()) {
+            EXPECT_EQ(backdrop->rect, screen);
+        }
+    }
+    ASSERT_GE(widths.size(), 3u);
+    EXPECT_LT(widths.front(), 0.9f) << "it starts small";
+    EXPECT_GT(*std::max_element(widths.begin(), widths.end()), 1.0f) << "and overshoots";
+    runtime.Loop().Advance(1);
+    EXPECT_EQ(panelOf()->rect, open->rect) << "then rests at its size";
+
+    dialog->Close();
+    runtime.Loop().RunFrame();
+    runtime.Loop().Advance(0.1);
+    if (const auto closing = panelOf()) {
+        EXPECT_LT(closing->rect.width, open->rect.width);
+    }
+}
+
+TEST(MotionTest, EveryMotionRestsWhereItStartsAndEnds) {
+    using K = desktop::Motion::Kind;
+    for (const char* state : {"FarmerWalk", "mixing", "TouchAnimation", "open_modal", "ClickAnimation", "walk", "truck_driving"}) {
+        SCOPED_TRACE(state);
+        const desktop::Motion& m = desktop::MotionFor(state);
+        ASSERT_NE(m.kind, K::None);
+        const desktop::Pose end = desktop::PoseAt(m, 1);
+        EXPECT_NEAR(end.dx, 0, 1e-4f);
+        EXPECT_NEAR(end.dy, 0, 1e-4f);
+        EXPECT_NEAR(end.scaleX, 1, 1e-4f);
+        EXPECT_NEAR(end.degrees, 0, 1e-3f);
+    }
+    EXPECT_EQ(desktop::MotionFor("no such state").kind, K::None);
+    EXPECT_TRUE(desktop::PoseAt(desktop::MotionFor("FarmerIdle"), 0.3f).IsRest());
 }
 
 }  // namespace

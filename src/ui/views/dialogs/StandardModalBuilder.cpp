@@ -1,5 +1,7 @@
 #include "ui/views/dialogs/StandardModalBuilder.h"
 
+#include <algorithm>
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -69,15 +71,20 @@ void StandardModalBuilder::Build(GameObject& root, StandardModal& modal, ModalFr
 
     GameObject& panel = widgets::AddSized(root, "Panel", frame.panelSize);
     widgets::AddImage(panel, frame.panelSprite);
-    GameObject& headline = widgets::AddSized(panel, "Headline", HEADLINE_SIZE, {0.5f, 1});
+    // The headline keeps clear of the X button on its right, and as far from the left edge.
+    constexpr float CLOSE_SIZE = 90;
+    constexpr float CLOSE_GAP = 10;
+    const engine::Vector2 headlineSize{
+        std::min(HEADLINE_SIZE.x, frame.panelSize.x - 2 * (CLOSE_SIZE + CLOSE_INSET + CLOSE_GAP)), HEADLINE_SIZE.y};
+    GameObject& headline = widgets::AddSized(panel, "Headline", headlineSize, {0.5f, 1});
     RectTransform::Of(headline).SetAnchoredPosition({0, -HEADLINE_TOP});
     GenericText* headlineText = widgets::AddText(headline, "", 48, true);
     GameObject* closeObject = GameObject::Create("CloseButton", &panel);
     SimpleButton* close = widgets::BuildSimpleButton(*closeObject, ButtonType::CloseButton);
     auto& closeRect = RectTransform::Of(*closeObject);
     closeRect.SetAnchors({1, 1}, {1, 1});
-    closeRect.SetSizeDelta({90, 90});
-    closeRect.SetAnchoredPosition({-45 - CLOSE_INSET, -45 - CLOSE_INSET});
+    closeRect.SetSizeDelta({CLOSE_SIZE, CLOSE_SIZE});
+    closeRect.SetAnchoredPosition({-CLOSE_SIZE / 2 - CLOSE_INSET, -CLOSE_SIZE / 2 - CLOSE_INSET});
     if (engine::Image* face = close->buttonImage.get())
         face->sprite = engine::Sprites::Load("Buttons/close_button");
     GameObject& content = widgets::AddStretched(panel, "Content", CONTENT_INSET);

@@ -71,6 +71,7 @@ void DynamicText::SetText(const std::string& value) {
 void DynamicText::SetHighlight(bool highlight) {
     if (engine::Text* element = textComponent.get()) {
         element->outlineColor = engine::Color::Red().WithAlpha(highlight ? 1.0f : 0.0f);
+        if (highlight && element->outlineWidth <= 0) element->outlineWidth = HIGHLIGHT_OUTLINE_WIDTH;
     }
 }
 

@@ -19,7 +19,11 @@ void TranslatedOnceText::SetText(const std::string& value) {
 }
 
 void TranslatedOnceText::SetHighlight(bool highlight) {
-    if (engine::Text* element = text.get()) element->outlineColor = engine::Color::Red().WithAlpha(highlight ? 1.0f : 0.0f);
+    if (engine::Text* element = text.get()) {
+        element->outlineColor = engine::Color::Red().WithAlpha(highlight ? 1.0f : 0.0f);
+        // A width of its own: the default outline has none, so the red ring would not show.
+        if (highlight && element->outlineWidth <= 0) element->outlineWidth = HIGHLIGHT_OUTLINE_WIDTH;
+    }
 }
 
 }  // namespace game::detail

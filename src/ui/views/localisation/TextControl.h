@@ -7,6 +7,9 @@
 
 namespace game {
 
+// The outline a highlighted text gets when it has no width of its own.
+inline constexpr float HIGHLIGHT_OUTLINE_WIDTH = 3;
+
 // What code shows text through: screen and world texts, self-sizing texts and the texts of buttons.
 class TextControl : public engine::Component {
 public:
