@@ -8,8 +8,9 @@ Two sources, merged:
     keys made at run time from tables. Pass the test binary with --tests, or an earlier record with
     --record.
 
-Keys whose first argument is a count ("{0} chips") get the plural forms zero/one/other. Texts
-listed in assets/Locales/not-keys.txt (one a line) pass through the translator but are no keys.
+Keys whose first argument is a count ("{0} chips") get the plural forms zero/one/other. Texts that
+assets/Locales/not-keys.txt matches (one regular expression a line) pass through the translator
+but are no keys (numbers, times, texts put together from translated parts, untranslated labels).
 
   scripts/locale_keys.py --tests build/debug/tests/quenchola_tests
   scripts/locale_keys.py --check       # exits 1 when en-US.json lacks a key the scan finds
@@ -43,7 +44,7 @@ CALL_FILES = {
 STRING = r'"(?:[^"\\\n]|\\.)*"'
 RUN = r"(?:" + STRING + r"\s*)+"
 # Texts given to translating elements in their builders.
-FIELD_TEXT = re.compile(r"(?:->|\.)(?:text|additionalText)\s*=\s*(" + RUN + r");")
+FIELD_TEXT = re.compile(r"(?:->|\.)(?:text|additionalText)\s*=\s*([^;]+);")
 CALL = re.compile(r"(?<![A-Za-z0-9_])(" + "|".join(TRANSLATING_CALLS) + r")\s*\(")
 # Blocks whose every literal is a text the game translates (texts chosen by a switch or a table).
 TEXT_BLOCKS = [
@@ -174,6 +175,34 @@ def definition(code, name, before):
     return found
 
 
+def resolve(arg, code, position, constants):
+    """The texts an argument can be: its literals (a choice of them too), the constants it names, a
+    text put together from literals and constants only; None for a text put together at run time
+    (its parts are no keys: the record finds the whole)."""
+    bare = re.sub(STRING, "", arg)
+    if "+" in bare:
+        parts = [p.strip() for p in re.split(r"\+(?=(?:[^\"]*\"[^\"]*\")*[^\"]*$)", arg)]
+        whole = ""
+        for p in parts:
+            p = re.sub(r"^std::string\((.*)\)$", r"\1", p).strip()
+            if re.fullmatch(RUN, p + " "):
+                whole += unescape(p)
+            elif re.fullmatch(r"[A-Z][A-Z0-9_]+", p) and len(constants.get(p, ())) == 1:
+                whole += next(iter(constants[p]))
+            else:
+                return None
+        return [whole]
+    texts = literals(arg)
+    ident = re.fullmatch(r"([A-Za-z_][A-Za-z0-9_]*)(?:\[[^\]]*\])?", arg)
+    if not texts and ident:
+        name = ident.group(1)
+        return sorted(constants.get(name, [])) or definition(code, name, position)
+    # A choice between constants: "isOnline() ? NO_ITEMS_TEXT : RESTART_TEXT".
+    for name in re.findall(r"\b[A-Z][A-Z0-9_]+\b", re.sub(STRING, "", outside_calls(arg))):
+        texts += sorted(constants.get(name, []))
+    return texts
+
+
 # Keys handed to T with arguments (the first may be a count).
 COUNTED = set()
 # Keys the game shows with something added after them ("Boost for" + " 30 min").
@@ -200,6 +229,10 @@ def scan(src):
             codes[path] = strip_comments(f.read())
         for m in re.finditer(r"\b([A-Z][A-Z0-9_]+)\s*(?:\[\])?\s*=\s*(" + RUN + r");", codes[path]):
             constants.setdefault(m.group(1), set()).add(unescape(m.group(2)))
+        for m in re.finditer(r"\b([A-Z][A-Z0-9_]+)\s*\[[^\]]*\]\s*=\s*\{", codes[path]):
+            body = block(codes[path], m.end())
+            if "(" not in re.sub(STRING, "", body):
+                constants.setdefault(m.group(1), set()).update(literals(body))
 
     def add(text, rel):
         found.setdefault(text, set()).add(rel)
@@ -219,14 +252,9 @@ def scan(src):
             if m.group(1) == "AddText" and len(args) > 3 and args[3].strip() == "true":
                 continue
             arg = args[index].strip()
-            if "+" in re.sub(STRING, "", arg):
-                # A text put together at run time: its parts are no keys; the record finds the whole.
+            texts = resolve(arg, code, m.start(), constants)
+            if texts is None:
                 continue
-            texts = literals(arg)
-            ident = re.fullmatch(r"([A-Za-z_][A-Za-z0-9_]*)(?:\[[^\]]*\])?", arg)
-            if not texts and ident:
-                name = ident.group(1)
-                texts = sorted(constants.get(name, [])) or definition(code, name, m.start())
             end = m.end() + sum(len(a) for a in args) + len(args)
             followed = re.match(r"\s*\+", code[end:end + 20]) is not None
             for t in texts:
@@ -236,7 +264,8 @@ def scan(src):
                 if m.group(1) == "T" and followed:
                     COMPOSED.add(t)
         for m in FIELD_TEXT.finditer(code):
-            add(unescape(m.group(1)), rel)
+            for t in resolve(m.group(1), code, m.start(), constants) or []:
+                add(t, rel)
         for block_path, start in TEXT_BLOCKS:
             if rel == block_path.replace("/", os.sep):
                 for m in re.finditer(start, code):
@@ -267,10 +296,11 @@ def scan_data(assets):
     return found
 
 
-def record_from_tests(binary):
+def record_from_tests(binary, play_seconds):
     with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, "keys.json")
-        env = dict(os.environ, QUENCHOLA_WRITE_KEYS=out, QUENCHOLA_ASSETS=os.path.join(ROOT, "assets"))
+        env = dict(os.environ, QUENCHOLA_WRITE_KEYS=out, QUENCHOLA_ASSETS=os.path.join(ROOT, "assets"),
+                   QUENCHOLA_KEY_PLAY_SECONDS=str(play_seconds))
         subprocess.run([binary, "--gtest_filter=KeyRecordTest.*"], env=env, check=False,
                        stdout=subprocess.DEVNULL)
         with open(out, encoding="utf-8") as f:
@@ -357,6 +387,7 @@ def dump(table):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--tests", help="test binary that holds KeyRecordTest")
+    ap.add_argument("--play-seconds", type=float, default=1800, help="game time the recorded play lasts")
     ap.add_argument("--record", help="a record written by KeyRecordTest (QUENCHOLA_WRITE_KEYS)")
     ap.add_argument("--check", action="store_true", help="only tell whether en-US.json holds every key found")
     ap.add_argument("--list", action="store_true", help="print each key with the files it comes from")
@@ -369,7 +400,7 @@ def main():
         with open(args.record, encoding="utf-8") as f:
             record = json.load(f)
     elif args.tests:
-        record = record_from_tests(args.tests)
+        record = record_from_tests(args.tests, args.play_seconds)
     not_keys = []
     if os.path.exists(NOT_KEYS):
         with open(NOT_KEYS, encoding="utf-8") as f:
