@@ -40,7 +40,9 @@ std::string Names(const std::set<std::string>& names) {
 std::string Faults(const nlohmann::json& english, const nlohmann::json& table) {
     std::string faults;
     auto fault = [&](const std::string& key, const std::string& what) { faults += "\n  \"" + key + "\": " + what; };
-    for (const auto& [key, englishValue] : english.items()) {
+    for (const auto& item : english.items()) {
+        const std::string key = item.key();
+        const nlohmann::json& englishValue = item.value();
         const auto found = table.find(key);
         if (found == table.end()) {
             fault(key, "missing");
