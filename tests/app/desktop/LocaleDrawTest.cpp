@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <set>
 #include <string>
@@ -11,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DesktopGameTest.h"
+#include "app/desktop/SystemLocale.h"
 #include "ui/localisation/Translator.h"
 
 namespace {
@@ -82,6 +85,24 @@ TEST(LocaleDrawTest, TheJapaneseTableGetsAFontWithJapaneseLetters) {
     }
     TTF_CloseFont(font);
     TTF_Quit();
+}
+
+// The window asks SDL for the system's preferred locales (on Linux SDL reads them from LANGUAGE
+// and LANG) and speaks the first one's language.
+TEST(LocaleDrawTest, TheWindowTakesTheLanguageOfTheFirstPreferredLocale) {
+    const char* before = std::getenv("LANGUAGE");
+    const std::string saved = before ? before : "";
+    ASSERT_EQ(SDL_Init(0), 0);
+    setenv("LANGUAGE", "pt_BR:en", 1);
+    EXPECT_EQ(desktop::PreferredLanguage(), std::optional<std::string>("Portuguese"));
+    setenv("LANGUAGE", "nb:de", 1);
+    EXPECT_EQ(desktop::PreferredLanguage(), std::optional<std::string>("Norwegian"));
+    SDL_Quit();
+    if (before) {
+        setenv("LANGUAGE", saved.c_str(), 1);
+    } else {
+        unsetenv("LANGUAGE");
+    }
 }
 
 // The window started in a forced locale shows that locale's texts: a fixture table that marks every
