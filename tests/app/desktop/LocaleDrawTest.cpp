@@ -87,6 +87,23 @@ TEST(LocaleDrawTest, TheJapaneseTableGetsAFontWithJapaneseLetters) {
     TTF_Quit();
 }
 
+// --setting locale= takes a supported locale (or nothing, for the device language's) and refuses any
+// other value before the game starts.
+TEST(LocaleDrawTest, TheLocaleSettingTakesOnlyASupportedLocale) {
+    for (const char* good : {"locale=de-DE", "locale=ja-JA", "locale=en-US", "locale="}) {
+        app::StartupOptions options;
+        std::string error;
+        EXPECT_TRUE(app::ParseSetting(good, options, error)) << good << ": " << error;
+    }
+    for (const char* bad : {"locale=de", "locale=ja-JP", "locale=de_DE.UTF-8"}) {
+        app::StartupOptions options;
+        std::string error;
+        EXPECT_FALSE(app::ParseSetting(bad, options, error)) << bad;
+        EXPECT_NE(error.find("unsupported locale"), std::string::npos) << error;
+        EXPECT_TRUE(options.settings.empty());
+    }
+}
+
 // The window asks SDL for the system's preferred locales (on Linux SDL reads them from LANGUAGE
 // and LANG) and speaks the first one's language.
 TEST(LocaleDrawTest, TheWindowTakesTheLanguageOfTheFirstPreferredLocale) {
