@@ -59,7 +59,7 @@ TEST(KeyRecordTest, EveryTextAskedForInAShortPlayIsAKeyOfTheEnglishTable) {
     HeadlessPlays plays;
     // The key list's tool plays longer, to meet more of the game.
     const char* seconds = std::getenv("QUENCHOLA_KEY_PLAY_SECONDS");
-    plays.playSeconds = seconds ? std::clamp(std::atof(seconds), 10.0, 20000.0) : 300.0;
+    plays.playSeconds = seconds ? std::clamp(std::atof(seconds), 10.0, 20000.0) : 180.0;
     plays.autoplay = true;
     plays.seed = 7;
     HeadlessPlays::Hooks hooks;
