@@ -6,6 +6,8 @@ packages=(cmake ninja-build g++ pkg-config python3 nlohmann-json3-dev libcurl4-o
           libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev)
 # The desktop front end: SDL2 with its font and image libraries, and the font it draws texts in.
 packages+=(libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core)
+# The window's font for the Japanese table (only used when the setting locale forces it).
+packages+=(fonts-vlgothic)
 # 32-bit ARM cross build, run under user-mode emulation. GoogleTest is built
 # from Debian's sources for the target.
 packages+=(g++-arm-linux-gnueabihf qemu-user googletest libcurl4-openssl-dev:armhf)

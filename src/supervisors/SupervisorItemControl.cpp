@@ -194,7 +194,8 @@ void SupervisorItemControl::HandleItemStateAttributes(engine::rx::Observable<boo
                     .TakeUntil(until)
                     .Subscribe([this](const GigaNumber& price) {
                         if (!card) return;
-                        card->sellButton.text = TextTranslation::T("Sell for " + price.ToString());
+                        // The price is no part of the key, so "Sell for" translates whatever it is.
+                        card->sellButton.text = TextTranslation::T("Sell for") + " " + price.ToString();
                         card->Changed();
                     })
                     .AddTo(stateSubscriptions);

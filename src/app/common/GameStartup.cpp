@@ -15,6 +15,8 @@
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "startup/views/ViewStartup.h"
+#include "ui/localisation/DeviceLanguage.h"
+#include "ui/localisation/Translator.h"
 #include "world/views/GameScenes.h"
 #include "world/startup/Loading.h"
 
@@ -37,7 +39,14 @@ bool ParseSetting(const std::string& pair, StartupOptions& options, std::string&
         error = "unknown setting " + key + "; the settings are " + KnownSettingKeys();
         return false;
     }
-    options.settings[key] = pair.substr(equals + 1);
+    const std::string value = pair.substr(equals + 1);
+    if (key == game::Translator::LOCALE_SETTING && !value.empty() && !game::Translator::IsSupportedLocale(value)) {
+        std::string locales;
+        for (const std::string& l : game::Translator::SupportedLocales()) locales += (locales.empty() ? "" : ", ") + l;
+        error = "unsupported locale " + value + "; the locales are " + locales;
+        return false;
+    }
+    options.settings[key] = value;
     return true;
 }
 
@@ -98,8 +107,11 @@ bool LockDataFolder(const char* program, const std::string& dir) {
     return false;
 }
 
-void ApplySettings(const StartupOptions& options, bool autoAcceptConsent) {
+void ApplySettings(const StartupOptions& options, bool autoAcceptConsent, const std::optional<std::string>& deviceLanguage) {
     engine::Settings& settings = engine::Settings::Current();
+    if (auto language = deviceLanguage ? deviceLanguage : game::DeviceLanguage::FromEnvironment()) {
+        settings.deviceLanguage = *language;
+    }
     settings.persistentDataPath = options.dataDir;
     for (const auto& [key, value] : options.settings) settings.values[key] = value;
     if (autoAcceptConsent) settings.values.try_emplace(game::Loading::AUTO_ACCEPT_SETTING, "true");

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -41,8 +42,11 @@ inline constexpr const char* LOCK_FILE = "quenchola.lock";
 bool LockDataFolder(const char* program, const std::string& dir);
 
 // The device settings for this run. autoAcceptConsent stands in for a player tapping "Accept" when
-// nobody is there to do it (a setting given on the command line still wins).
-void ApplySettings(const StartupOptions& options, bool autoAcceptConsent);
+// nobody is there to do it (a setting given on the command line still wins). The device language is
+// the one given (the window's, from the system's preferred locales), else the environment's
+// (LC_ALL, LC_MESSAGES, LANG), else it stays as it is.
+void ApplySettings(const StartupOptions& options, bool autoAcceptConsent,
+                   const std::optional<std::string>& deviceLanguage = std::nullopt);
 // The real start: the loading scene, consent, the game scene, its bootstrap, the start-up.
 void StartGame(engine::Runtime& runtime);
 

@@ -17,6 +17,7 @@
 #include "services/attribution/TenjinHandler.h"
 #include "services/player/DeepLinkHandler.h"
 #include "services/player/LinkManager.h"
+#include "ui/localisation/Translator.h"
 #include "world/startup/Loading.h"
 
 namespace app {
@@ -57,6 +58,8 @@ const std::vector<KnownSetting>& KnownSettings() {
             {LinkManager::TWITTER_SETTING, "", "the game's page on Twitter"},
             {game::Loading::AUTO_ACCEPT_SETTING, "false",
              "true: the privacy consent is given without the dialog (the headless runner and the screenshot do)"},
+            {game::Translator::LOCALE_SETTING, "",
+             "a translation table forced over the device language's: en-US, de-DE, fr-FR, ... or ja-JA"},
             {engine::Network::REACHABILITY_SETTING, "ViaLocalArea", "NotReachable, ViaCarrier or ViaLocalArea: the network the device reports"},
             {game::LocalRemoteConfigService::OVERRIDE_FILE_SETTING, game::LocalRemoteConfigService::DEFAULT_OVERRIDE_FILE,
              "the file in the data folder whose values override the remote configuration"},

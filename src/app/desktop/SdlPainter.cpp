@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/Log.h"
 
@@ -30,6 +32,12 @@ SDL_Color Tint(SDL_Color a, SDL_Color b) {
 }
 
 }  // namespace
+
+std::string FontFor(const std::string& locale) {
+    std::error_code ec;
+    if (locale == "ja-JA" && std::filesystem::is_regular_file(JAPANESE_FONT, ec)) return JAPANESE_FONT;
+    return DEFAULT_FONT;
+}
 
 FontCache::FontCache(std::string fontPath) : path(std::move(fontPath)) {}
 

@@ -19,6 +19,10 @@ namespace desktop {
 
 // DejaVu Sans from Debian's fonts-dejavu-core.
 inline constexpr const char* DEFAULT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// VL Gothic from Debian's fonts-vlgothic: Japanese and Latin, for the Japanese table DejaVu Sans lacks.
+inline constexpr const char* JAPANESE_FONT = "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf";
+// The font for the texts of a locale: the Japanese one for "ja-JA" when it is installed, else DEFAULT_FONT.
+std::string FontFor(const std::string& locale);
 
 // The font at each pixel size it was asked for. Without the font file texts are not drawn (logged once).
 class FontCache {

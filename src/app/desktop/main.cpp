@@ -15,6 +15,7 @@
 #include "app/desktop/SdlClipboard.h"
 #include "app/desktop/SdlInput.h"
 #include "app/desktop/SdlPainter.h"
+#include "app/desktop/SystemLocale.h"
 #include "chain/StandardProductionChain.h"
 #include "core/state/GameState.h"
 #include "engine/Clock.h"
@@ -26,6 +27,7 @@
 #include "services/player/Clipboard.h"
 #include "services/player/DeepLinkHandler.h"
 #include "services/views/ScriptedPlayer.h"
+#include "ui/localisation/Translator.h"
 #include "world/worlds/GenericWorld.h"
 #include "world/worlds/WorldHandler.h"
 #include "world/views/StandardPcControl.h"
@@ -111,7 +113,7 @@ int Screenshot(const Options& options) {
     }
     // Nobody is there to tap "Accept".
     app::ApplySettings(options.startup, true);
-    auto fonts = std::make_shared<desktop::FontCache>(desktop::DEFAULT_FONT);
+    auto fonts = std::make_shared<desktop::FontCache>(desktop::FontFor(game::Translator::ChosenLocale()));
     app::RunReport report;
     bool saved = false;
     {
@@ -202,9 +204,9 @@ int Window(const Options& options) {
     }
     const double frameSeconds = 1.0 / refresh;
 
-    // A player taps "Accept" here.
-    app::ApplySettings(options.startup, false);
-    auto fonts = std::make_shared<desktop::FontCache>(desktop::DEFAULT_FONT);
+    // A player taps "Accept" here. The window speaks the system's preferred language.
+    app::ApplySettings(options.startup, false, desktop::PreferredLanguage());
+    auto fonts = std::make_shared<desktop::FontCache>(desktop::FontFor(game::Translator::ChosenLocale()));
     app::RunReport report;
     {
         engine::Runtime runtime(std::make_unique<engine::RealClock>(), false, frameSeconds);

@@ -518,7 +518,7 @@ void IAPManager::GrantOffer(const RequestedOffer& offer, int32_t purchaseCount) 
         engine::Log::Error("[IAPManager] Grant of the offer " + offer.offerId + " failed: " + e.what());
         return;
     }
-    MilestonePopups::Show(T("Congratulations"), T("You Successfully Unlocked " + offer.offerName),
+    MilestonePopups::Show(T("Congratulations"), T("You Successfully Unlocked {0}", {T(offer.offerName)}),
                           IconTypes::IconId::Rocket, POPUP_SECONDS);
 }
 

@@ -16,6 +16,11 @@
 namespace game {
 namespace {
 
+std::map<std::string, bool>& RequestedKeys() {
+    static std::map<std::string, bool> keys;
+    return keys;
+}
+
 std::unique_ptr<Translator>& Slot() {
     static std::unique_ptr<Translator> instance;
     return instance;
@@ -100,6 +105,8 @@ Translator& Translator::Instance() {
 
 void Translator::Reset() { Slot().reset(); }
 
+const std::map<std::string, bool>& Translator::Requested() { return RequestedKeys(); }
+
 const std::vector<std::string>& Translator::SupportedLocales() {
     static const std::vector<std::string> locales = {
         "en-US", "de-DE", "fr-FR", "es-ES", "pt-BR", "pl-PL", "sv-SE", "nb-NO", "ru-RU", "ja-JA", "it-IT",
@@ -119,12 +126,26 @@ std::string Translator::GetI18NLocale() {
     return it == byLanguage.end() ? DEFAULT_LOCALE : it->second;
 }
 
+bool Translator::IsSupportedLocale(const std::string& locale) {
+    const auto& supported = SupportedLocales();
+    return std::find(supported.begin(), supported.end(), locale) != supported.end();
+}
+
+std::string Translator::ChosenLocale() {
+    const std::string forced = engine::Settings::Current().Get(LOCALE_SETTING);
+    if (forced.empty()) return GetI18NLocale();
+    if (IsSupportedLocale(forced)) return forced;
+    engine::Log::Warning(std::string("The setting ") + LOCALE_SETTING + "=" + forced +
+                         " names no supported locale; the device language's is used");
+    return GetI18NLocale();
+}
+
 void Translator::init() {
     if (!initialized) loadTranslationFiles();
 }
 
 void Translator::loadTranslationFiles() {
-    Configure(GetI18NLocale());
+    Configure(ChosenLocale());
     initialized = true;
 }
 
@@ -136,8 +157,7 @@ void Translator::Configure(const std::string& locale) {
 }
 
 void Translator::LoadTable() {
-    const auto& supported = SupportedLocales();
-    if (std::find(supported.begin(), supported.end(), currentLocale) == supported.end()) {
+    if (!IsSupportedLocale(currentLocale)) {
         engine::Log::Warning("Missing: locale [" + currentLocale + "] not found in supported list");
         return;
     }
@@ -164,10 +184,9 @@ std::string Translator::T(const std::string& key, std::initializer_list<Arg> arg
 }
 
 std::string Translator::T(const std::string& key, const std::vector<Arg>& args) {
-    if (!initialized) {
-        Configure(GetI18NLocale());
-        initialized = true;
-    }
+    bool& counted = RequestedKeys()[key];
+    counted = counted || (!args.empty() && args[0].Count().has_value());
+    if (!initialized) loadTranslationFiles();
     if (!tableLoaded) LoadTable();
     auto it = table.find(key);
     // Placeholders are replaced literally: remote texts pass through here too.

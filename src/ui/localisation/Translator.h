@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -49,6 +50,8 @@ public:
 
     static constexpr const char* PATH_PREFIX = "Locales/";
     static constexpr const char* DEFAULT_LOCALE = "en-US";
+    // Forces a supported locale ("de-DE", also "ja-JA") over the device language's.
+    static constexpr const char* LOCALE_SETTING = "locale";
 
     static Translator& Instance();
 
@@ -61,12 +64,20 @@ public:
     void loadTranslationFiles();
     static std::string GetI18NLocale();
     static const std::vector<std::string>& SupportedLocales();
+    static bool IsSupportedLocale(const std::string& locale);
+    // The locale the table is loaded for: the setting's when it names a supported one, else the
+    // device language's.
+    static std::string ChosenLocale();
     // The locale whose table is in use ("en-US" until configured).
     const std::string& CurrentLocale() const { return currentLocale; }
     bool IsInitialized() const { return initialized; }
 
     // Replaces the translator by a fresh one (tests; a new device language takes effect).
     static void Reset();
+
+    // Every key asked for since the program started (kept across Reset), each with whether it was
+    // ever asked with a counted first argument: the key list's tool finds keys built at run time so.
+    static const std::map<std::string, bool>& Requested();
 
 private:
     void Configure(const std::string& locale);

@@ -49,6 +49,24 @@ TEST_F(TranslatorTest, DeviceLanguagePicksTheLocaleAndUnlistedOnesGetEnglish) {
     }
 }
 
+// The setting forces a supported table, "ja-JA" too, over the device language; any other value is
+// named in the log and the device language's table is used.
+TEST_F(TranslatorTest, TheLocaleSettingForcesASupportedTable) {
+    std::ofstream(dir / "Locales" / "ja-JA.json") << R"({"Collect": "\u96c6\u3081\u308b"})";
+    engine::Settings::Current().values[Translator::LOCALE_SETTING] = "ja-JA";
+    EXPECT_EQ(Translator::Instance().T("Collect"), "\u96c6\u3081\u308b");
+    EXPECT_EQ(Translator::Instance().CurrentLocale(), "ja-JA");
+    EXPECT_EQ(Translator::GetI18NLocale(), "de-DE");
+
+    for (const char* bad : {"de", "xx-XX", "de-de"}) {
+        Translator::Reset();
+        engine::LogCapture log;
+        engine::Settings::Current().values[Translator::LOCALE_SETTING] = bad;
+        EXPECT_EQ(Translator::Instance().T("Collect"), "Einsammeln") << bad;
+        EXPECT_EQ(log.Count(std::string("locale=") + bad + " names no supported locale"), 1) << bad;
+    }
+}
+
 TEST_F(TranslatorTest, PluralFormsFollowTheFirstArgumentsKindAndValue) {
     auto& t = Translator::Instance();
     EXPECT_EQ(t.T("{0} chips", {5}), "5 Chips");
