@@ -17,6 +17,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # both keep the folder small.
 EFFECT_RATE = 16000
 MUSIC_RATE = 11025
+# The loudest a clip may be on average, so the effects sit together.
+LOUDNESS = 0.22
 
 # Note number to frequency (69 = A4).
 def hz(note):
@@ -49,7 +51,9 @@ class Track:
 
     def write(self, name, peak=0.85):
         top = max(1e-9, max(abs(v) for v in self.samples))
-        gain = peak / top
+        rms = max(1e-9, math.sqrt(sum(v * v for v in self.samples) / len(self.samples)))
+        # Square tones would sound twice as loud as the chimes at the same peak.
+        gain = min(peak / top, LOUDNESS / rms)
         n = len(self.samples)
         fade = min(n // 4, int(0.004 * self.rate))
         frames = bytearray()
