@@ -77,10 +77,17 @@ TEST_F(SoundTest, ThePlayerLoadsEveryClipAndATapPlaysTheButtonsClip) {
         EXPECT_GT(*seconds, 0.02) << clip;
         EXPECT_DOUBLE_EQ(engine::AudioClips::Length(clip), *seconds) << clip;
     }
-    // The music loop, about ten seconds long, has started once since the game began.
+    // The music loop, about ten seconds long, starts again once each time its length has passed.
     ASSERT_TRUE(sound->withMusic);
-    EXPECT_GT(*player->Length(sound->mainMusic), 8);
-    EXPECT_EQ(player->Plays(sound->mainMusic), 1);
+    const double music = *player->Length(sound->mainMusic);
+    EXPECT_GT(music, 8);
+    const int64_t started = player->Plays(sound->mainMusic);
+    EXPECT_GE(started, 1);
+    ASSERT_TRUE(runtime->Loop().AdvanceUntil([&] { return player->Plays(sound->mainMusic) > started; }, music + 1));
+    runtime->Loop().Advance(music - 0.3);
+    EXPECT_EQ(player->Plays(sound->mainMusic), started + 1);
+    runtime->Loop().Advance(0.6);
+    EXPECT_EQ(player->Plays(sound->mainMusic), started + 2);
 
     ASSERT_TRUE(sound->withSoundEffects);
     const engine::GameObject& button = root->uiOverlay->settingsButton->button->gameObject();
