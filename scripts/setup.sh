@@ -4,8 +4,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config python3 nlohmann-json3-dev libcurl4-openssl-dev
           libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev)
-# The desktop front end: SDL2 with its font and image libraries, and the font it draws texts in.
-packages+=(libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core)
+# The desktop front end: SDL2 with its font, image and sound libraries, and the font it draws texts in.
+packages+=(libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core)
 # The window's font for the Japanese table (only used when the setting locale forces it).
 packages+=(fonts-vlgothic)
 # 32-bit ARM cross build, run under user-mode emulation. GoogleTest is built

@@ -15,7 +15,7 @@ set(prefix "${WORK}/prefix")
 
 set(expected bin/quenchola-headless share/quenchola/remote_config.json share/quenchola/Locales)
 if(DESKTOP)
-    list(APPEND expected bin/quenchola share/applications/quenchola.desktop)
+    list(APPEND expected bin/quenchola share/applications/quenchola.desktop share/quenchola/sound/mainMusic.wav)
 endif()
 foreach(path IN LISTS expected)
     if(NOT EXISTS "${prefix}/${path}")

@@ -12,6 +12,7 @@
 #include "app/desktop/ArtLibrary.h"
 #include "app/desktop/DisplayCheck.h"
 #include "app/desktop/DrawList.h"
+#include "app/desktop/SdlAudioPlayer.h"
 #include "app/desktop/SdlClipboard.h"
 #include "app/desktop/SdlInput.h"
 #include "app/desktop/SdlPainter.h"
@@ -22,6 +23,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
+#include "engine/ui/AudioSource.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/TextMeasurer.h"
 #include "services/player/Clipboard.h"
@@ -223,6 +225,8 @@ int Window(const Options& options) {
         resized();
         engine::TextMeasurer::Set(std::make_shared<desktop::TtfTextMeasurer>(fonts));
         game::Clipboards::SetCurrent(std::make_shared<desktop::SdlClipboard>());
+        // The screenshot plays on virtual time and stays silent; the window is heard.
+        engine::AudioPlayer::Set(std::make_shared<desktop::SdlAudioPlayer>(engine::Settings::Current().assetsPath + "/sound"));
         engine::Log::Info("Desktop window " + std::to_string(width) + "x" + std::to_string(height) + " at " +
                           std::to_string(refresh) + " frames per second");
         app::StartGame(runtime);
@@ -291,6 +295,7 @@ int Window(const Options& options) {
         report = app::EndRun(runtime, options.startup.dataDir);
         engine::TextMeasurer::Set(nullptr);
     }
+    // The player went with the game's state, its mixer closed before SDL ends.
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     app::PrintReport("quenchola", report);

@@ -15,9 +15,21 @@ namespace {
 struct ClipLengths {
     std::map<std::string, double, std::less<>> lengths;
 };
+struct InstalledPlayer {
+    std::shared_ptr<AudioPlayer> player;
+};
 }  // namespace
 
+AudioPlayer* AudioPlayer::Current() { return detail::UiState<InstalledPlayer>().player.get(); }
+
+void AudioPlayer::Set(std::shared_ptr<AudioPlayer> player) {
+    detail::UiState<InstalledPlayer>().player = std::move(player);
+}
+
 double AudioClips::Length(std::string_view clip) {
+    if (const AudioPlayer* player = AudioPlayer::Current()) {
+        if (std::optional<double> seconds = player->Length(clip); seconds && *seconds > 0) return *seconds;
+    }
     auto& lengths = detail::UiState<ClipLengths>().lengths;
     auto it = lengths.find(clip);
     return it == lengths.end() ? PLACEHOLDER_LENGTH : it->second;
@@ -38,9 +50,26 @@ void AudioSource::Record(std::string call) {
     calls.push_back(std::move(call));
 }
 
+float AudioSource::HeardVolume(float scale) const {
+    if (mute) return 0;
+    const float v = volumeValue * (std::isnan(scale) ? 0.0f : scale);
+    return std::clamp(v, 0.0f, 1.0f);
+}
+
+void AudioSource::StopVoices() {
+    AudioPlayer* player = AudioPlayer::Current();
+    if (player && clipVoice != AudioPlayer::NO_VOICE) player->Stop(clipVoice);
+    clipVoice = AudioPlayer::NO_VOICE;
+    for (const OneShot& s : oneShots) {
+        if (player && s.voice != AudioPlayer::NO_VOICE) player->Stop(s.voice);
+    }
+}
+
 void AudioSource::SetVolume(float value) {
     volumeValue = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
     Record("volume " + detail::ShortNumber(volumeValue));
+    if (AudioPlayer* player = AudioPlayer::Current(); player && clipVoice != AudioPlayer::NO_VOICE)
+        player->SetVolume(clipVoice, HeardVolume());
 }
 
 void AudioSource::Play() {
@@ -48,20 +77,32 @@ void AudioSource::Play() {
     position = 0;
     paused = false;
     playing = !clip.empty();
+    AudioPlayer* player = AudioPlayer::Current();
+    if (!player) return;
+    // A restart replaces the clip's voice; one-shots go on.
+    if (clipVoice != AudioPlayer::NO_VOICE) player->Stop(clipVoice);
+    heardMute = mute;
+    clipVoice = playing ? player->Start(clip, loop, HeardVolume()) : AudioPlayer::NO_VOICE;
 }
 
 void AudioSource::Pause() {
     Record("Pause");
-    if (playing) paused = true;
+    if (!playing) return;
+    paused = true;
+    if (AudioPlayer* player = AudioPlayer::Current(); player && clipVoice != AudioPlayer::NO_VOICE)
+        player->Pause(clipVoice);
 }
 
 void AudioSource::UnPause() {
     Record("UnPause");
     paused = false;
+    if (AudioPlayer* player = AudioPlayer::Current(); player && clipVoice != AudioPlayer::NO_VOICE)
+        player->Resume(clipVoice);
 }
 
 void AudioSource::Stop() {
     Record("Stop");
+    StopVoices();
     playing = false;
     paused = false;
     position = 0;
@@ -70,7 +111,10 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(std::string_view oneShot, float volumeScale) {
     Record("PlayOneShot " + std::string(oneShot) + " " + detail::ShortNumber(volumeScale));
-    if (!oneShot.empty()) oneShots.push_back({std::string(oneShot), AudioClips::Length(oneShot)});
+    if (oneShot.empty()) return;
+    AudioPlayer* player = AudioPlayer::Current();
+    const AudioPlayer::Voice voice = player ? player->Start(oneShot, false, HeardVolume(volumeScale)) : AudioPlayer::NO_VOICE;
+    oneShots.push_back({std::string(oneShot), AudioClips::Length(oneShot), voice});
 }
 
 bool AudioSource::isPlaying() const {
@@ -97,9 +141,15 @@ void AudioSource::Advance(double seconds) {
 
 void AudioSource::Update() {
     if (MainLoop* loop = MainLoop::CurrentOrNull()) Advance(loop->DeltaTime());
+    if (mute != heardMute) {
+        heardMute = mute;
+        if (AudioPlayer* player = AudioPlayer::Current(); player && clipVoice != AudioPlayer::NO_VOICE)
+            player->SetVolume(clipVoice, HeardVolume());
+    }
 }
 
 void AudioSource::OnDisable() {
+    StopVoices();
     playing = false;
     paused = false;
     position = 0;

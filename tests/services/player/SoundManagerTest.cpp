@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/Settings.h"
 #include "engine/ui/AudioSource.h"
 #include "services/events/ButtonClickGameEvent.h"
 #include "services/player/SoundManager.h"
@@ -123,6 +130,63 @@ TEST_F(SoundManagerTest, MusicOffAndOnWithinOneClipLeavesOneLoop) {
     EXPECT_EQ(MusicStarts(), 3);
     Advance(30);
     EXPECT_EQ(MusicStarts(), 13);
+}
+
+// A WAV file's length in seconds from its header, 0 when it is no PCM WAV with sound in it.
+double WavSeconds(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto u32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+        return v;
+    };
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+        return 0;
+    uint32_t byteRate = 0;
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        const uint32_t size = u32(at + 4);
+        if (std::memcmp(bytes.data() + at, "fmt ", 4) == 0 && at + 20 <= bytes.size()) byteRate = u32(at + 16);
+        if (std::memcmp(bytes.data() + at, "data", 4) == 0) {
+            const size_t data = std::min<size_t>(size, bytes.size() - at - 8);
+            return byteRate > 0 ? static_cast<double>(data) / byteRate : 0;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return 0;
+}
+
+// Every clip the tables can play, and every clip the manager names, has a sound file under
+// assets/sound; the music is a loop of some seconds, the effects short.
+TEST_F(SoundManagerTest, EveryClipItCanPlayHasASoundFile) {
+    std::set<std::string> clips;
+    for (const auto& [kind, clip] : sound->gameEventSoundDictionary) clips.insert(clip);
+    for (const auto& [button, clip] : sound->buttonSoundDictionary) {
+        if (clip) clips.insert(*clip);
+    }
+    EXPECT_GT(clips.size(), 10u);
+    for (const std::string SoundManager::*field :
+         {&SoundManager::mainMusic, &SoundManager::openModal, &SoundManager::levelUp, &SoundManager::surpassBoostLevel,
+          &SoundManager::applyBoostonManager, &SoundManager::defaultButtonClick,
+          &SoundManager::defaultButtonDisabledClick, &SoundManager::notEnoughSupercash, &SoundManager::buySupercash,
+          &SoundManager::SupercashSpending, &SoundManager::clapping, &SoundManager::mystery, &SoundManager::dailyReward,
+          &SoundManager::idleCash, &SoundManager::slotmachineSpin, &SoundManager::slotmachineWheels,
+          &SoundManager::slotmachineWin, &SoundManager::slotmachineLoose, &SoundManager::starRatingPopup1,
+          &SoundManager::starRatingPopup2, &SoundManager::starRatingPopup3, &SoundManager::starRatingPopup4,
+          &SoundManager::starRatingPopup5})
+        clips.insert(sound->*field);
+
+    const std::filesystem::path folder = std::filesystem::path(engine::Settings::Current().assetsPath) / "sound";
+    for (const std::string& clip : clips) {
+        const double seconds = WavSeconds(folder / (clip + ".wav"));
+        EXPECT_GT(seconds, 0.02) << clip << " has no sound in " << folder.string();
+        if (clip == sound->mainMusic) {
+            EXPECT_GE(seconds, 8) << clip;
+            EXPECT_LE(seconds, 16) << clip;
+        } else {
+            EXPECT_LE(seconds, 2) << clip;
+        }
+    }
 }
 
 TEST_F(SoundManagerTest, PausingWithMusicOffChangesNothing) {
