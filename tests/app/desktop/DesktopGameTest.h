@@ -21,6 +21,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/TextMeasurer.h"
 #include "engine/ui/Touchscreen.h"
+#include "ui/localisation/Translator.h"
 
 namespace desktop_tests {
 
@@ -41,7 +42,7 @@ protected:
         BeforeStart();
         ASSERT_EQ(SDL_Init(0), 0);
         ASSERT_EQ(TTF_Init(), 0);
-        fonts = std::make_shared<desktop::FontCache>(desktop::DEFAULT_FONT);
+        fonts = std::make_shared<desktop::FontCache>(desktop::FontFor(game::Translator::ChosenLocale()));
         runtime = std::make_unique<engine::Runtime>();
         engine::Screen::SetResolution(540, 1200);
         engine::TextMeasurer::Set(std::make_shared<desktop::TtfTextMeasurer>(fonts));

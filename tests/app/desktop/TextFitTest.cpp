@@ -17,25 +17,14 @@
 
 namespace {
 
-// The locales whose texts are checked; each needs its table under assets/Locales.
-const std::vector<std::string> CHECKED_LOCALES{"en-US"};
-
-// The device language that picks a locale.
-std::string LanguageOf(const std::string& locale) {
-    static const std::map<std::string, std::string> languages{
-        {"en-US", "English"},   {"de-DE", "German"},  {"fr-FR", "French"},     {"es-ES", "Spanish"},
-        {"pt-BR", "Portuguese"}, {"pl-PL", "Polish"}, {"sv-SE", "Swedish"},    {"nb-NO", "Norwegian"},
-        {"ru-RU", "Russian"},   {"it-IT", "Italian"}, {"uk-UA", "Ukrainian"},  {"tr-TR", "Turkish"},
-        {"nl-NL", "Dutch"},     {"da-DK", "Danish"},  {"ro-RO", "Romanian"},   {"lt-LT", "Lithuanian"},
-        {"fi-FI", "Finnish"},   {"cs-CZ", "Czech"},   {"bg-BG", "Bulgarian"},  {"id-ID", "Indonesian"}};
-    auto it = languages.find(locale);
-    return it == languages.end() ? "English" : it->second;
-}
+// Every locale's table is checked, forced as the setting does (the device language never picks
+// "ja-JA").
+const std::vector<std::string>& CheckedLocales() { return game::Translator::SupportedLocales(); }
 
 class TextFitTest : public desktop_tests::DesktopGameTest, public ::testing::WithParamInterface<std::string> {
 protected:
     TextFitTest() : DesktopGameTest("text-fit") {}
-    void BeforeStart() override { engine::Settings::Current().deviceLanguage = LanguageOf(GetParam()); }
+    void BeforeStart() override { engine::Settings::Current().values[game::Translator::LOCALE_SETTING] = GetParam(); }
 
     // The item drawn alone without being cut at its rectangle: how many of its pixels fall outside
     // it, and how many inside (so that a text that is not drawn at all does not pass).
@@ -162,7 +151,7 @@ TEST_P(TextFitTest, EveryDialogsTitleFitsItsHeadline) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, TextFitTest, ::testing::ValuesIn(CHECKED_LOCALES),
+INSTANTIATE_TEST_SUITE_P(Locales, TextFitTest, ::testing::ValuesIn(CheckedLocales()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              std::string name = info.param;
                              for (char& c : name) {
