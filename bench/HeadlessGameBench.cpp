@@ -18,6 +18,7 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
+#include "engine/ui/CallRecord.h"
 #include "services/views/ScriptedPlayer.h"
 
 namespace {
@@ -47,6 +48,8 @@ public:
     explicit PlayedGame(bool withPlayer = true, const std::filesystem::path& savedGame = {},
                         double clockStart = engine::VirtualClock::DEFAULT_START)
         : withPlayer(withPlayer) {
+        // As the headless runner: nobody reads the animators' call records.
+        engine::SetCallRecordsKept(false);
         std::filesystem::remove_all(dir);
         if (!savedGame.empty()) {
             std::filesystem::copy(savedGame, dir, std::filesystem::copy_options::recursive);
@@ -67,6 +70,7 @@ public:
         engine::Random::SetCurrent(nullptr);
         engine::Settings::Reset();
         engine::Log::SetSink(previousSink);
+        engine::SetCallRecordsKept(true);
         std::filesystem::remove_all(dir);
     }
     PlayedGame(const PlayedGame&) = delete;

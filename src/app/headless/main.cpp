@@ -21,6 +21,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/ui/CallRecord.h"
 #include "economy/wallets/MoneyCounter.h"
 #include "services/views/HeadlessPlays.h"
 #include "services/testmode/ScriptedFirstMoves.h"
@@ -105,6 +106,8 @@ bool ParsePlays(const char* text, int32_t& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Nothing here reads what animators were told: a month of play would keep it all.
+    engine::SetCallRecordsKept(false);
     Options options;
     bool haveDir = false;
     bool haveSeconds = false;

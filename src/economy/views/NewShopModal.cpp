@@ -159,6 +159,16 @@ void NewShopModal::Update() {
     }
 }
 
+void NewShopModal::OnOpenModal() {
+    StandardModal::OnOpenModal();
+    if (engine::ScrollRect* scroll = scrollController.get()) scroll->SetEnabled(true);
+}
+
+void NewShopModal::OnCloseModal() {
+    if (engine::ScrollRect* scroll = scrollController.get()) scroll->SetEnabled(false);
+    StandardModal::OnCloseModal();
+}
+
 void NewShopModal::SetContentHeight(float height) {
     contentHeight = height;
     if (engine::GameObject* content = scrollableContent.get()) {
@@ -199,6 +209,8 @@ engine::Prefab NewShopModal::Template() {
         auto* scroll = viewport.AddComponent<engine::ScrollRect>();
         scroll->horizontal = false;
         scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+        // Runs only while the shop is open: its step lays out every card of every page each frame.
+        scroll->SetEnabled(false);
         engine::GameObject& content = widgets::AddSized(viewport, "ScrollableContent", {VIEWPORT_SIZE.x, 0}, {0.5f, 1.0f});
         engine::RectTransform& rect = engine::RectTransform::Of(content);
         rect.SetAnchors({0.5f, 1}, {0.5f, 1});

@@ -68,6 +68,8 @@ protected:
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
+    void OnOpenModal() override;
+    void OnCloseModal() override;
 
 private:
     float maxScroll() const;

@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/MainLoop.h"
+#include "engine/ui/CallRecord.h"
 #include "engine/ui/Format.h"
 
 namespace engine {
@@ -13,7 +14,11 @@ namespace {
 constexpr double NEVER = std::numeric_limits<double>::infinity();
 // How much sooner than computed a frame steps in full: far more than the rounding of adding up frames.
 constexpr double DUE_MARGIN_SECONDS = 1e-3;
+thread_local bool callRecordsKept = true;
 }  // namespace
+
+void SetCallRecordsKept(bool kept) { callRecordsKept = kept; }
+bool CallRecordsKept() { return callRecordsKept; }
 
 void Animator::Touch() const {
     dueAt = -NEVER;
@@ -170,10 +175,12 @@ void Animator::Enter(Layer& l, int state, double normalizedTime) {
 }
 
 void Animator::Play(std::string_view state, int layer, std::optional<float> normalizedTime) {
-    std::string line = "Play " + std::string(state);
-    if (layer != -1 || normalizedTime) line += " " + std::to_string(layer);
-    if (normalizedTime) line += " " + detail::ShortNumber(*normalizedTime);
-    Record(std::move(line));
+    if (callRecordsKept) {
+        std::string line = "Play " + std::string(state);
+        if (layer != -1 || normalizedTime) line += " " + std::to_string(layer);
+        if (normalizedTime) line += " " + detail::ShortNumber(*normalizedTime);
+        Record(std::move(line));
+    }
     CatchUp();
     Touch();
 
@@ -201,12 +208,12 @@ void Animator::Play(std::string_view state, int layer, std::optional<float> norm
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    Record("SetTrigger " + std::string(name));
+    if (callRecordsKept) Record("SetTrigger " + std::string(name));
     SetTriggerValue(name, true);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    Record("ResetTrigger " + std::string(name));
+    if (callRecordsKept) Record("ResetTrigger " + std::string(name));
     SetTriggerValue(name, false);
 }
 
@@ -219,24 +226,24 @@ void Animator::SetTriggerValue(std::string_view name, bool value) {
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    Record("SetBool " + std::string(name) + (value ? " true" : " false"));
+    if (callRecordsKept) Record("SetBool " + std::string(name) + (value ? " true" : " false"));
     bools[std::string(name)] = value;
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    Record("SetInteger " + std::string(name) + " " + std::to_string(value));
+    if (callRecordsKept) Record("SetInteger " + std::string(name) + " " + std::to_string(value));
     ints[std::string(name)] = value;
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    Record("SetFloat " + std::string(name) + " " + detail::ShortNumber(value));
+    if (callRecordsKept) Record("SetFloat " + std::string(name) + " " + detail::ShortNumber(value));
     floats[std::string(name)] = value;
 }
 
 void Animator::SetSpeed(float value) {
     CatchUp();
     Touch();
-    Record("speed " + detail::ShortNumber(value));
+    if (callRecordsKept) Record("speed " + detail::ShortNumber(value));
     speedValue = std::isfinite(value) ? value : 0.0f;
 }
 
@@ -416,7 +423,7 @@ void Animator::ResetToDefaults() {
 void Animator::OnEnable() {
     CatchUp();
     Touch();
-    if (disabledByFlag) Record("enabled true");
+    if (disabledByFlag && callRecordsKept) Record("enabled true");
     disabledByFlag = false;
     for (auto& [number, l] : layers) {
         if (l.current < 0 && !l.states.empty()) Enter(l, 0, 0);
@@ -427,7 +434,7 @@ void Animator::OnDisable() {
     CatchUp();
     Touch();
     disabledByFlag = !enabled();
-    if (disabledByFlag) Record("enabled false");
+    if (disabledByFlag && callRecordsKept) Record("enabled false");
     if (!keepAnimatorStateOnDisable) ResetToDefaults();
 }
 

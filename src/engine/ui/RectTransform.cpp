@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cstring>
+
 #include "engine/ui/Camera.h"
 
 namespace engine {
@@ -85,6 +87,7 @@ void RectTransform::Sync() const {
 }
 
 void RectTransform::RefreshChildren() const {
+    childrenPlacedAt = GameObject::HierarchyVersion();
     for (auto& child : gameObject().Children()) {
         if (child->IsDestroyed()) continue;
         if (auto* rt = child->GetComponent<RectTransform>()) {
@@ -99,6 +102,16 @@ void RectTransform::Changed(bool sizeChanged) {
     if (sizeChanged) ++sizeVersion;
     Write();
     if (sizeChanged) RefreshChildren();
+}
+
+void RectTransform::ChangedUnlessSame(bool same) {
+    // Layout groups set every child's edges each frame: the same values in the same hierarchy leave
+    // everything below where it was placed, so only this one is written.
+    if (same && childrenPlacedAt == GameObject::HierarchyVersion()) {
+        Write();
+        return;
+    }
+    Changed(true);
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -174,12 +187,14 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     int a = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     bool fromEnd = edge == Edge::Top || edge == Edge::Right;
     float anchor = fromEnd ? 1.0f : 0.0f;
+    const Vector2 oldValues[] = {anchorMinValue, anchorMaxValue, sizeDeltaValue, anchored};
     AxisValue(anchorMinValue, a) = anchor;
     AxisValue(anchorMaxValue, a) = anchor;
     AxisValue(sizeDeltaValue, a) = size;
     float pivot = AxisValue(pivotValue, a);
     AxisValue(anchored, a) = fromEnd ? -inset - size * (1 - pivot) : inset + size * pivot;
-    Changed(true);
+    const Vector2 newValues[] = {anchorMinValue, anchorMaxValue, sizeDeltaValue, anchored};
+    ChangedUnlessSame(std::memcmp(oldValues, newValues, sizeof(oldValues)) == 0);
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {

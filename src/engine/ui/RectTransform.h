@@ -76,6 +76,8 @@ private:
     void Write() const;
     void RefreshChildren() const;
     void Changed(bool sizeChanged);
+    // A size change, skipped below this one when nothing differs from what was placed there.
+    void ChangedUnlessSame(bool same);
 
     Vector2 anchorMinValue{0.5f, 0.5f};
     Vector2 anchorMaxValue{0.5f, 0.5f};
@@ -93,6 +95,8 @@ private:
     mutable Rect cachedRect{};
     mutable uint64_t cachedSizes = 0;
     mutable uint64_t cachedHierarchy = 0;
+    // The hierarchy version at which everything below was last placed from this rectangle.
+    mutable uint64_t childrenPlacedAt = ~uint64_t{0};
 };
 
 // Conversions between screen points and rectangles. A null camera means a screen-space overlay, where

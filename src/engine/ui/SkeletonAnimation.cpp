@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/MainLoop.h"
+#include "engine/ui/CallRecord.h"
 
 namespace engine {
 
@@ -31,7 +32,7 @@ float SkeletonAnimation::AnimationDuration(std::string_view name) const {
 }
 
 SkeletonAnimation::TrackEntry* SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop) {
-    Record("SetAnimation " + std::to_string(track) + " " + std::string(name) +
+    if (CallRecordsKept()) Record("SetAnimation " + std::to_string(track) + " " + std::string(name) +
                     (loop ? " loop" : " once"));
     auto entry = std::make_unique<TrackEntry>();
     entry->animation = std::string(name);
@@ -50,7 +51,7 @@ SkeletonAnimation::TrackEntry* SkeletonAnimation::GetCurrent(int track) {
 }
 
 void SkeletonAnimation::ClearTrack(int track) {
-    Record("ClearTrack " + std::to_string(track));
+    if (CallRecordsKept()) Record("ClearTrack " + std::to_string(track));
     if (auto it = tracks.find(track); it != tracks.end()) {
         retired.push_back(std::move(it->second));
         tracks.erase(it);
@@ -58,24 +59,24 @@ void SkeletonAnimation::ClearTrack(int track) {
 }
 
 void SkeletonAnimation::ClearTracks() {
-    Record("ClearTracks");
+    if (CallRecordsKept()) Record("ClearTracks");
     for (auto& [number, entry] : tracks) retired.push_back(std::move(entry));
     tracks.clear();
 }
 
 void SkeletonAnimation::SetSkin(std::string_view name) {
-    Record("SetSkin " + std::string(name));
+    if (CallRecordsKept()) Record("SetSkin " + std::string(name));
     skin = std::string(name);
 }
 
 void SkeletonAnimation::SetToSetupPose() {
-    Record("SetToSetupPose");
+    if (CallRecordsKept()) Record("SetToSetupPose");
 }
 void SkeletonAnimation::SetSlotsToSetupPose() {
-    Record("SetSlotsToSetupPose");
+    if (CallRecordsKept()) Record("SetSlotsToSetupPose");
 }
 void SkeletonAnimation::ForceUpdate() {
-    Record("ForceUpdate");
+    if (CallRecordsKept()) Record("ForceUpdate");
 }
 
 void SkeletonAnimation::Advance(double seconds) {
@@ -133,13 +134,13 @@ Rect SkeletonAnimation::bounds() const {
 
 void SkeletonAnimation::OnEnable() {
     Renderer::OnEnable();
-    if (disabledByFlag) Record("enabled true");
+    if (disabledByFlag && CallRecordsKept()) Record("enabled true");
     disabledByFlag = false;
 }
 
 void SkeletonAnimation::OnDisable() {
     disabledByFlag = !enabled();
-    if (disabledByFlag) Record("enabled false");
+    if (disabledByFlag && CallRecordsKept()) Record("enabled false");
     Renderer::OnDisable();
 }
 

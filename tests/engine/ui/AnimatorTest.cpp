@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/CallRecord.h"
 
 using engine::Animator;
 using engine::GameObject;
@@ -161,6 +162,22 @@ TEST_F(AnimatorTest, RecordKeepsTheLatestCallsOnly) {
         EXPECT_EQ(calls[i], "SetInteger step " + std::to_string(made - calls.size() + i)) << i;
     }
     EXPECT_EQ(animator->GetInteger("step"), static_cast<int>(made - 1));
+}
+
+// A program that never reads the record switches it off: the calls still do what they do.
+TEST_F(AnimatorTest, RecordSwitchedOffKeepsNothingAndChangesNothingElse) {
+    engine::SetCallRecordsKept(false);
+    animator->Play("open_modal");
+    animator->SetInteger("step", 3);
+    animator->SetTrigger("go");
+    animator->SetSpeed(2);
+    engine::SetCallRecordsKept(true);
+    EXPECT_TRUE(animator->Calls().empty());
+    EXPECT_EQ(animator->GetInteger("step"), 3);
+    EXPECT_TRUE(animator->IsTriggerSet("go"));
+    EXPECT_EQ(animator->speed(), 2.0f);
+    animator->SetBool("shown", true);
+    EXPECT_EQ(animator->Calls(), std::vector<std::string>{"SetBool shown true"});
 }
 
 }  // namespace

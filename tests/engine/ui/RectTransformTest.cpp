@@ -94,6 +94,29 @@ TEST_F(RectTransformTest, ParentResizeKeepsAnchoredChildrenInPlace) {
     EXPECT_EQ(grandchild->WorldRect(), Rect::MinMax(140, 125, 190, 145));
 }
 
+// Layout groups set the same edges every frame, which leaves what is below alone; after a move to
+// another parent the same edges still place it against the new rectangle.
+TEST_F(RectTransformTest, SameEdgesUnderANewParentStillPlaceWhatIsBelow) {
+    RectTransform* column = Child("column");
+    column->SetAnchors({0, 0}, {0, 1});
+    column->SetSizeDelta({50, 0});
+    column->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 0, 50);
+    RectTransform* corner = GameObject::Create("corner", &column->gameObject())->AddComponent<RectTransform>();
+    corner->SetAnchors({0, 0}, {0, 0});
+    corner->SetPivot({0, 0});
+    corner->SetSizeDelta({10, 10});
+    corner->SetAnchoredPosition({0, 0});
+    column->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 0, 50);
+    EXPECT_EQ(corner->WorldRect(), Rect::MinMax(-100, -50, -90, -40));
+
+    GameObject* taller = GameObject::Create("taller");
+    taller->AddComponent<RectTransform>()->SetSizeDelta({200, 300});
+    column->gameObject().SetParent(taller, false);
+    column->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 0, 50);
+    EXPECT_EQ(engine::ToVector2(corner->transform().localPosition), (Vector2{-25, -150}));
+    EXPECT_EQ(corner->WorldRect(), Rect::MinMax(-100, -150, -90, -140));
+}
+
 TEST_F(RectTransformTest, MovesThroughTheTransformAreReadBack) {
     RectTransform* rt = Child();
     rt->SetAnchors({0, 0}, {0, 0});
