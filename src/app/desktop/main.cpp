@@ -24,6 +24,7 @@
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
 #include "engine/ui/AudioSource.h"
+#include "engine/ui/CallRecord.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/TextMeasurer.h"
 #include "services/player/Clipboard.h"
@@ -306,6 +307,8 @@ int Window(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Nothing in the window reads what animators were told: a long play would keep it all.
+    engine::SetCallRecordsKept(false);
     Options options;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
