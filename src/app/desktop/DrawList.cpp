@@ -58,7 +58,21 @@ struct Moving {
     Pose pose;
     Rect group;
     bool hasGroup = false;
+    // Screen pixels along x on top of the pose (a farmer walking along its floor).
+    float shiftX = 0;
 };
+
+// A farmer's trip as a motion: its world offset in the camera's pixels.
+bool TripMotion(const engine::GameObject& object, const engine::Camera* camera, Moving& out) {
+    const Trip trip = FarmerTripOf(object);
+    if (!trip.onTrip) return false;
+    const engine::Vector3 at = object.transform().Position();
+    const engine::Vector3 there{at.x + trip.worldDx, at.y, at.z};
+    out.pose = trip.pose;
+    out.shiftX = engine::RectTransformUtility::WorldToScreenPoint(camera, there).x -
+                 engine::RectTransformUtility::WorldToScreenPoint(camera, at).x;
+    return true;
+}
 
 Rect Moved(const Rect& r, const Moving& m, bool& skip) {
     skip = false;
@@ -81,8 +95,8 @@ Rect Moved(const Rect& r, const Moving& m, bool& skip) {
             pivot = r.center();
         }
     }
-    const float x0 = pivot.x + (r.xMin() - pivot.x) * p.scaleX + p.dx * height;
-    const float x1 = pivot.x + (r.xMax() - pivot.x) * p.scaleX + p.dx * height;
+    const float x0 = pivot.x + (r.xMin() - pivot.x) * p.scaleX + p.dx * height + m.shiftX;
+    const float x1 = pivot.x + (r.xMax() - pivot.x) * p.scaleX + p.dx * height + m.shiftX;
     const float y0 = pivot.y + (r.yMin() - pivot.y) * p.scaleY + p.dy * height;
     const float y1 = pivot.y + (r.yMax() - pivot.y) * p.scaleY + p.dy * height;
     return Rect::MinMax(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
@@ -127,7 +141,13 @@ struct Walk {
         }
         bool moving = false;
         if (MayMove(object)) {
-            if (Pose pose = PoseOf(object); !pose.IsRest()) {
+            Moving trip;
+            if (TripMotion(object, camera, trip)) {
+                trip.group = ScreenRect(engine::RectTransform::Of(object), camera);
+                trip.hasGroup = true;
+                motions.push_back(trip);
+                moving = true;
+            } else if (Pose pose = PoseOf(object); !pose.IsRest()) {
                 motions.push_back({pose, ScreenRect(engine::RectTransform::Of(object), camera), true});
                 moving = true;
             }
@@ -185,7 +205,11 @@ void CollectSprites(engine::GameObject& object, const engine::Camera& camera, st
     if (!object.activeSelf() || object.IsDestroyed()) return;
     bool moving = false;
     if (MayMove(object)) {
-        if (Pose pose = PoseOf(object); !pose.IsRest()) {
+        Moving trip;
+        if (TripMotion(object, &camera, trip)) {
+            motions.push_back(trip);
+            moving = true;
+        } else if (Pose pose = PoseOf(object); !pose.IsRest()) {
             motions.push_back({pose, {}, false});
             moving = true;
         }

@@ -9,6 +9,9 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/SkeletonAnimation.h"
+#include "entities/views/QuencholaFarmer.h"
+#include "entities/views/TreeControl.h"
+#include "world/views/ChainPartViews.h"
 
 namespace desktop {
 namespace {
@@ -162,6 +165,70 @@ Pose PoseAt(const Motion& m, float normalizedTime) {
     if (m.aboutTip) p.pivot = Pose::Pivot::Tip;
     p.hinged = m.hinged;
     return p;
+}
+
+Trip TripAt(float seconds, float harvestSeconds, float walkBackSeconds, const float* treeDx, int trees) {
+    Trip trip;
+    if (trees <= 0 || harvestSeconds <= 0 || seconds < 0) return trip;
+    // A share of each tree's time goes to the walk there, the rest to picking.
+    constexpr float WALK_SHARE = 0.35f;
+    static const Motion walk = M(K::Walk, 0.06f, 2);
+    static const Motion pick = M(K::Swing, 10, 2);
+    const float leg = harvestSeconds / static_cast<float>(trees);
+    if (seconds < harvestSeconds) {
+        const int tree = std::min(static_cast<int>(seconds / leg), trees - 1);
+        const float into = (seconds - static_cast<float>(tree) * leg) / leg;
+        const float from = tree == 0 ? 0 : treeDx[tree - 1];
+        trip.onTrip = true;
+        if (into < WALK_SHARE) {
+            const float share = into / WALK_SHARE;
+            trip.worldDx = from + (treeDx[tree] - from) * share;
+            trip.pose = PoseAt(walk, share);
+        } else {
+            trip.worldDx = treeDx[tree];
+            trip.pose = PoseAt(pick, (into - WALK_SHARE) / (1 - WALK_SHARE));
+        }
+        return trip;
+    }
+    const float back = seconds - harvestSeconds;
+    if (walkBackSeconds > 0 && back < walkBackSeconds) {
+        const float share = back / walkBackSeconds;
+        trip.onTrip = true;
+        trip.worldDx = treeDx[trees - 1] * (1 - share);
+        trip.pose = PoseAt(walk, share * 2);
+    }
+    return trip;
+}
+
+Trip FarmerTripOf(const engine::GameObject& object) {
+    auto* farmer = object.GetComponent<game::QuencholaFarmer>();
+    if (!farmer) return {};
+    const engine::Animator* path = farmer->farmerPathAnimator.get();
+    if (!path || !path->isActiveAndEnabled()) return {};
+    const int trees = path->GetInteger(game::QuencholaFarmer::TREES);
+    const float harvestSpeed = path->GetFloat(game::QuencholaFarmer::HARVEST_SPEED);
+    const float walkingSpeed = path->GetFloat(game::QuencholaFarmer::WALKING_SPEED);
+    if (trees <= 0 || harvestSpeed <= 0 || walkingSpeed <= 0) return {};
+    // The path's speeds are steps per second, two steps a tree.
+    const float harvestSeconds = 2 * static_cast<float>(trees) / harvestSpeed;
+    const float walkBackSeconds = 2 * static_cast<float>(trees) / walkingSpeed;
+    // The trees are on the floor's view, a few levels up.
+    const game::FarmControl* floor = nullptr;
+    for (const engine::GameObject* o = object.Parent(); o && !floor; o = o->Parent()) {
+        floor = o->GetComponent<game::FarmControl>();
+    }
+    if (!floor) return {};
+    constexpr int MOST_TREES = 16;
+    float treeDx[MOST_TREES];
+    const float home = object.transform().Position().x;
+    int found = 0;
+    for (int slot = 0; slot < std::min(trees, MOST_TREES); ++slot, ++found) {
+        const game::TreeControl* tree = floor->GetTreeControl(slot);
+        if (!tree) break;
+        treeDx[slot] = tree->gameObject().transform().Position().x - home;
+    }
+    const engine::Animator::StateInfo info = path->GetCurrentAnimatorStateInfo();
+    return TripAt(info.normalizedTime * info.length, harvestSeconds, walkBackSeconds, treeDx, found);
 }
 
 bool MayMove(const engine::GameObject& object) {

@@ -65,6 +65,18 @@ Pose PoseAt(const Motion& motion, float normalizedTime);
 // The pose an object's own animator or skeletal figure gives (or a figure's bones that sit right
 // below it); a rest pose when none plays a moving state.
 Pose PoseOf(const engine::GameObject& object);
+// A farmer on its harvesting trip: how far along x (world units) it is from where it stands, and the
+// step or the pick it makes there. Trip is empty for anything but a farmer that set out.
+struct Trip {
+    bool onTrip = false;
+    float worldDx = 0;
+    Pose pose;
+};
+// The trip at `seconds` since the farmer set out, to trees at `treeDx` (world x from its place), with
+// the floor's harvest and walk-back times: to each tree in turn and a pick there within the harvest,
+// then back along the floor to its place.
+Trip TripAt(float seconds, float harvestSeconds, float walkBackSeconds, const float* treeDx, int trees);
+Trip FarmerTripOf(const engine::GameObject& object);
 // Whether the object has anything that could move it (so that walks skip the rest).
 bool MayMove(const engine::GameObject& object);
 

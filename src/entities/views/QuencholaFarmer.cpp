@@ -36,6 +36,7 @@ void QuencholaFarmer::DoFarmerHarvestAnimation(float harvestSeconds, float walkB
     path->SetFloat(HARVEST_SPEED, 1 / harvestStep);
     path->SetFloat(UNLOAD_SPEED, 1 / (harvestStep * t));
     path->SetBool(OPERATE, true);
+    path->Play(PATH_STATE, 0, 0.0f);
 }
 
 void QuencholaFarmer::StopFarmerHarvestAnimation() {
@@ -48,7 +49,7 @@ engine::Prefab QuencholaFarmer::Template() {
         auto* path = root.AddComponent<engine::Animator>();
         // Still lacks: the path clip with its key frames (walk to each tree, harvest, walk back,
         // unload), which raise the figure's events; it comes with the floor's art.
-        path->AddState("FarmerPath", 1, 0, true);
+        path->AddState(PATH_STATE, 1, 0, true);
         path->keepAnimatorStateOnDisable = true;
         farmer->farmerPathAnimator = path;
         engine::GameObject* figure = engine::GameObject::Create("Figure", &root);

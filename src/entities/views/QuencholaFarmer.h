@@ -23,6 +23,8 @@ public:
     static constexpr const char* HARVEST_SPEED = "harvest_speed";
     static constexpr const char* UNLOAD_SPEED = "unload_speed";
     static constexpr const char* OPERATE = "operate";
+    // The path's state; each harvest starts it again, so its time is the time into the trip.
+    static constexpr const char* PATH_STATE = "FarmerPath";
     // Each further farmer stands this far behind the previous one, and draws this much further back.
     static constexpr float FARMER_SPACING = 0.5f;
     static constexpr int SORTING_ORDER_STEP = -30;

@@ -11,6 +11,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Renderer.h"
+#include "entities/views/QuencholaFarmControl.h"
 #include "entities/views/QuencholaFarmer.h"
 #include "ui/views/dialogs/ModalCollection.h"
 #include "ui/views/dialogs/StandardModal.h"
@@ -217,6 +218,89 @@ TEST_F(DrawListTest, ADialogScalesOpenAboutItsCentre) {
     if (const auto closing = panelOf()) {
         EXPECT_LT(closing->rect.width, open->rect.width);
     }
+}
+
+// A harvesting farmer walks out along its floor: at the first tree, later at the second, picking there
+// (a small turn), and back where it stands once the walk back is over. Each harvest starts the trip
+// again from its place.
+TEST_F(DrawListTest, AHarvestingFarmerWalksToItsTreesAndBack) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->AddComponent<engine::Camera>();
+    cameraObject->transform().SetPosition({0, 0, -100});
+    GameObject* floorObject = GameObject::Create("Floor");
+    engine::RectTransform::Of(*floorObject).SetSizeDelta({1000, 300});
+    auto* floor = game::QuencholaFarmControl::Build(*floorObject);
+    ASSERT_NE(floor, nullptr);
+    auto farmerItem = [&]() -> std::optional<desktop::DrawItem> {
+        for (const auto& item : desktop::CollectDrawList(runtime.Scenes())) {
+            if (item.spritePath == "Farmers/farmer" && item.source.find("InitialFarmer") != std::string::npos) {
+                return item;
+            }
+        }
+        return std::nullopt;
+    };
+    runtime.Loop().RunFrame();
+    const auto home = farmerItem();
+    ASSERT_TRUE(home.has_value());
+    auto screenX = [](const GameObject& object) {
+        const engine::Vector3 at = object.transform().Position();
+        return engine::Camera::main()->WorldToScreenPoint({at.x, at.y, 0}).x;
+    };
+    GameObject* farmer = floor->GetWorkerObject()->Find("InitialFarmer");
+    ASSERT_NE(farmer, nullptr);
+    // Where the picture is when the farmer stands at a tree.
+    auto atTree = [&](int slot) {
+        return home->rect.center().x + screenX(floor->GetTreeControl(slot)->gameObject()) - screenX(*farmer);
+    };
+    ASSERT_GT(std::fabs(atTree(1) - atTree(0)), 10.0f);
+
+    // Two trees, four seconds of harvest (two a tree), two seconds back.
+    floor->DoFarmerHarvestAnimation(4, 2, 2);
+    runtime.Loop().Advance(1.5);
+    const auto atFirst = farmerItem();
+    runtime.Loop().Advance(2);
+    const auto atSecond = farmerItem();
+    ASSERT_TRUE(atFirst && atSecond);
+    EXPECT_NEAR(atFirst->rect.center().x, atTree(0), 1.0f);
+    EXPECT_NEAR(atSecond->rect.center().x, atTree(1), 1.0f);
+    EXPECT_NE(atSecond->degrees, 0) << "it picks at the tree";
+    EXPECT_NEAR(atSecond->rect.width, home->rect.width, 0.01f);
+
+    runtime.Loop().Advance(1.5);
+    const auto walkingBack = farmerItem();
+    EXPECT_GT(std::fabs(walkingBack->rect.center().x - home->rect.center().x), 1.0f);
+    EXPECT_LT(std::fabs(walkingBack->rect.center().x - home->rect.center().x),
+              std::fabs(atSecond->rect.center().x - home->rect.center().x));
+    runtime.Loop().Advance(1);
+    EXPECT_EQ(farmerItem()->rect, home->rect) << "back in its place after the walk back";
+
+    // The next harvest sets out from its place again.
+    floor->DoFarmerHarvestAnimation(4, 2, 2);
+    runtime.Loop().RunFrame();
+    EXPECT_NEAR(farmerItem()->rect.center().x, home->rect.center().x, 1.0f);
+}
+
+TEST(MotionTest, AFarmersTripVisitsEachTreeInTurn) {
+    const float trees[] = {100, 250, 400};
+    struct Case {
+        float seconds;
+        float dx;
+        bool picking;
+    };
+    // Harvest 6 s (2 s a tree, the first 0.7 s walking), back 3 s.
+    for (const Case& c : {Case{0, 0, false}, Case{0.35f, 50, false}, Case{1.5f, 100, true}, Case{2.35f, 175, false},
+                          Case{5, 400, true}, Case{7.5f, 200, false}}) {
+        SCOPED_TRACE(c.seconds);
+        const desktop::Trip trip = desktop::TripAt(c.seconds, 6, 3, trees, 3);
+        EXPECT_TRUE(trip.onTrip);
+        EXPECT_NEAR(trip.worldDx, c.dx, 0.01f);
+        if (c.picking) {
+            EXPECT_EQ(trip.pose.dy, 0) << "picks on its feet";
+        }
+    }
+    EXPECT_FALSE(desktop::TripAt(9.5f, 6, 3, trees, 3).onTrip) << "home after the walk back";
+    EXPECT_FALSE(desktop::TripAt(1, 6, 3, trees, 0).onTrip) << "no trees, no trip";
+    EXPECT_FALSE(desktop::TripAt(1, 0, 3, trees, 3).onTrip);
 }
 
 TEST(MotionTest, EveryMotionRestsWhereItStartsAndEnds) {
