@@ -735,6 +735,12 @@ def hand():
                      WHITE, INK, 5) + line([(52, 46), (52, 58)], INK, 3) + line([(66, 48), (66, 60)], INK, 3))
 
 
+def focus_ring():
+    """A bright ring round what the tutorial points at, with a soft dark halo outside it."""
+    return icon(circle(50, 50, 44, "none", INK, 8, opacity=0.35) + circle(50, 50, 40, "none", YELLOW, 7) +
+                circle(50, 50, 36, "none", WHITE, 2.5))
+
+
 def granny():
     body = person(PINK, GREY, SKIN) + circle(50, 10, 10, GREY) + circle(42, 32, 7, "none", INK, 2.5) + circle(58, 32, 7, "none", INK, 2.5)
     return icon(body)
@@ -1008,6 +1014,9 @@ def catalogue():
         A["Supervisors/flame_%d" % i] = aura(i)
     A["Onboarding/granny"] = granny()
     A["Onboarding/hand"] = hand()
+    # What rides the belt to the truck.
+    A["Factory/bottle"] = icon(bottle(50, 2, 0.95))
+    A["Onboarding/focus_ring"] = focus_ring()
     A["Onboarding/speech_bubble"] = speech_bubble()
     return A
 

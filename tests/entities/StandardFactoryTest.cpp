@@ -239,10 +239,10 @@ TEST_F(FactoryViewTest, AClickOnTheOperationButtonRunsOneBatchThroughTheViewsAni
     EXPECT_TRUE(shipping.conveyorBeltAnimation->Calls().empty()) << "filling starts after the mixing";
     Advance(2.15);
     EXPECT_EQ(shipping.conveyorBeltAnimation->Calls(),
-              (std::vector<std::string>{"speed 2.4444444", "Play ConveyorAnimation"}));
+              (std::vector<std::string>{"speed 2.4444444", "Play ConveyorAnimation 0 0"}));
     Advance(3.1);
     EXPECT_EQ(Count(F::SHIP), 1);
-    EXPECT_EQ(shipping.truckAnimator->Calls().back(), "Play truck_driving");
+    EXPECT_EQ(shipping.truckAnimator->Calls().back(), "Play truck_driving 0 0");
     EXPECT_NEAR(shipping.truckAnimator->speed(), 3.0f / 1.9f, 1e-4);
     ASSERT_EQ(shipping.collectingContainer->container->ChildCount(), 1u);
     auto* popUp = shipping.collectingContainer->container->GetChild(0)->GetComponent<CollectingAnimationControl>();

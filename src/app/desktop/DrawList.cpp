@@ -200,6 +200,37 @@ struct Walk {
     }
 };
 
+// While a belt runs a batch, bottles ride it from end to end: a row of them, one spacing on per run,
+// standing on the belt's picture (the items from `first` on) and drawn just in front of it.
+void AddBeltLoad(const engine::GameObject& object, std::vector<Ranked>& out, size_t first, int& depth,
+                 const std::vector<Moving>& motions) {
+    float run = 0;
+    if (!BeltRun(object, run) || first >= out.size()) return;
+    Rect belt = out[first].item.rect;
+    int order = out[first].order;
+    for (size_t i = first + 1; i < out.size(); ++i) {
+        const Rect& r = out[i].item.rect;
+        belt = Rect::MinMax(std::min(belt.xMin(), r.xMin()), std::min(belt.yMin(), r.yMin()),
+                            std::max(belt.xMax(), r.xMax()), std::max(belt.yMax(), r.yMax()));
+        order = std::max(order, out[i].order);
+    }
+    const float spacing = belt.width / static_cast<float>(BELT_BOTTLES);
+    const float size = std::min(spacing * 0.8f, belt.height * 2.2f);
+    for (int k = 0; k < BELT_BOTTLES; ++k) {
+        const float centre = belt.xMin() + spacing * (static_cast<float>(k) + run);
+        DrawItem item;
+        item.kind = DrawItem::Kind::Sprite;
+        item.rect = Rect::MinMax(centre - size / 2, belt.yMax() - belt.height * 0.4f, centre + size / 2,
+                                 belt.yMax() - belt.height * 0.4f + size);
+        item.color = {1, 1, 1, 1};
+        item.label = "bottle";
+        item.spritePath = BOTTLE_PICTURE;
+        item.source = SourceOf(object) + "/Bottle" + std::to_string(k);
+        ApplyMotions(item, motions);
+        out.push_back({std::move(item), 0, order + 1, depth++});
+    }
+}
+
 void CollectSprites(engine::GameObject& object, const engine::Camera& camera, std::vector<Ranked>& out, int& depth,
                     std::vector<Moving>& motions) {
     if (!object.activeSelf() || object.IsDestroyed()) return;
@@ -214,6 +245,7 @@ void CollectSprites(engine::GameObject& object, const engine::Camera& camera, st
             moving = true;
         }
     }
+    const size_t below = out.size();
     for (auto& c : object.Components()) {
         auto* r = dynamic_cast<engine::SpriteRenderer*>(c.get());
         if (!r || !r->isActiveAndEnabled() || r->color.a <= 0) continue;
@@ -233,6 +265,7 @@ void CollectSprites(engine::GameObject& object, const engine::Camera& camera, st
     }
     for (auto& child : object.Children()) CollectSprites(*child, camera, out, depth, motions);
     if (moving) motions.pop_back();
+    AddBeltLoad(object, out, below, depth, motions);
 }
 
 }  // namespace

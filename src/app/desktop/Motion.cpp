@@ -10,6 +10,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/SkeletonAnimation.h"
 #include "entities/views/QuencholaFarmer.h"
+#include "entities/views/ShipProducts.h"
 #include "entities/views/TreeControl.h"
 #include "world/views/ChainPartViews.h"
 
@@ -229,6 +230,17 @@ Trip FarmerTripOf(const engine::GameObject& object) {
     }
     const engine::Animator::StateInfo info = path->GetCurrentAnimatorStateInfo();
     return TripAt(info.normalizedTime * info.length, harvestSeconds, walkBackSeconds, treeDx, found);
+}
+
+bool BeltRun(const engine::GameObject& object, float& run) {
+    auto* animator = object.GetComponent<engine::Animator>();
+    if (!animator || !animator->isActiveAndEnabled()) return false;
+    const engine::Animator::StateInfo info = animator->GetCurrentAnimatorStateInfo();
+    if (info.name != game::ShipProducts::CONVEYOR_STATE || info.normalizedTime < 0 || info.normalizedTime >= 1) {
+        return false;
+    }
+    run = info.normalizedTime;
+    return true;
 }
 
 bool MayMove(const engine::GameObject& object) {

@@ -77,6 +77,11 @@ struct Trip {
 // then back along the floor to its place.
 Trip TripAt(float seconds, float harvestSeconds, float walkBackSeconds, const float* treeDx, int trees);
 Trip FarmerTripOf(const engine::GameObject& object);
+// How far a belt's run is (0..1) while its animator runs a batch; false when it stands.
+bool BeltRun(const engine::GameObject& object, float& run);
+// The bottles on a running belt and their picture.
+inline constexpr int BELT_BOTTLES = 3;
+inline constexpr const char* BOTTLE_PICTURE = "Factory/bottle";
 // Whether the object has anything that could move it (so that walks skip the rest).
 bool MayMove(const engine::GameObject& object);
 

@@ -54,14 +54,15 @@ void ShipProducts::Start() {
 void ShipProducts::DoBendAnimation(float seconds) {
     if (engine::Animator* animator = conveyorBeltAnimation.get()) {
         animator->SetSpeed(SpeedFor(bendAnimationDuration, seconds));
-        animator->Play(CONVEYOR_STATE);
+        // Each batch runs the belt from its start: its only state is always the current one.
+        animator->Play(CONVEYOR_STATE, 0, 0.0f);
     }
 }
 
 void ShipProducts::DoTruckAnimation(float seconds) {
     if (engine::Animator* animator = truckAnimator.get()) {
         animator->SetSpeed(SpeedFor(truckAnimationDuration, seconds));
-        animator->Play(TRUCK_STATE);
+        animator->Play(TRUCK_STATE, 0, 0.0f);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Renderer.h"
 #include "entities/views/QuencholaFarmControl.h"
 #include "entities/views/QuencholaFarmer.h"
+#include "entities/views/ShipProducts.h"
 #include "ui/views/dialogs/ModalCollection.h"
 #include "ui/views/dialogs/StandardModal.h"
 #include "engine/Runtime.h"
@@ -278,6 +279,50 @@ TEST_F(DrawListTest, AHarvestingFarmerWalksToItsTreesAndBack) {
     floor->DoFarmerHarvestAnimation(4, 2, 2);
     runtime.Loop().RunFrame();
     EXPECT_NEAR(farmerItem()->rect.center().x, home->rect.center().x, 1.0f);
+}
+
+// Bottles ride a running belt from its left end towards its right, on top of it, and are gone when it
+// stops; the next batch brings them again.
+TEST_F(DrawListTest, BottlesRideTheBeltWhileItRuns) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->AddComponent<engine::Camera>();
+    cameraObject->transform().SetPosition({0, 0, -100});
+    auto* shipping = game::ShipProducts::Build(*GameObject::Create("Shipping"));
+    auto bottles = [&] {
+        std::vector<desktop::DrawItem> found;
+        for (const auto& item : desktop::CollectDrawList(runtime.Scenes())) {
+            if (item.spritePath == desktop::BOTTLE_PICTURE) found.push_back(item);
+        }
+        return found;
+    };
+    auto belt = [&]() -> std::optional<desktop::DrawItem> {
+        for (const auto& item : desktop::CollectDrawList(runtime.Scenes())) {
+            if (item.spritePath.starts_with("Factory/conveyor")) return item;
+        }
+        return std::nullopt;
+    };
+    runtime.Loop().Advance(30);
+    EXPECT_TRUE(bottles().empty()) << "a standing belt carries none";
+    for (int batch = 0; batch < 2; ++batch) {
+        SCOPED_TRACE(batch);
+        shipping->DoBendAnimation(2);
+        runtime.Loop().Advance(0.5);
+        const auto early = bottles();
+        runtime.Loop().Advance(1);
+        const auto later = bottles();
+        ASSERT_EQ(early.size(), static_cast<size_t>(desktop::BELT_BOTTLES));
+        ASSERT_EQ(later.size(), early.size());
+        const auto b = belt();
+        ASSERT_TRUE(b.has_value());
+        for (size_t k = 0; k < early.size(); ++k) {
+            EXPECT_GT(later[k].rect.center().x, early[k].rect.center().x + 1) << "it rides on";
+            EXPECT_GE(early[k].rect.center().x, b->rect.xMin());
+            EXPECT_LE(later[k].rect.center().x, b->rect.xMax());
+            EXPECT_GT(early[k].rect.yMax(), b->rect.yMax()) << "standing on the belt";
+        }
+        runtime.Loop().Advance(1);
+        EXPECT_TRUE(bottles().empty()) << "the batch is through";
+    }
 }
 
 TEST(MotionTest, AFarmersTripVisitsEachTreeInTurn) {

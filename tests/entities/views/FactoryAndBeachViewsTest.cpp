@@ -109,9 +109,13 @@ TEST_F(FactoryViewsTest, TheConveyorAndTheTruckLastTheirStepsAndZeroStepsPlayAtC
         view->DoTruckAnimation(c.seconds);
         ShipProducts& s = *view->shipping.get();
         EXPECT_NEAR(s.conveyorBeltAnimation->speed(), c.conveyor, 1e-4);
-        EXPECT_EQ(s.conveyorBeltAnimation->Calls().back(), "Play ConveyorAnimation");
+        EXPECT_EQ(s.conveyorBeltAnimation->Calls().back(), "Play ConveyorAnimation 0 0");
         EXPECT_NEAR(s.truckAnimator->speed(), c.truck, 1e-4);
-        EXPECT_EQ(s.truckAnimator->Calls().back(), "Play truck_driving");
+        EXPECT_EQ(s.truckAnimator->Calls().back(), "Play truck_driving 0 0");
+        // Every batch and every trip runs its clip from the start, not just the first one.
+        EXPECT_EQ(s.conveyorBeltAnimation->GetCurrentAnimatorStateInfo().normalizedTime, 0);
+        EXPECT_EQ(s.truckAnimator->GetCurrentAnimatorStateInfo().normalizedTime, 0);
+        Advance(5);
     }
 }
 
