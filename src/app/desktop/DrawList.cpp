@@ -139,6 +139,7 @@ struct Walk {
             clip = clipped ? Intersect(clip, view) : view;
             clipped = true;
         }
+        if (MayMove(object) && RestsOut(object)) return;
         bool moving = false;
         if (MayMove(object)) {
             Moving trip;

@@ -11,6 +11,7 @@
 #include "engine/ui/SkeletonAnimation.h"
 #include "entities/views/QuencholaFarmer.h"
 #include "entities/views/ShipProducts.h"
+#include "onboarding/views/FocusRing.h"
 #include "entities/views/TreeControl.h"
 #include "world/views/ChainPartViews.h"
 
@@ -154,13 +155,14 @@ Pose PoseAt(const Motion& m, float normalizedTime) {
             p.scaleX = p.scaleY = 1 - m.amount * once * once;
             p.pivot = Pose::Pivot::Group;
             break;
+        // The ring closes in on (or opens away from) its own target, wherever that is on the screen.
         case K::FocusIn:
             p.scaleX = p.scaleY = 1 + m.amount * (1 - once) * (1 - once);
-            p.pivot = Pose::Pivot::Group;
+            p.pivot = Pose::Pivot::Centre;
             break;
         case K::FocusOut:
             p.scaleX = p.scaleY = 1 + m.amount * once * once;
-            p.pivot = Pose::Pivot::Group;
+            p.pivot = Pose::Pivot::Centre;
             break;
     }
     if (m.aboutTip) p.pivot = Pose::Pivot::Tip;
@@ -241,6 +243,14 @@ bool BeltRun(const engine::GameObject& object, float& run) {
     }
     run = info.normalizedTime;
     return true;
+}
+
+bool RestsOut(const engine::GameObject& object) {
+    if (!object.GetComponent<game::FocusRing>()) return false;
+    auto* animator = object.GetComponent<engine::Animator>();
+    if (!animator) return false;
+    const std::string state = animator->CurrentStateName();
+    return state == "Out" || state == "IsOutAnimation";
 }
 
 bool MayMove(const engine::GameObject& object) {

@@ -82,6 +82,8 @@ bool BeltRun(const engine::GameObject& object, float& run);
 // The bottles on a running belt and their picture.
 inline constexpr int BELT_BOTTLES = 3;
 inline constexpr const char* BOTTLE_PICTURE = "Factory/bottle";
+// A focus ring that rests out of sight: nothing of it is drawn.
+bool RestsOut(const engine::GameObject& object);
 // Whether the object has anything that could move it (so that walks skip the rest).
 bool MayMove(const engine::GameObject& object);
 

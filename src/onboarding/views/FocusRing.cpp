@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "onboarding/views/InOutAnimator.h"
 #include "onboarding/guidance/OneShotSignal.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr float CONTAINER_SIZE = 100;
 // The hole is this much wider than the object.
 constexpr float SCALE_PER_SIZE = 1.5f;
+constexpr const char* RING_SPRITE = "Onboarding/focus_ring";
 
 }  // namespace
 
@@ -24,10 +26,10 @@ FocusRing* FocusRing::Build(engine::GameObject& root) {
     auto* ring = root.AddComponent<FocusRing>();
     engine::GameObject& container =
         widgets::AddSized(root, "FocusContainer", {CONTAINER_SIZE, CONTAINER_SIZE}, {0, 0});
-    // Still lacks: the mask's graphic, a darkened screen with a round hole; the mask object is
-    // placed and scaled, but nothing is drawn for it yet.
+    // The ring round the target; taps go through it to what it points at.
     engine::GameObject& mask = widgets::AddStretched(container, "Mask");
     mask.transform().localScale = {0, 0, 0};
+    if (engine::Image* ring = widgets::AddImage(mask, RING_SPRITE)) ring->raycastTarget = false;
 
     std::weak_ptr<FocusRing> weak = ring->WeakSelf<FocusRing>();
     auto endTrigger = [weak] {

@@ -14,6 +14,8 @@
 #include "entities/views/QuencholaFarmControl.h"
 #include "entities/views/QuencholaFarmer.h"
 #include "entities/views/ShipProducts.h"
+#include "onboarding/views/FocusRing.h"
+#include "ui/views/widgets/WidgetBuilders.h"
 #include "ui/views/dialogs/ModalCollection.h"
 #include "ui/views/dialogs/StandardModal.h"
 #include "engine/Runtime.h"
@@ -323,6 +325,51 @@ TEST_F(DrawListTest, BottlesRideTheBeltWhileItRuns) {
         runtime.Loop().Advance(1);
         EXPECT_TRUE(bottles().empty()) << "the batch is through";
     }
+}
+
+// The tutorial's ring is not drawn while it rests out; focused on a button it closes in on it (its
+// radius shrinks towards its resting size, centred on the button) and goes again when focused out.
+TEST_F(DrawListTest, TheFocusRingClosesInOnItsTarget) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->AddComponent<engine::Camera>();
+    cameraObject->transform().SetPosition({0, 0, -100});
+    GameObject* targetObject = GameObject::Create("Target");
+    targetObject->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprites::Load("Sprites/Target");
+    targetObject->transform().SetPosition({1.5f, -1, 0});
+    engine::Canvas* canvas = NewCanvas("Overlay", 5);
+    auto* ring = game::FocusRing::Build(game::widgets::AddStretched(canvas->gameObject(), "FocusRing"));
+    auto find = [&](std::string_view path) -> std::optional<desktop::DrawItem> {
+        for (const auto& item : desktop::CollectDrawList(runtime.Scenes())) {
+            if (item.spritePath == path) return item;
+        }
+        return std::nullopt;
+    };
+    runtime.Loop().Advance(1);
+    EXPECT_FALSE(find("Onboarding/focus_ring").has_value()) << "no ring before the tutorial asks for one";
+    const auto target = find("Sprites/Target");
+    ASSERT_TRUE(target.has_value());
+
+    ring->SetFocusAt(targetObject);
+    std::vector<float> radii;
+    for (int i = 0; i < 7; ++i) {
+        runtime.Loop().Advance(0.1);
+        const auto item = find("Onboarding/focus_ring");
+        ASSERT_TRUE(item.has_value());
+        radii.push_back(item->rect.width / 2);
+        EXPECT_NEAR(item->rect.center().x, target->rect.center().x, 2.0f);
+        EXPECT_NEAR(item->rect.center().y, target->rect.center().y, 2.0f);
+    }
+    for (size_t i = 1; i < radii.size(); ++i) EXPECT_LE(radii[i], radii[i - 1] + 0.01f);
+    EXPECT_GT(radii.front(), radii.back() * 1.3f) << "it starts wide and closes in";
+    runtime.Loop().Advance(1);
+    const auto rest = find("Onboarding/focus_ring");
+    ASSERT_TRUE(rest.has_value());
+    EXPECT_GT(rest->rect.width, 0);
+    EXPECT_LE(rest->rect.width, radii.back() * 2 + 0.01f);
+
+    engine::Forget(ring->FocusOut(), "test");
+    runtime.Loop().Advance(2);
+    EXPECT_FALSE(find("Onboarding/focus_ring").has_value()) << "out of sight again";
 }
 
 TEST(MotionTest, AFarmersTripVisitsEachTreeInTurn) {
