@@ -13,6 +13,10 @@ public:
     static constexpr const char* GATE_CLOSING = "gate_bar_closing";
     static constexpr float gateAnimationDuration = 3;
     static constexpr float gateClosingAnimationDelay = 0.5f;
+    // The bar's picture is a unit square with the bar across its middle, hinged at its left edge,
+    // which stays where it was (half a unit left of the gate); it lies this far below the gate.
+    static constexpr float BAR_SCALE = 0.55f;
+    static constexpr float BAR_Y = -0.2f;
 
     engine::WeakRef<engine::Animator> gateAnimator;
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <optional>
 
 #include <string>
@@ -13,6 +15,7 @@
 #include "engine/ui/Renderer.h"
 #include "entities/views/QuencholaFarmControl.h"
 #include "entities/views/QuencholaFarmer.h"
+#include "entities/views/QuencholaGateAnimationControl.h"
 #include "entities/views/ShipProducts.h"
 #include "onboarding/views/FocusRing.h"
 #include "ui/views/widgets/WidgetBuilders.h"
@@ -370,6 +373,36 @@ TEST_F(DrawListTest, TheFocusRingClosesInOnItsTarget) {
     engine::Forget(ring->FocusOut(), "test");
     runtime.Loop().Advance(2);
     EXPECT_FALSE(find("Onboarding/focus_ring").has_value()) << "out of sight again";
+}
+
+// The gate bar turns up about its hinge while the wagon comes down, and its tip stays in its own row:
+// the floor above begins less than half a unit over the gate.
+TEST_F(DrawListTest, TheRaisedGateBarStaysInItsRow) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->AddComponent<engine::Camera>();
+    cameraObject->transform().SetPosition({0, 0, -100});
+    auto* gate = game::QuencholaGateAnimationControl::Build(*GameObject::Create("Gate"));
+    auto bar = [&]() -> std::optional<desktop::DrawItem> {
+        for (const auto& item : desktop::CollectDrawList(runtime.Scenes())) {
+            if (item.spritePath == "Transport/gate_bar") return item;
+        }
+        return std::nullopt;
+    };
+    runtime.Loop().RunFrame();
+    const auto lying = bar();
+    ASSERT_TRUE(lying.has_value());
+    EXPECT_EQ(lying->degrees, 0);
+    gate->DoOpen(1);
+    runtime.Loop().Advance(gate->gateAnimationDuration + 1);
+    const auto raised = bar();
+    ASSERT_TRUE(raised.has_value());
+    ASSERT_TRUE(raised->hinged);
+    EXPECT_LT(raised->degrees, -60) << "it stands up";
+    // The far end of the bar, turned about the middle of its left edge (degrees clockwise on screen).
+    const float turn = -raised->degrees * std::numbers::pi_v<float> / 180;
+    const float tip = raised->rect.center().y + raised->rect.width * std::sin(turn);
+    const float rowTop = engine::Camera::main()->WorldToScreenPoint({0, 0.4f, 0}).y;
+    EXPECT_LT(tip, rowTop);
 }
 
 TEST(MotionTest, AFarmersTripVisitsEachTreeInTurn) {
