@@ -8,6 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonAnimation.h"
 #include "entities/views/QuencholaFarmer.h"
 #include "entities/views/ShipProducts.h"
@@ -203,6 +204,20 @@ Trip TripAt(float seconds, float harvestSeconds, float walkBackSeconds, const fl
     return trip;
 }
 
+namespace {
+
+// Where an object is along x in the world: a laid-out rectangle's centre (its transform may not
+// follow its anchors), else its transform.
+float WorldCentreX(const engine::GameObject& object) {
+    if (auto* rect = object.GetComponent<engine::RectTransform>()) {
+        const auto corners = rect->GetWorldCorners();
+        return (corners[0].x + corners[2].x) / 2;
+    }
+    return object.transform().Position().x;
+}
+
+}  // namespace
+
 Trip FarmerTripOf(const engine::GameObject& object) {
     auto* farmer = object.GetComponent<game::QuencholaFarmer>();
     if (!farmer) return {};
@@ -228,7 +243,7 @@ Trip FarmerTripOf(const engine::GameObject& object) {
     for (int slot = 0; slot < std::min(trees, MOST_TREES); ++slot, ++found) {
         const game::TreeControl* tree = floor->GetTreeControl(slot);
         if (!tree) break;
-        treeDx[slot] = tree->gameObject().transform().Position().x - home;
+        treeDx[slot] = WorldCentreX(tree->gameObject()) - home;
     }
     const engine::Animator::StateInfo info = path->GetCurrentAnimatorStateInfo();
     return TripAt(info.normalizedTime * info.length, harvestSeconds, walkBackSeconds, treeDx, found);

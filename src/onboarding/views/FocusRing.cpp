@@ -106,8 +106,9 @@ void FocusRing::Update() {
         if (xChanged || yChanged) {
             auto& rect = engine::RectTransform::Of(*container);
             engine::Vector2 size = rect.sizeDelta();
-            rect.SetInsetAndSizeFromParentEdge(engine::RectTransform::Edge::Left, x, size.x);
-            rect.SetInsetAndSizeFromParentEdge(engine::RectTransform::Edge::Bottom, y, size.y);
+            // The ring's centre, not its corner, on the point in focus.
+            rect.SetInsetAndSizeFromParentEdge(engine::RectTransform::Edge::Left, x - size.x / 2, size.x);
+            rect.SetInsetAndSizeFromParentEdge(engine::RectTransform::Edge::Bottom, y - size.y / 2, size.y);
         }
     }
     if (engine::GameObject* mask = maskPosition.get()) {

@@ -234,9 +234,17 @@ TEST_F(DrawListTest, AHarvestingFarmerWalksToItsTreesAndBack) {
     cameraObject->AddComponent<engine::Camera>();
     cameraObject->transform().SetPosition({0, 0, -100});
     GameObject* floorObject = GameObject::Create("Floor");
-    engine::RectTransform::Of(*floorObject).SetSizeDelta({1000, 300});
     auto* floor = game::QuencholaFarmControl::Build(*floorObject);
+    // The trees stand in the world a unit apart, right of the farmer.
+    for (int slot = 0; slot < 2; ++slot) {
+        GameObject& tree = floor->GetTreeControl(slot)->gameObject();
+        tree.AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+        tree.transform().localScale = {0.01f, 0.01f, 1};
+        tree.transform().SetPosition({1.0f + static_cast<float>(slot), 0, 0});
+    }
     ASSERT_NE(floor, nullptr);
+    runtime.Loop().RunFrame();
+    floor->SetFloorMode(game::BuildControl::BuildMode::BuildupBasic);
     auto farmerItem = [&]() -> std::optional<desktop::DrawItem> {
         for (const auto& item : desktop::CollectDrawList(runtime.Scenes())) {
             if (item.spritePath == "Farmers/farmer" && item.source.find("InitialFarmer") != std::string::npos) {
@@ -256,7 +264,9 @@ TEST_F(DrawListTest, AHarvestingFarmerWalksToItsTreesAndBack) {
     ASSERT_NE(farmer, nullptr);
     // Where the picture is when the farmer stands at a tree.
     auto atTree = [&](int slot) {
-        return home->rect.center().x + screenX(floor->GetTreeControl(slot)->gameObject()) - screenX(*farmer);
+        const auto corners = engine::RectTransform::Of(floor->GetTreeControl(slot)->gameObject()).GetWorldCorners();
+        const float tree = engine::Camera::main()->WorldToScreenPoint({(corners[0].x + corners[2].x) / 2, 0, 0}).x;
+        return home->rect.center().x + tree - screenX(*farmer);
     };
     ASSERT_GT(std::fabs(atTree(1) - atTree(0)), 10.0f);
 
@@ -283,7 +293,8 @@ TEST_F(DrawListTest, AHarvestingFarmerWalksToItsTreesAndBack) {
     // The next harvest sets out from its place again.
     floor->DoFarmerHarvestAnimation(4, 2, 2);
     runtime.Loop().RunFrame();
-    EXPECT_NEAR(farmerItem()->rect.center().x, home->rect.center().x, 1.0f);
+    EXPECT_LT(std::fabs(farmerItem()->rect.center().x - home->rect.center().x),
+              0.1f * std::fabs(atTree(0) - home->rect.center().x));
 }
 
 // Bottles ride a running belt from its left end towards its right, on top of it, and are gone when it
