@@ -83,6 +83,7 @@ bool BeltRun(const engine::GameObject& object, float& run);
 inline constexpr int BELT_BOTTLES = 3;
 inline constexpr const char* BOTTLE_PICTURE = "Factory/bottle";
 // A focus ring that rests out of sight: nothing of it is drawn.
+// Still lacks: the focus mask's darkened screen around its circle; the window draws the ring only.
 bool RestsOut(const engine::GameObject& object);
 // Whether the object has anything that could move it (so that walks skip the rest).
 bool MayMove(const engine::GameObject& object);

@@ -22,8 +22,7 @@ FocusPointer* FocusPointer::Build(engine::GameObject& root) {
     auto* pointer = root.AddComponent<FocusPointer>();
     engine::GameObject& container = widgets::AddSized(root, "MoveContainer", {HAND_SIZE, HAND_SIZE}, {0, 0});
     engine::GameObject& hand = widgets::AddStretched(container, "Hand");
-    // Still lacks: the hand's art; a translucent placeholder of its name stands in for it. Its
-    // fingertip is the picture's lower-left corner, which is placed on the target.
+    // The hand's fingertip is the picture's lower-left corner, which is placed on the target.
     if (auto* image = widgets::AddImage(hand, HAND_SPRITE)) {
         image->color = engine::Color{1, 0.85f, 0.6f, 0.8f};
         image->raycastTarget = false;
