@@ -26,6 +26,8 @@ thread_local uint64_t visibilityListenerVersion = 0;
 thread_local uint64_t frameListVersion = 0;
 thread_local uint64_t transformChanges = 0;
 
+SceneManager* FrameLists() { return SceneManager::CurrentOrNull(); }
+
 }  // namespace
 
 // --- Transform ---
@@ -99,15 +101,24 @@ void Component::SetFrameHooksIdle(bool idle) {
     const uint8_t hooks = idle ? 0 : classFrameHooks;
     if (hooks == frameHooks) return;
     frameHooks = hooks;
-    GameObject::FrameListsChanged();
+    if (auto* lists = FrameLists()) {
+        if (idle) {
+            lists->FrameListsStale();
+        } else {
+            lists->FrameListsAdd(this);
+        }
+    }
 }
 
 void Component::SetEnabled(bool value) {
     if (enabledFlag == value) return;
     enabledFlag = value;
+    RefreshFrameReady();
     GameObject::HierarchyChanged();
     // Switched off, it is skipped where it stands in the lists.
-    if (value && frameHooks != 0) GameObject::FrameListsChanged();
+    if (value && frameHooks != 0) {
+        if (auto* lists = FrameLists()) lists->FrameListsAdd(this);
+    }
     if (!owner || destroyed || !owner->activeInHierarchy()) return;
     if (value) {
         RunAwake();
@@ -125,6 +136,7 @@ void Component::RunAwake() {
     } catch (const std::exception& e) {
         // Its fields are half made: only its destruction step still runs, to undo what was done.
         awakeFailed = true;
+        RefreshFrameReady();
         Log::Error("Exception in Awake of '" + owner->name() + "': " + e.what() +
                    "; the component stays off");
     }
@@ -148,6 +160,7 @@ void Component::RunDestroy() {
     StopAllCoroutines();
     bool wasAwake = awoken;
     destroyed = true;
+    RefreshFrameReady();
     if (visibilityListener && owner) {
         --owner->visibilityListeners;
         ++visibilityListenerVersion;
@@ -159,15 +172,12 @@ void Component::RunDestroy() {
 void Component::RunStart() {
     if (started || destroyed) return;
     started = true;
+    RefreshFrameReady();
     Guarded(*owner, "Start", [this] { Start(); });
 }
 
-void Component::RunUpdate() {
-    Guarded(*owner, "Update", [this] { Update(); });
-}
-
-void Component::RunLateUpdate() {
-    Guarded(*owner, "LateUpdate", [this] { LateUpdate(); });
+void Component::HookFailed(const char* hook, const std::exception& e) const {
+    Log::Error("Exception in " + std::string(hook) + " of '" + owner->name() + "': " + e.what());
 }
 
 void Component::StartCoroutine(Task<void> routine) {
@@ -253,9 +263,18 @@ void GameObject::SetActive(bool value) {
     bool was = activeInHierarchy();
     active = value;
     HierarchyChanged();
-    if (value) FrameListsChanged();
     UpdateHierarchyActive();
     bool now = activeInHierarchy();
+    // Switched off, its subtree is skipped where it stands in the lists.
+    if (value) {
+        if (auto* lists = FrameLists()) {
+            if (was != now) {
+                lists->FrameListsAdd(this);
+            } else {
+                lists->FrameListsStale();
+            }
+        }
+    }
     if (was != now) PropagateActivation(now);
 }
 
@@ -287,7 +306,15 @@ void GameObject::PropagateActivation(bool nowActive) {
 void GameObject::Attach(std::shared_ptr<Component> c) {
     c->owner = this;
     HierarchyChanged();
-    if (c->frameHooks != 0) FrameListsChanged();
+    if (c->frameHooks != 0) {
+        if (auto* lists = FrameLists()) {
+            if (activeInHierarchy()) {
+                lists->FrameListsAdd(c.get());
+            } else {
+                lists->FrameListsStale();
+            }
+        }
+    }
     if (c->visibilityListener) {
         ++visibilityListeners;
         ++visibilityListenerVersion;
@@ -364,7 +391,6 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     Scene& kept = SceneManager::Current().DontDestroyOnLoadScene();
     if (root->scene == &kept) return;
     HierarchyChanged();
-    FrameListsChanged();
     auto self = root->DetachFromOwner();
     std::vector<GameObject*> stack{root};
     while (!stack.empty()) {
@@ -374,6 +400,7 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
         for (auto& c : o->children) stack.push_back(c.get());
     }
     kept.roots.push_back(std::move(self));
+    SceneManager::Current().FrameListsMoved(root);
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
@@ -399,7 +426,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         targetScene->roots.push_back(std::move(self));
     }
     HierarchyChanged();
-    FrameListsChanged();
+    if (auto* lists = FrameLists()) lists->FrameListsMoved(this);
     UpdateHierarchyActive();
     objectTransform.MarkMoved();
     if (worldPositionStays) objectTransform.SetPosition(world);
@@ -451,11 +478,11 @@ void GameObject::SetSiblingIndex(int index) {
     if (current < 0) return;
     if (std::clamp(index, 0, static_cast<int>(list.size()) - 1) == current) return;
     HierarchyChanged();
-    FrameListsChanged();
     auto self = std::move(list[static_cast<size_t>(current)]);
     list.erase(list.begin() + current);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, std::move(self));
+    if (auto* lists = FrameLists()) lists->FrameListsMoved(this);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -181,9 +182,12 @@ private:
     void RunDisable();
     void RunDestroy();
     void RunStart();
+    // Inline: the frame loop calls these for every listed component, each frame.
     void RunUpdate();
     void RunLateUpdate();
+    [[gnu::cold]] void HookFailed(const char* hook, const std::exception& e) const;
     void PruneRoutines();
+    void RefreshFrameReady() { frameReady = started && enabledFlag && !awakeFailed && !destroyed; }
 
     GameObject* owner = nullptr;
     const void* typeKey = nullptr;
@@ -197,6 +201,12 @@ private:
     bool enabledCalled = false;
     bool started = false;
     bool destroyed = false;
+    // Started, enabled, awake and not destroyed, in one flag for the frame loop.
+    bool frameReady = false;
+    // Which of the scene manager's frame lists hold it, and whether its place there is out of date
+    // (its object moved in the hierarchy since).
+    uint8_t frameLists = 0;
+    bool frameListMisplaced = false;
     std::vector<Task<void>> routines;
 };
 
@@ -284,9 +294,8 @@ public:
     // Moves on whenever an object or component is added, destroyed, moved, reordered, activated or
     // deactivated, enabled or disabled on this thread: what is built from the hierarchy is rebuilt then.
     static uint64_t HierarchyVersion();
-    // Moves on with the changes that can add to the per-frame lists or reorder them: components with a
-    // per-frame hook added or switched on, objects activated, moved or reordered. What is destroyed or
-    // switched off is skipped where it stands.
+    // Moves on when the per-frame lists are to be built again from the whole hierarchy (a scene load);
+    // every other change is applied to them where it happened.
     static uint64_t FrameListVersion();
     static void FrameListsChanged();
     // Whether a live component of this object listens for its renderers' visibility.
@@ -327,6 +336,22 @@ private:
 
 inline bool Component::isActiveAndEnabled() const {
     return owner && !destroyed && !awakeFailed && enabledFlag && owner->activeInHierarchy();
+}
+
+inline void Component::RunUpdate() {
+    try {
+        Update();
+    } catch (const std::exception& e) {
+        HookFailed("Update", e);
+    }
+}
+
+inline void Component::RunLateUpdate() {
+    try {
+        LateUpdate();
+    } catch (const std::exception& e) {
+        HookFailed("LateUpdate", e);
+    }
 }
 
 }  // namespace engine

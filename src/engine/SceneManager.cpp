@@ -1,5 +1,6 @@
 #include "engine/SceneManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -32,6 +33,8 @@ SceneManager::SceneManager(MainLoop& loopIn)
         std::erase_if(starting, gone);
         std::erase_if(updating, gone);
         std::erase_if(lateUpdating, gone);
+        std::erase_if(addedComponents, [](const Component* c) { return c->destroyed || c->owner->IsDestroyed(); });
+        std::erase_if(addedObjects, [](const GameObject* o) { return o->IsDestroyed(); });
         auto dead = std::move(graveyard);
         graveyard.clear();
     }));
@@ -172,50 +175,221 @@ void SceneManager::CollectComponents(std::vector<std::weak_ptr<Component>>& out)
     }
 }
 
+namespace {
+
+constexpr uint8_t STARTING_LIST = 1;
+constexpr uint8_t UPDATING_LIST = 2;
+constexpr uint8_t LATE_UPDATING_LIST = 4;
+
+}  // namespace
+
+void SceneManager::FrameListsAdd(GameObject* subtree) {
+    listsStale = true;
+    if (!FrameListsRebuildDue()) addedObjects.push_back(subtree);
+}
+
+void SceneManager::FrameListsAdd(Component* component) {
+    listsStale = true;
+    if (!FrameListsRebuildDue() && component->owner) addedComponents.push_back(component);
+}
+
+void SceneManager::FrameListsMoved(GameObject* subtree) {
+    if (FrameListsRebuildDue()) return;
+    // Its listed components leave their old places and join again at the new ones.
+    walk.push_back(subtree);
+    while (!walk.empty()) {
+        const GameObject* o = walk.back();
+        walk.pop_back();
+        for (auto& c : o->Components()) {
+            if (c->frameLists) c->frameListMisplaced = true;
+        }
+        for (auto& child : o->Children()) walk.push_back(child.get());
+    }
+    listsStale = true;
+    addedObjects.push_back(subtree);
+}
+
 void SceneManager::RebuildFrameLists() {
-    starting.clear();
-    updating.clear();
-    lateUpdating.clear();
+    for (auto* list : {&starting, &updating, &lateUpdating}) {
+        for (Component* c : *list) {
+            c->frameLists = 0;
+            c->frameListMisplaced = false;
+        }
+        list->clear();
+    }
+    addedObjects.clear();
+    addedComponents.clear();
+    listsStale = false;
     for (Scene* s : {active.get(), kept.get()}) {
         for (auto it = s->roots.rbegin(); it != s->roots.rend(); ++it) walk.push_back(it->get());
         while (!walk.empty()) {
             const GameObject* o = walk.back();
             walk.pop_back();
             if (!o->activeSelf() || o->IsDestroyed()) continue;
-            for (auto& c : o->Components()) {
-                if (!c->enabled() || c->IsDestroyed() || c->awakeFailed || c->frameHooks == 0) continue;
-                // Start runs before the first Update or LateUpdate, even when only those are overridden.
-                if (!c->started) starting.push_back(c.get());
-                if (c->frameHooks & Component::UPDATE_HOOK) updating.push_back(c.get());
-                if (c->frameHooks & Component::LATE_UPDATE_HOOK) lateUpdating.push_back(c.get());
-            }
+            for (auto& c : o->Components()) Consider(c.get());
             for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it) walk.push_back(it->get());
         }
     }
+    starting.swap(addStarting);
+    updating.swap(addUpdating);
+    lateUpdating.swap(addLateUpdating);
     listsVersion = GameObject::FrameListVersion();
     listsBuilt = true;
+}
+
+void SceneManager::UpdateFrameLists() {
+    if (FrameListsRebuildDue()) {
+        RebuildFrameLists();
+        return;
+    }
+    if (!listsStale) return;
+    listsStale = false;
+    DropFromFrameLists();
+    AddToFrameLists();
+}
+
+void SceneManager::DropFromFrameLists() {
+    for (uint8_t list : {STARTING_LIST, UPDATING_LIST, LATE_UPDATING_LIST}) {
+        auto& entries = list == STARTING_LIST ? starting : list == UPDATING_LIST ? updating : lateUpdating;
+        std::erase_if(entries, [list](Component* c) {
+            const uint8_t hook = list == STARTING_LIST ? 0
+                                 : list == UPDATING_LIST ? Component::UPDATE_HOOK
+                                                         : Component::LATE_UPDATE_HOOK;
+            const bool belongs = !c->frameListMisplaced && c->isActiveAndEnabled() && c->frameHooks != 0 &&
+                                 (hook == 0 ? !c->started : (c->frameHooks & hook) != 0);
+            if (belongs) return false;
+            c->frameLists &= static_cast<uint8_t>(~list);
+            if (c->frameLists == 0) c->frameListMisplaced = false;
+            return true;
+        });
+    }
+}
+
+// Collects the component into the lists it belongs in but is not in yet.
+void SceneManager::Consider(Component* c) {
+    if (!c->isActiveAndEnabled() || c->frameHooks == 0) return;
+    // Start runs before the first Update or LateUpdate, even when only those are overridden.
+    if (!c->started && !(c->frameLists & STARTING_LIST)) {
+        c->frameLists |= STARTING_LIST;
+        addStarting.push_back(c);
+    }
+    if ((c->frameHooks & Component::UPDATE_HOOK) && !(c->frameLists & UPDATING_LIST)) {
+        c->frameLists |= UPDATING_LIST;
+        addUpdating.push_back(c);
+    }
+    if ((c->frameHooks & Component::LATE_UPDATE_HOOK) && !(c->frameLists & LATE_UPDATING_LIST)) {
+        c->frameLists |= LATE_UPDATING_LIST;
+        addLateUpdating.push_back(c);
+    }
+}
+
+void SceneManager::AddToFrameLists() {
+    for (GameObject* top : addedObjects) {
+        if (!top->activeInHierarchy()) continue;
+        walk.push_back(top);
+        while (!walk.empty()) {
+            const GameObject* o = walk.back();
+            walk.pop_back();
+            if (!o->activeSelf() || o->IsDestroyed()) continue;
+            for (auto& c : o->Components()) Consider(c.get());
+            for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it) walk.push_back(it->get());
+        }
+    }
+    for (Component* c : addedComponents) Consider(c);
+    addedObjects.clear();
+    addedComponents.clear();
+    Merge(starting, addStarting);
+    Merge(updating, addUpdating);
+    Merge(lateUpdating, addLateUpdating);
+}
+
+void SceneManager::Merge(std::vector<Component*>& list, std::vector<Component*>& added) {
+    if (added.empty()) return;
+    auto before = [this](const Component* a, const Component* b) { return Precedes(a, b); };
+    // A subtree's walk finds its components in order already.
+    if (!std::is_sorted(added.begin(), added.end(), before)) std::sort(added.begin(), added.end(), before);
+    merged.clear();
+    merged.reserve(list.size() + added.size());
+    auto from = list.begin();
+    for (Component* c : added) {
+        // Neighbours in the order mostly join at the same place.
+        auto at = from == list.end() || before(c, *from) ? from : std::upper_bound(from + 1, list.end(), c, before);
+        merged.insert(merged.end(), from, at);
+        merged.push_back(c);
+        from = at;
+    }
+    merged.insert(merged.end(), from, list.end());
+    list.swap(merged);
+    added.clear();
+}
+
+bool SceneManager::RootPrecedes(const GameObject* a, const GameObject* b) const {
+    if (a->scene != b->scene) return a->scene == active.get();
+    for (auto& r : a->scene->roots) {
+        if (r.get() == a) return true;
+        if (r.get() == b) return false;
+    }
+    return false;
+}
+
+bool SceneManager::Precedes(const Component* a, const Component* b) {
+    const GameObject* oa = a->owner;
+    const GameObject* ob = b->owner;
+    if (oa == ob) {
+        for (auto& c : oa->components) {
+            if (c.get() == a) return true;
+            if (c.get() == b) return false;
+        }
+        return false;
+    }
+    chainA.clear();
+    for (const GameObject* o = oa; o; o = o->parent) chainA.push_back(o);
+    chainB.clear();
+    for (const GameObject* o = ob; o; o = o->parent) chainB.push_back(o);
+    size_t i = chainA.size();
+    size_t j = chainB.size();
+    if (chainA[i - 1] != chainB[j - 1]) return RootPrecedes(chainA[i - 1], chainB[j - 1]);
+    while (i > 0 && j > 0 && chainA[i - 1] == chainB[j - 1]) {
+        --i;
+        --j;
+    }
+    // An object's components come before everything below it.
+    if (i == 0) return true;
+    if (j == 0) return false;
+    const GameObject* childA = chainA[i - 1];
+    const GameObject* childB = chainB[j - 1];
+    for (auto& c : chainA[i]->children) {
+        if (c.get() == childA) return true;
+        if (c.get() == childB) return false;
+    }
+    return false;
 }
 
 void SceneManager::Frame(MainLoop::Phase phase) {
     // Each phase works on the hierarchy as it was when the phase began: what is added during it waits
     // for the next phase, what is destroyed or deactivated during it is skipped.
-    if (!listsBuilt || listsVersion != GameObject::FrameListVersion()) RebuildFrameLists();
-    // Indices and a fresh size each time: a frame run from inside a hook may rebuild the lists.
+    UpdateFrameLists();
+    // Indices and a fresh size each time: a frame run from inside a hook may change the lists.
     if (phase == MainLoop::Phase::Update) {
         for (size_t i = 0; i < starting.size(); ++i) {
             Component* c = starting[i];
             if (c->isActiveAndEnabled() && !c->started) c->RunStart();
         }
-        // What was skipped stays: its hierarchy changed, so the lists are rebuilt before the next phase.
-        std::erase_if(starting, [](const Component* c) { return c->started; });
+        // What was skipped stays: it changed, so the lists are brought up to date before the next phase.
+        std::erase_if(starting, [](Component* c) {
+            if (!c->started) return false;
+            c->frameLists &= static_cast<uint8_t>(~STARTING_LIST);
+            if (c->frameLists == 0) c->frameListMisplaced = false;
+            return true;
+        });
         for (size_t i = 0; i < updating.size(); ++i) {
             Component* c = updating[i];
-            if (c->isActiveAndEnabled() && c->started) c->RunUpdate();
+            if (c->frameReady && c->owner->activeInHierarchy()) c->RunUpdate();
         }
     } else {
         for (size_t i = 0; i < lateUpdating.size(); ++i) {
             Component* c = lateUpdating[i];
-            if (c->isActiveAndEnabled() && c->started) c->RunLateUpdate();
+            if (c->frameReady && c->owner->activeInHierarchy()) c->RunLateUpdate();
         }
     }
 }

@@ -79,13 +79,41 @@ public:
     void Bury(std::shared_ptr<void> object) { graveyard.push_back(std::move(object)); }
 
 private:
+    friend class GameObject;
+    friend class Component;
+
     struct AsyncLoad;
     void AsyncStep(const std::shared_ptr<AsyncLoad>& load);
     void Activate(int buildIndex);
     void Frame(MainLoop::Phase phase);
     void CollectComponents(std::vector<std::weak_ptr<Component>>& out) const;
-    // The per-phase lists, rebuilt from the hierarchy only after it changed.
+
+    // What the per-frame lists hear of between phases. They change only when the next phase begins (a
+    // phase runs on the hierarchy as it was when it began), and then they hold exactly what has a hook
+    // to run, as a walk of the whole hierarchy would find it. What is destroyed, disabled or
+    // deactivated in between stays where it stands and is skipped until then.
+    // The object became active in the hierarchy: what of its subtree has a per-frame hook joins.
+    void FrameListsAdd(GameObject* subtree);
+    // The component was added to an active object, enabled or became busy again.
+    void FrameListsAdd(Component* component);
+    // The object has a new parent, sibling place or scene: what of its subtree is listed moves with it.
+    void FrameListsMoved(GameObject* subtree);
+    // Something may have left: what has no hook to run any more leaves when the next phase begins.
+    void FrameListsStale() { listsStale = true; }
+    bool FrameListsRebuildDue() const { return !listsBuilt || listsVersion != GameObject::FrameListVersion(); }
+
+    // Brings the lists up to date at the start of a phase.
+    void UpdateFrameLists();
+    // The lists from a walk of the whole hierarchy (the first frame and after a scene load).
     void RebuildFrameLists();
+    void DropFromFrameLists();
+    void AddToFrameLists();
+    void Consider(Component* c);
+    void Merge(std::vector<Component*>& list, std::vector<Component*>& added);
+    // Whether a comes before b in the depth-first order of the loaded scenes: the active scene's roots
+    // in order, then the kept ones; an object's components in order, then its children.
+    bool Precedes(const Component* a, const Component* b);
+    bool RootPrecedes(const GameObject* a, const GameObject* b) const;
 
     MainLoop& loop;
     struct Entry {
@@ -97,15 +125,27 @@ private:
     std::unique_ptr<Scene> kept;
     std::unique_ptr<Scene> active;
     std::vector<std::shared_ptr<void>> graveyard;
-    // Enabled components on active objects that have a per-frame hook, in hierarchy order. Destroyed
-    // components stay alive in the graveyard until the end of the frame, and any destruction changes
-    // the hierarchy version, so these never outlive what they point to.
+    // Enabled components on active objects that have a per-frame hook, in hierarchy order: each holds
+    // exactly those when a phase begins. Destroyed components stay alive in the graveyard until the end
+    // of the frame, where they leave the lists, so these never outlive what they point to.
     std::vector<Component*> starting;
     std::vector<Component*> updating;
     std::vector<Component*> lateUpdating;
     uint64_t listsVersion = 0;
     bool listsBuilt = false;
+    // Changes heard of since the lists were last brought up to date. The pending objects and
+    // components are alive: what of them is destroyed leaves these at the end of the frame too.
+    bool listsStale = false;
+    std::vector<GameObject*> addedObjects;
+    std::vector<Component*> addedComponents;
+    // Scratch space, kept to spare allocations.
     std::vector<const GameObject*> walk;
+    std::vector<Component*> addStarting;
+    std::vector<Component*> addUpdating;
+    std::vector<Component*> addLateUpdating;
+    std::vector<Component*> merged;
+    std::vector<const GameObject*> chainA;
+    std::vector<const GameObject*> chainB;
     std::vector<MainLoop::Id> callbacks;
     MainLoop::Id pauseListener = 0;
     MainLoop::Id quitListener = 0;
