@@ -375,7 +375,7 @@ void SceneManager::Frame(MainLoop::Phase phase) {
             Component* c = starting[i];
             if (c->isActiveAndEnabled() && !c->started) c->RunStart();
         }
-        // What was skipped stays: it changed, so the lists are brought up to date before the next phase.
+        // What was skipped stays, to be looked at again in the next frame.
         std::erase_if(starting, [](Component* c) {
             if (!c->started) return false;
             c->frameLists &= static_cast<uint8_t>(~STARTING_LIST);
