@@ -69,6 +69,9 @@ private:
 class LayoutString : public LayoutField<std::string> {
 public:
     using LayoutField<std::string>::LayoutField;
+    LayoutString() = default;
+    // So that a literal and a text meet in a conditional expression.
+    LayoutString(const char* initial) : LayoutField<std::string>(std::string(initial)) {}  // NOLINT
     using LayoutField<std::string>::operator=;
     LayoutString& operator=(const char* v) {
         LayoutField<std::string>::operator=(std::string(v));
