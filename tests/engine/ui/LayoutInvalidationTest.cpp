@@ -30,6 +30,7 @@ struct Row {
             texts.push_back(text);
         }
         GameObject* fixed = GameObject::Create("fixed", object);
+        RectTransform::Of(*fixed);
         element = fixed->AddComponent<engine::LayoutElement>();
         element->preferredWidthValue = 50;
         Settle();
@@ -90,6 +91,7 @@ TEST(LayoutInvalidation, EachInputChangeRebuildsWithTheNewValue) {
         {"child added",
          [](Row& t) {
              GameObject* extra = GameObject::Create("extra", &t.group->gameObject());
+             RectTransform::Of(*extra);
              extra->AddComponent<engine::LayoutElement>()->preferredWidthValue = 5;
          },
          {-150, -130, -90, -40},
