@@ -171,7 +171,7 @@ struct Walk {
         item.clip = clip;
         if (auto* text = dynamic_cast<const engine::Text*>(&g)) {
             item.kind = DrawItem::Kind::Text;
-            item.label = text->richText ? engine::StripRichTextTags(text->text) : text->text;
+            item.label = text->richText ? engine::StripRichTextTags(text->text) : text->text.get();
             if (item.label.empty()) return;
             if (text->richText && text->text.find('<') != std::string::npos) item.markup = text->text;
             // Canvas units to pixels: the rectangle's drawn height over its own.

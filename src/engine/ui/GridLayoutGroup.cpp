@@ -27,8 +27,8 @@ float GridLayoutGroup::TotalMin(int axis) const {
         } else if (constraint == Constraint::FixedRowCount) {
             columns = CeilDiv(n, count);
         }
-        return static_cast<float>(padding.horizontal()) +
-               (cellSize.x + spacing.x) * static_cast<float>(columns) - spacing.x;
+        return static_cast<float>(padding->horizontal()) +
+               (cellSize->x + spacing->x) * static_cast<float>(columns) - spacing->x;
     }
     int rows;
     if (constraint == Constraint::FixedColumnCount) {
@@ -36,19 +36,19 @@ float GridLayoutGroup::TotalMin(int axis) const {
     } else if (constraint == Constraint::FixedRowCount) {
         rows = count;
     } else {
-        float width = rectTransform().size().x - static_cast<float>(padding.horizontal());
-        rows = CeilDiv(n, FittingCells(width, cellSize.x, spacing.x));
+        float width = rectTransform().size().x - static_cast<float>(padding->horizontal());
+        rows = CeilDiv(n, FittingCells(width, cellSize->x, spacing->x));
     }
-    return static_cast<float>(padding.vertical()) + (cellSize.y + spacing.y) * static_cast<float>(rows) -
-           spacing.y;
+    return static_cast<float>(padding->vertical()) + (cellSize->y + spacing->y) * static_cast<float>(rows) -
+           spacing->y;
 }
 
 float GridLayoutGroup::TotalPreferred(int axis) const {
     if (axis == 1 || constraint != Constraint::Flexible) return TotalMin(axis);
     int n = static_cast<int>(RectChildren().size());
     int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
-    return static_cast<float>(padding.horizontal()) + (cellSize.x + spacing.x) * static_cast<float>(columns) -
-           spacing.x;
+    return static_cast<float>(padding->horizontal()) +
+           (cellSize->x + spacing->x) * static_cast<float>(columns) - spacing->x;
 }
 
 void GridLayoutGroup::SetLayoutAlongAxis(int axis) {
@@ -68,12 +68,12 @@ void GridLayoutGroup::SetLayoutAlongAxis(int axis) {
         cellsY = count;
         if (n > cellsY) cellsX = CeilDiv(n, cellsY);
     } else {
-        cellsX = FittingCells(size.x - static_cast<float>(padding.horizontal()), cellSize.x, spacing.x);
-        cellsY = FittingCells(size.y - static_cast<float>(padding.vertical()), cellSize.y, spacing.y);
+        cellsX = FittingCells(size.x - static_cast<float>(padding->horizontal()), cellSize->x, spacing->x);
+        cellsY = FittingCells(size.y - static_cast<float>(padding->vertical()), cellSize->y, spacing->y);
     }
 
-    int cornerX = static_cast<int>(startCorner) % 2;
-    int cornerY = static_cast<int>(startCorner) / 2;
+    int cornerX = static_cast<int>(startCorner.get()) % 2;
+    int cornerY = static_cast<int>(startCorner.get()) / 2;
     int perMainAxis;
     int actualX;
     int actualY;
@@ -86,8 +86,10 @@ void GridLayoutGroup::SetLayoutAlongAxis(int axis) {
         actualY = std::clamp(cellsY, 1, n);
         actualX = std::clamp(cellsX, 1, CeilDiv(n, perMainAxis));
     }
-    float requiredX = static_cast<float>(actualX) * cellSize.x + static_cast<float>(actualX - 1) * spacing.x;
-    float requiredY = static_cast<float>(actualY) * cellSize.y + static_cast<float>(actualY - 1) * spacing.y;
+    float requiredX =
+        static_cast<float>(actualX) * cellSize->x + static_cast<float>(actualX - 1) * spacing->x;
+    float requiredY =
+        static_cast<float>(actualY) * cellSize->y + static_cast<float>(actualY - 1) * spacing->y;
     float startX = GetStartOffset(0, requiredX);
     float startY = GetStartOffset(1, requiredY);
 
@@ -97,12 +99,14 @@ void GridLayoutGroup::SetLayoutAlongAxis(int axis) {
         if (cornerX == 1) x = actualX - 1 - x;
         if (cornerY == 1) y = actualY - 1 - y;
         RectTransform& child = *children[static_cast<size_t>(i)];
-        SetChildAlongAxis(child, 0,
-                          startX + (AxisValue(cellSize, 0) + AxisValue(spacing, 0)) * static_cast<float>(x),
-                          cellSize.x);
-        SetChildAlongAxis(child, 1,
-                          startY + (AxisValue(cellSize, 1) + AxisValue(spacing, 1)) * static_cast<float>(y),
-                          cellSize.y);
+        SetChildAlongAxis(
+            child, 0,
+            startX + (AxisValue(cellSize.get(), 0) + AxisValue(spacing.get(), 0)) * static_cast<float>(x),
+            cellSize->x);
+        SetChildAlongAxis(
+            child, 1,
+            startY + (AxisValue(cellSize.get(), 1) + AxisValue(spacing.get(), 1)) * static_cast<float>(y),
+            cellSize->y);
     }
 }
 

@@ -12,11 +12,11 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
-    Vector2 cellSize{100, 100};
-    Vector2 spacing{};
-    Corner startCorner = Corner::UpperLeft;
-    Axis startAxis = Axis::Horizontal;
-    Constraint constraint = Constraint::Flexible;
+    LayoutField<Vector2> cellSize = Vector2{100, 100};
+    LayoutField<Vector2> spacing;
+    LayoutField<Corner> startCorner = Corner::UpperLeft;
+    LayoutField<Axis> startAxis = Axis::Horizontal;
+    LayoutField<Constraint> constraint = Constraint::Flexible;
 
     int constraintCount() const { return count; }
     void SetConstraintCount(int value) { count = value < 1 ? 1 : value; }
@@ -27,7 +27,7 @@ protected:
     float TotalPreferred(int axis) const override;
 
 private:
-    int count = 2;
+    LayoutField<int> count = 2;
 };
 
 }  // namespace engine

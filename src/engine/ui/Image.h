@@ -11,7 +11,7 @@ class Image : public Graphic, public LayoutSizeProvider {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
 
-    SpritePtr sprite;
+    LayoutField<SpritePtr> sprite;
     Type type = Type::Simple;
     bool preserveAspect = false;
 

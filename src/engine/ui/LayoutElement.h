@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "engine/ui/LayoutInput.h"
 
 namespace engine {
 
@@ -20,16 +21,16 @@ public:
 };
 
 // Sizes set by hand for the layout groups; they win over what the content asks for.
-class LayoutElement : public Component, public LayoutSizeProvider {
+class LayoutElement final : public Component, public LayoutSizeProvider {
 public:
-    bool ignoreLayout = false;
-    float preferredWidthValue = -1;
-    float preferredHeightValue = -1;
-    float minWidthValue = -1;
-    float minHeightValue = -1;
-    float flexibleWidthValue = -1;
-    float flexibleHeightValue = -1;
-    int priority = 1;
+    LayoutField<bool> ignoreLayout = false;
+    LayoutField<float> preferredWidthValue = -1;
+    LayoutField<float> preferredHeightValue = -1;
+    LayoutField<float> minWidthValue = -1;
+    LayoutField<float> minHeightValue = -1;
+    LayoutField<float> flexibleWidthValue = -1;
+    LayoutField<float> flexibleHeightValue = -1;
+    LayoutField<int> priority = 1;
 
     float preferredWidth() const override { return preferredWidthValue; }
     float preferredHeight() const override { return preferredHeightValue; }
@@ -47,6 +48,11 @@ public:
     static float GetMinSize(const GameObject& object, int axis);
     static float GetPreferredSize(const GameObject& object, int axis);
     static float GetFlexibleSize(const GameObject& object, int axis);
+    // The three at once, in one pass over the components.
+    struct Sizes {
+        float min = 0, preferred = 0, flexible = 0;
+    };
+    static Sizes GetSizes(const GameObject& object, int axis);
     static bool IgnoresLayout(const GameObject& object);
 };
 

@@ -25,25 +25,38 @@ const std::vector<RectTransform*>& LayoutGroup::RectChildren() const {
 }
 
 void LayoutGroup::Rebuild() {
+    rebuiltAt = LayoutInputs::Version();
+    ++rebuilds;
     if (auto* fitter = gameObject().GetComponent<ContentSizeFitter>();
         fitter && fitter->isActiveAndEnabled()) {
         fitter->Apply();
     }
     SetLayoutAlongAxis(0);
     SetLayoutAlongAxis(1);
+    placed.clear();
+    for (RectTransform* child : RectChildren())
+        placed.push_back({&child->transform(), child->transform().localPosition});
+}
+
+bool LayoutGroup::ChildMoved() const {
+    // The layout version stood since the rebuild, so these children are all still there.
+    for (const Placed& p : placed) {
+        if (!(p.transform->localPosition == p.position)) return true;
+    }
+    return false;
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
-    int a = static_cast<int>(childAlignment);
+    int a = static_cast<int>(childAlignment.get());
     return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
     float required = requiredSpaceWithoutPadding +
-                     static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+                     static_cast<float>(axis == 0 ? padding->horizontal() : padding->vertical());
     float available = AxisValue(rectTransform().size(), axis);
     float surplus = available - required;
-    return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
+    return static_cast<float>(axis == 0 ? padding->left : padding->top) + surplus * GetAlignmentOnAxis(axis);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position, float size) {
@@ -73,16 +86,14 @@ HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSiz
         s.min = AxisValue(child.sizeDelta(), axis);
         s.preferred = s.min;
     } else {
-        s.min = LayoutUtility::GetMinSize(child.gameObject(), axis);
-        s.preferred = LayoutUtility::GetPreferredSize(child.gameObject(), axis);
-        s.flexible = LayoutUtility::GetFlexibleSize(child.gameObject(), axis);
+        s = LayoutUtility::GetSizes(child.gameObject(), axis);
     }
     if (expand) s.flexible = std::max(s.flexible, 1.0f);
     return s;
 }
 
 HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::Totals(int axis) const {
-    float combinedPadding = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+    float combinedPadding = static_cast<float>(axis == 0 ? padding->horizontal() : padding->vertical());
     bool alongOtherAxis = isVertical != (axis == 1);
     Sizes total{combinedPadding, combinedPadding, 0};
     const std::vector<RectTransform*>& children = RectChildren();
@@ -111,7 +122,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayoutAlongAxis(int axis) {
     bool control = axis == 0 ? childControlWidth : childControlHeight;
     bool alongOtherAxis = isVertical != (axis == 1);
     float alignment = GetAlignmentOnAxis(axis);
-    float combinedPadding = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+    float combinedPadding = static_cast<float>(axis == 0 ? padding->horizontal() : padding->vertical());
     const std::vector<RectTransform*>& children = RectChildren();
 
     if (alongOtherAxis) {
@@ -131,7 +142,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayoutAlongAxis(int axis) {
     }
 
     Sizes total = Totals(axis);
-    float position = static_cast<float>(axis == 0 ? padding.left : padding.top);
+    float position = static_cast<float>(axis == 0 ? padding->left : padding->top);
     float flexibleMultiplier = 0;
     float surplus = size - total.preferred;
     if (surplus > 0) {
@@ -161,6 +172,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayoutAlongAxis(int axis) {
 // --- ContentSizeFitter ---
 
 void ContentSizeFitter::Apply() {
+    appliedAt = LayoutInputs::Version();
     RectTransform& rt = RectTransform::Of(gameObject());
     for (int axis = 0; axis < 2; ++axis) {
         FitMode fit = axis == 0 ? horizontalFit : verticalFit;

@@ -12,6 +12,7 @@ struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;
     int horizontal() const { return left + right; }
     int vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
 };
 
 enum class TextAnchor {
@@ -28,15 +29,17 @@ enum class TextAnchor {
 
 // Places the active children of its object (those with a rect transform that do not ignore layout), as the
 // engine's layout groups do: children are anchored to the upper-left corner and placed from the padding
-// inwards; the group reports the size it needs to layout groups and fitters above it. It rebuilds every
-// late update; Rebuild does it at once.
+// inwards; the group reports the size it needs to layout groups and fitters above it. It rebuilds in a
+// late update when a layout input moved since its last rebuild (LayoutInputs); Rebuild does it at once.
 class LayoutGroup : public Component, public LayoutSizeProvider {
 public:
-    RectOffset padding;
-    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    LayoutField<RectOffset> padding;
+    LayoutField<TextAnchor> childAlignment = TextAnchor::UpperLeft;
 
     // Places the children now (its own content size fitter first).
     void Rebuild();
+    // How many times it has placed its children (tests tell from it whether a frame rebuilt).
+    int RebuildCount() const { return rebuilds; }
     // The children it lays out; refilled by each call (scroll views lay out every frame, so it keeps
     // its storage).
     const std::vector<RectTransform*>& RectChildren() const;
@@ -50,7 +53,9 @@ public:
 
 protected:
     void Awake() override { RectTransform::Of(gameObject()); }
-    void LateUpdate() override { Rebuild(); }
+    void LateUpdate() override {
+        if (LayoutInputs::Version() != rebuiltAt || ChildMoved()) Rebuild();
+    }
 
     virtual void SetLayoutAlongAxis(int axis) = 0;
     virtual float TotalMin(int axis) const = 0;
@@ -69,18 +74,32 @@ protected:
     static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size = -1);
 
 private:
+    // A child moved through its Transform since the last rebuild (which puts it back).
+    bool ChildMoved() const;
+
     mutable std::vector<RectTransform*> rectChildren;
+    // The layout version when it last rebuilt: a rebuild that moves it on is followed by one more, as
+    // what it placed may change what it reads (a grid's height follows its width).
+    uint64_t rebuiltAt = ~uint64_t{0};
+    int rebuilds = 0;
+    // Where that rebuild left each child: transforms move without moving the layout version, as
+    // animations move them every frame.
+    struct Placed {
+        const Transform* transform;
+        Vector3 position;
+    };
+    std::vector<Placed> placed;
 };
 
 // Children side by side (Horizontal) or one under the other (Vertical). With childControl the group sets
 // the children's sizes from their layout sizes; with childForceExpand spare room is shared among them.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
-    float spacing = 0;
-    bool childControlWidth = false;
-    bool childControlHeight = false;
-    bool childForceExpandWidth = false;
-    bool childForceExpandHeight = false;
+    LayoutField<float> spacing = 0;
+    LayoutField<bool> childControlWidth = false;
+    LayoutField<bool> childControlHeight = false;
+    LayoutField<bool> childForceExpandWidth = false;
+    LayoutField<bool> childForceExpandHeight = false;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool isVertical) : isVertical(isVertical) {}
@@ -91,9 +110,7 @@ protected:
     float TotalFlexible(int axis) const override { return Totals(axis).flexible; }
 
 private:
-    struct Sizes {
-        float min = 0, preferred = 0, flexible = 0;
-    };
+    using Sizes = LayoutUtility::Sizes;
     Sizes ChildSizes(const RectTransform& child, int axis) const;
     Sizes Totals(int axis) const;
 
@@ -114,13 +131,18 @@ public:
 class ContentSizeFitter : public Component {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
-    FitMode horizontalFit = FitMode::Unconstrained;
-    FitMode verticalFit = FitMode::Unconstrained;
+    LayoutField<FitMode> horizontalFit = FitMode::Unconstrained;
+    LayoutField<FitMode> verticalFit = FitMode::Unconstrained;
 
     void Apply();
 
 protected:
-    void LateUpdate() override { Apply(); }
+    void LateUpdate() override {
+        if (LayoutInputs::Version() != appliedAt) Apply();
+    }
+
+private:
+    uint64_t appliedAt = ~uint64_t{0};
 };
 
 class LayoutRebuilder {

@@ -15,6 +15,10 @@ Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) {
 thread_local uint64_t sizeVersion = 1;
 }  // namespace
 
+uint64_t RectTransform::SizeVersion() {
+    return sizeVersion;
+}
+
 RectTransform& RectTransform::Of(GameObject& object) {
     if (auto* rt = object.GetComponent<RectTransform>()) return *rt;
     return *object.AddComponent<RectTransform>();

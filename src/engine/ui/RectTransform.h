@@ -64,6 +64,9 @@ public:
     // Reads back a move made through the Transform, here and up the parent chain, and places the object.
     void Sync() const;
 
+    // Moves on whenever any rectangle's anchors, pivot or size change, or one moves to another parent.
+    static uint64_t SizeVersion();
+
 protected:
     void Awake() override { Sync(); }
     // Placed again at once against the new parent, so its Transform is never stale.

@@ -173,7 +173,12 @@ void ScrollRect::LateUpdate() {
 void ScrollRect::Step(float deltaTime) {
     RectTransform* c = content.get();
     if (!c) return;
-    LayoutRebuilder::ForceRebuildLayoutImmediate(*c);
+    // Only when a layout input moved since the last rebuild: otherwise it would place all the same.
+    if (c != laidOutContent || LayoutInputs::Version() != contentLaidOutAt) {
+        laidOutContent = c;
+        contentLaidOutAt = LayoutInputs::Version();
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*c);
+    }
     UpdateBounds();
     Vector2 offset = CalculateOffset({});
     if (!dragging && deltaTime > 0 && (offset != Vector2{} || velocity != Vector2{})) {

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutInput.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEvent.h"
 #include "engine/ui/WeakRef.h"
@@ -81,6 +82,9 @@ private:
     Rect prevContentBounds{};
     Vector2 prevPosition{};
     bool hasPrevData = false;
+    // The content last laid out and the layout version then.
+    const RectTransform* laidOutContent = nullptr;
+    uint64_t contentLaidOutAt = 0;
 };
 
 }  // namespace engine

@@ -13,11 +13,11 @@ class Text : public Graphic, public LayoutSizeProvider {
 public:
     enum class Alignment { Left, Center, Right };
 
-    std::string text;
+    LayoutString text;
     Color outlineColor = Color::Black();
     float outlineWidth = 0;
-    float fontSize = 36;
-    bool richText = true;
+    LayoutField<float> fontSize = 36;
+    LayoutField<bool> richText = true;
     bool worldSpace = false;
     Alignment alignment = Alignment::Left;
 

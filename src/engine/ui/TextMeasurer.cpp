@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "engine/ui/LayoutInput.h"
 #include "engine/ui/UiState.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ const TextMeasurer& TextMeasurer::Current() {
 
 void TextMeasurer::Set(std::shared_ptr<const TextMeasurer> measurer) {
     detail::UiState<MeasurerState>().current = std::move(measurer);
+    // Every text may measure differently now.
+    LayoutInputs::Changed();
 }
 
 std::string StripRichTextTags(std::string_view text) {

@@ -50,7 +50,7 @@ engine::GameObject& PlacedImage(engine::GameObject& parent, const std::string& n
 
 std::string Shown(const TextControl* control) {
     auto* text = dynamic_cast<const GenericText*>(control);
-    return text && text->TextElement() ? text->TextElement()->text : "";
+    return text && text->TextElement() ? text->TextElement()->text.get() : "";
 }
 
 void SetShown(const engine::WeakRef<engine::GameObject>& object, bool shown) {

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+namespace engine {
+
+// What layout groups and size fitters work from moves on together: the hierarchy (activation, components,
+// parents, order), every rectangle's anchors, pivot and size, and the public layout fields (group settings,
+// layout elements, fitters, text content and font, image sprites). Transforms are left out: animations
+// move them every frame, and a group only has to put back a child moved that way.
+// While the version stands, a layout would place everything where it already is.
+class LayoutInputs {
+public:
+    static uint64_t Version();
+    // Called by every layout field that takes a new value (and by a new text measurer).
+    static void Changed() { ++changes; }
+
+private:
+    static thread_local uint64_t changes;
+};
+
+// A public field that layouts read: assigned and read like the plain value, but a new value moves the
+// layout version on, so that layouts need not be redone every frame.
+template <class T>
+class LayoutField {
+public:
+    LayoutField() = default;
+    LayoutField(T initial) : value(std::move(initial)) {}  // NOLINT: reads as the plain value
+    LayoutField(const LayoutField&) = default;
+    LayoutField& operator=(const LayoutField& other) { return *this = other.value; }
+
+    LayoutField& operator=(const T& v) {
+        if (value == v) return *this;
+        value = v;
+        LayoutInputs::Changed();
+        return *this;
+    }
+    LayoutField& operator=(T&& v) {
+        if (value == v) return *this;
+        value = std::move(v);
+        LayoutInputs::Changed();
+        return *this;
+    }
+
+    operator const T&() const { return value; }  // NOLINT: reads as the plain value
+    const T& get() const { return value; }
+    // The members of the value, or for a pointer (a sprite) those of what it points to.
+    decltype(auto) operator->() const {
+        if constexpr (std::is_pointer_v<T> || requires(const T& t) { t.operator->(); }) {
+            return (value);
+        } else {
+            return &value;
+        }
+    }
+    explicit operator bool() const requires requires(const T& t) { static_cast<bool>(t); }
+    { return static_cast<bool>(value); }
+
+    friend bool operator==(const LayoutField& a, const T& b) { return a.value == b; }
+
+private:
+    T value{};
+};
+
+// A text field also reads as a string view and answers the common string questions.
+class LayoutString : public LayoutField<std::string> {
+public:
+    using LayoutField<std::string>::LayoutField;
+    LayoutString() = default;
+    // So that a literal and a text meet in a conditional expression.
+    LayoutString(const char* initial) : LayoutField<std::string>(std::string(initial)) {}  // NOLINT
+    using LayoutField<std::string>::operator=;
+    LayoutString& operator=(const char* v) {
+        LayoutField<std::string>::operator=(std::string(v));
+        return *this;
+    }
+    LayoutString& operator=(std::string_view v) {
+        LayoutField<std::string>::operator=(std::string(v));
+        return *this;
+    }
+
+    operator std::string_view() const { return get(); }  // NOLINT: reads as the plain value
+    bool empty() const { return get().empty(); }
+    size_t size() const { return get().size(); }
+    const char* c_str() const { return get().c_str(); }
+    size_t find(std::string_view s, size_t pos = 0) const { return get().find(s, pos); }
+    size_t find(char c, size_t pos = 0) const { return get().find(c, pos); }
+
+    friend bool operator==(const LayoutString& a, std::string_view b) { return a.get() == b; }
+    friend bool operator==(const LayoutString& a, const std::string& b) { return a.get() == b; }
+    friend bool operator==(const LayoutString& a, const char* b) { return a.get() == b; }
+    friend std::string operator+(const LayoutString& a, const std::string& b) { return a.get() + b; }
+    friend std::string operator+(const std::string& a, const LayoutString& b) { return a + b.get(); }
+    friend std::string operator+(const LayoutString& a, const char* b) { return a.get() + b; }
+    friend std::string operator+(const char* a, const LayoutString& b) { return a + b.get(); }
+};
+
+}  // namespace engine
