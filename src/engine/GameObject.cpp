@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/FreedMemory.h"
 #include "engine/LayoutVersion.h"
 #include "engine/Log.h"
 #include "engine/MainLoop.h"
@@ -220,7 +221,7 @@ int Component::RunningCoroutines() const {
 
 GameObject::GameObject(Token, std::string name) : objectName(std::move(name)), objectTransform(*this) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { FreedMemory::NoteObjectFreed(); }
 
 uint64_t GameObject::HierarchyVersion() { return hierarchyVersion; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/FreedMemory.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -27,16 +28,18 @@ SceneManager::SceneManager(MainLoop& loopIn)
     callbacks.push_back(
         loop.AddFrameCallback(MainLoop::Phase::LateUpdate, [this] { Frame(MainLoop::Phase::LateUpdate); }));
     callbacks.push_back(loop.AddFrameCallback(MainLoop::Phase::EndOfFrame, [this] {
-        if (graveyard.empty()) return;
-        // What the lists held of it goes with it; the rest of the lists stays as it is.
-        auto gone = [](const Component* c) { return c->destroyed; };
-        std::erase_if(starting, gone);
-        std::erase_if(updating, gone);
-        std::erase_if(lateUpdating, gone);
-        std::erase_if(addedComponents, [](const Component* c) { return c->destroyed || c->owner->IsDestroyed(); });
-        std::erase_if(addedObjects, [](const GameObject* o) { return o->IsDestroyed(); });
-        auto dead = std::move(graveyard);
-        graveyard.clear();
+        if (!graveyard.empty()) {
+            // What the lists held of it goes with it; the rest of the lists stays as it is.
+            auto gone = [](const Component* c) { return c->destroyed; };
+            std::erase_if(starting, gone);
+            std::erase_if(updating, gone);
+            std::erase_if(lateUpdating, gone);
+            std::erase_if(addedComponents, [](const Component* c) { return c->destroyed || c->owner->IsDestroyed(); });
+            std::erase_if(addedObjects, [](const GameObject* o) { return o->IsDestroyed(); });
+            auto dead = std::move(graveyard);
+            graveyard.clear();
+        }
+        FreedMemory::ReleaseIfManyFreed();
     }));
     pauseListener = loop.AddPauseListener([this](bool paused) {
         std::vector<std::weak_ptr<Component>> all;

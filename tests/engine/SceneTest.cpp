@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FreedMemory.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -200,4 +201,29 @@ TEST_F(SceneTest, PrefabsInstantiateUnderAParent) {
     EXPECT_NE(card->Find("icon"), nullptr);
     EXPECT_EQ(card->transform().Position(), (engine::Vector3{5, 0, 0}));
     EXPECT_NE(card->GetComponent<Probe>(), nullptr);
+}
+
+// A world switch frees thousands of objects at once: their pages are given back once they are gone,
+// at the end of that frame; a few objects now and then ask for nothing.
+TEST_F(SceneTest, ManyFreedObjectsGiveTheirPagesBackAtTheEndOfTheFrame) {
+    auto freeWorld = [] {
+        GameObject* world = GameObject::Create("world");
+        for (int i = 0; i < 2500; ++i) GameObject::Create("tree", world);
+        GameObject::Destroy(world);
+    };
+    // Whatever earlier tests freed is counted from here.
+    freeWorld();
+    runtime.Loop().RunFrame();
+    const int64_t releases = engine::FreedMemory::Releases();
+    GameObject* few = GameObject::Create("few");
+    GameObject::Destroy(few);
+    runtime.Loop().RunFrame();
+    EXPECT_EQ(engine::FreedMemory::Releases(), releases);
+
+    const int64_t freedBefore = engine::FreedMemory::ObjectsFreed();
+    freeWorld();
+    EXPECT_EQ(engine::FreedMemory::Releases(), releases) << "the objects wait for the end of the frame";
+    runtime.Loop().RunFrame();
+    EXPECT_GE(engine::FreedMemory::ObjectsFreed() - freedBefore, 2501);
+    EXPECT_EQ(engine::FreedMemory::Releases(), releases + 1);
 }

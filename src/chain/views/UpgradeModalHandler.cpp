@@ -324,13 +324,17 @@ void UpgradeModalHandler::OnNextBoostLevelChange(int32_t value) {
         engine::Forget(bar->TriggerTargetReachedAnimation(), "UpgradeModalHandler target reached");
     }
     pendingBoostLevel = value;
-    engine::rx::Timer(BOOST_RANGE_DELAY_SECONDS)
-        .TakeUntil(onModalChange.AsObservable())
-        .Subscribe([this, lastBoostLevel, value](const int64_t&) {
-            if (pendingBoostLevel == value) pendingBoostLevel = -1;
-            setBoostLevelRange(lastBoostLevel, value);
-        })
-        .AddTo(delayedRangeUpdates);
+    std::erase_if(delayedRangeUpdates, [](const DelayedRangeUpdate& u) { return *u.ended; });
+    auto ended = std::make_shared<bool>(false);
+    delayedRangeUpdates.push_back(
+        {ended, engine::rx::Timer(BOOST_RANGE_DELAY_SECONDS)
+                    .TakeUntil(onModalChange.AsObservable())
+                    .Subscribe(
+                        [this, lastBoostLevel, value](const int64_t&) {
+                            if (pendingBoostLevel == value) pendingBoostLevel = -1;
+                            setBoostLevelRange(lastBoostLevel, value);
+                        },
+                        [ended] { *ended = true; })});
 }
 
 std::string UpgradeModalHandler::PerformanceIncreaseText(float performanceIncreaseValue) {

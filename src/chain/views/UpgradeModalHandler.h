@@ -117,7 +117,13 @@ private:
     bool closing = false;
     // The boost level whose range waits for the target-reached star; -1 for none.
     int32_t pendingBoostLevel = -1;
-    engine::rx::Subscriptions delayedRangeUpdates;
+    // Each with whether it ended (ran, or the dialog changed): ended ones go when the next comes,
+    // or hours of upgrades would keep them all.
+    struct DelayedRangeUpdate {
+        std::shared_ptr<bool> ended;
+        engine::rx::Subscription subscription;
+    };
+    std::vector<DelayedRangeUpdate> delayedRangeUpdates;
     engine::rx::Subscriptions signalSubscriptions;
     // Per entity, as each entity's own binding: a new binding of the entity ends its previous one.
     std::map<const ProductiveEntityControl*, std::unique_ptr<engine::rx::Subscriptions>> bindSubscriptions;

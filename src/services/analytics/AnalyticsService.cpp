@@ -38,7 +38,6 @@ void LocalAnalyticsService::LogEvent(const std::string& name, const Parameters& 
         line += " " + p.name + "=" + (p.name.starts_with("FCM_token") ? std::string("***") : ValueText(p.value));
     // Every event, for chasing a fault; analytics.localLog keeps them in a file.
     engine::Log::Trace("[Analytics] " + line);
-    events.push_back(name);
     LocalReportLog::Append("analytics", name, parameters);
 }
 

@@ -57,7 +57,6 @@ public:
 
     bool appCreated = false;
     bool collectionEnabled = false;
-    std::vector<std::string> events;
 };
 
 // For tests: records every event with its parameters; the check answers only when the test says so.

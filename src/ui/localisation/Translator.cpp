@@ -11,6 +11,7 @@
 #include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "engine/ui/CallRecord.h"
 #include "engine/StaticState.h"
 
 namespace game {
@@ -184,8 +185,11 @@ std::string Translator::T(const std::string& key, std::initializer_list<Arg> arg
 }
 
 std::string Translator::T(const std::string& key, const std::vector<Arg>& args) {
-    bool& counted = RequestedKeys()[key];
-    counted = counted || (!args.empty() && args[0].Count().has_value());
+    // Every number shown is a new key: only a program that reads the record keeps it.
+    if (engine::CallRecordsKept()) {
+        bool& counted = RequestedKeys()[key];
+        counted = counted || (!args.empty() && args[0].Count().has_value());
+    }
     if (!initialized) loadTranslationFiles();
     if (!tableLoaded) LoadTable();
     auto it = table.find(key);
