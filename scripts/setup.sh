@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only when some are missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config python3 nlohmann-json3-dev libcurl4-openssl-dev
+packages=(cmake ninja-build g++ lld pkg-config python3 nlohmann-json3-dev libcurl4-openssl-dev
           libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev)
 # The desktop front end: SDL2 with its font, image and sound libraries, and the font it draws texts in.
 packages+=(libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core)

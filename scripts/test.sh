@@ -4,7 +4,7 @@
 # per reader of outside bytes.
 #
 # The phases overlap: while one build's tests run (their scripted plays leave most cores idle at the
-# end), the next build compiles at a lower priority. Each test run's output is kept in
+# end), the next build compiles at a lower priority; the ARM tests, the longest, run beside the rest. Each test run's output is kept in
 # build/<preset>-tests.log and printed once it is over.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,44 +23,55 @@ build() {
     echo "=== $preset built in $((SECONDS - start)) s"
 }
 
-# Runs a build's tests in the background; `finish` waits for them and prints their output.
-tests_pid=""
-tests_preset=""
+# Runs a build's tests in the background; `finish_tests <preset>` waits for them and prints their output.
+declare -A tests_pids=()
 start_tests() {
-    tests_preset=$1
+    local preset=$1
     mkdir -p build
-    local log="build/$tests_preset-tests.log"
+    local log="build/$preset-tests.log"
     (
         start=$SECONDS
         status=0
-        ctest --preset "$tests_preset" -j "$jobs" >"$log" 2>&1 || status=$?
-        echo "=== $tests_preset tests done in $((SECONDS - start)) s (exit $status)" >>"$log"
+        ctest --preset "$preset" -j "$jobs" >"$log" 2>&1 || status=$?
+        echo "=== $preset tests done in $((SECONDS - start)) s (exit $status)" >>"$log"
         exit "$status"
     ) &
-    tests_pid=$!
+    tests_pids[$preset]=$!
 }
 finish_tests() {
-    [ -n "$tests_pid" ] || return 0
+    local preset=$1
     local status=0
-    wait "$tests_pid" || status=$?
-    echo "=== $tests_preset tests"
-    cat "build/$tests_preset-tests.log"
+    wait "${tests_pids[$preset]}" || status=$?
+    unset "tests_pids[$preset]"
+    echo "=== $preset tests"
+    cat "build/$preset-tests.log"
     # The sanitizer and ARM trees take gigabytes each; keep only the debug one for rebuilds.
-    [ "$tests_preset" = debug ] || rm -rf "build/$tests_preset"
-    tests_pid=""
-    [ "$status" -eq 0 ] || { echo "=== $tests_preset tests FAILED" >&2; exit "$status"; }
+    [ "$preset" = debug ] || rm -rf "build/$preset"
+    [ "$status" -eq 0 ] || { echo "=== $preset tests FAILED" >&2; exit "$status"; }
 }
 # A failed build stops the run; tests still running in the background go with it.
-trap '[ -z "$tests_pid" ] || pkill -P "$tests_pid" 2>/dev/null || true' EXIT
+stop_tests() {
+    local pid
+    for pid in "${tests_pids[@]}"; do pkill -P "$pid" 2>/dev/null || true; done
+}
+trap stop_tests EXIT
 
-for preset in debug asan armhf; do
-    build "$preset"
-    finish_tests
-    start_tests "$preset"
-done
-echo "=== fuzz build and runs"
+# The ARM tests under emulation take longest: they start second and run on beside the sanitizer
+# build, its tests and the fuzz build.
+build debug
+start_tests debug
+build armhf
+finish_tests debug
+start_tests armhf
+build asan
+start_tests asan
+echo "=== fuzz build"
 start=$SECONDS
 FUZZ_SKIP_RUN=1 nice -n 5 scripts/fuzz.sh
-finish_tests
+echo "=== fuzz built in $((SECONDS - start)) s"
+finish_tests asan
+echo "=== fuzz runs"
+start=$SECONDS
 scripts/fuzz.sh
 echo "=== fuzz done in $((SECONDS - start)) s"
+finish_tests armhf
