@@ -66,25 +66,20 @@ struct Candidate {
     bool raycastsAllowed;
 };
 
-// A component as a graphic, or null. Whether a class is a graphic is asked once per class: a cast for
-// every component of every canvas at each hit test took a third of a played game's time.
-Graphic* AsGraphic(Component* c) {
-    static std::unordered_map<const std::type_info*, bool> known;
+// What a hit test needs to know of a component's class. Asked once per class: a cast for every
+// component of every canvas at each hit test took a third of a played game's time.
+enum Kind : uint8_t { GRAPHIC = 1, SCROLL_RECT = 2, CANVAS = 4, CANVAS_GROUP = 8 };
+uint8_t KindOf(const Component* c) {
+    static std::unordered_map<const std::type_info*, uint8_t> known;
     const std::type_info* type = &typeid(*c);
-    if (auto it = known.find(type); it != known.end()) return it->second ? static_cast<Graphic*>(c) : nullptr;
-    auto* g = dynamic_cast<Graphic*>(c);
-    known.emplace(type, g != nullptr);
-    return g;
-}
-
-// A component as a scroll view, or null; asked once per class like AsGraphic.
-ScrollRect* AsScrollRect(Component* c) {
-    static std::unordered_map<const std::type_info*, bool> known;
-    const std::type_info* type = &typeid(*c);
-    if (auto it = known.find(type); it != known.end()) return it->second ? static_cast<ScrollRect*>(c) : nullptr;
-    auto* s = dynamic_cast<ScrollRect*>(c);
-    known.emplace(type, s != nullptr);
-    return s;
+    if (auto it = known.find(type); it != known.end()) return it->second;
+    uint8_t kind = 0;
+    if (dynamic_cast<const Graphic*>(c)) kind |= GRAPHIC;
+    if (dynamic_cast<const ScrollRect*>(c)) kind |= SCROLL_RECT;
+    if (c->Is<Canvas>()) kind |= CANVAS;
+    if (c->Is<CanvasGroup>()) kind |= CANVAS_GROUP;
+    known.emplace(type, kind);
+    return kind;
 }
 
 // What a hit test walks, in drawing order: every graphic under a root canvas with its canvas, its
@@ -129,26 +124,43 @@ struct PendingViewport {
 void Collect(GameObject& object, Canvas* canvas, HitTree& tree, int group, int clip,
              std::vector<PendingViewport>& pending) {
     if (!object.activeSelf() || object.IsDestroyed()) return;
-    if (auto* own = object.GetComponent<Canvas>()) {
-        if (!own->isActiveAndEnabled()) return;  // a disabled canvas hides what it holds
-        canvas = own;
+    // One look at the components: the first live canvas and canvas group, as GetComponent finds them.
+    Canvas* ownCanvas = nullptr;
+    CanvasGroup* ownGroup = nullptr;
+    uint8_t kinds = 0;
+    for (auto& c : object.Components()) {
+        const uint8_t kind = KindOf(c.get());
+        kinds |= kind;
+        if (c->IsDestroyed()) continue;
+        if ((kind & CANVAS) && !ownCanvas) ownCanvas = static_cast<Canvas*>(c.get());
+        if ((kind & CANVAS_GROUP) && !ownGroup) ownGroup = static_cast<CanvasGroup*>(c.get());
+    }
+    if (ownCanvas) {
+        if (!ownCanvas->isActiveAndEnabled()) return;  // a disabled canvas hides what it holds
+        canvas = ownCanvas;
     }
     const int root = static_cast<int>(tree.roots.size()) - 1;
-    if (auto* g = object.GetComponent<CanvasGroup>(); g && g->isActiveAndEnabled()) {
-        tree.groups.push_back({g, group, root});
+    if (ownGroup && ownGroup->isActiveAndEnabled()) {
+        tree.groups.push_back({ownGroup, group, root});
         group = static_cast<int>(tree.groups.size()) - 1;
     }
     const size_t pendingBefore = pending.size();
-    for (auto& c : object.Components()) {
-        if (ScrollRect* scroll = AsScrollRect(c.get())) pending.push_back({scroll, &scroll->viewRect().gameObject()});
+    if (kinds & SCROLL_RECT) {
+        for (auto& c : object.Components()) {
+            if (!(KindOf(c.get()) & SCROLL_RECT)) continue;
+            auto* scroll = static_cast<ScrollRect*>(c.get());
+            pending.push_back({scroll, &scroll->viewRect().gameObject()});
+        }
     }
     for (const PendingViewport& p : pending) {
         if (p.viewport != &object) continue;
         tree.clips.push_back({p.scroll, &RectTransform::Of(object), canvas, clip});
         clip = static_cast<int>(tree.clips.size()) - 1;
     }
-    for (auto& c : object.Components()) {
-        if (auto* g = AsGraphic(c.get())) tree.entries.push_back({g, canvas, group, root, clip});
+    if (kinds & GRAPHIC) {
+        for (auto& c : object.Components()) {
+            if (KindOf(c.get()) & GRAPHIC) tree.entries.push_back({static_cast<Graphic*>(c.get()), canvas, group, root, clip});
+        }
     }
     for (auto& child : object.Children()) Collect(*child, canvas, tree, group, clip, pending);
     pending.resize(pendingBefore);
@@ -187,17 +199,25 @@ void EventSystem::SetPixelDragThreshold(float pixels) {
     State().threshold = pixels;
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
+namespace {
+
+// The graphics under the point that take rays, in drawing order (deepest last), into `hits`.
+void CollectHits(Vector2 screenPoint, std::vector<Candidate>& hits) {
     Canvas::RefreshAll();
     const HitTree& tree = CurrentHitTree();
+    hits.clear();
+    // Scratch kept across tests: the scripted player asks several times a frame.
+    thread_local std::vector<char> rootAllowed;
+    thread_local std::vector<char> groupAllowed;
+    thread_local std::vector<char> clipAllows;
     // Whether the groups let rays through, parents first: a group that ignores its parents starts
     // afresh; the root canvas's own ancestors are asked upwards, as before.
-    std::vector<bool> rootAllowed;
+    rootAllowed.clear();
     for (const Canvas* root : tree.roots) {
         GameObject* above = root->gameObject().Parent();
         rootAllowed.push_back(!above || CanvasGroup::AllowsRaycasts(*above));
     }
-    std::vector<bool> groupAllowed(tree.groups.size());
+    groupAllowed.assign(tree.groups.size(), 0);
     for (size_t i = 0; i < tree.groups.size(); ++i) {
         const HitTree::Group& g = tree.groups[i];
         const bool above = g.parent >= 0 ? groupAllowed[static_cast<size_t>(g.parent)]
@@ -206,7 +226,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     }
     // Whether the point lies inside each viewport and those around it; a disabled scroll view
     // clips nothing, as it is drawn.
-    std::vector<bool> clipAllows(tree.clips.size());
+    clipAllows.assign(tree.clips.size(), 0);
     for (size_t i = 0; i < tree.clips.size(); ++i) {
         const HitTree::Clip& c = tree.clips[i];
         const bool above = c.parent < 0 || clipAllows[static_cast<size_t>(c.parent)];
@@ -214,31 +234,37 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
                                   RectTransformUtility::RectangleContainsScreenPoint(*c.viewport, screenPoint,
                                                                                      c.canvas->EventCamera()));
     }
-    std::vector<Candidate> candidates;
     int depth = 0;
     for (const HitTree::Entry& e : tree.entries) {
         if (!e.graphic->raycastTarget || !e.graphic->isActiveAndEnabled()) continue;
         if (e.clip >= 0 && !clipAllows[static_cast<size_t>(e.clip)]) continue;
+        const int at = depth++;
         const bool allowed = e.group >= 0 ? groupAllowed[static_cast<size_t>(e.group)]
                                           : rootAllowed[static_cast<size_t>(e.root)];
-        candidates.push_back({e.graphic, e.canvas, depth++, allowed});
+        if (!allowed) continue;
+        if (e.graphic->Raycast(screenPoint, e.canvas->EventCamera())) hits.push_back({e.graphic, e.canvas, at, true});
     }
-    std::vector<Candidate> hits;
-    for (const Candidate& c : candidates) {
-        if (!c.raycastsAllowed) continue;
-        if (c.graphic->Raycast(screenPoint, c.canvas->EventCamera())) hits.push_back(c);
-    }
-    auto overlay = [](const Candidate& c) {
-        return c.canvas->rootCanvas()->EventCamera() == nullptr ? 1 : 0;
-    };
-    std::stable_sort(hits.begin(), hits.end(), [&](const Candidate& a, const Candidate& b) {
-        if (overlay(a) != overlay(b)) return overlay(a) > overlay(b);
-        int oa = a.canvas->EffectiveSortingOrder();
-        int ob = b.canvas->EffectiveSortingOrder();
-        if (oa != ob) return oa > ob;
-        return a.depth > b.depth;
-    });
+}
+
+int Overlay(const Candidate& c) { return c.canvas->rootCanvas()->EventCamera() == nullptr ? 1 : 0; }
+
+// Whether a is hit before b: overlays first, then the higher sorting order, then the one drawn later.
+bool HitBefore(const Candidate& a, const Candidate& b) {
+    if (Overlay(a) != Overlay(b)) return Overlay(a) > Overlay(b);
+    int oa = a.canvas->EffectiveSortingOrder();
+    int ob = b.canvas->EffectiveSortingOrder();
+    if (oa != ob) return oa > ob;
+    return a.depth > b.depth;
+}
+
+}  // namespace
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
+    thread_local std::vector<Candidate> hits;
+    CollectHits(screenPoint, hits);
+    std::stable_sort(hits.begin(), hits.end(), HitBefore);
     std::vector<RaycastResult> results;
+    results.reserve(hits.size());
     for (const Candidate& c : hits) {
         results.push_back({&c.graphic->gameObject(), c.graphic, screenPoint, c.canvas->EventCamera()});
     }
@@ -246,8 +272,15 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
 }
 
 RaycastResult EventSystem::Raycast(Vector2 screenPoint) {
-    auto all = RaycastAll(screenPoint);
-    return all.empty() ? RaycastResult{nullptr, nullptr, screenPoint, nullptr} : all.front();
+    // The first of RaycastAll's order, without sorting: depths differ, so the order is strict.
+    thread_local std::vector<Candidate> hits;
+    CollectHits(screenPoint, hits);
+    const Candidate* top = nullptr;
+    for (const Candidate& c : hits) {
+        if (!top || HitBefore(c, *top)) top = &c;
+    }
+    return top ? RaycastResult{&top->graphic->gameObject(), top->graphic, screenPoint, top->canvas->EventCamera()}
+               : RaycastResult{nullptr, nullptr, screenPoint, nullptr};
 }
 
 void EventSystem::PointerDown(Vector2 screenPoint, int button) {
