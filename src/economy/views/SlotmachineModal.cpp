@@ -154,14 +154,13 @@ void SlotItemAnimationControl::Update() {
     engine::Animator* animator = slot.get();
     if (!animator || wheelHeight <= 0) return;
     auto& rect = RectTransform::Of(gameObject());
-    const engine::Animator::StateInfo state = animator->GetCurrentAnimatorStateInfo();
-    if (!state.IsName(SPIN_STATE)) {
+    if (!animator->IsInState(SPIN_STATE)) {
         rect.SetAnchoredPosition({0, restY});
         return;
     }
     // The positions run downwards through the wheel, each at its offset.
     const float offset = animator->GetFloat("offset");
-    const float phase = std::fmod(state.normalizedTime + offset, 1.0f);
+    const float phase = std::fmod(animator->CurrentNormalizedTime() + offset, 1.0f);
     float y = restY - phase * wheelHeight;
     while (y < -wheelHeight / 2) y += wheelHeight;
     rect.SetAnchoredPosition({0, y});

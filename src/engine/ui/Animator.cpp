@@ -276,6 +276,20 @@ Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     return {s.name, s.clipName, s.length, static_cast<float>(l.time), s.loop};
 }
 
+bool Animator::IsInState(std::string_view name, int layer) const {
+    CatchUp();
+    auto it = layers.find(layer);
+    if (it == layers.end() || it->second.current < 0) return false;
+    return it->second.states[static_cast<size_t>(it->second.current)].name == name;
+}
+
+float Animator::CurrentNormalizedTime(int layer) const {
+    CatchUp();
+    auto it = layers.find(layer);
+    if (it == layers.end() || it->second.current < 0) return 0;
+    return static_cast<float>(it->second.time);
+}
+
 void Animator::ApplyTriggerTransitions(Layer& l) {
     // Most frames have no trigger set: no lookups by name then.
     if (setTriggers == 0) return;

@@ -65,6 +65,9 @@ public:
     float GetFloat(std::string_view name) const;
     bool IsTriggerSet(std::string_view name) const;
     StateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+    // The same answers as the state info's IsName and normalizedTime, without copying its names.
+    bool IsInState(std::string_view name, int layer = 0) const;
+    float CurrentNormalizedTime(int layer = 0) const;
     std::string CurrentStateName(int layer = 0) const { return GetCurrentAnimatorStateInfo(layer).name; }
     float CurrentStateLength(int layer = 0) const { return GetCurrentAnimatorStateInfo(layer).length; }
     std::string CurrentClipName(int layer = 0) const { return GetCurrentAnimatorStateInfo(layer).clipName; }

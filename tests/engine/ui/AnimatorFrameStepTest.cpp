@@ -92,3 +92,31 @@ TEST_F(AnimatorFrameStepTest, AnAnimatorSwitchedOffKeepsTheTimeItHadReached) {
 }
 
 }  // namespace
+
+namespace {
+
+// The name-free reads catch the counted frames up as the state info does.
+TEST_F(AnimatorFrameStepTest, StateAndTimeReadsAgreeWithTheStateInfo) {
+    std::vector<std::string> heard;
+    Animator* a = Make("reads", heard);
+    engine::MainLoop& loop = runtime.Loop();
+    for (int frame = 1; frame <= 900; ++frame) {
+        loop.RunFrame();
+        if (frame == 50) a->Play("walk");
+        if (frame == 400) a->SetTrigger("greet");
+        if (frame % 37 != 0 && frame != 401) continue;
+        SCOPED_TRACE(frame);
+        for (int layer : {0, 1, 2}) {
+            // Read first, so that these and not the state info do the catching up.
+            const bool walking = a->IsInState("walk", layer);
+            const float time = a->CurrentNormalizedTime(layer);
+            const Animator::StateInfo info = a->GetCurrentAnimatorStateInfo(layer);
+            EXPECT_EQ(walking, info.IsName("walk"));
+            EXPECT_EQ(a->IsInState(info.name, layer), !info.name.empty());
+            EXPECT_TRUE(Same(time, info.normalizedTime));
+        }
+    }
+    EXPECT_FALSE(heard.empty());
+}
+
+}  // namespace

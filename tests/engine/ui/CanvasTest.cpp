@@ -147,4 +147,42 @@ TEST_F(CanvasTest, CameraCanvasFollowsItsCameraAndIsPutBackInPlace) {
     EXPECT_FLOAT_EQ(root->transform().localScale.x, 20.0f / 960);
 }
 
+// A canvas under another one is left alone by its frames until the hierarchy changes: each way of
+// making it a root must still get it placed and sized to the screen.
+TEST_F(CanvasTest, ACanvasThatStopsBeingNestedPlacesItself) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& outer, GameObject& inner)> change;
+    };
+    const Case cases[] = {
+        {"outer canvas disabled", [](GameObject& o, GameObject&) { o.GetComponent<engine::Canvas>()->SetEnabled(false); }},
+        {"outer canvas destroyed", [](GameObject& o, GameObject&) { GameObject::Destroy(o.GetComponent<engine::Canvas>()); }},
+        {"moved out to the root", [](GameObject&, GameObject& i) { i.SetParent(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* outer = GameObject::Create("outer");
+        outer->AddComponent<engine::Canvas>();
+        GameObject* middle = GameObject::Create("middle", outer);
+        GameObject* inner = GameObject::Create("inner", middle);
+        inner->AddComponent<engine::Canvas>();
+        auto* rect = inner->GetComponent<engine::RectTransform>();
+        rect->SetSizeDelta({10, 10});
+        for (int i = 0; i < 3; ++i) runtime.Loop().RunFrame();
+        // Nested: its size is its own.
+        EXPECT_FLOAT_EQ(rect->sizeDelta().x, 10);
+        // Frames in which only placements move change nothing for it.
+        outer->transform().localPosition = {5, 5, 0};
+        runtime.Loop().RunFrame();
+        EXPECT_FLOAT_EQ(rect->sizeDelta().x, 10);
+        c.change(*outer, *inner);
+        runtime.Loop().RunFrame();
+        EXPECT_FLOAT_EQ(rect->sizeDelta().x, static_cast<float>(engine::Screen::width()));
+        EXPECT_FLOAT_EQ(rect->sizeDelta().y, static_cast<float>(engine::Screen::height()));
+        GameObject::Destroy(outer);
+        if (!inner->IsDestroyed()) GameObject::Destroy(inner);
+        runtime.Loop().RunFrame();
+    }
+}
+
 }  // namespace
