@@ -136,6 +136,7 @@ set(QUENCHOLA_UNITY_SKIP
   tests/economy/views/RewardModalTest.cpp
   tests/economy/views/ShopDialogViewTest.cpp
   tests/economy/wallets/WalletsTest.cpp
+  tests/engine/FrameListOrderTest.cpp
   tests/engine/HttpTest.cpp
   tests/engine/SceneTest.cpp
   tests/entities/FloorStackAndTransportTest.cpp
