@@ -68,7 +68,7 @@ struct Candidate {
 
 // What a hit test needs to know of a component's class. Asked once per class: a cast for every
 // component of every canvas at each hit test took a third of a played game's time.
-enum Kind : uint8_t { GRAPHIC = 1, SCROLL_RECT = 2, CANVAS = 4, CANVAS_GROUP = 8 };
+enum HitKind : uint8_t { GRAPHIC = 1, SCROLL_RECT = 2, CANVAS = 4, CANVAS_GROUP = 8 };
 uint8_t KindOf(const Component* c) {
     static std::unordered_map<const std::type_info*, uint8_t> known;
     const std::type_info* type = &typeid(*c);
