@@ -225,13 +225,7 @@ void SceneManager::RebuildFrameLists() {
     listsStale = false;
     for (Scene* s : {active.get(), kept.get()}) {
         for (auto it = s->roots.rbegin(); it != s->roots.rend(); ++it) walk.push_back(it->get());
-        while (!walk.empty()) {
-            const GameObject* o = walk.back();
-            walk.pop_back();
-            if (!o->activeSelf() || o->IsDestroyed()) continue;
-            for (auto& c : o->Components()) Consider(c.get());
-            for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it) walk.push_back(it->get());
-        }
+        ConsiderWalk();
     }
     starting.swap(addStarting);
     updating.swap(addUpdating);
@@ -286,17 +280,22 @@ void SceneManager::Consider(Component* c) {
     }
 }
 
+// Considers every component of the objects on the walk and of their active subtrees, depth-first.
+void SceneManager::ConsiderWalk() {
+    while (!walk.empty()) {
+        const GameObject* o = walk.back();
+        walk.pop_back();
+        if (!o->activeSelf() || o->IsDestroyed()) continue;
+        for (auto& c : o->Components()) Consider(c.get());
+        for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it) walk.push_back(it->get());
+    }
+}
+
 void SceneManager::AddToFrameLists() {
     for (GameObject* top : addedObjects) {
         if (!top->activeInHierarchy()) continue;
         walk.push_back(top);
-        while (!walk.empty()) {
-            const GameObject* o = walk.back();
-            walk.pop_back();
-            if (!o->activeSelf() || o->IsDestroyed()) continue;
-            for (auto& c : o->Components()) Consider(c.get());
-            for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it) walk.push_back(it->get());
-        }
+        ConsiderWalk();
     }
     for (Component* c : addedComponents) Consider(c);
     addedObjects.clear();

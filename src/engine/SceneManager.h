@@ -109,6 +109,7 @@ private:
     void DropFromFrameLists();
     void AddToFrameLists();
     void Consider(Component* c);
+    void ConsiderWalk();
     void Merge(std::vector<Component*>& list, std::vector<Component*>& added);
     // Whether a comes before b in the depth-first order of the loaded scenes: the active scene's roots
     // in order, then the kept ones; an object's components in order, then its children.
