@@ -96,8 +96,6 @@ void Transform::SetPosition(const Vector3& world) {
 
 // --- Component ---
 
-Transform& Component::transform() const { return owner->transform(); }
-
 void Component::SetFrameHooksIdle(bool idle) {
     const uint8_t hooks = idle ? 0 : classFrameHooks;
     if (hooks == frameHooks) return;

@@ -334,6 +334,8 @@ private:
     Transform objectTransform;
 };
 
+inline Transform& Component::transform() const { return owner->transform(); }
+
 inline bool Component::isActiveAndEnabled() const {
     return owner && !destroyed && !awakeFailed && enabledFlag && owner->activeInHierarchy();
 }

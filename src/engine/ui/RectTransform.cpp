@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/LayoutVersion.h"
 #include "engine/ui/Camera.h"
 
 namespace engine {
@@ -68,7 +69,7 @@ void RectTransform::Write() const {
     placed = true;
 }
 
-void RectTransform::SyncSelf() const {
+void RectTransform::ReadBack() const {
     const Vector3& local = transform().localPosition;
     if (!placed) {
         // Under a parent rectangle a new one starts at its anchors, as in the engine; a root one keeps its
@@ -84,10 +85,29 @@ void RectTransform::SyncSelf() const {
     if (moved || reparented) Write();
 }
 
-void RectTransform::Sync() const {
-    for (const GameObject* o = &gameObject(); o; o = o->Parent()) {
-        if (auto* rt = o->GetComponent<RectTransform>()) rt->SyncSelf();
+const RectTransform* RectTransform::NextUp(uint64_t hierarchy) const {
+    if (nextUpAt != hierarchy) {
+        nextUp = nullptr;
+        for (const GameObject* o = gameObject().Parent(); o; o = o->Parent()) {
+            if (auto* rt = o->GetComponent<RectTransform>()) {
+                nextUp = rt;
+                break;
+            }
+        }
+        nextUpAt = hierarchy;
     }
+    return nextUp;
+}
+
+void RectTransform::Sync() const {
+    // Asked many times a frame, each time up the whole chain: the chain is kept per hierarchy version,
+    // and while no transform moved and nothing was reparented since the last walk there is nothing to
+    // read back.
+    const uint64_t layout = LayoutVersion();
+    if (layout == syncedAt) return;
+    const uint64_t hierarchy = GameObject::HierarchyVersion();
+    for (const RectTransform* rt = this; rt; rt = rt->NextUp(hierarchy)) rt->SyncSelf();
+    syncedAt = LayoutVersion();
 }
 
 void RectTransform::RefreshChildren() const {

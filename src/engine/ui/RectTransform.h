@@ -75,7 +75,17 @@ protected:
 private:
     Rect ParentRectOrEmpty() const;
     Vector2 AnchorReference() const;
-    void SyncSelf() const;
+    // Nothing to read back while the Transform still holds what was written, under the same parent.
+    void SyncSelf() const {
+        const Vector3& local = transform().localPosition;
+        if (placed && local.x == lastWritten.x && local.y == lastWritten.y && gameObject().Parent() == lastParent) {
+            return;
+        }
+        ReadBack();
+    }
+    void ReadBack() const;
+    // The nearest rect transform above this one, looked up again only when the hierarchy changed.
+    const RectTransform* NextUp(uint64_t hierarchy) const;
     void Write() const;
     void RefreshChildren() const;
     void Changed(bool sizeChanged);
@@ -98,6 +108,10 @@ private:
     mutable Rect cachedRect{};
     mutable uint64_t cachedSizes = 0;
     mutable uint64_t cachedHierarchy = 0;
+    mutable const RectTransform* nextUp = nullptr;
+    mutable uint64_t nextUpAt = ~uint64_t{0};
+    // The layout version after the last walk up the chain.
+    mutable uint64_t syncedAt = ~uint64_t{0};
     // The hierarchy version at which everything below was last placed from this rectangle.
     mutable uint64_t childrenPlacedAt = ~uint64_t{0};
 };

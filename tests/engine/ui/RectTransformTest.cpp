@@ -135,6 +135,39 @@ TEST_F(RectTransformTest, MovesThroughTheTransformAreReadBack) {
     EXPECT_EQ(rt->transform().Position(), (Vector3{50, 0, 0}));
 }
 
+// Reads are answered from what was read before while nothing moved; every kind of move in between
+// must still be seen, also through an object without a rectangle between two with one.
+TEST_F(RectTransformTest, RepeatedReadsFollowEveryMoveBetweenThem) {
+    GameObject* plain = GameObject::Create("plain", parent);
+    RectTransform* rt = GameObject::Create("leaf", plain)->AddComponent<RectTransform>();
+    rt->SetAnchors({0, 0}, {0, 0});
+    EXPECT_EQ(rt->anchoredPosition(), (Vector2{0, 0}));
+    EXPECT_EQ(rt->anchoredPosition(), (Vector2{0, 0}));
+
+    rt->transform().localPosition = {10, 20, 0};
+    EXPECT_EQ(rt->anchoredPosition(), (Vector2{10, 20}));
+    rt->SetAnchoredPosition({1, 2});
+    EXPECT_EQ(rt->anchoredPosition(), (Vector2{1, 2}));
+    EXPECT_EQ(engine::ToVector2(rt->transform().localPosition), (Vector2{1, 2}));
+
+    // The middle object gets a rectangle of its own: the leaf is now placed against it.
+    auto* middle = plain->AddComponent<RectTransform>();
+    middle->SetSizeDelta({40, 40});
+    rt->SetAnchoredPosition({1, 2});
+    EXPECT_EQ(engine::ToVector2(rt->transform().localPosition), (Vector2{-19, -18}));
+    middle->transform().localPosition = {5, 5, 0};
+    EXPECT_EQ(rt->anchoredPosition(), (Vector2{1, 2}));
+    EXPECT_EQ(middle->anchoredPosition(), (Vector2{5, 5}));
+
+    // Moved back and forth between two reads, and moved to another parent.
+    rt->transform().localPosition = {0, 0, 0};
+    rt->transform().localPosition = {-19, -18, 0};
+    EXPECT_EQ(rt->anchoredPosition(), (Vector2{1, 2}));
+    rt->gameObject().SetParent(parent, true);
+    EXPECT_EQ(rt->transform().Position(), (Vector3{-14, -13, 0}));
+    EXPECT_EQ(rt->anchoredPosition(), (Vector2{86, 37}));
+}
+
 TEST_F(RectTransformTest, ScaleScalesTheWorldCorners) {
     RectTransform* rt = Child();
     rt->SetSizeDelta({20, 10});
