@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -26,6 +27,11 @@ struct PointerState {
     PointerEventData data;
     std::weak_ptr<GameObject> press;
     std::weak_ptr<GameObject> drag;
+    // The last hit test's answer while SameHits are held.
+    int sameHitsHeld = 0;
+    bool lastHitKept = false;
+    Vector2 lastHitPoint{};
+    RaycastResult lastHit;
 };
 PointerState& State() {
     return detail::UiState<PointerState>();
@@ -43,6 +49,8 @@ std::weak_ptr<GameObject> Weak(GameObject* o) {
 template <class Handler, class F>
 bool Execute(GameObject* target, const char* what, F&& call) {
     if (!target) return false;
+    // A handler may change what a ray hits.
+    State().lastHitKept = false;
     auto components = target->Components();
     bool any = false;
     for (auto& c : components) {
@@ -311,6 +319,13 @@ bool HitBefore(const Candidate& a, const Candidate& b) {
 
 }  // namespace
 
+void EventSystem::ForgetHitTargets() {
+    HitTree& tree = detail::UiState<HitTree>();
+    tree.roots.clear();
+    tree.built = false;
+    State().lastHitKept = false;
+}
+
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     thread_local std::vector<Candidate> hits;
     CollectHits(screenPoint, hits);
@@ -324,6 +339,11 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
 }
 
 RaycastResult EventSystem::Raycast(Vector2 screenPoint) {
+    PointerState& s = State();
+    if (s.lastHitKept && std::bit_cast<uint32_t>(s.lastHitPoint.x) == std::bit_cast<uint32_t>(screenPoint.x) &&
+        std::bit_cast<uint32_t>(s.lastHitPoint.y) == std::bit_cast<uint32_t>(screenPoint.y)) {
+        return s.lastHit;
+    }
     // The first of RaycastAll's order, without sorting: depths differ, so the order is strict.
     thread_local std::vector<Candidate> hits;
     CollectHits(screenPoint, hits);
@@ -331,8 +351,22 @@ RaycastResult EventSystem::Raycast(Vector2 screenPoint) {
     for (const Candidate& c : hits) {
         if (!top || HitBefore(c, *top)) top = &c;
     }
-    return top ? RaycastResult{&top->graphic->gameObject(), top->graphic, screenPoint, top->canvas->EventCamera()}
-               : RaycastResult{nullptr, nullptr, screenPoint, nullptr};
+    const RaycastResult hit =
+        top ? RaycastResult{&top->graphic->gameObject(), top->graphic, screenPoint, top->canvas->EventCamera()}
+            : RaycastResult{nullptr, nullptr, screenPoint, nullptr};
+    if (s.sameHitsHeld > 0) {
+        s.lastHitKept = true;
+        s.lastHitPoint = screenPoint;
+        s.lastHit = hit;
+    }
+    return hit;
+}
+
+EventSystem::SameHits::SameHits() { ++State().sameHitsHeld; }
+
+EventSystem::SameHits::~SameHits() {
+    PointerState& s = State();
+    if (--s.sameHitsHeld == 0) s.lastHitKept = false;
 }
 
 void EventSystem::PointerDown(Vector2 screenPoint, int button) {
