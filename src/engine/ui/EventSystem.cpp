@@ -136,6 +136,9 @@ struct RootHits {
 
     bool Current(const Canvas* root) const {
         if (canvas != root || object != &root->gameObject() || version != object->SubtreeVersion()) return false;
+        return ViewportsKept();
+    }
+    bool ViewportsKept() const {
         for (const Scroll& s : scrolls) {
             if (&s.scroll->viewRect() != s.viewport) return false;
         }
@@ -148,6 +151,14 @@ struct HitTree {
     std::vector<RootHits> spare;
     uint64_t version = 0;
     bool built = false;
+
+    // A scroll view given another viewport changes no hierarchy.
+    bool ViewportsKept() const {
+        for (const RootHits& root : roots) {
+            if (!root.ViewportsKept()) return false;
+        }
+        return true;
+    }
 };
 
 // Scroll views above the object whose viewport is not reached yet (the viewport is the view itself
@@ -205,7 +216,7 @@ void CollectHitTargets(GameObject& object, Canvas* canvas, RootHits& tree, int g
 
 HitTree& CurrentHitTree() {
     HitTree& tree = detail::UiState<HitTree>();
-    if (tree.built && tree.version == GameObject::HierarchyVersion()) return tree;
+    if (tree.built && tree.version == GameObject::HierarchyVersion() && tree.ViewportsKept()) return tree;
     // The roots kept from the last walk, matched in order: they mostly stay where they were.
     std::swap(tree.roots, tree.spare);
     tree.roots.clear();

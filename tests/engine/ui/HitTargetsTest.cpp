@@ -52,7 +52,7 @@ struct HitScene {
         group = back->gameObject().AddComponent<engine::CanvasGroup>();
         a1 = Button("a1", &back->gameObject(), {0, 0});
         a2 = Button("a2", &back->gameObject(), {30, 0});
-        engine::Image* nestedBack = Image("nested", &a->gameObject(), {200, 200}, {60, 0});
+        engine::Image* nestedBack = Image("nested", &a->gameObject(), {200, 200}, {80, 0});
         nested = nestedBack->gameObject().AddComponent<engine::Canvas>();
         Image("n1", &nestedBack->gameObject(), {100, 100}, {0, 0});
         b1 = Image("b1", &b->gameObject(), {100, 100}, {-30, 0});
@@ -134,8 +134,8 @@ TEST(HitTargetsTest, KeptTargetsMatchAFreshWalkAfterEveryChange) {
         {"root canvas put under the other canvas",
          {[](HitScene& s) { s.b->gameObject().SetParent(&s.a->gameObject(), false); }}},
         {"root canvas destroyed", {[](HitScene& s) { GameObject::Destroy(&s.b->gameObject()); }}},
-        {"scroll view's viewport switched to the content",
-         {[](HitScene& s) { s.scroll->viewport = &engine::RectTransform::Of(*s.content); }}},
+        {"scroll view's viewport switched to an object outside it",
+         {[](HitScene& s) { s.scroll->viewport = &engine::RectTransform::Of(s.b1->gameObject()); }}},
         {"scroll view disabled", {[](HitScene& s) { s.scroll->SetEnabled(false); }}},
     };
     for (const Change& change : changes) {
@@ -156,6 +156,49 @@ TEST(HitTargetsTest, KeptTargetsMatchAFreshWalkAfterEveryChange) {
             before = kept;
         }
     }
+}
+
+// Gives way under the finger: the press hides it.
+class GivesWay : public engine::Component, public engine::PointerDownHandler {
+public:
+    void OnPointerDown(engine::PointerEventData&) override { gameObject().SetActive(false); }
+};
+
+TEST(HitTargetsTest, SameHitsLastUntilAHandlerRuns) {
+    engine::Runtime runtime;
+    HitScene scene;
+    const Vector2 point{540 - 30, 960};  // b1 over a1
+    const auto topName = [&] {
+        const engine::RaycastResult hit = EventSystem::Raycast(point);
+        return hit.isValid() ? hit.gameObject->name() : std::string("-");
+    };
+    ASSERT_EQ(topName(), "b1");
+    {
+        // Held, a second look at the same point does not see what changed behind the holder's back;
+        // another point is looked at afresh.
+        EventSystem::SameHits steady;
+        EXPECT_EQ(topName(), "b1");
+        scene.b1->raycastTarget = false;
+        EXPECT_EQ(topName(), "b1");
+        EXPECT_EQ(EventSystem::Raycast({540 - 31, 960}).gameObject->name(), "a1");
+        scene.b1->raycastTarget = true;
+        EXPECT_EQ(topName(), "b1");
+    }
+    // Let go, every look is fresh.
+    scene.b1->raycastTarget = false;
+    EXPECT_EQ(topName(), "a1");
+    scene.b1->raycastTarget = true;
+    EXPECT_EQ(topName(), "b1");
+    // A handler that ran may have changed anything: the release looks again.
+    scene.b1->gameObject().AddComponent<GivesWay>();
+    {
+        EventSystem::SameHits steady;
+        EXPECT_EQ(topName(), "b1");
+        EventSystem::PointerDown(point);
+        EXPECT_EQ(topName(), "a1");
+        EventSystem::PointerUp(point);
+    }
+    EXPECT_EQ(topName(), "a1");
 }
 
 }  // namespace
