@@ -113,7 +113,11 @@ void Component::SetEnabled(bool value) {
     if (enabledFlag == value) return;
     enabledFlag = value;
     RefreshFrameReady();
-    GameObject::HierarchyChanged();
+    if (owner) {
+        owner->HierarchyChangedHere();
+    } else {
+        GameObject::HierarchyChanged();
+    }
     // Switched off, it is skipped where it stands in the lists.
     if (value && frameHooks != 0) {
         if (auto* lists = FrameLists()) lists->FrameListsAdd(this);
@@ -227,6 +231,11 @@ uint64_t GameObject::VisibilityListenerVersion() { return visibilityListenerVers
 
 void GameObject::HierarchyChanged() { ++hierarchyVersion; }
 
+void GameObject::HierarchyChangedHere() {
+    HierarchyChanged();
+    for (GameObject* o = this; o; o = o->parent) o->subtreeVersion = hierarchyVersion;
+}
+
 uint64_t GameObject::FrameListVersion() { return frameListVersion; }
 
 void GameObject::FrameListsChanged() { ++frameListVersion; }
@@ -234,7 +243,6 @@ void GameObject::FrameListsChanged() { ++frameListVersion; }
 GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
     auto object = std::make_shared<GameObject>(Token{}, name);
     GameObject* raw = object.get();
-    HierarchyChanged();
     if (parent) {
         raw->parent = parent;
         raw->scene = parent->scene;
@@ -245,6 +253,7 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
         raw->scene = &scene;
         scene.roots.push_back(std::move(object));
     }
+    raw->HierarchyChangedHere();
     return raw;
 }
 
@@ -261,7 +270,7 @@ void GameObject::SetActive(bool value) {
     if (active == value || destroyed) return;
     bool was = activeInHierarchy();
     active = value;
-    HierarchyChanged();
+    HierarchyChangedHere();
     UpdateHierarchyActive();
     bool now = activeInHierarchy();
     // Switched off, its subtree is skipped where it stands in the lists.
@@ -304,7 +313,7 @@ void GameObject::PropagateActivation(bool nowActive) {
 
 void GameObject::Attach(std::shared_ptr<Component> c) {
     c->owner = this;
-    HierarchyChanged();
+    HierarchyChangedHere();
     if (c->frameHooks != 0) {
         if (auto* lists = FrameLists()) {
             if (activeInHierarchy()) {
@@ -360,7 +369,7 @@ void GameObject::Destroy(GameObject* object, double delaySeconds) {
         });
         return;
     }
-    HierarchyChanged();
+    object->HierarchyChangedHere();
     object->Teardown();
     auto self = object->DetachFromOwner();
     if (self) {
@@ -371,7 +380,7 @@ void GameObject::Destroy(GameObject* object, double delaySeconds) {
 void GameObject::Destroy(Component* component) {
     if (!component || component->destroyed || !component->owner) return;
     GameObject* o = component->owner;
-    HierarchyChanged();
+    o->HierarchyChangedHere();
     component->RunDestroy();
     auto& list = o->components;
     auto it = std::find_if(list.begin(), list.end(), [component](const auto& p) { return p.get() == component; });
@@ -389,7 +398,7 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     while (root->parent) root = root->parent;
     Scene& kept = SceneManager::Current().DontDestroyOnLoadScene();
     if (root->scene == &kept) return;
-    HierarchyChanged();
+    root->HierarchyChangedHere();
     auto self = root->DetachFromOwner();
     std::vector<GameObject*> stack{root};
     while (!stack.empty()) {
@@ -409,6 +418,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
     Vector3 world = objectTransform.Position();
     bool was = activeInHierarchy();
+    if (parent) parent->HierarchyChangedHere();
     auto self = DetachFromOwner();
     Scene* targetScene = newParent ? newParent->scene : &SceneManager::Current().ActiveScene();
     parent = newParent;
@@ -424,7 +434,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     } else {
         targetScene->roots.push_back(std::move(self));
     }
-    HierarchyChanged();
+    HierarchyChangedHere();
     if (auto* lists = FrameLists()) lists->FrameListsMoved(this);
     UpdateHierarchyActive();
     objectTransform.MarkMoved();
@@ -476,7 +486,7 @@ void GameObject::SetSiblingIndex(int index) {
     int current = SiblingIndex();
     if (current < 0) return;
     if (std::clamp(index, 0, static_cast<int>(list.size()) - 1) == current) return;
-    HierarchyChanged();
+    HierarchyChangedHere();
     auto self = std::move(list[static_cast<size_t>(current)]);
     list.erase(list.begin() + current);
     index = std::clamp(index, 0, static_cast<int>(list.size()));

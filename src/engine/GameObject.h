@@ -125,6 +125,11 @@ public:
 
     // True when the component is of exactly that class or derives from it. Exact types are found by
     // key, without a dynamic_cast; a final class needs nothing more.
+    // What the event system's hit tests need to know of the component's class, kept here once asked.
+    static constexpr uint8_t HIT_KIND_UNKNOWN = 0xFF;
+    uint8_t HitKind() const { return hitKind; }
+    void SetHitKind(uint8_t kind) const { hitKind = kind; }
+
     template <class T>
     bool Is() const {
         if (typeKey == &typeKeyOf<T>) return true;
@@ -207,6 +212,7 @@ private:
     // (its object moved in the hierarchy since).
     uint8_t frameLists = 0;
     bool frameListMisplaced = false;
+    mutable uint8_t hitKind = HIT_KIND_UNKNOWN;
     std::vector<Task<void>> routines;
 };
 
@@ -294,6 +300,9 @@ public:
     // Moves on whenever an object or component is added, destroyed, moved, reordered, activated or
     // deactivated, enabled or disabled on this thread: what is built from the hierarchy is rebuilt then.
     static uint64_t HierarchyVersion();
+    // The hierarchy version of the last such change at or below this object: what is built from a
+    // subtree is rebuilt only when this moved.
+    uint64_t SubtreeVersion() const { return subtreeVersion; }
     // Moves on when the per-frame lists are to be built again from the whole hierarchy (a scene load);
     // every other change is applied to them where it happened.
     static uint64_t FrameListVersion();
@@ -313,6 +322,8 @@ private:
     friend class Component;
 
     static void HierarchyChanged();
+    // HierarchyChanged, stamped on the object and its ancestors.
+    void HierarchyChangedHere();
     void Attach(std::shared_ptr<Component> c);
     // Recomputes the cached active-in-hierarchy state of this object and below from the parent's.
     void UpdateHierarchyActive();
@@ -327,6 +338,7 @@ private:
     bool hierarchyActive = true;
     bool destroyed = false;
     int visibilityListeners = 0;
+    uint64_t subtreeVersion = 0;
     GameObject* parent = nullptr;
     Scene* scene = nullptr;
     std::vector<std::shared_ptr<GameObject>> children;

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -26,6 +27,11 @@ struct PointerState {
     PointerEventData data;
     std::weak_ptr<GameObject> press;
     std::weak_ptr<GameObject> drag;
+    // The last hit test's answer while SameHits are held.
+    int sameHitsHeld = 0;
+    bool lastHitKept = false;
+    Vector2 lastHitPoint{};
+    RaycastResult lastHit;
 };
 PointerState& State() {
     return detail::UiState<PointerState>();
@@ -43,6 +49,8 @@ std::weak_ptr<GameObject> Weak(GameObject* o) {
 template <class Handler, class F>
 bool Execute(GameObject* target, const char* what, F&& call) {
     if (!target) return false;
+    // A handler may change what a ray hits.
+    State().lastHitKept = false;
     auto components = target->Components();
     bool any = false;
     for (auto& c : components) {
@@ -66,10 +74,11 @@ struct Candidate {
     bool raycastsAllowed;
 };
 
-// What a hit test needs to know of a component's class. Asked once per class: a cast for every
-// component of every canvas at each hit test took a third of a played game's time.
-enum HitKind : uint8_t { GRAPHIC = 1, SCROLL_RECT = 2, CANVAS = 4, CANVAS_GROUP = 8 };
-uint8_t KindOf(const Component* c) {
+// What a hit test needs to know of a component's class. Asked once per class and then kept in the
+// component: a cast for every component of every canvas at each hit test took a third of a played
+// game's time, and a lookup by class still a few per cent of a frame.
+enum HitKindBits : uint8_t { GRAPHIC = 1, SCROLL_RECT = 2, CANVAS = 4, CANVAS_GROUP = 8 };
+[[gnu::noinline]] uint8_t KindOfClass(const Component* c) {
     static std::unordered_map<const std::type_info*, uint8_t> known;
     const std::type_info* type = &typeid(*c);
     if (auto it = known.find(type); it != known.end()) return it->second;
@@ -81,23 +90,29 @@ uint8_t KindOf(const Component* c) {
     known.emplace(type, kind);
     return kind;
 }
+uint8_t KindOf(const Component* c) {
+    uint8_t kind = c->HitKind();
+    if (kind == Component::HIT_KIND_UNKNOWN) [[unlikely]] {
+        kind = KindOfClass(c);
+        c->SetHitKind(kind);
+    }
+    return kind;
+}
 
-// What a hit test walks, in drawing order: every graphic under a root canvas with its canvas, its
+// What a hit test walks under one root canvas, in drawing order: every graphic with its canvas, its
 // nearest enclosing canvas group (groups listed parents first) and the nearest scroll view's viewport
-// it lies in (a graphic is hit only inside the viewports it is drawn clipped to). It depends on the hierarchy only, so it
-// is walked again only once that changed; the flags a ray reads (raycastTarget, blocksRaycasts,
-// ignoreParentGroups) are read at each test.
-struct HitTree {
+// it lies in (a graphic is hit only inside the viewports it is drawn clipped to). It depends on the
+// subtree only, so it is walked again only once something at or below the root changed; the flags a
+// ray reads (raycastTarget, blocksRaycasts, ignoreParentGroups) are read at each test.
+struct RootHits {
     struct Group {
         const CanvasGroup* group;
         int parent;  // -1: under the root canvas's own ancestors
-        int root;
     };
     struct Entry {
         Graphic* graphic;
         Canvas* canvas;
         int group;
-        int root;
         int clip;
     };
     struct Clip {
@@ -106,12 +121,44 @@ struct HitTree {
         const Canvas* canvas;
         int parent;
     };
+    // Every scroll view met with the viewport it had: one given another viewport since walks again.
+    struct Scroll {
+        const ScrollRect* scroll;
+        const RectTransform* viewport;
+    };
+    const Canvas* canvas = nullptr;
+    const GameObject* object = nullptr;
+    uint64_t version = 0;
     std::vector<Group> groups;
     std::vector<Clip> clips;
     std::vector<Entry> entries;
-    std::vector<const Canvas*> roots;
+    std::vector<Scroll> scrolls;
+
+    bool Current(const Canvas* root) const {
+        if (canvas != root || object != &root->gameObject() || version != object->SubtreeVersion()) return false;
+        return ViewportsKept();
+    }
+    bool ViewportsKept() const {
+        for (const Scroll& s : scrolls) {
+            if (&s.scroll->viewRect() != s.viewport) return false;
+        }
+        return true;
+    }
+};
+
+struct HitTree {
+    std::vector<RootHits> roots;
+    std::vector<RootHits> spare;
     uint64_t version = 0;
     bool built = false;
+
+    // A scroll view given another viewport changes no hierarchy.
+    bool ViewportsKept() const {
+        for (const RootHits& root : roots) {
+            if (!root.ViewportsKept()) return false;
+        }
+        return true;
+    }
 };
 
 // Scroll views above the object whose viewport is not reached yet (the viewport is the view itself
@@ -121,8 +168,8 @@ struct PendingViewport {
     const GameObject* viewport;
 };
 
-void Collect(GameObject& object, Canvas* canvas, HitTree& tree, int group, int clip,
-             std::vector<PendingViewport>& pending) {
+void CollectHitTargets(GameObject& object, Canvas* canvas, RootHits& tree, int group, int clip,
+                       std::vector<PendingViewport>& pending) {
     if (!object.activeSelf() || object.IsDestroyed()) return;
     // One look at the components: the first live canvas and canvas group, as GetComponent finds them.
     Canvas* ownCanvas = nullptr;
@@ -139,9 +186,8 @@ void Collect(GameObject& object, Canvas* canvas, HitTree& tree, int group, int c
         if (!ownCanvas->isActiveAndEnabled()) return;  // a disabled canvas hides what it holds
         canvas = ownCanvas;
     }
-    const int root = static_cast<int>(tree.roots.size()) - 1;
     if (ownGroup && ownGroup->isActiveAndEnabled()) {
-        tree.groups.push_back({ownGroup, group, root});
+        tree.groups.push_back({ownGroup, group});
         group = static_cast<int>(tree.groups.size()) - 1;
     }
     const size_t pendingBefore = pending.size();
@@ -149,7 +195,9 @@ void Collect(GameObject& object, Canvas* canvas, HitTree& tree, int group, int c
         for (auto& c : object.Components()) {
             if (!(KindOf(c.get()) & SCROLL_RECT)) continue;
             auto* scroll = static_cast<ScrollRect*>(c.get());
-            pending.push_back({scroll, &scroll->viewRect().gameObject()});
+            RectTransform& viewport = scroll->viewRect();
+            tree.scrolls.push_back({scroll, &viewport});
+            pending.push_back({scroll, &viewport.gameObject()});
         }
     }
     for (const PendingViewport& p : pending) {
@@ -159,27 +207,53 @@ void Collect(GameObject& object, Canvas* canvas, HitTree& tree, int group, int c
     }
     if (kinds & GRAPHIC) {
         for (auto& c : object.Components()) {
-            if (KindOf(c.get()) & GRAPHIC) tree.entries.push_back({static_cast<Graphic*>(c.get()), canvas, group, root, clip});
+            if (KindOf(c.get()) & GRAPHIC) tree.entries.push_back({static_cast<Graphic*>(c.get()), canvas, group, clip});
         }
     }
-    for (auto& child : object.Children()) Collect(*child, canvas, tree, group, clip, pending);
+    for (auto& child : object.Children()) CollectHitTargets(*child, canvas, tree, group, clip, pending);
     pending.resize(pendingBefore);
 }
 
 HitTree& CurrentHitTree() {
     HitTree& tree = detail::UiState<HitTree>();
-    if (tree.built && tree.version == GameObject::HierarchyVersion()) return tree;
-    tree.groups.clear();
-    tree.entries.clear();
+    if (tree.built && tree.version == GameObject::HierarchyVersion() && tree.ViewportsKept()) return tree;
+    // The roots kept from the last walk, matched in order: they mostly stay where they were.
+    std::swap(tree.roots, tree.spare);
     tree.roots.clear();
-    tree.clips.clear();
     std::vector<PendingViewport> pending;
-    auto canvases = Canvas::Enabled();
-    for (Canvas* canvas : canvases) {
+    size_t next = 0;
+    for (Canvas* canvas : Canvas::Enabled()) {
         if (!canvas->isRootCanvas()) continue;
-        tree.roots.push_back(canvas);
-        Collect(canvas->gameObject(), canvas, tree, -1, -1, pending);
+        RootHits* kept = nullptr;
+        for (size_t i = next; i < tree.spare.size() && !kept; ++i) {
+            if (tree.spare[i].canvas == canvas) kept = &tree.spare[i], next = i + 1;
+        }
+        if (!kept) {
+            for (size_t i = 0; i < next && !kept; ++i) {
+                if (tree.spare[i].canvas == canvas) kept = &tree.spare[i];
+            }
+        }
+        if (kept && kept->Current(canvas)) {
+            tree.roots.push_back(std::move(*kept));
+            kept->canvas = nullptr;
+            continue;
+        }
+        RootHits& built = tree.roots.emplace_back();
+        if (kept) {
+            // Its buffers are used again.
+            built = std::move(*kept);
+            kept->canvas = nullptr;
+            built.groups.clear();
+            built.clips.clear();
+            built.entries.clear();
+            built.scrolls.clear();
+        }
+        built.canvas = canvas;
+        built.object = &canvas->gameObject();
+        built.version = built.object->SubtreeVersion();
+        CollectHitTargets(canvas->gameObject(), canvas, built, -1, -1, pending);
     }
+    tree.spare.clear();
     tree.version = GameObject::HierarchyVersion();
     tree.built = true;
     return tree;
@@ -207,42 +281,39 @@ void CollectHits(Vector2 screenPoint, std::vector<Candidate>& hits) {
     const HitTree& tree = CurrentHitTree();
     hits.clear();
     // Scratch kept across tests: the scripted player asks several times a frame.
-    thread_local std::vector<char> rootAllowed;
     thread_local std::vector<char> groupAllowed;
     thread_local std::vector<char> clipAllows;
-    // Whether the groups let rays through, parents first: a group that ignores its parents starts
-    // afresh; the root canvas's own ancestors are asked upwards, as before.
-    rootAllowed.clear();
-    for (const Canvas* root : tree.roots) {
-        GameObject* above = root->gameObject().Parent();
-        rootAllowed.push_back(!above || CanvasGroup::AllowsRaycasts(*above));
-    }
-    groupAllowed.assign(tree.groups.size(), 0);
-    for (size_t i = 0; i < tree.groups.size(); ++i) {
-        const HitTree::Group& g = tree.groups[i];
-        const bool above = g.parent >= 0 ? groupAllowed[static_cast<size_t>(g.parent)]
-                                         : rootAllowed[static_cast<size_t>(g.root)];
-        groupAllowed[i] = g.group->ignoreParentGroups ? g.group->blocksRaycasts : above && g.group->blocksRaycasts;
-    }
-    // Whether the point lies inside each viewport and those around it; a disabled scroll view
-    // clips nothing, as it is drawn.
-    clipAllows.assign(tree.clips.size(), 0);
-    for (size_t i = 0; i < tree.clips.size(); ++i) {
-        const HitTree::Clip& c = tree.clips[i];
-        const bool above = c.parent < 0 || clipAllows[static_cast<size_t>(c.parent)];
-        clipAllows[i] = above && (!c.scroll->isActiveAndEnabled() ||
-                                  RectTransformUtility::RectangleContainsScreenPoint(*c.viewport, screenPoint,
-                                                                                     c.canvas->EventCamera()));
-    }
     int depth = 0;
-    for (const HitTree::Entry& e : tree.entries) {
-        if (!e.graphic->raycastTarget || !e.graphic->isActiveAndEnabled()) continue;
-        if (e.clip >= 0 && !clipAllows[static_cast<size_t>(e.clip)]) continue;
-        const int at = depth++;
-        const bool allowed = e.group >= 0 ? groupAllowed[static_cast<size_t>(e.group)]
-                                          : rootAllowed[static_cast<size_t>(e.root)];
-        if (!allowed) continue;
-        if (e.graphic->Raycast(screenPoint, e.canvas->EventCamera())) hits.push_back({e.graphic, e.canvas, at, true});
+    for (const RootHits& root : tree.roots) {
+        // Whether the groups let rays through, parents first: a group that ignores its parents starts
+        // afresh; the root canvas's own ancestors are asked upwards, as before.
+        GameObject* above = root.canvas->gameObject().Parent();
+        const bool rootAllowed = !above || CanvasGroup::AllowsRaycasts(*above);
+        groupAllowed.assign(root.groups.size(), 0);
+        for (size_t i = 0; i < root.groups.size(); ++i) {
+            const RootHits::Group& g = root.groups[i];
+            const bool parentAllowed = g.parent >= 0 ? groupAllowed[static_cast<size_t>(g.parent)] : rootAllowed;
+            groupAllowed[i] =
+                g.group->ignoreParentGroups ? g.group->blocksRaycasts : parentAllowed && g.group->blocksRaycasts;
+        }
+        // Whether the point lies inside each viewport and those around it; a disabled scroll view
+        // clips nothing, as it is drawn.
+        clipAllows.assign(root.clips.size(), 0);
+        for (size_t i = 0; i < root.clips.size(); ++i) {
+            const RootHits::Clip& c = root.clips[i];
+            const bool outer = c.parent < 0 || clipAllows[static_cast<size_t>(c.parent)];
+            clipAllows[i] = outer && (!c.scroll->isActiveAndEnabled() ||
+                                      RectTransformUtility::RectangleContainsScreenPoint(*c.viewport, screenPoint,
+                                                                                         c.canvas->EventCamera()));
+        }
+        for (const RootHits::Entry& e : root.entries) {
+            if (!e.graphic->raycastTarget || !e.graphic->isActiveAndEnabled()) continue;
+            if (e.clip >= 0 && !clipAllows[static_cast<size_t>(e.clip)]) continue;
+            const int at = depth++;
+            const bool allowed = e.group >= 0 ? groupAllowed[static_cast<size_t>(e.group)] : rootAllowed;
+            if (!allowed) continue;
+            if (e.graphic->Raycast(screenPoint, e.canvas->EventCamera())) hits.push_back({e.graphic, e.canvas, at, true});
+        }
     }
 }
 
@@ -259,6 +330,13 @@ bool HitBefore(const Candidate& a, const Candidate& b) {
 
 }  // namespace
 
+void EventSystem::ForgetHitTargets() {
+    HitTree& tree = detail::UiState<HitTree>();
+    tree.roots.clear();
+    tree.built = false;
+    State().lastHitKept = false;
+}
+
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     thread_local std::vector<Candidate> hits;
     CollectHits(screenPoint, hits);
@@ -272,6 +350,11 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
 }
 
 RaycastResult EventSystem::Raycast(Vector2 screenPoint) {
+    PointerState& s = State();
+    if (s.lastHitKept && std::bit_cast<uint32_t>(s.lastHitPoint.x) == std::bit_cast<uint32_t>(screenPoint.x) &&
+        std::bit_cast<uint32_t>(s.lastHitPoint.y) == std::bit_cast<uint32_t>(screenPoint.y)) {
+        return s.lastHit;
+    }
     // The first of RaycastAll's order, without sorting: depths differ, so the order is strict.
     thread_local std::vector<Candidate> hits;
     CollectHits(screenPoint, hits);
@@ -279,8 +362,22 @@ RaycastResult EventSystem::Raycast(Vector2 screenPoint) {
     for (const Candidate& c : hits) {
         if (!top || HitBefore(c, *top)) top = &c;
     }
-    return top ? RaycastResult{&top->graphic->gameObject(), top->graphic, screenPoint, top->canvas->EventCamera()}
-               : RaycastResult{nullptr, nullptr, screenPoint, nullptr};
+    const RaycastResult hit =
+        top ? RaycastResult{&top->graphic->gameObject(), top->graphic, screenPoint, top->canvas->EventCamera()}
+            : RaycastResult{nullptr, nullptr, screenPoint, nullptr};
+    if (s.sameHitsHeld > 0) {
+        s.lastHitKept = true;
+        s.lastHitPoint = screenPoint;
+        s.lastHit = hit;
+    }
+    return hit;
+}
+
+EventSystem::SameHits::SameHits() { ++State().sameHitsHeld; }
+
+EventSystem::SameHits::~SameHits() {
+    PointerState& s = State();
+    if (--s.sameHitsHeld == 0) s.lastHitKept = false;
 }
 
 void EventSystem::PointerDown(Vector2 screenPoint, int button) {

@@ -89,6 +89,20 @@ public:
     // Every hit at the point, topmost first.
     static std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
     static RaycastResult Raycast(Vector2 screenPoint);
+    // While one is held, a hit test at the point of the last one gives that one's hit again, unless a
+    // handler ran since: for a caller that changes nothing between its tests (looks, then taps there).
+    // Held only across code that does not wait for a frame.
+    class SameHits {
+    public:
+        SameHits();
+        ~SameHits();
+        SameHits(const SameHits&) = delete;
+        SameHits& operator=(const SameHits&) = delete;
+    };
+
+    // Hit tests keep what they walked of each root canvas until something below it changes; after this
+    // the next one walks every root again (tests hold the kept targets against a fresh walk).
+    static void ForgetHitTargets();
 
     static void PointerDown(Vector2 screenPoint, int button = 0);
     static void PointerMove(Vector2 screenPoint);

@@ -370,6 +370,8 @@ bool ScriptedPlayer::Click(GenericButton* button) {
 ScriptedPlayer::Reached ScriptedPlayer::Reach(GenericButton* button) {
     engine::Button* target = button ? button->button.get() : nullptr;
     if (!target || !target->AcceptsInput()) return Reached::Refused;
+    // The finger goes down where the last look hit: that hit is not sought again.
+    engine::EventSystem::SameHits steady;
     if (std::optional<engine::Vector2> point = engine::Touchscreen::TapPoint(target->gameObject())) {
         engine::Touchscreen::Tap(*point, TOUCH_ID);
         return Reached::Tapped;
@@ -459,17 +461,43 @@ bool ScriptedPlayer::InOpeningDialog(GenericButton* button) {
 
 engine::Task<bool> ScriptedPlayer::Tap(GenericButton* button) {
     // A dialog just closed still covers the screen while its close animation runs: a player waits
-    // for it to go.
+    // for it to go. A dialog being opened fills its buttons once it is fully open: a player waits for
+    // that too. The first try follows in the same frame, so the finger goes down on what the look for
+    // a closing dialog hit.
     engine::WeakRef<GenericButton> wanted(button);
-    for (int32_t i = 0; i < CLOSE_WAIT_FRAMES && UnderClosingDialog(wanted.get()); ++i) co_await engine::NextFrame();
-    // A dialog being opened fills its buttons once it is fully open: a player waits for that too.
-    for (int32_t i = 0; i < CLOSE_WAIT_FRAMES && InOpeningDialog(wanted.get()); ++i) co_await engine::NextFrame();
+    int32_t closingWaits = 0;
+    int32_t openingWaits = 0;
+    std::optional<engine::Vector2> firstBefore;
+    std::optional<Reached> firstReached;
+    for (;;) {
+        {
+            engine::EventSystem::SameHits steady;
+            if (closingWaits < CLOSE_WAIT_FRAMES && UnderClosingDialog(wanted.get())) {
+                ++closingWaits;
+            } else {
+                closingWaits = CLOSE_WAIT_FRAMES;
+                if (openingWaits < CLOSE_WAIT_FRAMES && InOpeningDialog(wanted.get())) {
+                    ++openingWaits;
+                } else {
+                    GenericButton* current = wanted.get();
+                    firstBefore = ScreenCentre(current);
+                    firstReached = Reach(current);
+                }
+            }
+        }
+        if (firstReached) break;
+        co_await engine::NextFrame();
+    }
     // Scrolled toward it, the button is tried again once the view has moved; a view stopped at the
     // chain's end cannot bring it nearer.
     for (int32_t scroll = 0;; ++scroll) {
-        GenericButton* current = wanted.get();
-        const std::optional<engine::Vector2> before = ScreenCentre(current);
-        const Reached reached = Reach(current);
+        std::optional<engine::Vector2> before = firstBefore;
+        Reached reached = *firstReached;
+        if (scroll > 0) {
+            GenericButton* current = wanted.get();
+            before = ScreenCentre(current);
+            reached = Reach(current);
+        }
         if (reached == Reached::Tapped) break;
         if (reached == Reached::Refused || scroll >= MAX_SCROLLS_PER_TAP) co_return false;
         for (int32_t i = 0; i < SETTLE_FRAMES; ++i) co_await engine::NextFrame();
