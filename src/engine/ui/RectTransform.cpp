@@ -85,9 +85,17 @@ void RectTransform::SyncSelf() const {
 }
 
 void RectTransform::Sync() const {
+    // A sync leaves every rectangle up the chain matching its Transform. Until one of those transforms
+    // changes (which stamps this one) or a rectangle or parent comes or goes, another finds nothing.
+    const Transform& own = gameObject().transform();
+    if (syncedHierarchy == GameObject::HierarchyVersion() && own.ChangeStamp() <= syncedChanges) return;
     for (const GameObject* o = &gameObject(); o; o = o->Parent()) {
         if (auto* rt = o->GetComponent<RectTransform>()) rt->SyncSelf();
     }
+    // Read so that nothing up the chain stays marked: the next change there reaches this stamp.
+    own.Position();
+    syncedHierarchy = GameObject::HierarchyVersion();
+    syncedChanges = Transform::ChangeCount();
 }
 
 void RectTransform::RefreshChildren() const {

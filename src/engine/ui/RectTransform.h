@@ -100,6 +100,9 @@ private:
     mutable uint64_t cachedHierarchy = 0;
     // The hierarchy version at which everything below was last placed from this rectangle.
     mutable uint64_t childrenPlacedAt = ~uint64_t{0};
+    // The hierarchy version and transform change count of the last sync up the chain.
+    mutable uint64_t syncedHierarchy = ~uint64_t{0};
+    mutable uint64_t syncedChanges = 0;
 };
 
 // Conversions between screen points and rectangles. A null camera means a screen-space overlay, where
