@@ -42,9 +42,10 @@ const std::vector<Canvas*>& Canvas::Enabled() {
 
 void Canvas::RefreshAll() {
     auto list = EnabledList();
-    // A world-space canvas is placed by its object and checks nothing each frame: nothing to do.
+    // A world-space canvas is placed by its object; any other is placed again only when something it
+    // is placed from changed, as its frame check would: from the same inputs it would land where it is.
     for (Canvas* c : list) {
-        if (c->mode != RenderMode::WorldSpace) c->Refresh();
+        if (c->mode != RenderMode::WorldSpace) c->RefreshIfChanged();
     }
 }
 

@@ -251,3 +251,44 @@ TEST(RectTransformSyncTest, MovesByHandAnywhereUpTheChainAreReadBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hit tests refresh all canvases before looking: a change made since the last frame shows at once.
+TEST(CanvasChangeStampTest, RefreshingAllPlacesWhatMovedWithoutWaitingForAFrame) {
+    engine::Runtime runtime{0.25};
+    GameObject* cameraObject = GameObject::Create("camera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    GameObject* holder = GameObject::Create("holder");
+    GameObject* root = GameObject::Create("canvas", holder);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    runtime.Loop().RunFrame();
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"holder moved", [&] { holder->transform().localPosition = {4, 4, 4}; }},
+        {"holder scaled", [&] { holder->transform().localScale = {3, 3, 3}; }},
+        {"camera moved", [&] { cameraObject->transform().localPosition = {-2, 6, 0}; }},
+        {"camera zoomed", [&] { camera->SetOrthographicSize(3); }},
+        {"plane moved", [&] { canvas->planeDistance = 40; }},
+        {"canvas moved by hand", [&] { root->transform().localPosition = {1, 2, 3}; }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        engine::Canvas::RefreshAll();
+        const Vector3 eye = cameraObject->transform().Position();
+        const Vector3 position = root->transform().Position();
+        EXPECT_NEAR(position.x, eye.x, 1e-4) << c.what;
+        EXPECT_NEAR(position.y, eye.y, 1e-4) << c.what;
+        EXPECT_NEAR(position.z, eye.z + canvas->planeDistance, 1e-4) << c.what;
+        EXPECT_NEAR(root->transform().LossyScale().x, camera->WorldUnitsPerPixel(), 1e-6) << c.what;
+    }
+}
+
+}  // namespace
