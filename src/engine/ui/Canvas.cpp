@@ -131,10 +131,9 @@ inline void Canvas::RefreshIfChanged() {
 }
 
 void Canvas::RefreshChecked(const Camera* render) {
+    // The inputs read the parent's and the camera's placements: nothing above either stays marked, so
+    // the next change there walks down to the stamps compared.
     if (!refreshed || CurrentInputs() != lastInputs) Refresh();
-    // Reading the placement leaves nothing on the path marked, so that the next change above reaches
-    // the stamp (the camera's was read by the inputs).
-    gameObject().transform().Position();
     checkedStamp = Transform::ChangeCount();
     checkedZoom = render ? render->orthographicSize() : 0;
 }

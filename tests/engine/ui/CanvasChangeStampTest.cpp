@@ -67,6 +67,24 @@ TEST(TransformChangeStampTest, PassesTheReadCountOnlyWhenSomethingAboveChanged) 
     }
 }
 
+// A transform nobody read since it was last marked still takes a new stamp with each change of its own:
+// a check made in between must not miss the later ones.
+TEST(TransformChangeStampTest, EachChangeOfAMarkedTransformStampsItAgain) {
+    engine::Runtime runtime{0.25};
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* leaf = GameObject::Create("leaf", parent);
+    leaf->transform().localPosition = {1, 0, 0};
+    uint64_t read = Transform::ChangeCount();
+    leaf->transform().localPosition = {2, 0, 0};
+    EXPECT_GT(leaf->transform().ChangeStamp(), read);
+    read = Transform::ChangeCount();
+    leaf->transform().localScale = {2, 2, 2};
+    EXPECT_GT(leaf->transform().ChangeStamp(), read);
+    read = Transform::ChangeCount();
+    leaf->SetParent(nullptr);
+    EXPECT_GT(leaf->transform().ChangeStamp(), read);
+}
+
 // A camera canvas under moving parents keeps covering its camera's view: every change that reaches it
 // through its own stamps, its camera's, the screen or its switch gets it placed again in the next frame.
 TEST(CanvasChangeStampTest, CameraCanvasUnderMovingParentsStaysInFrontOfItsCamera) {
