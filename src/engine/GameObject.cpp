@@ -35,8 +35,10 @@ SceneManager* FrameLists() { return SceneManager::CurrentOrNull(); }
 
 uint64_t LayoutVersion() { return hierarchyVersion + transformChanges; }
 
+uint64_t Transform::ChangeCount() { return transformChanges; }
+
 void Transform::MarkMoved() {
-    ++transformChanges;
+    changeStamp = ++transformChanges;
     // A moved transform's subtree is marked already.
     if (moved) return;
     moved = true;

@@ -67,6 +67,12 @@ public:
     // Marks this transform and everything below it as moved (also done by every local change and a
     // new parent).
     void MarkMoved();
+    // The count of transform changes on this thread; each mark stamps the transforms it reaches with
+    // the count's new value. A transform whose placement was read at count N, and whose stamp is still
+    // at most N, has not moved since: a change of it or of any parent walks down to it, as nothing on
+    // its path was left marked.
+    static uint64_t ChangeCount();
+    uint64_t ChangeStamp() const { return changeStamp; }
 
 private:
     friend class LocalVector3;
@@ -77,6 +83,7 @@ private:
     mutable Vector3 worldScale = Vector3::One();
     // Set whenever the cached world placement may be stale; while set, it is set on every descendant too.
     mutable bool moved = true;
+    uint64_t changeStamp = 0;
 };
 
 inline LocalVector3& LocalVector3::operator=(const Vector3& v) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/LayoutVersion.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -43,7 +42,11 @@ const std::vector<Canvas*>& Canvas::Enabled() {
 
 void Canvas::RefreshAll() {
     auto list = EnabledList();
-    for (Canvas* c : list) c->Refresh();
+    // A world-space canvas is placed by its object; any other is placed again only when something it
+    // is placed from changed, as its frame check would: from the same inputs it would land where it is.
+    for (Canvas* c : list) {
+        if (c->mode != RenderMode::WorldSpace) c->RefreshIfChanged();
+    }
 }
 
 Canvas* Canvas::Of(const GameObject& object) {
@@ -104,24 +107,43 @@ Camera* Canvas::EventCamera() const {
 void Canvas::Refresh() {
     Place();
     lastInputs = CurrentInputs();
+    // The zoom of the camera just recorded: a new camera's must not be compared with the old one's.
+    checkedZoom = lastInputs.render ? lastInputs.render->orthographicSize() : 0;
     refreshed = true;
 }
 
-void Canvas::RefreshIfChanged() {
-    // Most frames nothing moved: then the inputs that are not placements are enough to tell.
-    const uint64_t layout = LayoutVersion();
+// Inline in both frame hooks: most frames nothing of this canvas moved, and then the inputs that are
+// not placements are enough to tell. Its own stamp covers its local values and every parent; the
+// render camera's covers the camera.
+inline void Canvas::RefreshIfChanged() {
     const Camera* render = mode == RenderMode::ScreenSpaceCamera ? camera.get() : nullptr;
-    const float zoom = render ? render->orthographicSize() : 0;
-    if (refreshed && layout == checkedLayout && zoom == checkedZoom && planeDistance == lastInputs.planeDistance &&
+    if (refreshed && gameObject().transform().ChangeStamp() <= checkedStamp &&
+        (!render || (render->gameObject().transform().ChangeStamp() <= checkedStamp &&
+                     render->orthographicSize() == checkedZoom)) &&
+        render == lastInputs.render && planeDistance == lastInputs.planeDistance && rectTransformFound &&
+        rectTransformVersion == lastInputs.hierarchy && GameObject::HierarchyVersion() == lastInputs.hierarchy &&
         Screen::width() == lastInputs.screenWidth && Screen::height() == lastInputs.screenHeight &&
-        render == lastInputs.render && rectTransformFound && rectTransformVersion == lastInputs.hierarchy &&
         (!rectTransform ||
          (rectTransform->pivot() == lastInputs.pivot && rectTransform->sizeDelta() == lastInputs.sizeDelta))) {
         return;
     }
+    RefreshChecked(render);
+}
+
+void Canvas::RefreshChecked(const Camera* render) {
+    // The inputs read the parent's and the camera's placements: nothing above either stays marked, so
+    // the next change there walks down to the stamps compared.
     if (!refreshed || CurrentInputs() != lastInputs) Refresh();
-    checkedLayout = LayoutVersion();
-    checkedZoom = zoom;
+    checkedStamp = Transform::ChangeCount();
+    checkedZoom = render ? render->orthographicSize() : 0;
+}
+
+void Canvas::Update() {
+    RefreshIfChanged();
+}
+
+void Canvas::LateUpdate() {
+    RefreshIfChanged();
 }
 
 Canvas::Inputs Canvas::CurrentInputs() const {

@@ -54,8 +54,8 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override { RefreshIfChanged(); }
-    void LateUpdate() override { RefreshIfChanged(); }
+    void Update() override;
+    void LateUpdate() override;
 
 private:
     // What the last refresh worked from and left behind; while it all stays the same a refresh would
@@ -78,14 +78,16 @@ private:
     };
     Inputs CurrentInputs() const;
     void RefreshIfChanged();
+    [[gnu::noinline]] void RefreshChecked(const Camera* render);
     void Place();
 
     RenderMode mode = RenderMode::ScreenSpaceOverlay;
     WeakRef<Camera> camera;
     Inputs lastInputs;
-    // The layout version the inputs were last found unchanged at: while it stands, only the inputs
-    // that are not transforms (screen, zoom, plane, rectangle) are compared.
-    uint64_t checkedLayout = ~uint64_t{0};
+    // The transform change count the inputs were last found unchanged at: while neither this canvas's
+    // stamp nor its render camera's passed it, only the inputs that are not transforms (hierarchy,
+    // screen, zoom, plane, rectangle) are compared.
+    uint64_t checkedStamp = 0;
     float checkedZoom = 0;
     bool refreshed = false;
     // The object's rect transform as found at that hierarchy version: looked up again only once the

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "engine/LayoutVersion.h"
 #include "engine/ui/Camera.h"
 
 namespace engine {
@@ -100,14 +99,17 @@ const RectTransform* RectTransform::NextUp(uint64_t hierarchy) const {
 }
 
 void RectTransform::Sync() const {
-    // Asked many times a frame, each time up the whole chain: the chain is kept per hierarchy version,
-    // and while no transform moved and nothing was reparented since the last walk there is nothing to
-    // read back.
-    const uint64_t layout = LayoutVersion();
-    if (layout == syncedAt) return;
+    // A sync leaves every rectangle up the chain matching its Transform. Until one of those transforms
+    // changes (which stamps this one) or a rectangle or parent comes or goes, another finds nothing.
+    const Transform& own = gameObject().transform();
     const uint64_t hierarchy = GameObject::HierarchyVersion();
+    if (syncedHierarchy == hierarchy && own.ChangeStamp() <= syncedChanges) return;
+    // The chain of rectangles above is kept per hierarchy version.
     for (const RectTransform* rt = this; rt; rt = rt->NextUp(hierarchy)) rt->SyncSelf();
-    syncedAt = LayoutVersion();
+    // Read so that nothing up the chain stays marked: the next change there reaches this stamp.
+    own.Position();
+    syncedHierarchy = GameObject::HierarchyVersion();
+    syncedChanges = Transform::ChangeCount();
 }
 
 void RectTransform::RefreshChildren() const {

@@ -110,10 +110,11 @@ private:
     mutable uint64_t cachedHierarchy = 0;
     mutable const RectTransform* nextUp = nullptr;
     mutable uint64_t nextUpAt = ~uint64_t{0};
-    // The layout version after the last walk up the chain.
-    mutable uint64_t syncedAt = ~uint64_t{0};
     // The hierarchy version at which everything below was last placed from this rectangle.
     mutable uint64_t childrenPlacedAt = ~uint64_t{0};
+    // The hierarchy version and transform change count of the last sync up the chain.
+    mutable uint64_t syncedHierarchy = ~uint64_t{0};
+    mutable uint64_t syncedChanges = 0;
 };
 
 // Conversions between screen points and rectangles. A null camera means a screen-space overlay, where
