@@ -11,6 +11,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/common/GameStartup.h"
 #include "core/state/GameState.h"
 #include "engine/Clock.h"
@@ -159,18 +163,40 @@ double ResidentMegabytes() {
     return resident * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// The allocator's view in MB: the bytes in use, and those it holds free (0 where it cannot tell).
+// Resident memory moves with the machine's load; these do not, and their difference from it shows
+// pages kept by fragmentation rather than by live objects.
+struct HeapMegabytes {
+    double inUse = 0;
+    double heldFree = 0;
+};
+HeapMegabytes HeapNow() {
+    HeapMegabytes heap;
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    heap.inUse = static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+    heap.heldFree = static_cast<double>(info.fordblks) / (1024.0 * 1024.0);
+#endif
+    return heap;
+}
+
 // The seeded play's resident memory at game hour 2 and at game hour 20: what a long play keeps.
 void BM_PlayedMemoryGrowth(benchmark::State& state) {
     for (auto _ : state) {
         PlayedGame game;
         game.Play(2 * HOUR);
         const double early = ResidentMegabytes();
+        const HeapMegabytes earlyHeap = HeapNow();
         game.Play(18 * HOUR);
         const double late = ResidentMegabytes();
+        const HeapMegabytes lateHeap = HeapNow();
         state.SetIterationTime(1);
         state.counters["rss_mb_hour2"] = early;
         state.counters["rss_mb_hour20"] = late;
         state.counters["growth_mb"] = late - early;
+        state.counters["heap_mb_hour2"] = earlyHeap.inUse;
+        state.counters["heap_mb_hour20"] = lateHeap.inUse;
+        state.counters["heap_free_mb_hour20"] = lateHeap.heldFree;
     }
 }
 BENCHMARK(BM_PlayedMemoryGrowth)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
