@@ -170,9 +170,38 @@ void ScrollRect::LateUpdate() {
     Step(loop ? static_cast<float>(loop->DeltaTime()) : 0.0f);
 }
 
+bool ScrollRect::StillAtRest(const RectTransform& c) const {
+    if (!rest.valid || dragging || velocity != Vector2{}) return false;
+    const RectTransform& view = viewRect();
+    return rest.content == &c && rest.view == &view && laidOutContent == &c &&
+           contentLaidOutAt == LayoutInputs::Version() && rest.hierarchy == GameObject::HierarchyVersion() &&
+           rest.sizes == RectTransform::SizeVersion() && c.transform().ChangeStamp() <= rest.transformChanges &&
+           view.transform().ChangeStamp() <= rest.transformChanges && rest.horizontal == horizontal &&
+           rest.vertical == vertical && rest.movementType == movementType;
+}
+
+void ScrollRect::NoteRest(const RectTransform& c) {
+    const RectTransform& view = viewRect();
+    // Read so that nothing above either stays marked: a later move there stamps them again.
+    c.transform().Position();
+    view.transform().Position();
+    rest.valid = true;
+    rest.content = &c;
+    rest.view = &view;
+    rest.hierarchy = GameObject::HierarchyVersion();
+    rest.sizes = RectTransform::SizeVersion();
+    rest.transformChanges = Transform::ChangeCount();
+    rest.horizontal = horizontal;
+    rest.vertical = vertical;
+    rest.movementType = movementType;
+}
+
 void ScrollRect::Step(float deltaTime) {
     RectTransform* c = content.get();
     if (!c) return;
+    // Most views rest most frames: nothing they place from moved, so the step would change nothing.
+    if (StillAtRest(*c)) return;
+    rest.valid = false;
     // Only when a layout input moved since the last rebuild: otherwise it would place all the same.
     if (c != laidOutContent || LayoutInputs::Version() != contentLaidOutAt) {
         laidOutContent = c;
@@ -181,6 +210,7 @@ void ScrollRect::Step(float deltaTime) {
     }
     UpdateBounds();
     Vector2 offset = CalculateOffset({});
+    const bool resting = !dragging && offset == Vector2{} && velocity == Vector2{};
     if (!dragging && deltaTime > 0 && (offset != Vector2{} || velocity != Vector2{})) {
         Vector2 position = c->anchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
@@ -214,7 +244,9 @@ void ScrollRect::Step(float deltaTime) {
         bool first = !hasPrevData;
         UpdatePrevData();
         if (!first) onValueChanged.Invoke(normalizedPosition());
+        return;
     }
+    if (resting) NoteRest(*c);
 }
 
 void ScrollRect::UpdatePrevData() {

@@ -85,6 +85,23 @@ private:
     // The content last laid out and the layout version then.
     const RectTransform* laidOutContent = nullptr;
     uint64_t contentLaidOutAt = 0;
+
+    // A step that found the view at rest and changed nothing, with what it depended on: while all of it
+    // holds, the next step would find and do the same.
+    struct Rest {
+        bool valid = false;
+        const RectTransform* content = nullptr;
+        const RectTransform* view = nullptr;
+        uint64_t hierarchy = 0;
+        uint64_t sizes = 0;
+        uint64_t transformChanges = 0;
+        bool horizontal = false;
+        bool vertical = false;
+        MovementType movementType = MovementType::Unrestricted;
+    };
+    bool StillAtRest(const RectTransform& c) const;
+    void NoteRest(const RectTransform& c);
+    Rest rest;
 };
 
 }  // namespace engine

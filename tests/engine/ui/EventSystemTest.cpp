@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,67 @@ TEST_F(ScrollRectTest, ElasticContentSpringsBackAndPositionsAreNormalised) {
     scroll->SetVerticalNormalizedPosition(0.5f);
     EXPECT_NEAR(content->anchoredPosition().y, 300, 1e-3);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-5);
+}
+
+// A view at rest skips its step while nothing it places from changed; each change must still wake it.
+TEST_F(ScrollRectTest, ARestingViewFollowsEveryChangeItPlacesFrom) {
+    RectTransform& view = scroll->gameObject().GetComponent<engine::Image>()->rectTransform();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        float settlesAt;
+    };
+    const Case cases[] = {
+        {"content moved through its transform past the top",
+         [&] { content->transform().localPosition = content->transform().localPosition - engine::Vector3{0, 80, 0}; },
+         0},
+        {"content set past the bottom", [&] { content->SetAnchoredPosition({0, 700}); }, 600},
+        {"content shrunk below the view's height",
+         [&] {
+             content->SetAnchoredPosition({0, 300});
+             runtime.Loop().Advance(1);
+             reported.clear();
+             content->SetSizeDelta({0, 200});
+         },
+         0},
+        {"viewport made taller",
+         [&] {
+             content->SetAnchoredPosition({0, 600});
+             runtime.Loop().Advance(1);
+             reported.clear();
+             view.SetSizeDelta({400, 800});
+         },
+         200},
+        {"unrestricted content out of bounds made elastic",
+         [&] {
+             scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
+             content->SetAnchoredPosition({0, -100});
+             runtime.Loop().Advance(1);
+             reported.clear();
+             scroll->movementType = engine::ScrollRect::MovementType::Elastic;
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scroll->movementType = engine::ScrollRect::MovementType::Elastic;
+        view.SetSizeDelta({400, 400});
+        content->SetSizeDelta({0, 1000});
+        content->SetAnchoredPosition({0, 0});
+        runtime.Loop().Advance(1);
+        reported.clear();
+        c.change();
+        runtime.Loop().Advance(3);
+        EXPECT_NEAR(content->anchoredPosition().y, c.settlesAt, 0.5f);
+        EXPECT_FALSE(reported.empty());
+    }
+
+    // Given a velocity while resting, it glides.
+    content->SetAnchoredPosition({0, 300});
+    runtime.Loop().Advance(1);
+    scroll->velocity = {0, 200};
+    runtime.Loop().RunFrame();
+    EXPECT_GT(content->anchoredPosition().y, 300);
 }
 
 }  // namespace
