@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/MainLoop.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/CallRecord.h"
 #include "engine/ui/Format.h"
 
@@ -22,9 +23,26 @@ bool CallRecordsKept() { return callRecordsKept; }
 
 void Animator::Touch() const {
     dueAt = -NEVER;
+    WakeUp();
+}
+
+void Animator::WakeUp() const {
+    if (!countingAsleep) return;
+    countingAsleep = false;
+    SceneManager* scenes = SceneManager::CurrentOrNull();
+    const MainLoop* loop = MainLoop::CurrentOrNull();
+    if (!scenes || !loop) return;
+    // Asleep, it counts every frame whose Update phase has come past its place.
+    const int64_t through = scenes->UpdatedThrough(this);
+    if (through > pendingTo) {
+        pendingTo = through;
+        pendingEndTime = loop->TimeOf(through);
+    }
+    if (Asleep()) scenes->Wake(const_cast<Animator*>(this));
 }
 
 void Animator::CatchUp() const {
+    WakeUp();
     if (pendingFrom > pendingTo) return;
     const int64_t from = pendingFrom;
     const int64_t to = pendingTo;
@@ -383,6 +401,8 @@ void Animator::Update() {
     MainLoop* loop = MainLoop::CurrentOrNull();
     if (!loop) return;
     const int64_t frame = loop->FrameCount();
+    // Woken by the scene manager: the frames slept through count first.
+    WakeUp();
     // Most frames of most animators only move time on: they are counted, and stepped when something
     // is due or someone looks.
     if (!stepping && loop->Time() < dueAt) {
@@ -396,6 +416,13 @@ void Animator::Update() {
         if (pendingAtOnce || frame - pendingFrom < MainLoop::FRAME_HISTORY / 2) {
             pendingTo = frame;
             pendingEndTime = loop->Time();
+            // Until something is due, the history runs short or someone looks, the frames count
+            // themselves.
+            if (auto* scenes = SceneManager::CurrentOrNull()) {
+                countingAsleep = scenes->Sleep(this, dueAt,
+                                               pendingAtOnce ? std::numeric_limits<int64_t>::max()
+                                                             : pendingFrom + MainLoop::FRAME_HISTORY / 2);
+            }
             return;
         }
         // The history would not reach back much further.

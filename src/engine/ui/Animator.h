@@ -123,6 +123,8 @@ private:
     void CatchUp() const;
     // Something changed what is due: the next frame steps in full.
     void Touch() const;
+    // Back into the Update phase, with the frames it slept through counted.
+    void WakeUp() const;
     // The game time before which a frame has nothing due but the passing of time.
     double NothingDueUntil() const;
     static int FindState(const Layer& l, std::string_view name);
@@ -144,6 +146,8 @@ private:
     mutable bool pendingAtOnce = false;
     mutable double pendingStartTime = 0;
     mutable double pendingEndTime = 0;
+    // Left the Update phase after counting a frame; its later frames count on while it sleeps.
+    mutable bool countingAsleep = false;
     // The layer numbers one step works through, kept so a steady frame does not allocate.
     std::vector<int> stepLayers;
     bool stepping = false;
