@@ -39,6 +39,18 @@ struct SleepCase {
     int frames;
 };
 
+// Looked at in every frame before its place and now and then after it, across spans longer than the
+// history of frame times, with a touch in between.
+SleepCase LookedAtEveryFrame() {
+    SleepCase c{"LookedAtEveryFrame", {}, 2400};
+    for (int frame = 1; frame <= c.frames; ++frame) {
+        c.steps.push_back({frame, Who::Early, Act::Read});
+        if (frame % 7 == 0) c.steps.push_back({frame, Who::Late, Act::Read});
+    }
+    c.steps.push_back({900, Who::Late, Act::Play});
+    return c;
+}
+
 // An animator left out of the Update phase while nothing is due must read, fire and step exactly as one
 // stepped by hand at its place every frame, whoever touches or reads it and whenever.
 class AnimatorSleepTest : public ::testing::TestWithParam<SleepCase> {
@@ -163,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
         SleepCase{"ReenabledWhileAsleep",
                   {{100, Who::Early, Act::Reenable}, {100, Who::Late, Act::Read}, {700, Who::Late, Act::Reenable},
                    {701, Who::Early, Act::Read}},
-                  1200}),
+                  1200},
+        LookedAtEveryFrame()),
     [](const ::testing::TestParamInfo<SleepCase>& info) { return std::string(info.param.name); });
 
 // A touch wakes it into the running phase only when its place is still to come; one after its place
