@@ -423,6 +423,13 @@ void SceneManager::Wake(Component* c) {
     awake.insert(std::lower_bound(awake.begin(), awake.end(), c->updateIndex), c->updateIndex);
 }
 
+void SceneManager::WakeByFrame(Component* c, int64_t frame) {
+    if (!c->sleeping) return;
+    wakeByFrame.push_back({0, frame, c->sleepTicket, c->weak_from_this()});
+    std::push_heap(wakeByFrame.begin(), wakeByFrame.end(), [](const auto& a, const auto& b) { return WakesLater(a, b, false); });
+    if (wakeByTime.size() + wakeByFrame.size() > 4 * sleepers + 64) DropStaleWakes();
+}
+
 int64_t SceneManager::UpdatedThrough(const Component* c) const {
     const int64_t frame = loop.FrameCount();
     if (updateFrame != frame) return frame - 1;

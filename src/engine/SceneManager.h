@@ -85,6 +85,8 @@ public:
     bool Sleep(Component* c, double wakeTime, int64_t wakeFrame);
     // Back to being visited, from its place on: later in this Update phase when that is still to come.
     void Wake(Component* c);
+    // Asleep, it wakes by the start of that frame's Update phase at the latest.
+    void WakeByFrame(Component* c, int64_t frame);
     // The latest frame whose Update phase has come past the component's place in the Update list.
     int64_t UpdatedThrough(const Component* c) const;
 

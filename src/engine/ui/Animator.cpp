@@ -26,23 +26,52 @@ void Animator::Touch() const {
     WakeUp();
 }
 
-void Animator::WakeUp() const {
+void Animator::CountAsleep() const {
     if (!countingAsleep) return;
-    countingAsleep = false;
-    SceneManager* scenes = SceneManager::CurrentOrNull();
+    const SceneManager* scenes = SceneManager::CurrentOrNull();
     const MainLoop* loop = MainLoop::CurrentOrNull();
     if (!scenes || !loop) return;
     // Asleep, it counts every frame whose Update phase has come past its place.
     const int64_t through = scenes->UpdatedThrough(this);
+    if (restartFrom > 0) {
+        if (through < restartFrom) return;
+        // Caught up by a look while asleep: the frames since count as its Update would count them.
+        pendingFrom = restartFrom;
+        pendingAtOnce = dueAt == NEVER;
+        pendingStartTime = loop->TimeOf(restartFrom) - loop->DeltaTimeOf(restartFrom);
+        restartFrom = 0;
+    }
     if (through > pendingTo) {
         pendingTo = through;
         pendingEndTime = loop->TimeOf(through);
     }
-    if (Asleep()) scenes->Wake(const_cast<Animator*>(this));
+}
+
+void Animator::WakeUp() const {
+    CountAsleep();
+    if (!countingAsleep) return;
+    countingAsleep = false;
+    restartFrom = 0;
+    if (auto* scenes = SceneManager::CurrentOrNull(); scenes && Asleep()) scenes->Wake(const_cast<Animator*>(this));
 }
 
 void Animator::CatchUp() const {
-    WakeUp();
+    CountAsleep();
+    if (pendingFrom > pendingTo) return;
+    const int64_t to = pendingTo;
+    CatchUpCounted();
+    if (!countingAsleep) return;
+    // A look does not wake it: it sleeps on, counting from the next frame, and wakes before the
+    // history of that frame runs out.
+    restartFrom = to + 1;
+    const int64_t latest = restartFrom + MainLoop::FRAME_HISTORY / 2;
+    if (wakeFrame > latest) {
+        if (auto* scenes = SceneManager::CurrentOrNull()) scenes->WakeByFrame(const_cast<Animator*>(this), latest);
+        wakeFrame = latest;
+    }
+}
+
+void Animator::CatchUpCounted() const {
     if (pendingFrom > pendingTo) return;
     const int64_t from = pendingFrom;
     const int64_t to = pendingTo;
@@ -419,9 +448,10 @@ void Animator::Update() {
             // Until something is due, the history runs short or someone looks, the frames count
             // themselves.
             if (auto* scenes = SceneManager::CurrentOrNull()) {
-                countingAsleep = scenes->Sleep(this, dueAt,
-                                               pendingAtOnce ? std::numeric_limits<int64_t>::max()
-                                                             : pendingFrom + MainLoop::FRAME_HISTORY / 2);
+                wakeFrame = pendingAtOnce ? std::numeric_limits<int64_t>::max()
+                                          : pendingFrom + MainLoop::FRAME_HISTORY / 2;
+                countingAsleep = scenes->Sleep(this, dueAt, wakeFrame);
+                restartFrom = 0;
             }
             return;
         }
