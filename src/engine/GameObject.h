@@ -151,6 +151,7 @@ protected:
     // A component whose Update and LateUpdate have nothing to do in its present state leaves the
     // frame loop until it is busy again (its Start still runs first when it comes back).
     void SetFrameHooksIdle(bool idle);
+    bool Asleep() const { return sleeping; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -220,6 +221,11 @@ private:
     uint8_t frameLists = 0;
     bool frameListMisplaced = false;
     mutable uint8_t hitKind = HIT_KIND_UNKNOWN;
+    // Asleep: listed for Update, but skipped until the scene manager wakes it (see SceneManager::Sleep).
+    bool sleeping = false;
+    uint32_t sleepTicket = 0;
+    // Its place in the Update list, kept while asleep.
+    size_t updateIndex = 0;
     std::vector<Task<void>> routines;
 };
 

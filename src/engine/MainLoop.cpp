@@ -194,6 +194,7 @@ void MainLoop::RunFrameAt(double time) {
     lastFrameTime = time;
     ++frameCount;
     deltaHistory[static_cast<size_t>(frameCount % FRAME_HISTORY)] = deltaTime;
+    timeHistory[static_cast<size_t>(frameCount % FRAME_HISTORY)] = gameTime;
 
     DrainPosted();
     if (!nextFrame.empty()) {

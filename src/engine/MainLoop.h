@@ -51,6 +51,8 @@ public:
     // caught up later with the very same numbers.
     static constexpr int64_t FRAME_HISTORY = 1024;
     double DeltaTimeOf(int64_t frame) const { return deltaHistory[static_cast<size_t>(frame % FRAME_HISTORY)]; }
+    // The game time of one of the latest FRAME_HISTORY frames.
+    double TimeOf(int64_t frame) const { return timeHistory[static_cast<size_t>(frame % FRAME_HISTORY)]; }
 
     // The one thread-safe entry: runs on the main thread at the start of the next frame.
     void Post(std::function<void()> work);
@@ -115,6 +117,7 @@ private:
     double lastFrameTime = 0;
     int64_t frameCount = 0;
     std::array<double, FRAME_HISTORY> deltaHistory{};
+    std::array<double, FRAME_HISTORY> timeHistory{};
     bool paused = false;
     bool quitting = false;
     // Shared by every loop, so an id held from an old loop never names a timer of a new one.

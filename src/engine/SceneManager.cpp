@@ -1,6 +1,7 @@
 #include "engine/SceneManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/FreedMemory.h"
@@ -36,6 +37,7 @@ SceneManager::SceneManager(MainLoop& loopIn)
             std::erase_if(lateUpdating, gone);
             std::erase_if(addedComponents, [](const Component* c) { return c->destroyed || c->owner->IsDestroyed(); });
             std::erase_if(addedObjects, [](const GameObject* o) { return o->IsDestroyed(); });
+            awakeStale = true;
             auto dead = std::move(graveyard);
             graveyard.clear();
         }
@@ -237,10 +239,12 @@ void SceneManager::RebuildFrameLists() {
 void SceneManager::UpdateFrameLists() {
     if (FrameListsRebuildDue()) {
         RebuildFrameLists();
+        awakeStale = true;
         return;
     }
     if (!listsStale) return;
     listsStale = false;
+    awakeStale = true;
     DropFromFrameLists();
     AddToFrameLists();
 }
@@ -367,6 +371,96 @@ bool SceneManager::Precedes(const Component* a, const Component* b) {
     return false;
 }
 
+void SceneManager::ReindexUpdating() {
+    awakeStale = false;
+    ++awakeEdits;
+    awake.clear();
+    for (size_t i = 0; i < updating.size(); ++i) {
+        Component* c = updating[i];
+        c->updateIndex = i;
+        if (!c->sleeping) awake.push_back(i);
+    }
+}
+
+namespace {
+bool WakesLater(const auto& a, const auto& b, bool byTime) {
+    return byTime ? a.time > b.time : a.frame > b.frame;
+}
+}  // namespace
+
+bool SceneManager::Sleep(Component* c, double wakeTime, int64_t wakeFrame) {
+    if (!updateRunning || awakeStale || c->sleeping || updatePlace >= updating.size() || updating[updatePlace] != c)
+        return false;
+    c->sleeping = true;
+    ++c->sleepTicket;
+    ++sleepers;
+    auto at = std::lower_bound(awake.begin(), awake.end(), c->updateIndex);
+    if (at != awake.end() && *at == c->updateIndex) awake.erase(at);
+    ++awakeEdits;
+    // Not below wakeTime: a NaN never wakes, as it never holds off either.
+    if (wakeTime < std::numeric_limits<double>::infinity()) {
+        wakeByTime.push_back({wakeTime, 0, c->sleepTicket, c->weak_from_this()});
+        std::push_heap(wakeByTime.begin(), wakeByTime.end(), [](const auto& a, const auto& b) { return WakesLater(a, b, true); });
+    }
+    if (wakeFrame < std::numeric_limits<int64_t>::max()) {
+        wakeByFrame.push_back({0, wakeFrame, c->sleepTicket, c->weak_from_this()});
+        std::push_heap(wakeByFrame.begin(), wakeByFrame.end(), [](const auto& a, const auto& b) { return WakesLater(a, b, false); });
+    }
+    if (wakeByTime.size() + wakeByFrame.size() > 4 * sleepers + 64) DropStaleWakes();
+    return true;
+}
+
+void SceneManager::Wake(Component* c) {
+    if (!c->sleeping) return;
+    c->sleeping = false;
+    ++c->sleepTicket;
+    --sleepers;
+    ++awakeEdits;
+    if (awakeStale || c->updateIndex >= updating.size() || updating[c->updateIndex] != c) {
+        awakeStale = true;
+        return;
+    }
+    awake.insert(std::lower_bound(awake.begin(), awake.end(), c->updateIndex), c->updateIndex);
+}
+
+void SceneManager::WakeByFrame(Component* c, int64_t frame) {
+    if (!c->sleeping) return;
+    wakeByFrame.push_back({0, frame, c->sleepTicket, c->weak_from_this()});
+    std::push_heap(wakeByFrame.begin(), wakeByFrame.end(), [](const auto& a, const auto& b) { return WakesLater(a, b, false); });
+    if (wakeByTime.size() + wakeByFrame.size() > 4 * sleepers + 64) DropStaleWakes();
+}
+
+int64_t SceneManager::UpdatedThrough(const Component* c) const {
+    const int64_t frame = loop.FrameCount();
+    if (updateFrame != frame) return frame - 1;
+    if (!updateRunning) return frame;
+    return c->updateIndex < updatePlace ? frame : frame - 1;
+}
+
+void SceneManager::DropStaleWakes() {
+    for (bool byTime : {true, false}) {
+        auto& heap = byTime ? wakeByTime : wakeByFrame;
+        std::erase_if(heap, [](const WakeEntry& e) {
+            auto c = e.component.lock();
+            return !c || !c->sleeping || c->sleepTicket != e.ticket;
+        });
+        std::make_heap(heap.begin(), heap.end(), [byTime](const auto& a, const auto& b) { return WakesLater(a, b, byTime); });
+    }
+}
+
+void SceneManager::WakeDue() {
+    for (bool byTime : {true, false}) {
+        auto& heap = byTime ? wakeByTime : wakeByFrame;
+        auto later = [byTime](const auto& a, const auto& b) { return WakesLater(a, b, byTime); };
+        while (!heap.empty() && (byTime ? !(loop.Time() < heap.front().time) : loop.FrameCount() >= heap.front().frame)) {
+            std::pop_heap(heap.begin(), heap.end(), later);
+            WakeEntry e = std::move(heap.back());
+            heap.pop_back();
+            if (auto c = e.component.lock(); c && c->sleeping && c->sleepTicket == e.ticket) Wake(c.get());
+        }
+    }
+}
+
 void SceneManager::Frame(MainLoop::Phase phase) {
     // Each phase works on the hierarchy as it was when the phase began: what is added during it waits
     // for the next phase, what is destroyed or deactivated during it is skipped.
@@ -384,10 +478,28 @@ void SceneManager::Frame(MainLoop::Phase phase) {
             if (c->frameLists == 0) c->frameListMisplaced = false;
             return true;
         });
-        for (size_t i = 0; i < updating.size(); ++i) {
+        // A frame run from inside a hook has a phase of its own; this one goes on after it.
+        const bool outerRunning = updateRunning;
+        const size_t outerPlace = updatePlace;
+        if (awakeStale) ReindexUpdating();
+        updateFrame = loop.FrameCount();
+        updateRunning = true;
+        updatePlace = 0;
+        if (sleepers != 0) WakeDue();
+        for (size_t at = 0; at < awake.size(); ++at) {
+            const size_t i = awake[at];
             Component* c = updating[i];
+            updatePlace = i;
+            const uint64_t edits = awakeEdits;
             if (c->frameReady && c->owner->activeInHierarchy()) c->RunUpdate();
+            if (edits != awakeEdits) {
+                // Woken, asleep or renumbered: go on with what comes after this place.
+                if (awakeStale) ReindexUpdating();
+                at = static_cast<size_t>(std::upper_bound(awake.begin(), awake.end(), i) - awake.begin()) - 1;
+            }
         }
+        updateRunning = outerRunning;
+        updatePlace = outerPlace;
     } else {
         for (size_t i = 0; i < lateUpdating.size(); ++i) {
             Component* c = lateUpdating[i];

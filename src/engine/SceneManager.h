@@ -78,6 +78,18 @@ public:
     // Keeps what was destroyed alive until the end of the frame.
     void Bury(std::shared_ptr<void> object) { graveyard.push_back(std::move(object)); }
 
+    // The component now running its Update, with nothing to do for a while, stays at its place in the
+    // Update list but is passed over until woken: by Wake, or at the start of the first Update phase
+    // whose game time is not below wakeTime or whose frame count reaches wakeFrame. False (and nothing
+    // changes) when it is not the one running.
+    bool Sleep(Component* c, double wakeTime, int64_t wakeFrame);
+    // Back to being visited, from its place on: later in this Update phase when that is still to come.
+    void Wake(Component* c);
+    // Asleep, it wakes by the start of that frame's Update phase at the latest.
+    void WakeByFrame(Component* c, int64_t frame);
+    // The latest frame whose Update phase has come past the component's place in the Update list.
+    int64_t UpdatedThrough(const Component* c) const;
+
 private:
     friend class GameObject;
     friend class Component;
@@ -111,6 +123,10 @@ private:
     void Consider(Component* c);
     void ConsiderWalk();
     void Merge(std::vector<Component*>& list, std::vector<Component*>& added);
+    // Numbers the Update list and lists the places of those awake.
+    void ReindexUpdating();
+    void WakeDue();
+    void DropStaleWakes();
     // Whether a comes before b in the depth-first order of the loaded scenes: the active scene's roots
     // in order, then the kept ones; an object's components in order, then its children.
     bool Precedes(const Component* a, const Component* b);
@@ -147,6 +163,24 @@ private:
     std::vector<Component*> merged;
     std::vector<const GameObject*> chainA;
     std::vector<const GameObject*> chainB;
+    // Places in `updating` of the components not asleep, ascending; out of date while awakeStale.
+    std::vector<size_t> awake;
+    bool awakeStale = true;
+    uint64_t awakeEdits = 0;
+    // The frame whose Update phase began last, whether it runs still, and the place it is at.
+    int64_t updateFrame = -1;
+    bool updateRunning = false;
+    size_t updatePlace = 0;
+    struct WakeEntry {
+        double time;
+        int64_t frame;
+        uint32_t ticket;
+        std::weak_ptr<Component> component;
+    };
+    // Heaps, soonest first; entries of components woken since are passed over.
+    std::vector<WakeEntry> wakeByTime;
+    std::vector<WakeEntry> wakeByFrame;
+    size_t sleepers = 0;
     std::vector<MainLoop::Id> callbacks;
     MainLoop::Id pauseListener = 0;
     MainLoop::Id quitListener = 0;

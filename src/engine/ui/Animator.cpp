@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/MainLoop.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/CallRecord.h"
 #include "engine/ui/Format.h"
 
@@ -22,9 +23,55 @@ bool CallRecordsKept() { return callRecordsKept; }
 
 void Animator::Touch() const {
     dueAt = -NEVER;
+    WakeUp();
+}
+
+void Animator::CountAsleep() const {
+    if (!countingAsleep) return;
+    const SceneManager* scenes = SceneManager::CurrentOrNull();
+    const MainLoop* loop = MainLoop::CurrentOrNull();
+    if (!scenes || !loop) return;
+    // Asleep, it counts every frame whose Update phase has come past its place.
+    const int64_t through = scenes->UpdatedThrough(this);
+    if (restartFrom > 0) {
+        if (through < restartFrom) return;
+        // Caught up by a look while asleep: the frames since count as its Update would count them.
+        pendingFrom = restartFrom;
+        pendingAtOnce = dueAt == NEVER;
+        pendingStartTime = loop->TimeOf(restartFrom) - loop->DeltaTimeOf(restartFrom);
+        restartFrom = 0;
+    }
+    if (through > pendingTo) {
+        pendingTo = through;
+        pendingEndTime = loop->TimeOf(through);
+    }
+}
+
+void Animator::WakeUp() const {
+    CountAsleep();
+    if (!countingAsleep) return;
+    countingAsleep = false;
+    restartFrom = 0;
+    if (auto* scenes = SceneManager::CurrentOrNull(); scenes && Asleep()) scenes->Wake(const_cast<Animator*>(this));
 }
 
 void Animator::CatchUp() const {
+    CountAsleep();
+    if (pendingFrom > pendingTo) return;
+    const int64_t to = pendingTo;
+    CatchUpCounted();
+    if (!countingAsleep) return;
+    // A look does not wake it: it sleeps on, counting from the next frame, and wakes before the
+    // history of that frame runs out.
+    restartFrom = to + 1;
+    const int64_t latest = restartFrom + MainLoop::FRAME_HISTORY / 2;
+    if (wakeFrame > latest) {
+        if (auto* scenes = SceneManager::CurrentOrNull()) scenes->WakeByFrame(const_cast<Animator*>(this), latest);
+        wakeFrame = latest;
+    }
+}
+
+void Animator::CatchUpCounted() const {
     if (pendingFrom > pendingTo) return;
     const int64_t from = pendingFrom;
     const int64_t to = pendingTo;
@@ -383,6 +430,8 @@ void Animator::Update() {
     MainLoop* loop = MainLoop::CurrentOrNull();
     if (!loop) return;
     const int64_t frame = loop->FrameCount();
+    // Woken by the scene manager: the frames slept through count first.
+    WakeUp();
     // Most frames of most animators only move time on: they are counted, and stepped when something
     // is due or someone looks.
     if (!stepping && loop->Time() < dueAt) {
@@ -396,6 +445,14 @@ void Animator::Update() {
         if (pendingAtOnce || frame - pendingFrom < MainLoop::FRAME_HISTORY / 2) {
             pendingTo = frame;
             pendingEndTime = loop->Time();
+            // Until something is due, the history runs short or someone looks, the frames count
+            // themselves.
+            if (auto* scenes = SceneManager::CurrentOrNull()) {
+                wakeFrame = pendingAtOnce ? std::numeric_limits<int64_t>::max()
+                                          : pendingFrom + MainLoop::FRAME_HISTORY / 2;
+                countingAsleep = scenes->Sleep(this, dueAt, wakeFrame);
+                restartFrom = 0;
+            }
             return;
         }
         // The history would not reach back much further.

@@ -121,8 +121,13 @@ private:
     // Frames in which nothing but time was due are only counted; these replay them, with each frame's
     // own delta time, before anything reads or changes the layers.
     void CatchUp() const;
+    void CatchUpCounted() const;
+    // The frames counted while asleep, up to the latest whose Update phase came past its place.
+    void CountAsleep() const;
     // Something changed what is due: the next frame steps in full.
     void Touch() const;
+    // Back into the Update phase, with the frames it slept through counted.
+    void WakeUp() const;
     // The game time before which a frame has nothing due but the passing of time.
     double NothingDueUntil() const;
     static int FindState(const Layer& l, std::string_view name);
@@ -144,6 +149,12 @@ private:
     mutable bool pendingAtOnce = false;
     mutable double pendingStartTime = 0;
     mutable double pendingEndTime = 0;
+    // Left the Update phase after counting a frame; its later frames count on while it sleeps.
+    mutable bool countingAsleep = false;
+    // Caught up while asleep: counting starts again at this frame (none while 0).
+    mutable int64_t restartFrom = 0;
+    // The frame by which the scene manager wakes it at the latest.
+    mutable int64_t wakeFrame = 0;
     // The layer numbers one step works through, kept so a steady frame does not allocate.
     std::vector<int> stepLayers;
     bool stepping = false;
