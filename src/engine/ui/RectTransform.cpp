@@ -66,6 +66,8 @@ void RectTransform::Write() const {
     lastReference = reference;
     lastParent = gameObject().Parent();
     placed = true;
+    writtenSizes = sizeVersion;
+    writtenHierarchy = GameObject::HierarchyVersion();
 }
 
 void RectTransform::ReadBack() const {
@@ -181,6 +183,12 @@ void RectTransform::SetSizeDelta(Vector2 value) {
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
     Sync();
+    // The same place against the same rectangles, in a Transform synced just now: writing it again
+    // would give the Transform what it holds. Views set their rest place every frame.
+    if (placed && std::memcmp(&value, &anchored, sizeof(Vector2)) == 0 && writtenSizes == sizeVersion &&
+        writtenHierarchy == GameObject::HierarchyVersion() && lastParent == gameObject().Parent()) {
+        return;
+    }
     anchored = value;
     Changed(false);
 }

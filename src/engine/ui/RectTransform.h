@@ -103,6 +103,9 @@ private:
     mutable Vector2 lastReference{};
     mutable const GameObject* lastParent = nullptr;
     mutable bool placed = false;
+    // The size and hierarchy versions of the last write: while both stand, its anchor reference does.
+    mutable uint64_t writtenSizes = 0;
+    mutable uint64_t writtenHierarchy = 0;
     // The rectangle as last worked out, with the size and hierarchy versions it was worked out at:
     // hit tests and layouts ask for it many times a frame, each time up the whole parent chain.
     mutable Rect cachedRect{};

@@ -166,6 +166,15 @@ TEST_F(RectTransformTest, RepeatedReadsFollowEveryMoveBetweenThem) {
     rt->gameObject().SetParent(parent, true);
     EXPECT_EQ(rt->transform().Position(), (Vector3{-14, -13, 0}));
     EXPECT_EQ(rt->anchoredPosition(), (Vector2{86, 37}));
+
+    // The same place set again after the rectangle it is anchored in changed, or after a move.
+    rt->SetAnchoredPosition({86, 37});
+    parentRect->SetSizeDelta({100, 100});
+    rt->SetAnchoredPosition({86, 37});
+    EXPECT_EQ(engine::ToVector2(rt->transform().localPosition), (Vector2{36, -13}));
+    rt->transform().localPosition = {0, 0, 0};
+    rt->SetAnchoredPosition({86, 37});
+    EXPECT_EQ(engine::ToVector2(rt->transform().localPosition), (Vector2{36, -13}));
 }
 
 TEST_F(RectTransformTest, ScaleScalesTheWorldCorners) {
