@@ -1,5 +1,5 @@
-# Sources compiled on their own in unity builds: their file-local helpers share names with another
-# source of the same batch.
+# Sources kept out of the unity batches: their file-local helpers share names with another source of
+# the same batch. Most still compile in groups (the end of this file).
 set(QUENCHOLA_UNITY_SKIP
   bench/HeadlessGameBench.cpp
   src/ads/IronSourceAdManager.cpp
@@ -188,3 +188,37 @@ foreach(dir tests tests/fuzz bench)
 endforeach()
 set_source_files_properties(${QUENCHOLA_UNITY_SKIP} DIRECTORY ${QUENCHOLA_UNITY_DIRECTORIES}
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+
+# Skipped sources whose file-local names do not meet compile in groups of their own, one source each:
+# a lone source pays for all the headers it includes.
+if(CMAKE_UNITY_BUILD)
+  include(${CMAKE_CURRENT_LIST_DIR}/UnityGroups.cmake)
+  set(group_index 0)
+  foreach(group ${QUENCHOLA_UNITY_GROUPS})
+    string(REPLACE "=" ";" group ${group})
+    list(GET group 0 group_target)
+    list(GET group 1 group_sources)
+    string(REPLACE "," ";" group_sources ${group_sources})
+    math(EXPR group_index "${group_index} + 1")
+    if(NOT TARGET ${group_target})
+      continue()
+    endif()
+    get_target_property(group_dir ${group_target} SOURCE_DIR)
+    get_target_property(target_sources ${group_target} SOURCES)
+    set(group_file ${CMAKE_BINARY_DIR}/unity-groups/${group_target}_${group_index}.cxx)
+    set(group_text "")
+    set(group_members "")
+    foreach(source ${group_sources})
+      set(source ${CMAKE_SOURCE_DIR}/${source})
+      if(NOT source IN_LIST target_sources)
+        message(FATAL_ERROR "cmake/UnityGroups.cmake: ${source} is no source of ${group_target} (scripts/unity-groups.py)")
+      endif()
+      string(APPEND group_text "#include \"${source}\"\n")
+      list(APPEND group_members ${source})
+    endforeach()
+    file(CONFIGURE OUTPUT ${group_file} CONTENT "${group_text}")
+    target_sources(${group_target} PRIVATE ${group_file})
+    set_source_files_properties(${group_members} DIRECTORY ${group_dir} PROPERTIES HEADER_FILE_ONLY ON)
+    set_source_files_properties(${group_file} DIRECTORY ${group_dir} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endif()

@@ -75,3 +75,4 @@ start=$SECONDS
 scripts/fuzz.sh
 echo "=== fuzz done in $((SECONDS - start)) s"
 finish_tests armhf
+echo "=== all done in $SECONDS s"
