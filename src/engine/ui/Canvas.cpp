@@ -122,7 +122,7 @@ inline void Canvas::RefreshIfChanged() {
                      render->orthographicSize() == checkedZoom)) &&
         render == lastInputs.render && planeDistance == lastInputs.planeDistance && rectTransformFound &&
         rectTransformVersion == lastInputs.hierarchy && GameObject::HierarchyVersion() == lastInputs.hierarchy &&
-        Screen::width() == lastInputs.screenWidth && Screen::height() == lastInputs.screenHeight &&
+        Screen::SizeChanges() == checkedScreen &&
         (!rectTransform ||
          (rectTransform->pivot() == lastInputs.pivot && rectTransform->sizeDelta() == lastInputs.sizeDelta))) {
         return;
@@ -136,6 +136,7 @@ void Canvas::RefreshChecked(const Camera* render) {
     if (!refreshed || CurrentInputs() != lastInputs) Refresh();
     checkedStamp = Transform::ChangeCount();
     checkedZoom = render ? render->orthographicSize() : 0;
+    checkedScreen = Screen::SizeChanges();
 }
 
 void Canvas::Update() {

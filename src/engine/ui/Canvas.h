@@ -89,6 +89,7 @@ private:
     // screen, zoom, plane, rectangle) are compared.
     uint64_t checkedStamp = 0;
     float checkedZoom = 0;
+    uint64_t checkedScreen = ~uint64_t{0};
     bool refreshed = false;
     // The object's rect transform as found at that hierarchy version: looked up again only once the
     // hierarchy changed (a destroyed component changes it too).

@@ -31,6 +31,7 @@ void Screen::SetResolution(int width, int height) {
     auto& s = detail::UiState<ScreenState>();
     s.width = width;
     s.height = height;
+    ++sizeChanges;
     Canvas::RefreshAll();
 }
 

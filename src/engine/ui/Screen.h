@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 // The screen in pixels; the front end sets the window size, tests whatever they need.
@@ -15,6 +17,11 @@ public:
     static int height();
     // Sizes below one pixel are refused with a log line. Root canvases follow at once.
     static void SetResolution(int width, int height);
+    // Moves on with every new resolution: canvases compare it each frame instead of the size.
+    static uint64_t SizeChanges() { return sizeChanges; }
+
+private:
+    static inline uint64_t sizeChanges = 0;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ double AnimatedValue::Now() {
 }
 
 void AnimatedValue::ResetValue(float v) {
+    settled = false;
     lastValue = v;
     nextValue = v;
     startTime = Now();
@@ -20,6 +21,7 @@ void AnimatedValue::ResetValue(float v) {
 
 void AnimatedValue::SetValue(float v) {
     if (v == nextValue) return;
+    settled = false;
     lastValue = nextValue;
     nextValue = v;
     startTime = Now();
@@ -35,9 +37,15 @@ float AnimatedValue::GetAnimatedValue() const {
 }
 
 std::pair<bool, float> AnimatedValue::GetAnimatedValueWithChangeInfo() {
+    if (settled) return {false, settledValue};
     float value = GetAnimatedValue();
     bool changed = std::fabs(value - lastReturnedValue) > CHANGE_EPSILON;
     if (changed) lastReturnedValue = value;
+    // A move that has run its time holds its value, so nothing changes until the next move.
+    if (!changed && HasEndReached()) {
+        settled = true;
+        settledValue = value;
+    }
     return {changed, value};
 }
 

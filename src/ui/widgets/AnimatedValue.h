@@ -17,7 +17,10 @@ public:
           nextValue(initialValue),
           lastReturnedValue(initialValue) {}
 
-    void SetAnimationDuration(float seconds) { animationDuration = seconds; }
+    void SetAnimationDuration(float seconds) {
+        animationDuration = seconds;
+        settled = false;
+    }
     // Jumps to v without a move.
     void ResetValue(float v);
     // Starts a move to v from the previous target (not from the value shown at this moment); the current
@@ -41,6 +44,10 @@ private:
     float lastValue;
     float nextValue;
     float lastReturnedValue;
+    // At rest and reported: until the next change every poll answers (false, settledValue). Bars poll
+    // every frame and rest nearly always.
+    bool settled = false;
+    float settledValue = 0;
 };
 
 }  // namespace game
