@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/FreedMemory.h"
-#include "engine/LayoutVersion.h"
 #include "engine/Log.h"
 #include "engine/MainLoop.h"
 #include "engine/SceneManager.h"
@@ -32,8 +31,6 @@ SceneManager* FrameLists() { return SceneManager::CurrentOrNull(); }
 }  // namespace
 
 // --- Transform ---
-
-uint64_t LayoutVersion() { return hierarchyVersion + transformChanges; }
 
 uint64_t Transform::ChangeCount() { return transformChanges; }
 
