@@ -398,16 +398,17 @@ bool SceneManager::Sleep(Component* c, double wakeTime, int64_t wakeFrame) {
     if (at != awake.end() && *at == c->updateIndex) awake.erase(at);
     ++awakeEdits;
     // Not below wakeTime: a NaN never wakes, as it never holds off either.
-    if (wakeTime < std::numeric_limits<double>::infinity()) {
-        wakeByTime.push_back({wakeTime, 0, c->sleepTicket, c->weak_from_this()});
-        std::push_heap(wakeByTime.begin(), wakeByTime.end(), [](const auto& a, const auto& b) { return WakesLater(a, b, true); });
-    }
-    if (wakeFrame < std::numeric_limits<int64_t>::max()) {
-        wakeByFrame.push_back({0, wakeFrame, c->sleepTicket, c->weak_from_this()});
-        std::push_heap(wakeByFrame.begin(), wakeByFrame.end(), [](const auto& a, const auto& b) { return WakesLater(a, b, false); });
-    }
-    if (wakeByTime.size() + wakeByFrame.size() > 4 * sleepers + 64) DropStaleWakes();
+    if (wakeTime < std::numeric_limits<double>::infinity()) AddWake(true, {wakeTime, 0, c->sleepTicket, c->weak_from_this()});
+    if (wakeFrame < std::numeric_limits<int64_t>::max()) AddWake(false, {0, wakeFrame, c->sleepTicket, c->weak_from_this()});
     return true;
+}
+
+void SceneManager::AddWake(bool byTime, WakeEntry entry) {
+    auto& heap = byTime ? wakeByTime : wakeByFrame;
+    heap.push_back(std::move(entry));
+    std::push_heap(heap.begin(), heap.end(), [byTime](const auto& a, const auto& b) { return WakesLater(a, b, byTime); });
+    // Entries of components woken since stay until they come up: drop them before they pile up.
+    if (wakeByTime.size() + wakeByFrame.size() > 4 * sleepers + 64) DropStaleWakes();
 }
 
 void SceneManager::Wake(Component* c) {
@@ -425,9 +426,7 @@ void SceneManager::Wake(Component* c) {
 
 void SceneManager::WakeByFrame(Component* c, int64_t frame) {
     if (!c->sleeping) return;
-    wakeByFrame.push_back({0, frame, c->sleepTicket, c->weak_from_this()});
-    std::push_heap(wakeByFrame.begin(), wakeByFrame.end(), [](const auto& a, const auto& b) { return WakesLater(a, b, false); });
-    if (wakeByTime.size() + wakeByFrame.size() > 4 * sleepers + 64) DropStaleWakes();
+    AddWake(false, {0, frame, c->sleepTicket, c->weak_from_this()});
 }
 
 int64_t SceneManager::UpdatedThrough(const Component* c) const {

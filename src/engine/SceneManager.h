@@ -127,6 +127,8 @@ private:
     void ReindexUpdating();
     void WakeDue();
     void DropStaleWakes();
+    struct WakeEntry;
+    void AddWake(bool byTime, WakeEntry entry);
     // Whether a comes before b in the depth-first order of the loaded scenes: the active scene's roots
     // in order, then the kept ones; an object's components in order, then its children.
     bool Precedes(const Component* a, const Component* b);

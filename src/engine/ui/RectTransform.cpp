@@ -186,7 +186,7 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
     // The same place against the same rectangles, in a Transform synced just now: writing it again
     // would give the Transform what it holds. Views set their rest place every frame.
     if (placed && std::memcmp(&value, &anchored, sizeof(Vector2)) == 0 && writtenSizes == sizeVersion &&
-        writtenHierarchy == GameObject::HierarchyVersion() && lastParent == gameObject().Parent()) {
+        writtenHierarchy == GameObject::HierarchyVersion()) {
         return;
     }
     anchored = value;

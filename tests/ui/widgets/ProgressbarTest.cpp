@@ -75,33 +75,31 @@ TEST_F(AnimatedValueTest, AValueAtRestReportsEveryLaterChange) {
         EXPECT_FALSE(changed);
         return v;
     };
+    // The next poll reports a change, and gives the value.
+    const auto moved = [&] {
+        auto [changed, v] = value.GetAnimatedValueWithChangeInfo();
+        EXPECT_TRUE(changed);
+        return v;
+    };
     EXPECT_FLOAT_EQ(settle(), 0);
     value.SetValue(4);
     Wait(0.1);
-    auto [midChanged, mid] = value.GetAnimatedValueWithChangeInfo();
-    EXPECT_TRUE(midChanged);
-    EXPECT_NEAR(mid, 2, 1e-3);
+    EXPECT_NEAR(moved(), 2, 1e-3);
     EXPECT_FLOAT_EQ(settle(), 4);
 
     value.ResetValue(7);
-    auto [resetChanged, reset] = value.GetAnimatedValueWithChangeInfo();
-    EXPECT_TRUE(resetChanged);
-    EXPECT_FLOAT_EQ(reset, 7);
+    EXPECT_FLOAT_EQ(moved(), 7);
     EXPECT_FLOAT_EQ(settle(), 7);
 
     // A longer move set after the last one ended, then the duration stretched while it runs.
     value.SetValue(9);
     value.SetAnimationDuration(2);
     Wait(1);
-    auto [stretchedChanged, stretched] = value.GetAnimatedValueWithChangeInfo();
-    EXPECT_TRUE(stretchedChanged);
-    EXPECT_NEAR(stretched, 8, 1e-3);
+    EXPECT_NEAR(moved(), 8, 1e-3);
     EXPECT_FLOAT_EQ(settle(), 9);
     // Two seconds into a move now four seconds long: half way again.
     value.SetAnimationDuration(4);
-    auto [longerChanged, longer] = value.GetAnimatedValueWithChangeInfo();
-    EXPECT_TRUE(longerChanged);
-    EXPECT_NEAR(longer, 8, 1e-3);
+    EXPECT_NEAR(moved(), 8, 1e-3);
 }
 
 TEST_F(AnimatedValueTest, AMoveStartedAtTheVeryFirstInstantAnimatesToo) {
