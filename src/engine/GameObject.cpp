@@ -25,6 +25,8 @@ thread_local uint64_t hierarchyVersion = 0;
 thread_local uint64_t visibilityListenerVersion = 0;
 thread_local uint64_t frameListVersion = 0;
 thread_local uint64_t transformChanges = 0;
+thread_local Transform::WatchHook watchHook = nullptr;
+thread_local GameObject::HierarchyHook hierarchyHook = nullptr;
 
 SceneManager* FrameLists() { return SceneManager::CurrentOrNull(); }
 
@@ -34,8 +36,15 @@ SceneManager* FrameLists() { return SceneManager::CurrentOrNull(); }
 
 uint64_t Transform::ChangeCount() { return transformChanges; }
 
+void Transform::SetWatchHook(WatchHook hook) { watchHook = hook; }
+
+void Transform::CallWatchHook() const {
+    if (watchHook) watchHook(*this);
+}
+
 void Transform::MarkMoved() {
     changeStamp = ++transformChanges;
+    NotifyWatched();
     // A moved transform's subtree is marked already.
     if (moved) return;
     moved = true;
@@ -228,7 +237,12 @@ uint64_t GameObject::HierarchyVersion() { return hierarchyVersion; }
 
 uint64_t GameObject::VisibilityListenerVersion() { return visibilityListenerVersion; }
 
-void GameObject::HierarchyChanged() { ++hierarchyVersion; }
+void GameObject::SetHierarchyHook(HierarchyHook hook) { hierarchyHook = hook; }
+
+void GameObject::HierarchyChanged() {
+    ++hierarchyVersion;
+    if (hierarchyHook) hierarchyHook();
+}
 
 void GameObject::HierarchyChangedHere() {
     HierarchyChanged();

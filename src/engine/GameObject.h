@@ -74,15 +74,28 @@ public:
     static uint64_t ChangeCount();
     uint64_t ChangeStamp() const { return changeStamp; }
 
+    // A watched transform tells the watch hook of every mark that reaches it, and of the changes its
+    // owner's other parts report (a rectangle's size, a camera's zoom), so that what placed itself from
+    // it can leave the frame loop until then. One hook for the thread; set by whoever watches.
+    using WatchHook = void (*)(const Transform&);
+    static void SetWatchHook(WatchHook hook);
+    void SetWatched(bool value) { watched = value; }
+    bool Watched() const { return watched; }
+    void NotifyWatched() const {
+        if (watched) CallWatchHook();
+    }
+
 private:
     friend class LocalVector3;
     void Refresh() const;
+    void CallWatchHook() const;
 
     GameObject& owner;
     mutable Vector3 worldPosition{};
     mutable Vector3 worldScale = Vector3::One();
     // Set whenever the cached world placement may be stale; while set, it is set on every descendant too.
     mutable bool moved = true;
+    bool watched = false;
     uint64_t changeStamp = 0;
 };
 
@@ -221,11 +234,13 @@ private:
     uint8_t frameLists = 0;
     bool frameListMisplaced = false;
     mutable uint8_t hitKind = HIT_KIND_UNKNOWN;
-    // Asleep: listed for Update, but skipped until the scene manager wakes it (see SceneManager::Sleep).
+    // Asleep: listed for Update and LateUpdate, but skipped in both until the scene manager wakes it
+    // (see SceneManager::Sleep).
     bool sleeping = false;
     uint32_t sleepTicket = 0;
-    // Its place in the Update list, kept while asleep.
+    // Its places in the Update and LateUpdate lists, kept while asleep.
     size_t updateIndex = 0;
+    size_t lateIndex = 0;
     std::vector<Task<void>> routines;
 };
 
@@ -313,6 +328,9 @@ public:
     // Moves on whenever an object or component is added, destroyed, moved, reordered, activated or
     // deactivated, enabled or disabled on this thread: what is built from the hierarchy is rebuilt then.
     static uint64_t HierarchyVersion();
+    // Called after every such change on this thread (one hook; set by whoever sleeps until one).
+    using HierarchyHook = void (*)();
+    static void SetHierarchyHook(HierarchyHook hook);
     // The hierarchy version of the last such change at or below this object: what is built from a
     // subtree is rebuilt only when this moved.
     uint64_t SubtreeVersion() const { return subtreeVersion; }

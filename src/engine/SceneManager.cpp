@@ -380,7 +380,24 @@ void SceneManager::ReindexUpdating() {
         c->updateIndex = i;
         if (!c->sleeping) awake.push_back(i);
     }
+    awakeLate.clear();
+    for (size_t i = 0; i < lateUpdating.size(); ++i) {
+        Component* c = lateUpdating[i];
+        c->lateIndex = i;
+        if (!c->sleeping) awakeLate.push_back(i);
+    }
 }
+
+namespace {
+void EraseIndex(std::vector<size_t>& places, size_t index) {
+    auto at = std::lower_bound(places.begin(), places.end(), index);
+    if (at != places.end() && *at == index) places.erase(at);
+}
+void InsertIndex(std::vector<size_t>& places, size_t index) {
+    auto at = std::lower_bound(places.begin(), places.end(), index);
+    if (at == places.end() || *at != index) places.insert(at, index);
+}
+}  // namespace
 
 namespace {
 bool WakesLater(const auto& a, const auto& b, bool byTime) {
@@ -389,13 +406,14 @@ bool WakesLater(const auto& a, const auto& b, bool byTime) {
 }  // namespace
 
 bool SceneManager::Sleep(Component* c, double wakeTime, int64_t wakeFrame) {
-    if (!updateRunning || awakeStale || c->sleeping || updatePlace >= updating.size() || updating[updatePlace] != c)
-        return false;
+    const bool running = (updateRunning && updatePlace < updating.size() && updating[updatePlace] == c) ||
+                         (lateRunning && latePlace < lateUpdating.size() && lateUpdating[latePlace] == c);
+    if (!running || awakeStale || c->sleeping) return false;
     c->sleeping = true;
     ++c->sleepTicket;
     ++sleepers;
-    auto at = std::lower_bound(awake.begin(), awake.end(), c->updateIndex);
-    if (at != awake.end() && *at == c->updateIndex) awake.erase(at);
+    if (c->updateIndex < updating.size() && updating[c->updateIndex] == c) EraseIndex(awake, c->updateIndex);
+    if (c->lateIndex < lateUpdating.size() && lateUpdating[c->lateIndex] == c) EraseIndex(awakeLate, c->lateIndex);
     ++awakeEdits;
     // Not below wakeTime: a NaN never wakes, as it never holds off either.
     if (wakeTime < std::numeric_limits<double>::infinity()) AddWake(true, {wakeTime, 0, c->sleepTicket, c->weak_from_this()});
@@ -417,11 +435,17 @@ void SceneManager::Wake(Component* c) {
     ++c->sleepTicket;
     --sleepers;
     ++awakeEdits;
-    if (awakeStale || c->updateIndex >= updating.size() || updating[c->updateIndex] != c) {
+    if (awakeStale) return;
+    const bool inUpdate = (c->frameLists & UPDATING_LIST) != 0;
+    const bool inLate = (c->frameLists & LATE_UPDATING_LIST) != 0;
+    if ((inUpdate && (c->updateIndex >= updating.size() || updating[c->updateIndex] != c)) ||
+        (inLate && (c->lateIndex >= lateUpdating.size() || lateUpdating[c->lateIndex] != c)) ||
+        (!inUpdate && !inLate)) {
         awakeStale = true;
         return;
     }
-    awake.insert(std::lower_bound(awake.begin(), awake.end(), c->updateIndex), c->updateIndex);
+    if (inUpdate) InsertIndex(awake, c->updateIndex);
+    if (inLate) InsertIndex(awakeLate, c->lateIndex);
 }
 
 void SceneManager::WakeByFrame(Component* c, int64_t frame) {
@@ -500,11 +524,29 @@ void SceneManager::Frame(MainLoop::Phase phase) {
         updateRunning = outerRunning;
         updatePlace = outerPlace;
     } else {
-        for (size_t i = 0; i < lateUpdating.size(); ++i) {
-            Component* c = lateUpdating[i];
-            if (c->frameReady && c->owner->activeInHierarchy()) c->RunLateUpdate();
+        LateUpdatePhase();
+    }
+}
+
+void SceneManager::LateUpdatePhase() {
+    const bool outerRunning = lateRunning;
+    const size_t outerPlace = latePlace;
+    if (awakeStale) ReindexUpdating();
+    lateRunning = true;
+    latePlace = 0;
+    for (size_t at = 0; at < awakeLate.size(); ++at) {
+        const size_t i = awakeLate[at];
+        Component* c = lateUpdating[i];
+        latePlace = i;
+        const uint64_t edits = awakeEdits;
+        if (c->frameReady && c->owner->activeInHierarchy()) c->RunLateUpdate();
+        if (edits != awakeEdits) {
+            if (awakeStale) ReindexUpdating();
+            at = static_cast<size_t>(std::upper_bound(awakeLate.begin(), awakeLate.end(), i) - awakeLate.begin()) - 1;
         }
     }
+    lateRunning = outerRunning;
+    latePlace = outerPlace;
 }
 
 }  // namespace engine

@@ -78,12 +78,13 @@ public:
     // Keeps what was destroyed alive until the end of the frame.
     void Bury(std::shared_ptr<void> object) { graveyard.push_back(std::move(object)); }
 
-    // The component now running its Update, with nothing to do for a while, stays at its place in the
-    // Update list but is passed over until woken: by Wake, or at the start of the first Update phase
-    // whose game time is not below wakeTime or whose frame count reaches wakeFrame. False (and nothing
-    // changes) when it is not the one running.
+    // The component now running its Update or LateUpdate, with nothing to do for a while, stays at its
+    // places in the Update and LateUpdate lists but is passed over in both until woken: by Wake, or at
+    // the start of the first Update phase whose game time is not below wakeTime or whose frame count
+    // reaches wakeFrame. False (and nothing changes) when it is not the one running.
     bool Sleep(Component* c, double wakeTime, int64_t wakeFrame);
-    // Back to being visited, from its place on: later in this Update phase when that is still to come.
+    // Back to being visited, from its places on: later in the running phase when its place there is
+    // still to come.
     void Wake(Component* c);
     // Asleep, it wakes by the start of that frame's Update phase at the latest.
     void WakeByFrame(Component* c, int64_t frame);
@@ -123,8 +124,9 @@ private:
     void Consider(Component* c);
     void ConsiderWalk();
     void Merge(std::vector<Component*>& list, std::vector<Component*>& added);
-    // Numbers the Update list and lists the places of those awake.
+    // Numbers the Update and LateUpdate lists and lists the places of those awake.
     void ReindexUpdating();
+    void LateUpdatePhase();
     void WakeDue();
     void DropStaleWakes();
     struct WakeEntry;
@@ -165,14 +167,19 @@ private:
     std::vector<Component*> merged;
     std::vector<const GameObject*> chainA;
     std::vector<const GameObject*> chainB;
-    // Places in `updating` of the components not asleep, ascending; out of date while awakeStale.
+    // Places in `updating` and `lateUpdating` of the components not asleep, ascending; out of date
+    // while awakeStale.
     std::vector<size_t> awake;
+    std::vector<size_t> awakeLate;
     bool awakeStale = true;
     uint64_t awakeEdits = 0;
     // The frame whose Update phase began last, whether it runs still, and the place it is at.
     int64_t updateFrame = -1;
     bool updateRunning = false;
     size_t updatePlace = 0;
+    // Whether a LateUpdate phase runs and the place it is at.
+    bool lateRunning = false;
+    size_t latePlace = 0;
     struct WakeEntry {
         double time;
         int64_t frame;

@@ -48,6 +48,8 @@ void Camera::SetOrthographicSize(float halfHeight) {
         return;
     }
     size = halfHeight;
+    // Canvases placed from this camera follow its zoom.
+    transform().NotifyWatched();
 }
 
 float Camera::aspect() const {

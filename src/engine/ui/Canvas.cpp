@@ -1,6 +1,9 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <limits>
+
+#include "engine/SceneManager.h"
 
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasScaler.h"
@@ -12,6 +15,8 @@ namespace engine {
 namespace {
 struct Canvases {
     std::vector<Canvas*> enabled;
+    // Out of the frame loop until something they place from changes.
+    std::vector<Canvas*> asleep;
 };
 std::vector<Canvas*>& EnabledList() {
     return detail::UiState<Canvases>().enabled;
@@ -32,6 +37,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
+    WakeFromSleep();
     auto& list = EnabledList();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
@@ -81,6 +87,7 @@ float Canvas::scaleFactor() const {
 }
 
 void Canvas::SetRenderMode(RenderMode value) {
+    WakeFromSleep();
     mode = value;
     // A world-space canvas is placed by its object: nothing to check each frame.
     SetFrameHooksIdle(mode == RenderMode::WorldSpace);
@@ -88,6 +95,7 @@ void Canvas::SetRenderMode(RenderMode value) {
 }
 
 void Canvas::SetWorldCamera(Camera* value) {
+    WakeFromSleep();
     camera = value;
     Refresh();
 }
@@ -115,7 +123,7 @@ void Canvas::Refresh() {
 // Inline in both frame hooks: most frames nothing of this canvas moved, and then the inputs that are
 // not placements are enough to tell. Its own stamp covers its local values and every parent; the
 // render camera's covers the camera.
-inline void Canvas::RefreshIfChanged() {
+inline bool Canvas::RefreshIfChanged() {
     const Camera* render = mode == RenderMode::ScreenSpaceCamera ? camera.get() : nullptr;
     if (refreshed && gameObject().transform().ChangeStamp() <= checkedStamp &&
         (!render || (render->gameObject().transform().ChangeStamp() <= checkedStamp &&
@@ -125,9 +133,10 @@ inline void Canvas::RefreshIfChanged() {
         Screen::SizeChanges() == checkedScreen &&
         (!rectTransform ||
          (rectTransform->pivot() == lastInputs.pivot && rectTransform->sizeDelta() == lastInputs.sizeDelta))) {
-        return;
+        return true;
     }
     RefreshChecked(render);
+    return false;
 }
 
 void Canvas::RefreshChecked(const Camera* render) {
@@ -140,11 +149,68 @@ void Canvas::RefreshChecked(const Camera* render) {
 }
 
 void Canvas::Update() {
-    RefreshIfChanged();
+    if (RefreshIfChanged()) SleepUntilChanged();
 }
 
 void Canvas::LateUpdate() {
-    RefreshIfChanged();
+    if (RefreshIfChanged()) SleepUntilChanged();
+}
+
+PlaneDistance& PlaneDistance::operator=(float v) {
+    if (v == value) return *this;
+    value = v;
+    owner.WakeFromSleep();
+    return *this;
+}
+
+bool Canvas::WatchesTransform(const Transform& t) const {
+    if (&transform() == &t) return true;
+    const Camera* render = mode == RenderMode::ScreenSpaceCamera ? camera.get() : nullptr;
+    return render && &render->transform() == &t;
+}
+
+void Canvas::SleepUntilChanged() {
+    auto* scenes = SceneManager::CurrentOrNull();
+    if (asleep || !scenes || !scenes->Sleep(this, std::numeric_limits<double>::infinity(),
+                                            std::numeric_limits<int64_t>::max())) {
+        return;
+    }
+    asleep = true;
+    detail::UiState<Canvases>().asleep.push_back(this);
+    Transform::SetWatchHook(&Canvas::OnWatchedTransform);
+    GameObject::SetHierarchyHook(&Canvas::WakeAllAsleep);
+    transform().SetWatched(true);
+    if (mode == RenderMode::ScreenSpaceCamera) {
+        if (Camera* render = camera.get()) render->transform().SetWatched(true);
+    }
+}
+
+void Canvas::WakeFromSleep() {
+    if (!asleep) return;
+    asleep = false;
+    auto& list = detail::UiState<Canvases>().asleep;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    // A transform stays watched while another sleeper places from it.
+    auto unwatch = [&list](Transform& t) {
+        t.SetWatched(std::any_of(list.begin(), list.end(), [&t](const Canvas* c) { return c->WatchesTransform(t); }));
+    };
+    unwatch(transform());
+    if (mode == RenderMode::ScreenSpaceCamera) {
+        if (Camera* render = camera.get()) unwatch(render->transform());
+    }
+    if (auto* scenes = SceneManager::CurrentOrNull(); scenes && Asleep()) scenes->Wake(this);
+}
+
+void Canvas::WakeAllAsleep() {
+    auto& list = detail::UiState<Canvases>().asleep;
+    while (!list.empty()) list.back()->WakeFromSleep();
+}
+
+void Canvas::OnWatchedTransform(const Transform& t) {
+    auto& list = detail::UiState<Canvases>().asleep;
+    for (size_t i = list.size(); i-- > 0;) {
+        if (i < list.size() && list[i]->WatchesTransform(t)) list[i]->WakeFromSleep();
+    }
 }
 
 Canvas::Inputs Canvas::CurrentInputs() const {

@@ -10,6 +10,22 @@
 namespace engine {
 
 class RectTransform;
+class Canvas;
+
+// A canvas's distance in front of its render camera: reads as a float; a new value has the canvas
+// place itself again in the next frame.
+class PlaneDistance {
+public:
+    PlaneDistance(Canvas& owner, float initial) : value(initial), owner(owner) {}
+    PlaneDistance(const PlaneDistance&) = delete;
+    PlaneDistance& operator=(const PlaneDistance&) = delete;
+    PlaneDistance& operator=(float v);
+    operator float() const { return value; }
+
+private:
+    float value;
+    Canvas& owner;
+};
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -28,7 +44,7 @@ public:
     int sortingOrder = 0;
     bool overrideSorting = false;
     // Distance in front of the render camera.
-    float planeDistance = 100;
+    PlaneDistance planeDistance{*this, 100};
 
     // No enabled canvas above it.
     bool isRootCanvas() const;
@@ -47,6 +63,10 @@ public:
     static void RefreshAll();
     // Enabled canvases in the order they were enabled.
     static const std::vector<Canvas*>& Enabled();
+    // Out of the frame loop until something it places from changes.
+    bool Sleeping() const { return asleep; }
+    // Every sleeping canvas checks again what it places from in its next frame hook (the screen changed).
+    static void WakeAllAsleep();
     // The nearest enabled canvas at or above the object.
     static Canvas* Of(const GameObject& object);
 
@@ -76,8 +96,17 @@ private:
         Vector2 sizeDelta{};
         bool operator==(const Inputs&) const = default;
     };
+    friend class PlaneDistance;
     Inputs CurrentInputs() const;
-    void RefreshIfChanged();
+    // True when nothing it places from changed, so that nothing was done.
+    bool RefreshIfChanged();
+    // Called from its frame hooks when nothing changed: it leaves the frame loop until something it
+    // places from changes. Marks that reach its transform or its render camera's, a size of its own
+    // rectangle, the camera's zoom, the hierarchy, the screen and its own settings wake it.
+    void SleepUntilChanged();
+    void WakeFromSleep();
+    static void OnWatchedTransform(const Transform& transform);
+    bool WatchesTransform(const Transform& transform) const;
     [[gnu::noinline]] void RefreshChecked(const Camera* render);
     void Place();
 
@@ -91,6 +120,7 @@ private:
     float checkedZoom = 0;
     uint64_t checkedScreen = ~uint64_t{0};
     bool refreshed = false;
+    bool asleep = false;
     // The object's rect transform as found at that hierarchy version: looked up again only once the
     // hierarchy changed (a destroyed component changes it too).
     mutable const RectTransform* rectTransform = nullptr;

@@ -127,7 +127,11 @@ void RectTransform::RefreshChildren() const {
 }
 
 void RectTransform::Changed(bool sizeChanged) {
-    if (sizeChanged) ++sizeVersion;
+    if (sizeChanged) {
+        ++sizeVersion;
+        // A canvas sizes itself from its own rectangle too.
+        transform().NotifyWatched();
+    }
     Write();
     if (sizeChanged) RefreshChildren();
 }

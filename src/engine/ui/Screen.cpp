@@ -32,6 +32,7 @@ void Screen::SetResolution(int width, int height) {
     s.width = width;
     s.height = height;
     ++sizeChanges;
+    Canvas::WakeAllAsleep();
     Canvas::RefreshAll();
 }
 
