@@ -135,8 +135,8 @@ void Renderer::UpdateAllVisibility() {
     }
     const bool viewsChanged = views != s.views;
     const uint64_t transformChanges = Transform::ChangeCount();
-    if (!listChanged && !viewsChanged && !s.checkEveryRenderer && transformChanges == s.checkedTransformChanges &&
-        s.inputChanges == s.checkedInputChanges) {
+    if (!listChanged && !viewsChanged && !s.checkEveryRenderer &&
+        transformChanges == s.checkedTransformChanges && s.inputChanges == s.checkedInputChanges) {
         return;
     }
     // Taken before the listeners run: what they change is looked at again next frame.
