@@ -20,7 +20,15 @@ struct Renderers {
     std::vector<Renderer*> listened;
     uint64_t listenedEnabledVersion = ~uint64_t{0};
     uint64_t listenedListenerVersion = ~uint64_t{0};
+    uint64_t listBuilds = 0;
     int64_t checkedFrame = -1;
+    // What the last check started from: while none of it moved, every renderer would come out as it is.
+    std::vector<Rect> views;
+    uint64_t checkedTransformChanges = ~uint64_t{0};
+    uint64_t checkedInputChanges = ~uint64_t{0};
+    // Bounds fields set and visibility set from outside the check.
+    uint64_t inputChanges = 0;
+    bool checkEveryRenderer = false;
 };
 Renderers& State() {
     return detail::UiState<Renderers>();
@@ -52,6 +60,23 @@ bool Renderer::isVisible() const {
 
 void Renderer::SetVisible(bool value) {
     if (visible == value) return;
+    // The check would not set it back unless told.
+    boundsStale = true;
+    ++State().inputChanges;
+    ApplyVisible(value);
+}
+
+void Renderer::BoundsChanged() {
+    boundsStale = true;
+    ++State().inputChanges;
+}
+
+void Renderer::CheckEveryRendererEachFrame(bool value) {
+    State().checkEveryRenderer = value;
+}
+
+void Renderer::ApplyVisible(bool value) {
+    if (visible == value) return;
     visible = value;
     auto components = gameObject().Components();
     for (auto& c : components) {
@@ -82,7 +107,6 @@ void Renderer::UpdateAllVisibility() {
     // Scratch lists kept between frames, so that a steady frame does not allocate; a visibility
     // callback that asks again while they are in use is ignored.
     static std::vector<Rect> views;
-    static std::vector<Renderer*> renderers;
     static std::vector<std::weak_ptr<Component>> alive;
     static bool busy = false;
     if (busy) return;
@@ -93,32 +117,56 @@ void Renderer::UpdateAllVisibility() {
     views.clear();
     for (Camera* c : Camera::Enabled()) views.push_back(c->ViewRect());
     // Only renderers someone listens to: for the others a change would tell nobody.
+    bool listChanged = false;
     if (s.listenedEnabledVersion != s.enabledVersion ||
         s.listenedListenerVersion != GameObject::VisibilityListenerVersion()) {
+        listChanged = true;
         s.listened.clear();
+        const uint64_t build = ++s.listBuilds;
         for (Renderer* r : s.enabled) {
-            if (r->gameObject().HasVisibilityListener()) s.listened.push_back(r);
+            if (!r->gameObject().HasVisibilityListener()) continue;
+            // Not checked last time: its visibility may be out of date for any reason.
+            if (r->checkedListBuild != build - 1) r->boundsStale = true;
+            r->checkedListBuild = build;
+            s.listened.push_back(r);
         }
         s.listenedEnabledVersion = s.enabledVersion;
         s.listenedListenerVersion = GameObject::VisibilityListenerVersion();
     }
-    renderers.assign(s.listened.begin(), s.listened.end());
+    const bool viewsChanged = views != s.views;
+    const uint64_t transformChanges = Transform::ChangeCount();
+    if (!listChanged && !viewsChanged && !s.checkEveryRenderer &&
+        transformChanges == s.checkedTransformChanges && s.inputChanges == s.checkedInputChanges) {
+        return;
+    }
+    // Taken before the listeners run: what they change is looked at again next frame.
+    s.checkedTransformChanges = transformChanges;
+    s.checkedInputChanges = s.inputChanges;
+    const bool checkAll = viewsChanged || s.checkEveryRenderer;
+    if (viewsChanged) s.views.assign(views.begin(), views.end());
+    // The list is only rebuilt before the loop, and a check inside it is refused: it holds still while
+    // the listeners run. Only a change of visibility calls listeners, which may destroy renderers: the
+    // ones after the first change are guarded from there on, and a frame without change takes no
+    // references.
+    const std::vector<Renderer*>& renderers = s.listened;
     alive.clear();
-    // Only a change of visibility calls listeners, which may destroy renderers: the ones after the
-    // first change are guarded from there on, and a frame without change takes no references.
     const size_t count = renderers.size();
     size_t guardedFrom = count;
     for (size_t i = 0; i < count; ++i) {
         if (i >= guardedFrom && alive[i - guardedFrom].expired()) continue;
-        if (!renderers[i]->isActiveAndEnabled()) continue;
-        Rect b = renderers[i]->bounds();
+        Renderer* r = renderers[i];
+        if (!checkAll && !r->boundsStale && r->transform().ChangeStamp() <= r->boundsCheckedAt) continue;
+        if (!r->isActiveAndEnabled()) continue;
+        r->boundsStale = false;
+        r->boundsCheckedAt = Transform::ChangeCount();
+        Rect b = r->bounds();
         bool seen = false;
         for (const Rect& v : views) seen = seen || v.Overlaps(b);
-        if (seen != renderers[i]->visible && guardedFrom == count) {
+        if (seen != r->visible && guardedFrom == count) {
             guardedFrom = i + 1;
             for (size_t j = guardedFrom; j < count; ++j) alive.push_back(renderers[j]->weak_from_this());
         }
-        renderers[i]->SetVisible(seen);
+        r->ApplyVisible(seen);
     }
     alive.clear();
 }

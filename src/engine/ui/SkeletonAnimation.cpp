@@ -127,8 +127,8 @@ Rect SkeletonAnimation::bounds() const {
     Vector3 p;
     Vector3 s;
     transform().Placement(p, s);
-    float w = std::fabs(size.x * s.x * scaleX);
-    float h = std::fabs(size.y * s.y * scaleY);
+    float w = std::fabs(size->x * s.x * scaleX);
+    float h = std::fabs(size->y * s.y * scaleY);
     return {p.x - w / 2, p.y - h / 2, w, h};
 }
 

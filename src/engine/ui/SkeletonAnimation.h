@@ -31,10 +31,10 @@ public:
     };
 
     float timeScale = 1;
-    float scaleX = 1;
-    float scaleY = 1;
+    BoundsField<float> scaleX{*this, 1};
+    BoundsField<float> scaleY{*this, 1};
     // The figure's size in world units, for its bounds.
-    Vector2 size{1, 1};
+    BoundsField<Vector2> size{*this, Vector2{1, 1}};
 
     void DefineAnimation(const std::string& name, float durationSeconds);
     bool HasAnimation(std::string_view name) const;
