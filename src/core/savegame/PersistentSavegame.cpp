@@ -303,6 +303,12 @@ SavegameNode PersistentSavegame::Item(const std::string& keyPath) {
 
 void PersistentSavegame::SetItem(const std::string& keyPath, Json node) {
     RecordAccess(keyPath, true);
+    // Every save stores each persistent value again, and most have not changed since the last one:
+    // storing an identical node in its own place would leave the tree exactly as it is.
+    if (const Json* stored = SavegameNode::FindAt(_saveObject, keyPath);
+        stored != nullptr && SavegameNode::Identical(*stored, node)) {
+        return;
+    }
     const std::vector<std::string> parts = SavegameNode::SplitKeyPath(keyPath);
     // A plain value or an array on the way would refuse this key at every save from now on, and
     // with it what the player earns: it gives way to an object, after the tree is kept aside.
@@ -325,14 +331,8 @@ void PersistentSavegame::SetItem(const std::string& keyPath, Json node) {
 
 Json PersistentSavegame::GetValueOrDefault(const std::string& keyPath, const Json& defaultNode) {
     RecordAccess(keyPath, true);
-    const Json* current = &_saveObject;
-    for (const std::string& part : SavegameNode::SplitKeyPath(keyPath)) {
-        if (!current->is_object()) return defaultNode;
-        auto it = current->find(part);
-        if (it == current->end()) return defaultNode;
-        current = &*it;
-    }
-    return *current;
+    const Json* stored = SavegameNode::FindAt(_saveObject, keyPath);
+    return stored != nullptr ? *stored : defaultNode;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "core/savegame/SavegameNode.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <limits>
@@ -84,6 +85,46 @@ std::vector<std::string> SavegameNode::SplitKeyPath(std::string_view keyPath) {
         }
         parts.emplace_back(keyPath.substr(start, dot - start));
         start = dot + 1;
+    }
+}
+
+const Json* SavegameNode::FindAt(const Json& root, std::string_view keyPath) {
+    const Json* current = &root;
+    size_t start = 0;
+    for (;;) {
+        if (!current->is_object()) return nullptr;
+        const size_t dot = keyPath.find('.', start);
+        const std::string_view part =
+            keyPath.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        auto it = current->find(part);
+        if (it == current->end()) return nullptr;
+        current = &*it;
+        if (dot == std::string_view::npos) return current;
+        start = dot + 1;
+    }
+}
+
+bool SavegameNode::Identical(const Json& a, const Json& b) {
+    if (a.type() != b.type()) return false;
+    switch (a.type()) {
+        case Json::value_t::object: {
+            if (a.size() != b.size()) return false;
+            for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y) {
+                if (x.key() != y.key() || !Identical(x.value(), y.value())) return false;
+            }
+            return true;
+        }
+        case Json::value_t::array: {
+            if (a.size() != b.size()) return false;
+            for (size_t i = 0; i < a.size(); ++i) {
+                if (!Identical(a[i], b[i])) return false;
+            }
+            return true;
+        }
+        case Json::value_t::number_float:
+            return std::bit_cast<uint64_t>(a.get<double>()) == std::bit_cast<uint64_t>(b.get<double>());
+        default:
+            return a == b;
     }
 }
 

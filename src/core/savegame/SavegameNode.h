@@ -24,6 +24,12 @@ public:
     using Json = nlohmann::ordered_json;
 
     static std::vector<std::string> SplitKeyPath(std::string_view keyPath);
+    // The node stored at the key path below root, or nullptr; a stored JSON null on the way counts
+    // as missing. Walks the path without copying its parts.
+    static const Json* FindAt(const Json& root, std::string_view keyPath);
+    // The same node in every way the savegame file tells: the same kinds all the way down (an
+    // integer is not the float of the same value), floats bit for bit, object keys in the same order.
+    static bool Identical(const Json& a, const Json& b);
 
     // The node at the key path below root (an object).
     static SavegameNode At(Json& root, std::string_view keyPath);

@@ -700,6 +700,50 @@ TEST_F(PersistentSavegameTest, KeyPathsCreateAndDeleteTheObjectsOnTheWay) {
               (std::vector<std::string>{"a.b", "a.c", "d"}));
 }
 
+// Storing a node over one that reads as equal must still write what the file tells apart: the
+// kind of number, the sign of a zero, the order of keys. A node the same in every way leaves the
+// tree as it was. Either way every save writes the file and counts.
+TEST_F(PersistentSavegameTest, StoringOverAStoredNodeWritesWhatTheFileTellsApart) {
+    const double negativeZero = -0.0;
+    struct Case {
+        const char* name;
+        Json before;
+        Json after;
+    };
+    const std::vector<Case> cases = {
+        {"same integer", 3, 3},
+        {"integer over its float", 3.0, 3},
+        {"float over its integer", 3, 3.0},
+        {"unsigned over signed", Json(int64_t{7}), Json(uint64_t{7})},
+        {"negative zero over zero", 0.0, negativeZero},
+        {"same text", "a", "a"},
+        {"changed text", "a", "b"},
+        {"same object", Json{{"x", 1}, {"y", {1, 2.5}}}, Json{{"x", 1}, {"y", {1, 2.5}}}},
+        {"keys reordered", Json{{"x", 1}, {"y", 2}}, Json{{"y", 2}, {"x", 1}}},
+        {"nested float over integer", Json{{"x", {1, 2}}}, Json{{"x", {1, 2.0}}}},
+        {"null over object", Json{{"x", 1}}, nullptr},
+        {"same null", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PersistentSavegame& store = Store();
+        store.SetItem("general.first", 1);
+        store.SetItem("general.value", c.before);
+        store.SetItem("general.last", 2);
+        ASSERT_EQ(store.Save(), SaveResult::Saved);
+        Json expected = store.Data();
+        expected["general"]["value"] = c.after;
+
+        const int32_t saves = PersistentSavegame::SavesWritten();
+        store.SetItem("general.value", c.after);
+        EXPECT_EQ(BinaryJsonTree::Encode(store.Data()), BinaryJsonTree::Encode(expected));
+        EXPECT_EQ(store.GetValueOrDefault("general.value", "missing").dump(), c.after.dump());
+        ASSERT_EQ(store.Save(), SaveResult::Saved);
+        EXPECT_EQ(PersistentSavegame::SavesWritten(), saves + 1);
+        EXPECT_EQ(ReadBytes(""), BinaryJsonTree::Encode(expected));
+    }
+}
+
 TEST_F(PersistentSavegameTest, MissingEntriesArePlaceholdersThatMaterialiseOnConversion) {
     PersistentSavegame& store = Store();
     store.SetItem("general.empty", nullptr);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "chain/views/BuildControl.h"
@@ -66,6 +67,47 @@ TEST(ScrollBarRulesTest, VisibilityAndJumpTargets) {
         EXPECT_EQ(ScrollBarLogic::UpJumpIndex(c.floors), c.up) << c.floors;
         EXPECT_EQ(ScrollBarLogic::DownJumpIndex(c.caves), c.down) << c.caves;
     }
+}
+
+// The jump buttons stay open until the latest time any call asked for, however many calls came.
+TEST(ScrollBarRulesTest, JumpButtonsCloseWhenTheLatestCallRunsOut) {
+    engine::Runtime runtime;
+    engine::GameObject* parent = engine::GameObject::Create("overlay");
+    ScrollBar* bar = ScrollBar::Build(*parent);
+    auto logic = std::make_unique<ScrollBarLogic>();
+    logic->SetScrollBar(bar);
+    auto open = [&] {
+        const bool up = bar->scrollUpButton->buttonWrapper->activeSelf();
+        EXPECT_EQ(bar->inactiveButton->buttonWrapper->activeSelf(), !up);
+        return up;
+    };
+    engine::MainLoop& loop = runtime.Loop();
+
+    logic->SetScrollbarActive(1000);
+    EXPECT_TRUE(open());
+    loop.Advance(0.6);
+    logic->SetScrollbarActive(1000);  // now due at 1.6
+    loop.Advance(0.6);
+    EXPECT_TRUE(open()) << "the first call ran out, the second has not";
+    logic->SetScrollbarActive(200);  // due at 1.4, before the second
+    loop.Advance(0.3);
+    EXPECT_TRUE(open());
+    loop.Advance(0.2);
+    EXPECT_FALSE(open());
+
+    logic->SetScrollbarActive(0);
+    EXPECT_FALSE(open()) << "nothing pending: open and closed at once";
+    logic->SetScrollbarActive(1000);
+    logic->SetScrollbarActive(0);
+    EXPECT_TRUE(open()) << "a pending call keeps them open";
+    loop.Advance(1.1);
+    EXPECT_FALSE(open());
+
+    // A logic that goes with a call pending leaves nothing behind to fire.
+    logic->SetScrollbarActive(1000);
+    logic.reset();
+    loop.Advance(1.5);
+    EXPECT_TRUE(bar->scrollUpButton->buttonWrapper->activeSelf());
 }
 
 // The real start-up up to the first playable frame, with the overlay's bars and the camera.

@@ -3,6 +3,7 @@
 #include "chain/StandardProductionChain.h"
 #include "core/state/GameState.h"
 #include "engine/Log.h"
+#include "engine/MainLoop.h"
 #include "engine/ui/RectTransform.h"
 #include "entities/farm/FloorManager.h"
 #include "entities/pump/CaveManager.h"
@@ -133,12 +134,22 @@ void ScrollBarLogic::showJumpButtons(bool show) {
     if (SimpleButton* inactive = bar->inactiveButton.get()) inactive->SetActive(!show);
 }
 
-engine::Task<void> ScrollBarLogic::SetScrollbarActive(int32_t milliseconds) {
-    std::shared_ptr<bool> living = alive;
+void ScrollBarLogic::SetScrollbarActive(int32_t milliseconds) {
     ++scrollWorkerConcurrentCounter;
     showJumpButtons(true);
-    co_await engine::Delay(static_cast<double>(milliseconds) / 1000.0);
-    if (!*living) co_return;
+    const double seconds = static_cast<double>(milliseconds) / 1000.0;
+    if (seconds <= 0) {
+        endScrollWorker();
+        return;
+    }
+    // A plain timer per call, not a task: scrolling calls this every frame. One timer per call
+    // still, as each one moves the virtual clock to its own instant when it fires.
+    engine::MainLoop::Current().After(seconds, [this, living = alive] {
+        if (*living) endScrollWorker();
+    });
+}
+
+void ScrollBarLogic::endScrollWorker() {
     --scrollWorkerConcurrentCounter;
     if (scrollWorkerConcurrentCounter == 0) showJumpButtons(false);
 }

@@ -48,7 +48,7 @@ public:
     void SetScrollBar(ScrollBar* bar) { scrollBar = bar; }
     void SetProductionChain(const PcId& pcId);
     // The three jump buttons for that long after the last call.
-    engine::Task<void> SetScrollbarActive(int32_t milliseconds);
+    void SetScrollbarActive(int32_t milliseconds);
 
     // Bound to the jump buttons; public so that the overlay's scrolling callback and tests reach them.
     void onScrollUp();
@@ -62,6 +62,7 @@ private:
     void initializeButton(SimpleButton* button, GenericButton::ButtonType type,
                           void (ScrollBarLogic::*handler)());
     void showJumpButtons(bool show);
+    void endScrollWorker();
 
     std::optional<PcId> pcId;
     engine::rx::Subject<bool> onPcChange;

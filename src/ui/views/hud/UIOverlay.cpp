@@ -237,9 +237,7 @@ void UIOverlay::SetProductionChain(const PcId& id) {
 }
 
 void UIOverlay::OnScrolling() {
-    if (scrollBarLogic)
-        engine::Forget(scrollBarLogic->SetScrollbarActive(SCROLL_BAR_ACTIVE_TIME_MILLISECONDS),
-                       "UIOverlay.OnScrolling");
+    if (scrollBarLogic) scrollBarLogic->SetScrollbarActive(SCROLL_BAR_ACTIVE_TIME_MILLISECONDS);
 }
 
 void UIOverlay::OnDestroy() {
