@@ -113,17 +113,16 @@ struct KeptRect {
     Vector3 scale{};
     Rect local{};
 
-    bool Contains(const Vector3& world) {
-        const uint64_t hierarchy = GameObject::HierarchyVersion();
+    // hierarchy and sizes: the versions now (a sync moves neither).
+    bool Contains(const Vector3& world, uint64_t hierarchy, uint64_t sizes) {
         const Transform& t = rect->transform();
         if (syncedHierarchy != hierarchy || t.ChangeStamp() > syncedChanges) {
             rect->Sync();
             t.Placement(position, scale);
-            syncedHierarchy = GameObject::HierarchyVersion();
+            syncedHierarchy = hierarchy;
             syncedChanges = Transform::ChangeCount();
         }
         if (scale.x == 0 || scale.y == 0) return false;
-        const uint64_t sizes = RectTransform::SizeVersion();
         if (rectSizes != sizes || rectHierarchy != hierarchy) {
             local = rect->rect();
             rectSizes = sizes;
@@ -182,6 +181,9 @@ struct RootHits {
     // The enabled canvas groups above the root canvas, nearest first, as of a hierarchy version.
     std::vector<const CanvasGroup*> above;
     uint64_t aboveAt = ~uint64_t{0};
+    // Scratch of each test, one per group and viewport.
+    std::vector<char> groupAllowed;
+    std::vector<char> clipAllows;
 
     bool Current(const Canvas* root) const {
         if (canvas != root || object != &root->gameObject() || version != object->SubtreeVersion()) return false;
@@ -202,6 +204,8 @@ struct RootHits {
         aboveAt = ~uint64_t{0};
     }
     void BuildRuns() {
+        groupAllowed.resize(groups.size());
+        clipAllows.resize(clips.size());
         runs.clear();
         for (uint32_t i = 0; i < entries.size(); ++i) {
             const Entry& e = entries[i];
@@ -214,8 +218,7 @@ struct RootHits {
     }
     // Whether the groups above the root let rays through, as CanvasGroup::AllowsRaycasts on its parent
     // answers: the groups are found again only when the hierarchy changed, their flags read now.
-    bool AboveAllows() {
-        const uint64_t hierarchy = GameObject::HierarchyVersion();
+    bool AboveAllows(uint64_t hierarchy) {
         if (aboveAt != hierarchy) {
             above.clear();
             for (const GameObject* o = object->Parent(); o; o = o->Parent()) {
@@ -382,10 +385,9 @@ void CollectHits(Vector2 screenPoint, std::vector<Candidate>& hits) {
     Canvas::RefreshAll();
     HitTree& tree = CurrentHitTree();
     hits.clear();
-    // Scratch kept across tests: the scripted player asks several times a frame.
-    thread_local std::vector<char> groupAllowed;
-    thread_local std::vector<char> clipAllows;
     WorldPoints points{screenPoint};
+    uint64_t hierarchy = GameObject::HierarchyVersion();
+    const uint64_t sizes = RectTransform::SizeVersion();
     // Entries count in drawing order over all roots: only their order is compared.
     int depth = 0;
     for (RootHits& root : tree.roots) {
@@ -393,8 +395,8 @@ void CollectHits(Vector2 screenPoint, std::vector<Candidate>& hits) {
         depth += static_cast<int>(root.entries.size());
         // Whether the groups let rays through, parents first: a group that ignores its parents starts
         // afresh; the root canvas's own ancestors are asked upwards, as before.
-        const bool rootAllowed = root.AboveAllows();
-        groupAllowed.assign(root.groups.size(), 0);
+        const bool rootAllowed = root.AboveAllows(hierarchy);
+        std::vector<char>& groupAllowed = root.groupAllowed;
         for (size_t i = 0; i < root.groups.size(); ++i) {
             const RootHits::Group& g = root.groups[i];
             const bool parentAllowed = g.parent >= 0 ? groupAllowed[static_cast<size_t>(g.parent)] : rootAllowed;
@@ -403,12 +405,15 @@ void CollectHits(Vector2 screenPoint, std::vector<Candidate>& hits) {
         }
         // Whether the point lies inside each viewport and those around it; a disabled scroll view
         // clips nothing, as it is drawn.
-        clipAllows.assign(root.clips.size(), 0);
+        std::vector<char>& clipAllows = root.clipAllows;
         for (size_t i = 0; i < root.clips.size(); ++i) {
             RootHits::Clip& c = root.clips[i];
             const bool outer = c.parent < 0 || clipAllows[static_cast<size_t>(c.parent)];
-            clipAllows[i] = outer && (!c.scroll->isActiveAndEnabled() || c.kept.Contains(points.Of(c.canvas->EventCamera())));
+            clipAllows[i] = outer && (!c.scroll->isActiveAndEnabled() ||
+                                      c.kept.Contains(points.Of(c.canvas->EventCamera()), hierarchy, sizes));
         }
+        const Canvas* canvas = nullptr;
+        Vector3 world{};
         for (const RootHits::Run& run : root.runs) {
             if (run.clip >= 0 && !clipAllows[static_cast<size_t>(run.clip)]) continue;
             const bool allowed = run.group >= 0 ? groupAllowed[static_cast<size_t>(run.group)] : rootAllowed;
@@ -417,8 +422,16 @@ void CollectHits(Vector2 screenPoint, std::vector<Candidate>& hits) {
                 RootHits::Entry& e = root.entries[i];
                 if (!e.graphic->raycastTarget || !e.graphic->isActiveAndEnabled()) continue;
                 // Graphic::Raycast's rectangle test, on the placement kept while it stands.
-                if (!e.kept.rect) e.kept.rect = &e.graphic->rectTransform();
-                if (e.kept.Contains(points.Of(e.canvas->EventCamera()))) {
+                if (!e.kept.rect) [[unlikely]] {
+                    // The first test of it may give it a rect transform.
+                    e.kept.rect = &e.graphic->rectTransform();
+                    hierarchy = GameObject::HierarchyVersion();
+                }
+                if (e.canvas != canvas) {
+                    canvas = e.canvas;
+                    world = points.Of(canvas->EventCamera());
+                }
+                if (e.kept.Contains(world, hierarchy, sizes)) {
                     hits.push_back({e.graphic, e.canvas, base + static_cast<int>(i), true});
                 }
             }
