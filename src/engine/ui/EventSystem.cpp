@@ -54,7 +54,7 @@ bool Execute(GameObject* target, const char* what, F&& call) {
     auto components = target->Components();
     bool any = false;
     for (auto& c : components) {
-        if (!c->isActiveAndEnabled()) continue;
+        if (!c->isActiveAndEnabled() || !detail::IsHandler<Handler>(*c)) continue;
         auto* h = dynamic_cast<Handler*>(c.get());
         if (!h) continue;
         any = true;
