@@ -297,7 +297,9 @@ void CollectHitTargets(GameObject& object, Canvas* canvas, RootHits& tree, int g
     }
     if (kinds & GRAPHIC) {
         for (auto& c : object.Components()) {
-            if (KindOf(c.get()) & GRAPHIC) tree.entries.push_back({static_cast<Graphic*>(c.get()), canvas, group, clip, {}});
+            if (KindOf(c.get()) & GRAPHIC) {
+                tree.entries.push_back({static_cast<Graphic*>(c.get()), canvas, group, clip, {}});
+            }
         }
     }
     for (auto& child : object.Children()) CollectHitTargets(*child, canvas, tree, group, clip, pending);

@@ -469,7 +469,8 @@ bool ScriptedPlayer::InOpeningDialog(GenericButton* button) {
     StandardModal* dialog = button ? DialogAround(&button->gameObject()) : nullptr;
     if (!dialog) return false;
     const ModalStateHelper* state = dialog->modalStateHelper.get();
-    return dialog->IsOpen() && state && state->modalState.Value() != ModalStateHelper::ModalState::COMPLETELY_OPEN;
+    return dialog->IsOpen() && state &&
+           state->modalState.Value() != ModalStateHelper::ModalState::COMPLETELY_OPEN;
 }
 
 engine::Task<bool> ScriptedPlayer::Tap(GenericButton* button) {
