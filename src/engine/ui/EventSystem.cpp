@@ -54,7 +54,7 @@ bool Execute(GameObject* target, const char* what, F&& call) {
     auto components = target->Components();
     bool any = false;
     for (auto& c : components) {
-        if (!c->isActiveAndEnabled()) continue;
+        if (!c->isActiveAndEnabled() || !detail::IsHandler<Handler>(*c)) continue;
         auto* h = dynamic_cast<Handler*>(c.get());
         if (!h) continue;
         any = true;
@@ -99,6 +99,40 @@ uint8_t KindOf(const Component* c) {
     return kind;
 }
 
+// A rectangle's placement as a hit test last read it. While the hierarchy version stands and the
+// transform's stamp is not past the change count read then, its sync would find nothing and its world
+// placement is the same; the rectangle itself stands while the size version does too. The test is then
+// the same arithmetic as RectTransformUtility::RectangleContainsScreenPoint on the same values.
+struct KeptRect {
+    const RectTransform* rect = nullptr;
+    uint64_t syncedHierarchy = ~uint64_t{0};
+    uint64_t syncedChanges = 0;
+    uint64_t rectSizes = 0;
+    uint64_t rectHierarchy = ~uint64_t{0};
+    Vector3 position{};
+    Vector3 scale{};
+    Rect local{};
+
+    // hierarchy and sizes: the versions now (a sync moves neither).
+    bool Contains(const Vector3& world, uint64_t hierarchy, uint64_t sizes) {
+        const Transform& t = rect->transform();
+        if (syncedHierarchy != hierarchy || t.ChangeStamp() > syncedChanges) {
+            rect->Sync();
+            t.Placement(position, scale);
+            syncedHierarchy = hierarchy;
+            syncedChanges = Transform::ChangeCount();
+        }
+        if (scale.x == 0 || scale.y == 0) return false;
+        if (rectSizes != sizes || rectHierarchy != hierarchy) {
+            local = rect->rect();
+            rectSizes = sizes;
+            rectHierarchy = hierarchy;
+        }
+        const Vector3 d = world - position;
+        return local.Contains(Vector2{d.x / scale.x, d.y / scale.y});
+    }
+};
+
 // What a hit test walks under one root canvas, in drawing order: every graphic with its canvas, its
 // nearest enclosing canvas group (groups listed parents first) and the nearest scroll view's viewport
 // it lies in (a graphic is hit only inside the viewports it is drawn clipped to). It depends on the
@@ -114,12 +148,22 @@ struct RootHits {
         Canvas* canvas;
         int group;
         int clip;
+        KeptRect kept;
     };
     struct Clip {
         const ScrollRect* scroll;
         const RectTransform* viewport;
         const Canvas* canvas;
         int parent;
+        KeptRect kept;
+    };
+    // Entries next to each other under the same group and viewport: a group that blocks rays or a
+    // viewport the point is outside of passes over all of them at once.
+    struct Run {
+        int group;
+        int clip;
+        uint32_t begin;
+        uint32_t end;
     };
     // Every scroll view met with the viewport it had: one given another viewport since walks again.
     struct Scroll {
@@ -132,7 +176,14 @@ struct RootHits {
     std::vector<Group> groups;
     std::vector<Clip> clips;
     std::vector<Entry> entries;
+    std::vector<Run> runs;
     std::vector<Scroll> scrolls;
+    // The enabled canvas groups above the root canvas, nearest first, as of a hierarchy version.
+    std::vector<const CanvasGroup*> above;
+    uint64_t aboveAt = ~uint64_t{0};
+    // Scratch of each test, one per group and viewport.
+    std::vector<char> groupAllowed;
+    std::vector<char> clipAllows;
 
     bool Current(const Canvas* root) const {
         if (canvas != root || object != &root->gameObject() || version != object->SubtreeVersion()) return false;
@@ -141,6 +192,44 @@ struct RootHits {
     bool ViewportsKept() const {
         for (const Scroll& s : scrolls) {
             if (&s.scroll->viewRect() != s.viewport) return false;
+        }
+        return true;
+    }
+    void Clear() {
+        groups.clear();
+        clips.clear();
+        entries.clear();
+        runs.clear();
+        scrolls.clear();
+        aboveAt = ~uint64_t{0};
+    }
+    void BuildRuns() {
+        groupAllowed.resize(groups.size());
+        clipAllows.resize(clips.size());
+        runs.clear();
+        for (uint32_t i = 0; i < entries.size(); ++i) {
+            const Entry& e = entries[i];
+            if (!runs.empty() && runs.back().group == e.group && runs.back().clip == e.clip) {
+                runs.back().end = i + 1;
+            } else {
+                runs.push_back({e.group, e.clip, i, i + 1});
+            }
+        }
+    }
+    // Whether the groups above the root let rays through, as CanvasGroup::AllowsRaycasts on its parent
+    // answers: the groups are found again only when the hierarchy changed, their flags read now.
+    bool AboveAllows(uint64_t hierarchy) {
+        if (aboveAt != hierarchy) {
+            above.clear();
+            for (const GameObject* o = object->Parent(); o; o = o->Parent()) {
+                const auto* g = o->GetComponent<CanvasGroup>();
+                if (g && g->isActiveAndEnabled()) above.push_back(g);
+            }
+            aboveAt = hierarchy;
+        }
+        for (const CanvasGroup* g : above) {
+            if (!g->blocksRaycasts) return false;
+            if (g->ignoreParentGroups) return true;
         }
         return true;
     }
@@ -202,12 +291,15 @@ void CollectHitTargets(GameObject& object, Canvas* canvas, RootHits& tree, int g
     }
     for (const PendingViewport& p : pending) {
         if (p.viewport != &object) continue;
-        tree.clips.push_back({p.scroll, &RectTransform::Of(object), canvas, clip});
+        RectTransform& viewport = RectTransform::Of(object);
+        tree.clips.push_back({p.scroll, &viewport, canvas, clip, KeptRect{&viewport}});
         clip = static_cast<int>(tree.clips.size()) - 1;
     }
     if (kinds & GRAPHIC) {
         for (auto& c : object.Components()) {
-            if (KindOf(c.get()) & GRAPHIC) tree.entries.push_back({static_cast<Graphic*>(c.get()), canvas, group, clip});
+            if (KindOf(c.get()) & GRAPHIC) {
+                tree.entries.push_back({static_cast<Graphic*>(c.get()), canvas, group, clip, {}});
+            }
         }
     }
     for (auto& child : object.Children()) CollectHitTargets(*child, canvas, tree, group, clip, pending);
@@ -243,15 +335,13 @@ HitTree& CurrentHitTree() {
             // Its buffers are used again.
             built = std::move(*kept);
             kept->canvas = nullptr;
-            built.groups.clear();
-            built.clips.clear();
-            built.entries.clear();
-            built.scrolls.clear();
+            built.Clear();
         }
         built.canvas = canvas;
         built.object = &canvas->gameObject();
         built.version = built.object->SubtreeVersion();
         CollectHitTargets(canvas->gameObject(), canvas, built, -1, -1, pending);
+        built.BuildRuns();
     }
     tree.spare.clear();
     tree.version = GameObject::HierarchyVersion();
@@ -275,21 +365,40 @@ void EventSystem::SetPixelDragThreshold(float pixels) {
 
 namespace {
 
+// The point in the world of each camera a test meets, worked out once per test.
+struct WorldPoints {
+    Vector2 screenPoint;
+    const Camera* camera = nullptr;
+    Vector3 world{};
+    bool known = false;
+
+    const Vector3& Of(const Camera* cam) {
+        if (!known || cam != camera) {
+            world = RectTransformUtility::ScreenToWorld(screenPoint, cam);
+            camera = cam;
+            known = true;
+        }
+        return world;
+    }
+};
+
 // The graphics under the point that take rays, in drawing order (deepest last), into `hits`.
 void CollectHits(Vector2 screenPoint, std::vector<Candidate>& hits) {
     Canvas::RefreshAll();
-    const HitTree& tree = CurrentHitTree();
+    HitTree& tree = CurrentHitTree();
     hits.clear();
-    // Scratch kept across tests: the scripted player asks several times a frame.
-    thread_local std::vector<char> groupAllowed;
-    thread_local std::vector<char> clipAllows;
+    WorldPoints points{screenPoint};
+    uint64_t hierarchy = GameObject::HierarchyVersion();
+    const uint64_t sizes = RectTransform::SizeVersion();
+    // Entries count in drawing order over all roots: only their order is compared.
     int depth = 0;
-    for (const RootHits& root : tree.roots) {
+    for (RootHits& root : tree.roots) {
+        const int base = depth;
+        depth += static_cast<int>(root.entries.size());
         // Whether the groups let rays through, parents first: a group that ignores its parents starts
         // afresh; the root canvas's own ancestors are asked upwards, as before.
-        GameObject* above = root.canvas->gameObject().Parent();
-        const bool rootAllowed = !above || CanvasGroup::AllowsRaycasts(*above);
-        groupAllowed.assign(root.groups.size(), 0);
+        const bool rootAllowed = root.AboveAllows(hierarchy);
+        std::vector<char>& groupAllowed = root.groupAllowed;
         for (size_t i = 0; i < root.groups.size(); ++i) {
             const RootHits::Group& g = root.groups[i];
             const bool parentAllowed = g.parent >= 0 ? groupAllowed[static_cast<size_t>(g.parent)] : rootAllowed;
@@ -298,21 +407,36 @@ void CollectHits(Vector2 screenPoint, std::vector<Candidate>& hits) {
         }
         // Whether the point lies inside each viewport and those around it; a disabled scroll view
         // clips nothing, as it is drawn.
-        clipAllows.assign(root.clips.size(), 0);
+        std::vector<char>& clipAllows = root.clipAllows;
         for (size_t i = 0; i < root.clips.size(); ++i) {
-            const RootHits::Clip& c = root.clips[i];
+            RootHits::Clip& c = root.clips[i];
             const bool outer = c.parent < 0 || clipAllows[static_cast<size_t>(c.parent)];
             clipAllows[i] = outer && (!c.scroll->isActiveAndEnabled() ||
-                                      RectTransformUtility::RectangleContainsScreenPoint(*c.viewport, screenPoint,
-                                                                                         c.canvas->EventCamera()));
+                                      c.kept.Contains(points.Of(c.canvas->EventCamera()), hierarchy, sizes));
         }
-        for (const RootHits::Entry& e : root.entries) {
-            if (!e.graphic->raycastTarget || !e.graphic->isActiveAndEnabled()) continue;
-            if (e.clip >= 0 && !clipAllows[static_cast<size_t>(e.clip)]) continue;
-            const int at = depth++;
-            const bool allowed = e.group >= 0 ? groupAllowed[static_cast<size_t>(e.group)] : rootAllowed;
+        const Canvas* canvas = nullptr;
+        Vector3 world{};
+        for (const RootHits::Run& run : root.runs) {
+            if (run.clip >= 0 && !clipAllows[static_cast<size_t>(run.clip)]) continue;
+            const bool allowed = run.group >= 0 ? groupAllowed[static_cast<size_t>(run.group)] : rootAllowed;
             if (!allowed) continue;
-            if (e.graphic->Raycast(screenPoint, e.canvas->EventCamera())) hits.push_back({e.graphic, e.canvas, at, true});
+            for (uint32_t i = run.begin; i < run.end; ++i) {
+                RootHits::Entry& e = root.entries[i];
+                if (!e.graphic->raycastTarget || !e.graphic->isActiveAndEnabled()) continue;
+                // Graphic::Raycast's rectangle test, on the placement kept while it stands.
+                if (!e.kept.rect) [[unlikely]] {
+                    // The first test of it may give it a rect transform.
+                    e.kept.rect = &e.graphic->rectTransform();
+                    hierarchy = GameObject::HierarchyVersion();
+                }
+                if (e.canvas != canvas) {
+                    canvas = e.canvas;
+                    world = points.Of(canvas->EventCamera());
+                }
+                if (e.kept.Contains(world, hierarchy, sizes)) {
+                    hits.push_back({e.graphic, e.canvas, base + static_cast<int>(i), true});
+                }
+            }
         }
     }
 }

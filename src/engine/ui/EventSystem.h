@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -33,6 +35,19 @@ struct PointerEventData {
     bool dragging = false;
     bool eligibleForClick = false;
 };
+
+namespace detail {
+// Whether the component's class implements the handler: asked once per class, as a cast up every
+// pressed object's parents at each press took a share of a played game.
+template <class Handler>
+bool IsHandler(const Component& c) {
+    thread_local std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(c);
+    auto it = known.find(type);
+    if (it == known.end()) it = known.emplace(type, dynamic_cast<const Handler*>(&c) != nullptr).first;
+    return it->second;
+}
+}  // namespace detail
 
 // Handlers that components implement to take pointer events. An event goes to the nearest object, from the
 // hit one up its parents, that has an active and enabled component with the handler; every such component
@@ -129,7 +144,7 @@ private:
     template <class Handler>
     static bool HasHandler(const GameObject& object) {
         for (auto& c : object.Components()) {
-            if (c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) return true;
+            if (c->isActiveAndEnabled() && detail::IsHandler<Handler>(*c)) return true;
         }
         return false;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -177,6 +178,25 @@ std::optional<engine::Vector2> ScreenCentre(const GenericButton* button) {
     std::optional<engine::Rect> rect = target ? engine::Touchscreen::ScreenRect(target->gameObject()) : std::nullopt;
     if (!rect) return std::nullopt;
     return rect->center();
+}
+
+// The nearest dialog at or above the object, kept per hierarchy version: the player asks at every try of
+// every tap, and each object up the way would be asked for a dialog by a cast.
+StandardModal* DialogAround(const engine::GameObject* object) {
+    thread_local std::unordered_map<const engine::GameObject*, StandardModal*> known;
+    thread_local uint64_t knownAt = ~uint64_t{0};
+    const uint64_t hierarchy = engine::GameObject::HierarchyVersion();
+    if (knownAt != hierarchy) {
+        known.clear();
+        knownAt = hierarchy;
+    }
+    auto [it, added] = known.try_emplace(object, nullptr);
+    if (added) {
+        for (const engine::GameObject* o = object; o && !it->second; o = o->Parent()) {
+            it->second = o->GetComponent<StandardModal>();
+        }
+    }
+    return it->second;
 }
 
 // Whether the button is there to be tapped: shown and taking input (it may still be off screen).
@@ -437,26 +457,20 @@ bool ScriptedPlayer::UnderClosingDialog(GenericButton* button) {
     std::optional<engine::Rect> rect = engine::Touchscreen::ScreenRect(target->gameObject());
     if (!rect) return false;
     const engine::RaycastResult hit = engine::EventSystem::Raycast(rect->center());
-    for (engine::GameObject* o = hit.gameObject; o; o = o->Parent()) {
-        auto* dialog = o->GetComponent<StandardModal>();
-        if (!dialog) continue;
-        for (const engine::GameObject* t = &target->gameObject(); t; t = t->Parent()) {
-            if (t == o) return false;
-        }
-        return !dialog->IsOpen();
+    StandardModal* dialog = hit.gameObject ? DialogAround(hit.gameObject) : nullptr;
+    if (!dialog) return false;
+    for (const engine::GameObject* t = &target->gameObject(); t; t = t->Parent()) {
+        if (t == &dialog->gameObject()) return false;
     }
-    return false;
+    return !dialog->IsOpen();
 }
 
 bool ScriptedPlayer::InOpeningDialog(GenericButton* button) {
-    for (engine::GameObject* o = button ? &button->gameObject() : nullptr; o; o = o->Parent()) {
-        auto* dialog = o->GetComponent<StandardModal>();
-        if (!dialog) continue;
-        const ModalStateHelper* state = dialog->modalStateHelper.get();
-        return dialog->IsOpen() && state &&
-               state->modalState.Value() != ModalStateHelper::ModalState::COMPLETELY_OPEN;
-    }
-    return false;
+    StandardModal* dialog = button ? DialogAround(&button->gameObject()) : nullptr;
+    if (!dialog) return false;
+    const ModalStateHelper* state = dialog->modalStateHelper.get();
+    return dialog->IsOpen() && state &&
+           state->modalState.Value() != ModalStateHelper::ModalState::COMPLETELY_OPEN;
 }
 
 engine::Task<bool> ScriptedPlayer::Tap(GenericButton* button) {

@@ -9,7 +9,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
 
 using engine::EventSystem;
@@ -199,6 +202,150 @@ TEST(HitTargetsTest, SameHitsLastUntilAHandlerRuns) {
         EventSystem::PointerUp(point);
     }
     EXPECT_EQ(topName(), "a1");
+}
+
+}  // namespace
+
+namespace {
+
+// An overlay canvas with a panel, a laid-out row and a lone button; a camera canvas in front of its
+// camera; a world-space canvas seen through the main camera. Hit tests keep each rectangle's placement
+// while nothing moved it: every way of moving one must be seen.
+struct PlacedScene {
+    engine::Runtime runtime;
+    engine::Camera* camera;
+    engine::Canvas* ui;
+    engine::Image* panel;
+    engine::Image* inPanel;
+    engine::Image* lone;
+    engine::HorizontalLayoutGroup* row;
+    std::vector<engine::Image*> rowItems;
+    engine::Canvas* facing;
+    engine::Image* facingItem;
+    engine::Canvas* world;
+    engine::Image* worldItem;
+
+    PlacedScene() {
+        GameObject* eye = GameObject::Create("eye");
+        eye->transform().localPosition = {0, 0, -10};
+        camera = eye->AddComponent<engine::Camera>();
+        ui = GameObject::Create("ui")->AddComponent<engine::Canvas>();
+        ui->sortingOrder = 2;
+        panel = HitScene::Image("panel", &ui->gameObject(), {300, 100}, {0, 150});
+        inPanel = HitScene::Image("inPanel", &panel->gameObject(), {100, 100}, {50, 0});
+        lone = HitScene::Image("lone", &ui->gameObject(), {60, 60}, {-200, 0});
+        engine::Image* rowBack = HitScene::Image("row", &ui->gameObject(), {400, 100}, {0, -150});
+        rowBack->raycastTarget = false;
+        row = rowBack->gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+        row->spacing = 10;
+        for (const char* name : {"r1", "r2", "r3"}) {
+            rowItems.push_back(HitScene::Image(name, &rowBack->gameObject(), {80, 80}, {}));
+        }
+        facing = GameObject::Create("facing")->AddComponent<engine::Canvas>();
+        facing->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+        facing->SetWorldCamera(camera);
+        facingItem = HitScene::Image("facingItem", &facing->gameObject(), {120, 120}, {150, 0});
+        world = GameObject::Create("world")->AddComponent<engine::Canvas>();
+        world->SetRenderMode(engine::RenderMode::WorldSpace);
+        // Placed on the screen while it was an overlay; in the world it stands at the origin.
+        world->transform().localPosition = {0, 0, 0};
+        engine::RectTransform::Of(world->gameObject()).SetSizeDelta({4, 4});
+        worldItem = HitScene::Image("worldItem", &world->gameObject(), {1, 1}, {0.5f, -0.5f});
+        for (int i = 0; i < 2; ++i) runtime.Loop().RunFrame();
+    }
+};
+
+// The topmost hit and every hit over a grid of points around the screen's centre.
+std::vector<std::string> HitsOverGrid() {
+    std::vector<std::string> rows;
+    for (float dy = -240; dy <= 240; dy += 20) {
+        for (float dx = -300; dx <= 300; dx += 20) {
+            std::string row;
+            for (const engine::RaycastResult& hit : EventSystem::RaycastAll({540 + dx, 960 + dy})) {
+                row += hit.gameObject->name() + " ";
+            }
+            const engine::RaycastResult top = EventSystem::Raycast({540 + dx, 960 + dy});
+            row += "top:" + (top.isValid() ? top.gameObject->name() : std::string("-"));
+            rows.push_back(std::move(row));
+        }
+    }
+    return rows;
+}
+
+TEST(HitTargetsTest, KeptRectanglesMatchAFreshWalkAfterEveryMove) {
+    struct Move {
+        const char* what;
+        std::function<void(PlacedScene&)> change;
+        bool changesHits;  // false: the move is one the hit targets follow to the same screen place
+    };
+    const Move moves[] = {
+        {"button moved through its transform",
+         [](PlacedScene& s) { s.lone->transform().localPosition = {-150, 40, 0}; }, true},
+        {"button moved by its anchored position",
+         [](PlacedScene& s) { s.lone->rectTransform().SetAnchoredPosition({-120, -60}); }, true},
+        {"button scaled through its transform",
+         [](PlacedScene& s) { s.lone->transform().localScale = {3, 2, 1}; }, true},
+        {"button scaled to nothing", [](PlacedScene& s) { s.inPanel->transform().localScale = {0, 1, 1}; },
+         true},
+        {"parent moved", [](PlacedScene& s) { s.panel->transform().localPosition = {-60, 100, 0}; }, true},
+        {"parent resized, its child anchored to its corner",
+         [](PlacedScene& s) {
+             s.inPanel->rectTransform().SetAnchors({1, 1}, {1, 1});
+             s.panel->rectTransform().SetSizeDelta({500, 300});
+         },
+         true},
+        {"child stretched with its parent",
+         [](PlacedScene& s) {
+             s.inPanel->rectTransform().SetAnchors({0, 0}, {1, 1});
+             s.inPanel->rectTransform().SetSizeDelta({0, 0});
+             s.panel->rectTransform().SetSizeDelta({200, 260});
+         },
+         true},
+        {"button resized", [](PlacedScene& s) { s.lone->rectTransform().SetSizeDelta({200, 30}); }, true},
+        {"row laid out again with more spacing", [](PlacedScene& s) { s.row->spacing = 50; }, true},
+        {"row child resized and laid out again",
+         [](PlacedScene& s) { s.rowItems[0]->rectTransform().SetSizeDelta({160, 80}); }, true},
+        {"row moved", [](PlacedScene& s) { s.row->transform().localPosition = {40, -100, 0}; }, true},
+        {"camera moved: the camera canvas follows, the world canvas does not",
+         [](PlacedScene& s) { s.camera->transform().localPosition = {0.5f, 0.25f, -10}; }, true},
+        {"camera zoomed", [](PlacedScene& s) { s.camera->SetOrthographicSize(3.5f); }, true},
+        {"camera canvas's item moved",
+         [](PlacedScene& s) { s.facingItem->rectTransform().SetAnchoredPosition({-100, 90}); }, true},
+        {"world canvas moved", [](PlacedScene& s) { s.world->transform().localPosition = {-1, 0.5f, 0}; },
+         true},
+        {"world canvas scaled", [](PlacedScene& s) { s.world->transform().localScale = {1.5f, 0.5f, 1}; },
+         true},
+        {"screen resized", [](PlacedScene&) { engine::Screen::SetResolution(900, 1600); }, true},
+        {"panel moved and moved back",
+         [](PlacedScene& s) {
+             s.panel->transform().localPosition = {300, 0, 0};
+             EXPECT_FALSE(HitsOverGrid().empty());
+             s.panel->rectTransform().SetAnchoredPosition({0, 150});
+         },
+         false},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.what);
+        PlacedScene scene;
+        const std::vector<std::string> before = HitsOverGrid();
+        // Seen at once (a move through a layout is laid out only in the frame), then after the frame,
+        // each time twice: the second look runs on what the first kept.
+        move.change(scene);
+        const std::vector<std::string> atOnce = HitsOverGrid();
+        EXPECT_EQ(atOnce, HitsOverGrid());
+        EventSystem::ForgetHitTargets();
+        EXPECT_EQ(atOnce, HitsOverGrid());
+        scene.runtime.Loop().RunFrame();
+        const std::vector<std::string> kept = HitsOverGrid();
+        EXPECT_EQ(kept, HitsOverGrid());
+        EventSystem::ForgetHitTargets();
+        EXPECT_EQ(kept, HitsOverGrid());
+        if (move.changesHits) {
+            EXPECT_NE(kept, before);
+        } else {
+            EXPECT_EQ(kept, before);
+        }
+    }
 }
 
 }  // namespace
