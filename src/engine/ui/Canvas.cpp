@@ -47,10 +47,12 @@ const std::vector<Canvas*>& Canvas::Enabled() {
 }
 
 void Canvas::RefreshAll() {
-    auto list = EnabledList();
     // A world-space canvas is placed by its object; any other is placed again only when something it
     // is placed from changed, as its frame check would: from the same inputs it would land where it is.
-    for (Canvas* c : list) {
+    // Hit tests call this each time: the list is read in place, by index, as placing changes no switch.
+    const auto& list = EnabledList();
+    for (size_t i = 0; i < list.size(); ++i) {
+        Canvas* c = list[i];
         if (c->mode != RenderMode::WorldSpace) c->RefreshIfChanged();
     }
 }
