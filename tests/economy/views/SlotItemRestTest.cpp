@@ -111,7 +111,10 @@ TEST_P(SlotItemRestTest, StandsWhereAPositionReadingEveryFrameStands) {
                 case SlotAct::Destroy: GameObject::Destroy(&wheel->gameObject()); break;
             }
         }
-        if (what == SlotAct::Destroy) items.clear();
+        if (what == SlotAct::Destroy) {
+            items.clear();
+            refItems.clear();
+        }
     };
     auto run = [&](SlotWho who) {
         for (const SlotStep& s : c.steps) {
