@@ -1,9 +1,11 @@
 #include "economy/views/ItemCardNew.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/MainLoop.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/localisation/Translator.h"
@@ -273,15 +275,26 @@ void ItemCardNew::Awake() {
 
 void ItemCardNew::Update() {
     engine::Image* rocket = boostRocket.get();
-    if (!rocket || !rocket->gameObject().activeInHierarchy()) return;
+    if (!rocket || !rocket->gameObject().activeInHierarchy()) {
+        RestUntilApplied();
+        return;
+    }
     Vector2 at{0, BOOST_ROCKET_Y};
-    if (settings.boostItemContent.rocketAnimation == BoostItemContent::CIRCULAR_ANIMATION) {
+    const bool circling = settings.boostItemContent.rocketAnimation == BoostItemContent::CIRCULAR_ANIMATION;
+    if (circling) {
         const double turn = engine::MainLoop::Current().Time() / ROCKET_CIRCLE_SECONDS * 2 * 3.14159265358979;
         at.x += ROCKET_CIRCLE_RADIUS * static_cast<float>(std::cos(turn));
         at.y += ROCKET_CIRCLE_RADIUS * static_cast<float>(std::sin(turn));
     }
     RectTransform& rect = RectTransform::Of(rocket->gameObject());
     if (rect.anchoredPosition().x != at.x || rect.anchoredPosition().y != at.y) rect.SetAnchoredPosition(at);
+    if (!circling) RestUntilApplied();
+}
+
+void ItemCardNew::RestUntilApplied() {
+    if (auto* scenes = engine::SceneManager::CurrentOrNull()) {
+        scenes->Sleep(this, std::numeric_limits<double>::infinity(), std::numeric_limits<int64_t>::max());
+    }
 }
 
 void ItemCardNew::WireButtons() {
@@ -310,6 +323,8 @@ std::vector<std::string> ItemCardNew::ShownFeatures() const { return featuresSho
 void ItemCardNew::SetSiblingIndex(int siblingIndex) { gameObject().SetSiblingIndex(siblingIndex); }
 
 void ItemCardNew::Apply() {
+    // What the rocket does may change with the settings.
+    if (auto* scenes = engine::SceneManager::CurrentOrNull()) scenes->Wake(this);
     // The template's references are wired only once the tree is built.
     if (!awoken) return;
     GenericItemCard::Apply();

@@ -21,7 +21,8 @@ class TimerComponent;
 // template lacks is skipped.
 // A boost card hides the title, value and picture and shows its boost content instead: a frame and
 // headline in the factor's colour, the duration, the rocket, the factor and the countdown of a
-// running boost.
+// running boost. A rocket that is hidden or holds still leaves the card asleep until the card is
+// drawn again (Apply), the one place that shows, hides or sets the rocket going.
 // Still lacks: the offer card's benefit list and countdown clock.
 class ItemCardNew : public GenericItemCard {
 public:
@@ -87,6 +88,8 @@ private:
     void ApplyFeatureList();
     void ApplyBoostContent(const Look& look);
     void WireButtons();
+    // Out of the Update phase until Apply.
+    void RestUntilApplied();
 
     bool awoken = false;
     std::vector<std::string> shownFeatures;

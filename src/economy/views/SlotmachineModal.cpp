@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/RxTime.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -156,6 +158,11 @@ void SlotItemAnimationControl::Update() {
     auto& rect = RectTransform::Of(gameObject());
     if (!animator->IsInState(SPIN_STATE)) {
         rect.SetAnchoredPosition({0, restY});
+        // Nothing moves until the animator changes state: it wakes us then.
+        engine::SceneManager* scenes = engine::SceneManager::CurrentOrNull();
+        if (scenes && scenes->Sleep(this, std::numeric_limits<double>::infinity(), std::numeric_limits<int64_t>::max())) {
+            animator->WakeOnStateChange(*this);
+        }
         return;
     }
     // The positions run downwards through the wheel, each at its offset.

@@ -22,7 +22,8 @@ class Slider;
 namespace game {
 
 // One symbol position of a wheel: its animator runs the spin, and the clips' marked frames report
-// the moment the wheel runs at full speed and the moment it is back at its start.
+// the moment the wheel runs at full speed and the moment it is back at its start. Out of a spin it
+// sleeps at its rest place until the animator (set when built) changes state.
 class SlotItemAnimationControl : public engine::Component {
 public:
     static constexpr const char* IDLE_STATE = "idle";

@@ -205,7 +205,26 @@ void Animator::AddExitTransition(const std::string& from, const std::string& to,
     l.states[static_cast<size_t>(index)].exitTo = to;
 }
 
+void Animator::WakeOnStateChange(Component& watcher) {
+    for (const auto& w : stateWatchers) {
+        if (w.lock().get() == &watcher) return;
+    }
+    stateWatchers.push_back(watcher.weak_from_this());
+}
+
+void Animator::WakeStateWatchers() {
+    if (stateWatchers.empty()) return;
+    auto watchers = std::move(stateWatchers);
+    stateWatchers.clear();
+    SceneManager* scenes = SceneManager::CurrentOrNull();
+    if (!scenes) return;
+    for (const auto& w : watchers) {
+        if (auto c = w.lock()) scenes->Wake(c.get());
+    }
+}
+
 void Animator::Enter(Layer& l, int state, double normalizedTime) {
+    WakeStateWatchers();
     l.current = state;
     l.time = normalizedTime;
     ++l.epoch;
@@ -478,6 +497,7 @@ int Animator::FireEvent(std::string_view functionName) {
 void Animator::ResetToDefaults() {
     CatchUp();
     Touch();
+    WakeStateWatchers();
     for (auto& [number, l] : layers) {
         l.current = -1;
         l.time = 0;

@@ -71,6 +71,10 @@ public:
     std::string CurrentStateName(int layer = 0) const { return GetCurrentAnimatorStateInfo(layer).name; }
     float CurrentStateLength(int layer = 0) const { return GetCurrentAnimatorStateInfo(layer).length; }
     std::string CurrentClipName(int layer = 0) const { return GetCurrentAnimatorStateInfo(layer).clipName; }
+    // Wakes the component, asleep in the scene manager, when a layer next enters a state or is reset
+    // (once: it asks again each time it sleeps). One that only waits for a state sleeps meanwhile
+    // instead of reading the state every frame.
+    void WakeOnStateChange(Component& watcher);
 
     // --- tests ---
     // Lets the given seconds of animation time pass (as frames do while active and enabled).
@@ -132,6 +136,7 @@ private:
     double NothingDueUntil() const;
     static int FindState(const Layer& l, std::string_view name);
     void Enter(Layer& l, int state, double normalizedTime);
+    void WakeStateWatchers();
     void AdvanceLayer(int layerIndex, double seconds);
     void ApplyTriggerTransitions(Layer& l);
     void SetTriggerValue(std::string_view name, bool value);
@@ -167,6 +172,7 @@ private:
     float speedValue = 1;
     bool disabledByFlag = false;
     std::vector<std::string> calls;
+    std::vector<std::weak_ptr<Component>> stateWatchers;
 };
 
 }  // namespace engine

@@ -33,6 +33,8 @@ public:
     std::pair<bool, float> GetAnimatedValueWithChangeInfo();
     // At rest: no move yet, or the move has run its time.
     bool HasEndReached() const;
+    // At rest and reported: polls answer no change until the next SetValue, ResetValue or duration.
+    bool Settled() const { return settled; }
 
     float AnimationDuration() const { return animationDuration; }
 

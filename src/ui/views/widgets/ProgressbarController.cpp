@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -19,13 +21,17 @@ void ProgressbarController::SetValue(float x) {
     currentValue = x;
     if (auto fraction = Normalize(x)) {
         visibleValue.SetValue(*fraction);
+        WakeIfMoving();
         SetGhostDifference(difference);
     }
 }
 
 void ProgressbarController::PlaceGhost(float x) {
     currentGhostValue = x;
-    if (auto fraction = Normalize(x)) ghostValue.SetValue(*fraction);
+    if (auto fraction = Normalize(x)) {
+        ghostValue.SetValue(*fraction);
+        WakeIfMoving();
+    }
 }
 
 void ProgressbarController::SetGhostValue(float x) {
@@ -66,6 +72,7 @@ void ProgressbarController::Reset(float min, float max) {
     // them out from the collapsed bar.
     visibleValue.ResetValue(0);
     ghostValue.ResetValue(0);
+    WakeIfMoving();
     SetFill(progressbarHighlight, 0);
     SetFill(progressbarGhost, 0);
 }
@@ -84,6 +91,12 @@ void ProgressbarController::Update() {
     }
     auto [ghostChanged, ghost] = ghostValue.GetAnimatedValueWithChangeInfo();
     if (ghostChanged) SetFill(progressbarGhost, ghost);
+    // Both at rest: the polls would answer no change until a setter moves a part, and that wakes us.
+    if (visibleValue.Settled() && ghostValue.Settled()) {
+        if (auto* scenes = engine::SceneManager::CurrentOrNull()) {
+            scenes->Sleep(this, std::numeric_limits<double>::infinity(), std::numeric_limits<int64_t>::max());
+        }
+    }
 }
 
 void ProgressbarController::PlaceText() const {
@@ -128,6 +141,12 @@ void ProgressbarController::ShowTarget(bool show) {
 void ProgressbarController::SetAnimationDuration(float seconds) {
     visibleValue.SetAnimationDuration(seconds);
     ghostValue.SetAnimationDuration(seconds);
+    WakeIfMoving();
+}
+
+void ProgressbarController::WakeIfMoving() {
+    if (visibleValue.Settled() && ghostValue.Settled()) return;
+    if (auto* scenes = engine::SceneManager::CurrentOrNull()) scenes->Wake(this);
 }
 
 engine::Task<bool> ProgressbarController::TriggerTargetReachedAnimation() {

@@ -14,7 +14,8 @@
 namespace game {
 
 // The progress bar: a filled part and a ghost part, both gliding to their fractions of the bar, and
-// redrawn only on frames in which one of them moved.
+// redrawn only on frames in which one of them moved. With both at rest it sleeps until a setter moves
+// one of them.
 class ProgressbarController : public ProgressbarControl {
 public:
     struct ProgressbarTheme {
@@ -42,9 +43,6 @@ public:
     engine::SpritePtr basicBackground, basicBlueHighlight, basicBlueGhost, basicGreenHighlight,
         basicGreenGhost, basicDarkOrangeHighlight, basicDarkOrangeGhost;
 
-    // Fractions of the bar (0 to 1).
-    AnimatedValue visibleValue{ANIMATION_SECONDS, 0};
-    AnimatedValue ghostValue{ANIMATION_SECONDS, 0};
     // In the caller's units.
     float minValue = 0, maxValue = 0, currentValue = 0, currentGhostValue = 0;
 
@@ -83,6 +81,12 @@ protected:
     void Update() override;
 
 private:
+    // Fractions of the bar (0 to 1). Changed only here, so that every change wakes the bar.
+    AnimatedValue visibleValue{ANIMATION_SECONDS, 0};
+    AnimatedValue ghostValue{ANIMATION_SECONDS, 0};
+
+    // Back into the Update phase when a part has a move to show.
+    void WakeIfMoving();
     // The fraction of the bar for x; none while the range is empty.
     std::optional<float> Normalize(float x) const;
     void PlaceGhost(float x);
