@@ -172,6 +172,10 @@ void Component::RunDestroy() {
     bool wasAwake = awoken;
     destroyed = true;
     RefreshFrameReady();
+    // A sleeper is counted until woken: it goes from the count with its destruction.
+    if (sleeping) {
+        if (auto* lists = FrameLists()) lists->Wake(this);
+    }
     if (visibilityListener && owner) {
         --owner->visibilityListeners;
         ++visibilityListenerVersion;

@@ -88,6 +88,8 @@ public:
     void Wake(Component* c);
     // Asleep, it wakes by the start of that frame's Update phase at the latest.
     void WakeByFrame(Component* c, int64_t frame);
+    // Components asleep now.
+    size_t Sleepers() const { return sleepers; }
     // The latest frame whose Update phase has come past the component's place in the Update list.
     int64_t UpdatedThrough(const Component* c) const;
 

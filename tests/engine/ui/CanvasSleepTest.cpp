@@ -242,6 +242,11 @@ TEST(SceneManagerSleepTest, ASleeperIsSkippedInBothPhasesAndWokenAtItsPlace) {
     EXPECT_EQ(mine(10), (std::vector<std::string>{"10 late"}));
     EXPECT_EQ(mine(11), (std::vector<std::string>{"11 update"}));
     EXPECT_TRUE(mine(12).empty());
+    // Destroyed while asleep, it is no longer counted as a sleeper.
+    ASSERT_EQ(engine::SceneManager::Current().Sleepers(), 1u);
+    GameObject::Destroy(&sleeper->gameObject());
+    EXPECT_EQ(engine::SceneManager::Current().Sleepers(), 0u);
+    loop.RunFrame();
 }
 
 }  // namespace
