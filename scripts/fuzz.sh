@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) and runs
 # each for FUZZ_SECONDS (30) from its checked-in seed corpus, all at once. Fails on any crash, hang,
-# memory blow-up or sanitizer report; the input that did it is kept under build/fuzz/findings/.
+# memory blow-up or sanitizer report; the input that did it is kept under build/<preset>/findings/.
+# FUZZ_PRESET picks the tree: fuzz (the default) builds only the targets and the game's libraries;
+# asan has them beside the sanitizer tests (scripts/test.sh fuzzes there, so the libraries compile once).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${FUZZ_SECONDS:-30}
-build=build/fuzz
+preset=${FUZZ_PRESET:-fuzz}
+build=build/$preset
 corpus=tests/fuzz/corpus
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
-# Build only (scripts/test.sh builds while other tests run, and fuzzes after).
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"
+# Build only.
 [ -z "${FUZZ_SKIP_RUN:-}" ] || exit 0
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:handle_abort=1"
