@@ -110,6 +110,8 @@ public:
     virtual ~Component() = default;
 
     GameObject& gameObject() const { return *owner; }
+    // False only while it is being built, before it is attached to its object.
+    bool HasGameObject() const { return owner != nullptr; }
     Transform& transform() const;
     bool enabled() const { return enabledFlag; }
     void SetEnabled(bool value);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/ui/Camera.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 namespace {
@@ -51,8 +52,25 @@ Rect RectTransform::rect() const {
     return cachedRect;
 }
 
+RectTransform::LayoutState& RectTransform::Layout() const {
+    // Components come, go and switch on or off with the subtree version.
+    const uint64_t at = gameObject().SubtreeVersion();
+    if (layout.providersAt != at) {
+        layout.providersAt = at;
+        layout.group = nullptr;
+        layout.providers.clear();
+        for (auto& c : gameObject().Components()) {
+            if (c->IsDestroyed()) continue;
+            if (auto* p = dynamic_cast<const LayoutSizeProvider*>(c.get())) layout.providers.emplace_back(c.get(), p);
+            if (!layout.group) layout.group = dynamic_cast<LayoutGroup*>(c.get());
+        }
+    }
+    return layout;
+}
+
 void RectTransform::OnTransformParentChanged() {
     ++sizeVersion;
+    LayoutInputs::Mark(gameObject());
     Sync();
 }
 
@@ -126,20 +144,24 @@ void RectTransform::RefreshChildren() const {
     }
 }
 
-void RectTransform::Changed(bool sizeChanged) {
-    if (sizeChanged) ++sizeVersion;
+void RectTransform::Changed(bool sizeChanged, bool shapeChanged) {
+    if (sizeChanged) {
+        ++sizeVersion;
+        // Only the anchors, pivot and size are read by layouts, not where the rectangle sits.
+        if (shapeChanged) LayoutInputs::Mark(gameObject());
+    }
     Write();
     if (sizeChanged) RefreshChildren();
 }
 
-void RectTransform::ChangedUnlessSame(bool same) {
+void RectTransform::ChangedUnlessSame(bool same, bool shapeSame) {
     // Layout groups set every child's edges each frame: the same values in the same hierarchy leave
     // everything below where it was placed, so only this one is written.
     if (same && childrenPlacedAt == GameObject::HierarchyVersion()) {
         Write();
         return;
     }
-    Changed(true);
+    Changed(true, !shapeSame);
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -228,7 +250,9 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     float pivot = AxisValue(pivotValue, a);
     AxisValue(anchored, a) = fromEnd ? -inset - size * (1 - pivot) : inset + size * pivot;
     const Vector2 newValues[] = {anchorMinValue, anchorMaxValue, sizeDeltaValue, anchored};
-    ChangedUnlessSame(std::memcmp(oldValues, newValues, sizeof(oldValues)) == 0);
+    // Anchors and size first: the same shape at another place marks no layout.
+    const bool shapeSame = std::memcmp(oldValues, newValues, 3 * sizeof(Vector2)) == 0;
+    ChangedUnlessSame(std::memcmp(oldValues, newValues, sizeof(oldValues)) == 0, shapeSame);
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
