@@ -12,7 +12,7 @@ thread_local uint64_t LayoutInputs::marks = 0;
 
 void LayoutInputs::Changed(const Component* owner) {
     ++changes;
-    // Still being built: its object marks everything it needs when the component is attached.
+    // A field of no component, or of one still being built: nothing tells where it is read.
     if (!owner || !owner->HasGameObject()) {
         ++everything;
         return;
