@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "engine/ui/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -52,6 +54,49 @@ Rect RectTransform::rect() const {
     return cachedRect;
 }
 
+namespace {
+// What a component is to the layouts, found by a cast once per component.
+enum LayoutKindOf : uint8_t { LAYOUT_NONE, LAYOUT_ELEMENT, LAYOUT_TEXT, LAYOUT_IMAGE, LAYOUT_GROUP, LAYOUT_OTHER };
+
+uint8_t LayoutKindOfComponent(const Component& c) {
+    if (c.LayoutKind() != Component::HIT_KIND_UNKNOWN) return c.LayoutKind();
+    // Most components are none of these: one cast tells.
+    uint8_t kind = LAYOUT_NONE;
+    if (c.Is<LayoutElement>()) {
+        kind = LAYOUT_ELEMENT;
+    } else if (!dynamic_cast<const LayoutSizeProvider*>(&c)) {
+        kind = LAYOUT_NONE;
+    } else if (dynamic_cast<const Text*>(&c)) {
+        kind = LAYOUT_TEXT;
+    } else if (dynamic_cast<const Image*>(&c)) {
+        kind = LAYOUT_IMAGE;
+    } else if (dynamic_cast<const LayoutGroup*>(&c)) {
+        kind = LAYOUT_GROUP;
+    } else {
+        kind = LAYOUT_OTHER;
+    }
+    c.SetLayoutKind(kind);
+    return kind;
+}
+
+const LayoutSizeProvider* ProviderOf(const Component& c, uint8_t kind) {
+    switch (kind) {
+        case LAYOUT_ELEMENT:
+            return static_cast<const LayoutElement*>(&c);
+        case LAYOUT_TEXT:
+            return static_cast<const Text*>(&c);
+        case LAYOUT_IMAGE:
+            return static_cast<const Image*>(&c);
+        case LAYOUT_GROUP:
+            return static_cast<const LayoutGroup*>(&c);
+        case LAYOUT_OTHER:
+            return dynamic_cast<const LayoutSizeProvider*>(&c);
+        default:
+            return nullptr;
+    }
+}
+}  // namespace
+
 RectTransform::LayoutState& RectTransform::Layout() const {
     // Components come, go and switch on or off with the subtree version.
     const uint64_t at = gameObject().SubtreeVersion();
@@ -61,8 +106,9 @@ RectTransform::LayoutState& RectTransform::Layout() const {
         layout.providers.clear();
         for (auto& c : gameObject().Components()) {
             if (c->IsDestroyed()) continue;
-            if (auto* p = dynamic_cast<const LayoutSizeProvider*>(c.get())) layout.providers.emplace_back(c.get(), p);
-            if (!layout.group) layout.group = dynamic_cast<LayoutGroup*>(c.get());
+            const uint8_t kind = LayoutKindOfComponent(*c);
+            if (auto* p = ProviderOf(*c, kind)) layout.providers.emplace_back(c.get(), p);
+            if (kind == LAYOUT_GROUP && !layout.group) layout.group = static_cast<LayoutGroup*>(c.get());
         }
     }
     return layout;
