@@ -123,6 +123,8 @@ public:
     virtual ~Component() = default;
 
     GameObject& gameObject() const { return *owner; }
+    // False only while it is being built, before it is attached to its object.
+    bool HasGameObject() const { return owner != nullptr; }
     Transform& transform() const;
     bool enabled() const { return enabledFlag; }
     void SetEnabled(bool value);
@@ -149,6 +151,9 @@ public:
     static constexpr uint8_t HIT_KIND_UNKNOWN = 0xFF;
     uint8_t HitKind() const { return hitKind; }
     void SetHitKind(uint8_t kind) const { hitKind = kind; }
+    // The same for the layouts' questions (RectTransform::Layout).
+    uint8_t LayoutKind() const { return layoutKind; }
+    void SetLayoutKind(uint8_t kind) const { layoutKind = kind; }
 
     template <class T>
     bool Is() const {
@@ -234,6 +239,7 @@ private:
     uint8_t frameLists = 0;
     bool frameListMisplaced = false;
     mutable uint8_t hitKind = HIT_KIND_UNKNOWN;
+    mutable uint8_t layoutKind = HIT_KIND_UNKNOWN;
     // Asleep: listed for Update and LateUpdate, but skipped in both until the scene manager wakes it
     // (see SceneManager::Sleep).
     bool sleeping = false;

@@ -18,6 +18,8 @@ public:
     LayoutField<Axis> startAxis = Axis::Horizontal;
     LayoutField<Constraint> constraint = Constraint::Flexible;
 
+    GridLayoutGroup() { LayoutInputs::Bind(this, cellSize, spacing, startCorner, startAxis, constraint, count); }
+
     int constraintCount() const { return count; }
     void SetConstraintCount(int value) { count = value < 1 ? 1 : value; }
 

@@ -15,6 +15,8 @@ public:
     Type type = Type::Simple;
     bool preserveAspect = false;
 
+    Image() { LayoutInputs::Bind(this, sprite); }
+
     float fillAmount() const { return fill; }
     // Clamped to 0..1.
     void SetFillAmount(float value);

@@ -7,6 +7,34 @@
 namespace engine {
 
 thread_local uint64_t LayoutInputs::changes = 0;
+thread_local uint64_t LayoutInputs::everything = 0;
+thread_local uint64_t LayoutInputs::marks = 0;
+
+void LayoutInputs::Changed(const Component* owner) {
+    ++changes;
+    // A field of no component, or of one still being built: nothing tells where it is read.
+    if (!owner || !owner->HasGameObject()) {
+        ++everything;
+        return;
+    }
+    // Destroyed, it is read no more (and its object may be gone).
+    if (owner->IsDestroyed()) return;
+    Mark(owner->gameObject());
+}
+
+void LayoutInputs::Mark(const GameObject& object) {
+    const uint64_t mark = ++marks;
+    if (auto* rt = object.GetComponent<RectTransform>()) rt->Layout().mark = mark;
+    // The parent's group reads this object's sizes; a group's own sizes follow its children, so the
+    // group above it reads them too, and so on.
+    for (const GameObject* p = object.Parent(); p; p = p->Parent()) {
+        auto* rt = p->GetComponent<RectTransform>();
+        if (!rt) break;
+        RectTransform::LayoutState& state = rt->Layout();
+        state.mark = mark;
+        if (!state.group) break;
+    }
+}
 
 uint64_t LayoutInputs::Version() {
     // Each part only grows, so the sum moves whenever one of them does.
@@ -43,13 +71,24 @@ float Read(const LayoutSizeProvider& p, Kind kind, int axis) {
     return -1;
 }
 
-float Property(const GameObject& object, Kind kind, int axis) {
-    Opinion o;
+// Calls f with each active provider of the object, in component order.
+template <class F>
+void ForEachProvider(const GameObject& object, F&& f) {
+    if (auto* rt = object.GetComponent<RectTransform>()) {
+        for (auto& [c, p] : rt->Layout().providers) {
+            if (c->isActiveAndEnabled()) f(*p);
+        }
+        return;
+    }
     for (auto& c : object.Components()) {
         if (!c->isActiveAndEnabled()) continue;
-        auto* p = dynamic_cast<const LayoutSizeProvider*>(c.get());
-        if (p) o.Offer(Read(*p, kind, axis), p->layoutPriority());
+        if (auto* p = dynamic_cast<const LayoutSizeProvider*>(c.get())) f(*p);
     }
+}
+
+float Property(const GameObject& object, Kind kind, int axis) {
+    Opinion o;
+    ForEachProvider(object, [&](const LayoutSizeProvider& p) { o.Offer(Read(p, kind, axis), p.layoutPriority()); });
     return o.value;
 }
 }  // namespace
@@ -68,22 +107,21 @@ float LayoutUtility::GetFlexibleSize(const GameObject& object, int axis) {
 
 LayoutUtility::Sizes LayoutUtility::GetSizes(const GameObject& object, int axis) {
     Opinion min, preferred, flexible;
-    for (auto& c : object.Components()) {
-        if (!c->isActiveAndEnabled()) continue;
-        auto* p = dynamic_cast<const LayoutSizeProvider*>(c.get());
-        if (!p) continue;
-        int priority = p->layoutPriority();
-        min.Offer(Read(*p, Kind::Min, axis), priority);
-        preferred.Offer(Read(*p, Kind::Preferred, axis), priority);
-        flexible.Offer(Read(*p, Kind::Flexible, axis), priority);
-    }
+    ForEachProvider(object, [&](const LayoutSizeProvider& p) {
+        int priority = p.layoutPriority();
+        min.Offer(Read(p, Kind::Min, axis), priority);
+        preferred.Offer(Read(p, Kind::Preferred, axis), priority);
+        flexible.Offer(Read(p, Kind::Flexible, axis), priority);
+    });
     return {min.value, std::max(preferred.value, min.value), flexible.value};
 }
 
 bool LayoutUtility::IgnoresLayout(const GameObject& object) {
+    // A final class: found by its type key, without a cast.
     for (auto& c : object.Components()) {
-        auto* e = dynamic_cast<const LayoutElement*>(c.get());
-        if (e && e->isActiveAndEnabled() && e->ignoreLayout) return true;
+        if (!c->Is<LayoutElement>()) continue;
+        auto* e = static_cast<const LayoutElement*>(c.get());
+        if (e->isActiveAndEnabled() && e->ignoreLayout) return true;
     }
     return false;
 }

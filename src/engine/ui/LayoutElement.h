@@ -32,6 +32,11 @@ public:
     LayoutField<float> flexibleHeightValue = -1;
     LayoutField<int> priority = 1;
 
+    LayoutElement() {
+        LayoutInputs::Bind(this, ignoreLayout, preferredWidthValue, preferredHeightValue, minWidthValue,
+                           minHeightValue, flexibleWidthValue, flexibleHeightValue, priority);
+    }
+
     float preferredWidth() const override { return preferredWidthValue; }
     float preferredHeight() const override { return preferredHeightValue; }
     float minWidth() const override { return minWidthValue; }

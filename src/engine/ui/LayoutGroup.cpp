@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -11,9 +12,34 @@ float ClampLikeEngine(float value, float min, float max) {
 }
 }  // namespace
 
+// --- LayoutReads ---
+
+void LayoutReads::Take(const RectTransform& rt, uint64_t hierarchyAtStart) {
+    mark = LayoutInputs::Marks();
+    hierarchy = hierarchyAtStart;
+    everything = LayoutInputs::Everything();
+    size = rt.size();
+}
+
+bool LayoutReads::Moved(const GameObject& object, const RectTransform& rt) const {
+    if (everything != LayoutInputs::Everything() || object.SubtreeVersion() > hierarchy ||
+        rt.Layout().mark > mark) {
+        return true;
+    }
+    // Resized from above (stretched between anchors): compared bit for bit, so that a NaN size stands.
+    Vector2 now = rt.size();
+    return std::memcmp(&now, &size, sizeof(Vector2)) != 0;
+}
+
 // --- LayoutGroup ---
 
 const std::vector<RectTransform*>& LayoutGroup::RectChildren() const {
+    // Children come, go, switch on or off or change order with the subtree version; ignoreLayout is a
+    // layout field.
+    const uint64_t at = gameObject().SubtreeVersion();
+    if (at == childrenAt && LayoutInputs::FieldChanges() == childrenFields) return rectChildren;
+    childrenAt = at;
+    childrenFields = LayoutInputs::FieldChanges();
     std::vector<RectTransform*>& out = rectChildren;
     out.clear();
     for (auto& child : gameObject().Children()) {
@@ -25,7 +51,7 @@ const std::vector<RectTransform*>& LayoutGroup::RectChildren() const {
 }
 
 void LayoutGroup::Rebuild() {
-    rebuiltAt = LayoutInputs::Version();
+    inputs.Take(rectTransform(), GameObject::HierarchyVersion());
     ++rebuilds;
     if (auto* fitter = gameObject().GetComponent<ContentSizeFitter>();
         fitter && fitter->isActiveAndEnabled()) {
@@ -172,8 +198,11 @@ void HorizontalOrVerticalLayoutGroup::SetLayoutAlongAxis(int axis) {
 // --- ContentSizeFitter ---
 
 void ContentSizeFitter::Apply() {
-    appliedAt = LayoutInputs::Version();
+    // Before a rectangle added here, which then counts as a change since.
+    const uint64_t hierarchy = GameObject::HierarchyVersion();
     RectTransform& rt = RectTransform::Of(gameObject());
+    inputs.Take(rt, hierarchy);
+    ++applies;
     for (int axis = 0; axis < 2; ++axis) {
         FitMode fit = axis == 0 ? horizontalFit : verticalFit;
         if (fit == FitMode::Unconstrained) continue;
@@ -189,7 +218,7 @@ void ContentSizeFitter::Apply() {
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     GameObject& object = root.gameObject();
     if (!object.activeInHierarchy()) return;
-    if (auto* group = object.GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) {
+    if (auto* group = root.Layout().group; group && group->isActiveAndEnabled()) {
         group->Rebuild();
     } else if (auto* fitter = object.GetComponent<ContentSizeFitter>();
                fitter && fitter->isActiveAndEnabled()) {

@@ -27,6 +27,22 @@ enum class TextAnchor {
     LowerRight
 };
 
+// What a group or fitter read when it last laid out: it lays out again when its object's rectangle or
+// subtree was marked since (a change there or in what its sizes follow), when its rectangle has another
+// size, or when everything was marked.
+class LayoutReads {
+public:
+    // Taken as a layout starts: what it changes itself is seen by the next check.
+    void Take(const RectTransform& rt, uint64_t hierarchyAtStart);
+    bool Moved(const GameObject& object, const RectTransform& rt) const;
+
+private:
+    uint64_t mark = 0;
+    uint64_t hierarchy = 0;
+    uint64_t everything = ~uint64_t{0};
+    Vector2 size{};
+};
+
 // Places the active children of its object (those with a rect transform that do not ignore layout), as the
 // engine's layout groups do: children are anchored to the upper-left corner and placed from the padding
 // inwards; the group reports the size it needs to layout groups and fitters above it. It rebuilds in a
@@ -36,12 +52,13 @@ public:
     LayoutField<RectOffset> padding;
     LayoutField<TextAnchor> childAlignment = TextAnchor::UpperLeft;
 
+    LayoutGroup() { LayoutInputs::Bind(this, padding, childAlignment); }
+
     // Places the children now (its own content size fitter first).
     void Rebuild();
     // How many times it has placed its children (tests tell from it whether a frame rebuilt).
     int RebuildCount() const { return rebuilds; }
-    // The children it lays out; refilled by each call (scroll views lay out every frame, so it keeps
-    // its storage).
+    // The children it lays out; found again when the hierarchy below or a layout field moved.
     const std::vector<RectTransform*>& RectChildren() const;
 
     float minWidth() const override { return TotalMin(0); }
@@ -54,7 +71,7 @@ public:
 protected:
     void Awake() override { RectTransform::Of(gameObject()); }
     void LateUpdate() override {
-        if (LayoutInputs::Version() != rebuiltAt || ChildMoved()) Rebuild();
+        if (inputs.Moved(gameObject(), rectTransform()) || ChildMoved()) Rebuild();
     }
 
     virtual void SetLayoutAlongAxis(int axis) = 0;
@@ -78,9 +95,12 @@ private:
     bool ChildMoved() const;
 
     mutable std::vector<RectTransform*> rectChildren;
-    // The layout version when it last rebuilt: a rebuild that moves it on is followed by one more, as
+    // The subtree version and field changes the children were found at.
+    mutable uint64_t childrenAt = ~uint64_t{0};
+    mutable uint64_t childrenFields = 0;
+    // What it read when it last rebuilt: a rebuild that changes one of them is followed by one more, as
     // what it placed may change what it reads (a grid's height follows its width).
-    uint64_t rebuiltAt = ~uint64_t{0};
+    LayoutReads inputs;
     int rebuilds = 0;
     // Where that rebuild left each child: transforms move without moving the layout version, as
     // animations move them every frame.
@@ -102,7 +122,10 @@ public:
     LayoutField<bool> childForceExpandHeight = false;
 
 protected:
-    explicit HorizontalOrVerticalLayoutGroup(bool isVertical) : isVertical(isVertical) {}
+    explicit HorizontalOrVerticalLayoutGroup(bool isVertical) : isVertical(isVertical) {
+        LayoutInputs::Bind(this, spacing, childControlWidth, childControlHeight, childForceExpandWidth,
+                           childForceExpandHeight);
+    }
 
     void SetLayoutAlongAxis(int axis) override;
     float TotalMin(int axis) const override { return Totals(axis).min; }
@@ -128,21 +151,26 @@ public:
 };
 
 // Sizes a rectangle to what its content asks for (a layout group, a text), on either axis.
-class ContentSizeFitter : public Component {
+class ContentSizeFitter final : public Component {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     LayoutField<FitMode> horizontalFit = FitMode::Unconstrained;
     LayoutField<FitMode> verticalFit = FitMode::Unconstrained;
 
+    ContentSizeFitter() { LayoutInputs::Bind(this, horizontalFit, verticalFit); }
+
     void Apply();
+    // How many times it has sized its rectangle (tests tell from it whether a frame did).
+    int ApplyCount() const { return applies; }
 
 protected:
     void LateUpdate() override {
-        if (LayoutInputs::Version() != appliedAt) Apply();
+        if (inputs.Moved(gameObject(), RectTransform::Of(gameObject()))) Apply();
     }
 
 private:
-    uint64_t appliedAt = ~uint64_t{0};
+    LayoutReads inputs;
+    int applies = 0;
 };
 
 class LayoutRebuilder {

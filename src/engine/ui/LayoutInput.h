@@ -8,19 +8,46 @@
 
 namespace engine {
 
+class Component;
+class GameObject;
+
 // What layout groups and size fitters work from moves on together: the hierarchy (activation, components,
 // parents, order), every rectangle's anchors, pivot and size, and the public layout fields (group settings,
 // layout elements, fitters, text content and font, image sprites). Transforms are left out: animations
 // move them every frame, and a group only has to put back a child moved that way.
 // While the version stands, a layout would place everything where it already is.
+// Each change is also marked where it happened, so that a group or fitter lays out again only when
+// something it reads moved: the object's own rectangle and those up the chain while a layout group there
+// reads its children's sizes (LayoutInputs::Mark); a change without an owner marks everything.
 class LayoutInputs {
 public:
     static uint64_t Version();
-    // Called by every layout field that takes a new value (and by a new text measurer).
-    static void Changed() { ++changes; }
+    // Called by a new text measurer: every layout may read differently now.
+    static void Changed() {
+        ++changes;
+        ++everything;
+    }
+    // Called by a layout field of the component that takes a new value.
+    static void Changed(const Component* owner);
+    // Marks the object's rectangle, its parent's and further up while a layout group there sizes
+    // itself from its children.
+    static void Mark(const GameObject& object);
+    // The count of marks, and of changes that mark everything.
+    static uint64_t Marks() { return marks; }
+    static uint64_t Everything() { return everything; }
+    // Layout fields changed anywhere (what a group's list of children can follow besides the hierarchy).
+    static uint64_t FieldChanges() { return changes; }
+
+    // Tells the fields which component they belong to (done once, by the component's constructor).
+    template <class... F>
+    static void Bind(const Component* owner, F&... fields) {
+        (fields.BindOwner(owner), ...);
+    }
 
 private:
     static thread_local uint64_t changes;
+    static thread_local uint64_t everything;
+    static thread_local uint64_t marks;
 };
 
 // A public field that layouts read: assigned and read like the plain value, but a new value moves the
@@ -30,21 +57,23 @@ class LayoutField {
 public:
     LayoutField() = default;
     LayoutField(T initial) : value(std::move(initial)) {}  // NOLINT: reads as the plain value
-    LayoutField(const LayoutField&) = default;
+    // A copy belongs to no component until bound.
+    LayoutField(const LayoutField& other) : value(other.value) {}
     LayoutField& operator=(const LayoutField& other) { return *this = other.value; }
 
     LayoutField& operator=(const T& v) {
         if (value == v) return *this;
         value = v;
-        LayoutInputs::Changed();
+        LayoutInputs::Changed(owner);
         return *this;
     }
     LayoutField& operator=(T&& v) {
         if (value == v) return *this;
         value = std::move(v);
-        LayoutInputs::Changed();
+        LayoutInputs::Changed(owner);
         return *this;
     }
+    void BindOwner(const Component* c) { owner = c; }
 
     operator const T&() const { return value; }  // NOLINT: reads as the plain value
     const T& get() const { return value; }
@@ -63,6 +92,7 @@ public:
 
 private:
     T value{};
+    const Component* owner = nullptr;
 };
 
 // A text field also reads as a string view and answers the common string questions.

@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "engine/ui/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -51,8 +54,69 @@ Rect RectTransform::rect() const {
     return cachedRect;
 }
 
+namespace {
+// What a component is to the layouts, found by a cast once per component.
+enum LayoutKindOf : uint8_t { LAYOUT_NONE, LAYOUT_ELEMENT, LAYOUT_TEXT, LAYOUT_IMAGE, LAYOUT_GROUP, LAYOUT_OTHER };
+
+uint8_t LayoutKindOfComponent(const Component& c) {
+    if (c.LayoutKind() != Component::HIT_KIND_UNKNOWN) return c.LayoutKind();
+    // Most components are none of these: one cast tells.
+    uint8_t kind = LAYOUT_NONE;
+    if (c.Is<LayoutElement>()) {
+        kind = LAYOUT_ELEMENT;
+    } else if (!dynamic_cast<const LayoutSizeProvider*>(&c)) {
+        kind = LAYOUT_NONE;
+    } else if (dynamic_cast<const Text*>(&c)) {
+        kind = LAYOUT_TEXT;
+    } else if (dynamic_cast<const Image*>(&c)) {
+        kind = LAYOUT_IMAGE;
+    } else if (dynamic_cast<const LayoutGroup*>(&c)) {
+        kind = LAYOUT_GROUP;
+    } else {
+        kind = LAYOUT_OTHER;
+    }
+    c.SetLayoutKind(kind);
+    return kind;
+}
+
+const LayoutSizeProvider* ProviderOf(const Component& c, uint8_t kind) {
+    switch (kind) {
+        case LAYOUT_ELEMENT:
+            return static_cast<const LayoutElement*>(&c);
+        case LAYOUT_TEXT:
+            return static_cast<const Text*>(&c);
+        case LAYOUT_IMAGE:
+            return static_cast<const Image*>(&c);
+        case LAYOUT_GROUP:
+            return static_cast<const LayoutGroup*>(&c);
+        case LAYOUT_OTHER:
+            return dynamic_cast<const LayoutSizeProvider*>(&c);
+        default:
+            return nullptr;
+    }
+}
+}  // namespace
+
+RectTransform::LayoutState& RectTransform::Layout() const {
+    // Components come, go and switch on or off with the subtree version.
+    const uint64_t at = gameObject().SubtreeVersion();
+    if (layout.providersAt != at) {
+        layout.providersAt = at;
+        layout.group = nullptr;
+        layout.providers.clear();
+        for (auto& c : gameObject().Components()) {
+            if (c->IsDestroyed()) continue;
+            const uint8_t kind = LayoutKindOfComponent(*c);
+            if (auto* p = ProviderOf(*c, kind)) layout.providers.emplace_back(c.get(), p);
+            if (kind == LAYOUT_GROUP && !layout.group) layout.group = static_cast<LayoutGroup*>(c.get());
+        }
+    }
+    return layout;
+}
+
 void RectTransform::OnTransformParentChanged() {
     ++sizeVersion;
+    LayoutInputs::Mark(gameObject());
     Sync();
 }
 
@@ -126,24 +190,26 @@ void RectTransform::RefreshChildren() const {
     }
 }
 
-void RectTransform::Changed(bool sizeChanged) {
+void RectTransform::Changed(bool sizeChanged, bool shapeChanged) {
     if (sizeChanged) {
         ++sizeVersion;
         // A canvas sizes itself from its own rectangle too.
         transform().NotifyWatched();
+        // Only the anchors, pivot and size are read by layouts, not where the rectangle sits.
+        if (shapeChanged) LayoutInputs::Mark(gameObject());
     }
     Write();
     if (sizeChanged) RefreshChildren();
 }
 
-void RectTransform::ChangedUnlessSame(bool same) {
+void RectTransform::ChangedUnlessSame(bool same, bool shapeSame) {
     // Layout groups set every child's edges each frame: the same values in the same hierarchy leave
     // everything below where it was placed, so only this one is written.
     if (same && childrenPlacedAt == GameObject::HierarchyVersion()) {
         Write();
         return;
     }
-    Changed(true);
+    Changed(true, !shapeSame);
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -232,7 +298,9 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     float pivot = AxisValue(pivotValue, a);
     AxisValue(anchored, a) = fromEnd ? -inset - size * (1 - pivot) : inset + size * pivot;
     const Vector2 newValues[] = {anchorMinValue, anchorMaxValue, sizeDeltaValue, anchored};
-    ChangedUnlessSame(std::memcmp(oldValues, newValues, sizeof(oldValues)) == 0);
+    // Anchors and size first: the same shape at another place marks no layout.
+    const bool shapeSame = std::memcmp(oldValues, newValues, 3 * sizeof(Vector2)) == 0;
+    ChangedUnlessSame(std::memcmp(oldValues, newValues, sizeof(oldValues)) == 0, shapeSame);
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {

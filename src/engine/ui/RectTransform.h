@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/ui/Rect.h"
@@ -8,6 +10,8 @@
 namespace engine {
 
 class Camera;
+class LayoutGroup;
+class LayoutSizeProvider;
 
 // The rectangle of a UI object, placed by anchors in its parent's rectangle as the engine does:
 // - the anchors are fractions of the parent rectangle (anchorMin lower-left, anchorMax upper-right);
@@ -67,6 +71,16 @@ public:
     // Moves on whenever any rectangle's anchors, pivot or size change, or one moves to another parent.
     static uint64_t SizeVersion();
 
+    // What the layouts keep on the object's rectangle: the last layout mark here (LayoutInputs::Mark),
+    // and the object's layout size providers and group, found again when its subtree version moves.
+    struct LayoutState {
+        uint64_t mark = 0;
+        uint64_t providersAt = ~uint64_t{0};
+        LayoutGroup* group = nullptr;
+        std::vector<std::pair<const Component*, const LayoutSizeProvider*>> providers;
+    };
+    LayoutState& Layout() const;
+
 protected:
     void Awake() override { Sync(); }
     // Placed again at once against the new parent, so its Transform is never stale.
@@ -88,9 +102,10 @@ private:
     const RectTransform* NextUp(uint64_t hierarchy) const;
     void Write() const;
     void RefreshChildren() const;
-    void Changed(bool sizeChanged);
-    // A size change, skipped below this one when nothing differs from what was placed there.
-    void ChangedUnlessSame(bool same);
+    void Changed(bool sizeChanged, bool shapeChanged = true);
+    // A size change, skipped below this one when nothing differs from what was placed there; shapeSame
+    // when only the position differs.
+    void ChangedUnlessSame(bool same, bool shapeSame);
 
     Vector2 anchorMinValue{0.5f, 0.5f};
     Vector2 anchorMaxValue{0.5f, 0.5f};
@@ -118,6 +133,7 @@ private:
     // The hierarchy version and transform change count of the last sync up the chain.
     mutable uint64_t syncedHierarchy = ~uint64_t{0};
     mutable uint64_t syncedChanges = 0;
+    mutable LayoutState layout;
 };
 
 // Conversions between screen points and rectangles. A null camera means a screen-space overlay, where

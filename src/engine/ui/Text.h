@@ -21,6 +21,8 @@ public:
     bool worldSpace = false;
     Alignment alignment = Alignment::Left;
 
+    Text() { LayoutInputs::Bind(this, text, fontSize, richText); }
+
     // The size the text needs, as drawn.
     Vector2 GetPreferredValues() const;
     Vector2 GetPreferredValues(std::string_view other) const;
