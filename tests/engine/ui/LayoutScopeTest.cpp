@@ -134,9 +134,9 @@ struct Screen {
     std::vector<engine::Text*> texts;
 };
 
-enum Who { COLUMN, GRID, ROW, SECOND_ROW, OTHER, LABEL };
+enum LayoutOwner { COLUMN, GRID, ROW, SECOND_ROW, OTHER, LABEL };
 
-int Count(const Screen& s, Who who) {
+int Count(const Screen& s, LayoutOwner who) {
     switch (who) {
         case COLUMN:
             return s.column->RebuildCount();
@@ -154,7 +154,7 @@ int Count(const Screen& s, Who who) {
     return 0;
 }
 
-const char* NameOf(Who who) {
+const char* NameOf(LayoutOwner who) {
     static const char* names[] = {"column", "grid", "row", "second row", "other", "label"};
     return names[who];
 }
@@ -163,8 +163,8 @@ TEST(LayoutScope, AChangeLaysOutWhatReadsItAndNothingUnrelated) {
     struct Case {
         const char* name;
         std::function<void(Screen&)> change;
-        std::vector<Who> laidOut;     // in the frame of the change
-        std::vector<Who> untouched;   // in that frame and those after it
+        std::vector<LayoutOwner> laidOut;     // in the frame of the change
+        std::vector<LayoutOwner> untouched;   // in that frame and those after it
     };
     const std::vector<Case> cases = {
         // The row's width stays the column's; its height, and so the column's, follows the text.
@@ -247,12 +247,12 @@ TEST(LayoutScope, AChangeLaysOutWhatReadsItAndNothingUnrelated) {
         SCOPED_TRACE(c.name);
         Screen s;
         std::vector<int> counts;
-        for (Who w : {COLUMN, GRID, ROW, SECOND_ROW, OTHER, LABEL}) counts.push_back(Count(s, w));
+        for (LayoutOwner w : {COLUMN, GRID, ROW, SECOND_ROW, OTHER, LABEL}) counts.push_back(Count(s, w));
         c.change(s);
         s.runtime.Loop().RunFrame();
-        for (Who w : c.laidOut) EXPECT_GT(Count(s, w), counts[w]) << NameOf(w);
+        for (LayoutOwner w : c.laidOut) EXPECT_GT(Count(s, w), counts[w]) << NameOf(w);
         s.Settle();
-        for (Who w : c.untouched) EXPECT_EQ(Count(s, w), counts[w]) << NameOf(w);
+        for (LayoutOwner w : c.untouched) EXPECT_EQ(Count(s, w), counts[w]) << NameOf(w);
 
         const std::vector<uint32_t> incremental = s.Snapshot();
         s.FullLayout();
