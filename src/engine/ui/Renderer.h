@@ -40,7 +40,13 @@ public:
     explicit operator bool() const requires requires(const T& t) { static_cast<bool>(t); }
     { return static_cast<bool>(value); }
 
-    friend bool operator==(const BoundsField& a, const T& b) { return a.value == b; }
+    // Any value the field's own compares with (a float field with an int too), without the ambiguity
+    // of converting either side.
+    template <class U>
+        requires(!std::is_same_v<std::remove_cvref_t<U>, BoundsField>) && requires(const T& t, const U& u) { t == u; }
+    friend bool operator==(const BoundsField& a, const U& b) {
+        return a.value == b;
+    }
 
 private:
     T value;
