@@ -48,9 +48,12 @@ inline const std::filesystem::path& ScratchDir() {
         auto path = base / ("quenchola-fuzz-" + std::to_string(::getpid()));
         std::filesystem::remove_all(path, ec);
         std::filesystem::create_directories(path);
+        // The exit handler runs after this function's static is gone (it was registered first), so it
+        // removes a copy that lives to the end of the process.
+        static const std::filesystem::path* const removed = new std::filesystem::path(path);
         std::atexit([] {
             std::error_code ignored;
-            std::filesystem::remove_all(ScratchDir(), ignored);
+            std::filesystem::remove_all(*removed, ignored);
         });
         return path;
     }();
