@@ -80,7 +80,6 @@ public:
     using WatchHook = void (*)(const Transform&);
     static void SetWatchHook(WatchHook hook);
     void SetWatched(bool value) { watched = value; }
-    bool Watched() const { return watched; }
     void NotifyWatched() const {
         if (watched) CallWatchHook();
     }

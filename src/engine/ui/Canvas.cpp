@@ -126,7 +126,7 @@ void Canvas::Refresh() {
 // not placements are enough to tell. Its own stamp covers its local values and every parent; the
 // render camera's covers the camera.
 inline bool Canvas::RefreshIfChanged() {
-    const Camera* render = mode == RenderMode::ScreenSpaceCamera ? camera.get() : nullptr;
+    const Camera* render = RenderCamera();
     if (refreshed && gameObject().transform().ChangeStamp() <= checkedStamp &&
         (!render || (render->gameObject().transform().ChangeStamp() <= checkedStamp &&
                      render->orthographicSize() == checkedZoom)) &&
@@ -167,7 +167,7 @@ PlaneDistance& PlaneDistance::operator=(float v) {
 
 bool Canvas::WatchesTransform(const Transform& t) const {
     if (&transform() == &t) return true;
-    const Camera* render = mode == RenderMode::ScreenSpaceCamera ? camera.get() : nullptr;
+    const Camera* render = RenderCamera();
     return render && &render->transform() == &t;
 }
 
@@ -182,9 +182,7 @@ void Canvas::SleepUntilChanged() {
     Transform::SetWatchHook(&Canvas::OnWatchedTransform);
     GameObject::SetHierarchyHook(&Canvas::WakeAllAsleep);
     transform().SetWatched(true);
-    if (mode == RenderMode::ScreenSpaceCamera) {
-        if (Camera* render = camera.get()) render->transform().SetWatched(true);
-    }
+    if (Camera* render = RenderCamera()) render->transform().SetWatched(true);
 }
 
 void Canvas::WakeFromSleep() {
@@ -197,9 +195,7 @@ void Canvas::WakeFromSleep() {
         t.SetWatched(std::any_of(list.begin(), list.end(), [&t](const Canvas* c) { return c->WatchesTransform(t); }));
     };
     unwatch(transform());
-    if (mode == RenderMode::ScreenSpaceCamera) {
-        if (Camera* render = camera.get()) unwatch(render->transform());
-    }
+    if (Camera* render = RenderCamera()) unwatch(render->transform());
     if (auto* scenes = SceneManager::CurrentOrNull(); scenes && Asleep()) scenes->Wake(this);
 }
 
@@ -220,12 +216,10 @@ Canvas::Inputs Canvas::CurrentInputs() const {
     in.hierarchy = GameObject::HierarchyVersion();
     in.screenWidth = Screen::width();
     in.screenHeight = Screen::height();
-    if (mode == RenderMode::ScreenSpaceCamera) {
-        if (Camera* render = camera.get()) {
-            in.render = render;
-            in.cameraPosition = render->transform().Position();
-            in.cameraUnitsPerPixel = render->WorldUnitsPerPixel();
-        }
+    if (Camera* render = RenderCamera()) {
+        in.render = render;
+        in.cameraPosition = render->transform().Position();
+        in.cameraUnitsPerPixel = render->WorldUnitsPerPixel();
     }
     in.planeDistance = planeDistance;
     if (GameObject* parent = gameObject().Parent()) {
@@ -258,7 +252,7 @@ void Canvas::Place() {
 
     Vector3 position{width / 2, height / 2, 0};
     float worldScale = factor;
-    Camera* render = mode == RenderMode::ScreenSpaceCamera ? camera.get() : nullptr;
+    Camera* render = RenderCamera();
     if (render) {
         Vector3 c = render->transform().Position();
         position = {c.x, c.y, c.z + planeDistance};

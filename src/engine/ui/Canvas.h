@@ -97,6 +97,8 @@ private:
         bool operator==(const Inputs&) const = default;
     };
     friend class PlaneDistance;
+    // The camera it is placed in front of: only in screen-space camera mode.
+    Camera* RenderCamera() const { return mode == RenderMode::ScreenSpaceCamera ? camera.get() : nullptr; }
     Inputs CurrentInputs() const;
     // True when nothing it places from changed, so that nothing was done.
     bool RefreshIfChanged();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "economy/views/ItemCardNew.h"
+#include "engine/FrameProbe.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Image.h"
@@ -15,30 +16,10 @@ namespace {
 
 using engine::GameObject;
 
-class CardRestProbe : public engine::Component {
-public:
-    std::function<void()> each;
-
-protected:
-    void Update() override {
-        if (each) each();
-    }
-};
-
-enum class CardWho { Early, Late, BetweenFrames };
 enum class CardAct { Boost, Chips, RocketOn, RocketOff, Circle, Still, Count, Off, On, Hide, Show, Destroy };
 
-struct CardStep {
-    int frame;
-    CardWho who;
-    CardAct act;
-};
-
-struct CardRestCase {
-    const char* name;
-    std::vector<CardStep> steps;
-    int frames;
-};
+using test_support::StepBy;
+using CardRestCase = test_support::ScriptCase<CardAct>;
 
 // A card that sleeps while its rocket is hidden or holds still must place the rocket, frame by frame,
 // where a card looking at it every frame places it.
@@ -50,11 +31,11 @@ protected:
 TEST_P(ItemCardRestTest, PlacesTheRocketAsACardLookingEveryFrame) {
     const CardRestCase& c = GetParam();
     engine::MainLoop& loop = runtime.Loop();
-    auto* keeper = GameObject::Create("keeper")->AddComponent<CardRestProbe>();
-    auto* early = GameObject::Create("early")->AddComponent<CardRestProbe>();
+    auto* keeper = GameObject::Create("keeper")->AddComponent<test_support::FrameProbe>();
+    auto* early = GameObject::Create("early")->AddComponent<test_support::FrameProbe>();
     auto* card = GameObject::Instantiate(ItemCardNew::Template())->GetComponent<ItemCardNew>();
     auto* ref = GameObject::Instantiate(ItemCardNew::Template())->GetComponent<ItemCardNew>();
-    auto* late = GameObject::Create("late")->AddComponent<CardRestProbe>();
+    auto* late = GameObject::Create("late")->AddComponent<test_support::FrameProbe>();
     ASSERT_NE(card, nullptr);
     ASSERT_NE(ref, nullptr);
     keeper->each = [&] {
@@ -98,19 +79,15 @@ TEST_P(ItemCardRestTest, PlacesTheRocketAsACardLookingEveryFrame) {
         }
         if (what == CardAct::Destroy) card = ref = nullptr;
     };
-    auto run = [&](CardWho who) {
-        for (const CardStep& s : c.steps) {
-            if (s.who == who && s.frame == loop.FrameCount()) act(s.act);
-        }
-        compare(who == CardWho::Early ? "early" : "late");
+    auto run = [&](StepBy who) {
+        test_support::RunDue(c, who, loop.FrameCount(), act);
+        compare(who == StepBy::Early ? "early" : "late");
     };
-    early->each = [&] { run(CardWho::Early); };
-    late->each = [&] { run(CardWho::Late); };
+    early->each = [&] { run(StepBy::Early); };
+    late->each = [&] { run(StepBy::Late); };
     for (int frame = 1; frame <= c.frames; ++frame) {
         loop.RunFrame();
-        for (const CardStep& s : c.steps) {
-            if (s.who == CardWho::BetweenFrames && s.frame == frame) act(s.act);
-        }
+        test_support::RunDue(c, StepBy::BetweenFrames, frame, act);
         compare("between frames");
         if (ref) {
             const engine::Vector2 at = engine::RectTransform::Of(ref->boostRocket->gameObject()).anchoredPosition();
@@ -125,31 +102,31 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ItemCardRestTest,
     ::testing::Values(
         CardRestCase{"TheRocketShownHiddenAndSetGoing",
-                     {{20, CardWho::Early, CardAct::Boost}, {30, CardWho::Late, CardAct::RocketOn},
-                      {40, CardWho::Early, CardAct::Circle}, {100, CardWho::Late, CardAct::Still},
-                      {120, CardWho::BetweenFrames, CardAct::Circle}, {150, CardWho::Early, CardAct::RocketOff},
-                      {160, CardWho::Late, CardAct::RocketOn}, {170, CardWho::BetweenFrames, CardAct::Still},
-                      {180, CardWho::Early, CardAct::Circle}, {200, CardWho::Late, CardAct::Chips},
-                      {220, CardWho::BetweenFrames, CardAct::Boost}},
+                     {{20, StepBy::Early, CardAct::Boost}, {30, StepBy::Late, CardAct::RocketOn},
+                      {40, StepBy::Early, CardAct::Circle}, {100, StepBy::Late, CardAct::Still},
+                      {120, StepBy::BetweenFrames, CardAct::Circle}, {150, StepBy::Early, CardAct::RocketOff},
+                      {160, StepBy::Late, CardAct::RocketOn}, {170, StepBy::BetweenFrames, CardAct::Still},
+                      {180, StepBy::Early, CardAct::Circle}, {200, StepBy::Late, CardAct::Chips},
+                      {220, StepBy::BetweenFrames, CardAct::Boost}},
                      260},
         CardRestCase{"RedrawnForSomethingElse",
-                     {{20, CardWho::BetweenFrames, CardAct::Boost}, {21, CardWho::BetweenFrames, CardAct::RocketOn},
-                      {22, CardWho::BetweenFrames, CardAct::Circle}, {60, CardWho::Early, CardAct::Count},
-                      {61, CardWho::Late, CardAct::Still}, {62, CardWho::Early, CardAct::Count},
-                      {90, CardWho::Early, CardAct::Circle}, {91, CardWho::Late, CardAct::Count}},
+                     {{20, StepBy::BetweenFrames, CardAct::Boost}, {21, StepBy::BetweenFrames, CardAct::RocketOn},
+                      {22, StepBy::BetweenFrames, CardAct::Circle}, {60, StepBy::Early, CardAct::Count},
+                      {61, StepBy::Late, CardAct::Still}, {62, StepBy::Early, CardAct::Count},
+                      {90, StepBy::Early, CardAct::Circle}, {91, StepBy::Late, CardAct::Count}},
                      130},
         CardRestCase{"SwitchedOffAndOnAndDeactivated",
-                     {{20, CardWho::Early, CardAct::Boost}, {21, CardWho::Early, CardAct::RocketOn},
-                      {40, CardWho::Early, CardAct::Off}, {45, CardWho::BetweenFrames, CardAct::Circle},
-                      {50, CardWho::Late, CardAct::On}, {80, CardWho::Late, CardAct::Hide},
-                      {85, CardWho::BetweenFrames, CardAct::Still}, {90, CardWho::Early, CardAct::Show},
-                      {100, CardWho::Early, CardAct::Hide}, {105, CardWho::Late, CardAct::Circle},
-                      {110, CardWho::BetweenFrames, CardAct::Show}},
+                     {{20, StepBy::Early, CardAct::Boost}, {21, StepBy::Early, CardAct::RocketOn},
+                      {40, StepBy::Early, CardAct::Off}, {45, StepBy::BetweenFrames, CardAct::Circle},
+                      {50, StepBy::Late, CardAct::On}, {80, StepBy::Late, CardAct::Hide},
+                      {85, StepBy::BetweenFrames, CardAct::Still}, {90, StepBy::Early, CardAct::Show},
+                      {100, StepBy::Early, CardAct::Hide}, {105, StepBy::Late, CardAct::Circle},
+                      {110, StepBy::BetweenFrames, CardAct::Show}},
                      150},
         CardRestCase{"DestroyedWhileAsleep",
-                     {{20, CardWho::Early, CardAct::Boost}, {21, CardWho::Early, CardAct::RocketOn},
-                      {22, CardWho::Early, CardAct::Circle}, {60, CardWho::Early, CardAct::Still},
-                      {90, CardWho::Late, CardAct::Destroy}},
+                     {{20, StepBy::Early, CardAct::Boost}, {21, StepBy::Early, CardAct::RocketOn},
+                      {22, StepBy::Early, CardAct::Circle}, {60, StepBy::Early, CardAct::Still},
+                      {90, StepBy::Late, CardAct::Destroy}},
                      120}),
     [](const ::testing::TestParamInfo<CardRestCase>& info) { return std::string(info.param.name); });
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "economy/views/SlotmachineModal.h"
+#include "engine/FrameProbe.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/RectTransform.h"
@@ -15,30 +16,10 @@ namespace {
 using engine::GameObject;
 using PayoutType = SlotmachinePayoutModel::PayoutType;
 
-class SlotRestProbe : public engine::Component {
-public:
-    std::function<void()> each;
-
-protected:
-    void Update() override {
-        if (each) each();
-    }
-};
-
-enum class SlotWho { Early, Late, BetweenFrames };
 enum class SlotAct { Spin, StartWheel, StopWheel, ExitWheel, PlaySpin, PlayIdle, AnimatorOffOn, WheelOffOn, Hide, Show, Destroy };
 
-struct SlotStep {
-    int frame;
-    SlotWho who;
-    SlotAct act;
-};
-
-struct SlotRestCase {
-    const char* name;
-    std::vector<SlotStep> steps;
-    int frames;
-};
+using test_support::StepBy;
+using SlotRestCase = test_support::ScriptCase<SlotAct>;
 
 std::vector<SlotItemAnimationControl*> ItemsOf(const SlotmachineModal& modal) {
     std::vector<SlotItemAnimationControl*> items;
@@ -58,11 +39,11 @@ protected:
 TEST_P(SlotItemRestTest, StandsWhereAPositionReadingEveryFrameStands) {
     const SlotRestCase& c = GetParam();
     engine::MainLoop& loop = runtime.Loop();
-    auto* keeper = GameObject::Create("keeper")->AddComponent<SlotRestProbe>();
-    auto* early = GameObject::Create("early")->AddComponent<SlotRestProbe>();
+    auto* keeper = GameObject::Create("keeper")->AddComponent<test_support::FrameProbe>();
+    auto* early = GameObject::Create("early")->AddComponent<test_support::FrameProbe>();
     auto* machine = GameObject::Instantiate(SlotmachineModal::Template())->GetComponent<SlotmachineModal>();
     auto* ref = GameObject::Instantiate(SlotmachineModal::Template())->GetComponent<SlotmachineModal>();
-    auto* late = GameObject::Create("late")->AddComponent<SlotRestProbe>();
+    auto* late = GameObject::Create("late")->AddComponent<test_support::FrameProbe>();
     ASSERT_NE(machine, nullptr);
     ASSERT_NE(ref, nullptr);
     std::vector<SlotItemAnimationControl*> items = ItemsOf(*machine);
@@ -116,19 +97,15 @@ TEST_P(SlotItemRestTest, StandsWhereAPositionReadingEveryFrameStands) {
             refItems.clear();
         }
     };
-    auto run = [&](SlotWho who) {
-        for (const SlotStep& s : c.steps) {
-            if (s.who == who && s.frame == loop.FrameCount()) act(s.act);
-        }
-        compare(who == SlotWho::Early ? "early" : "late");
+    auto run = [&](StepBy who) {
+        test_support::RunDue(c, who, loop.FrameCount(), act);
+        compare(who == StepBy::Early ? "early" : "late");
     };
-    early->each = [&] { run(SlotWho::Early); };
-    late->each = [&] { run(SlotWho::Late); };
+    early->each = [&] { run(StepBy::Early); };
+    late->each = [&] { run(StepBy::Late); };
     for (int frame = 1; frame <= c.frames; ++frame) {
         loop.RunFrame();
-        for (const SlotStep& s : c.steps) {
-            if (s.who == SlotWho::BetweenFrames && s.frame == frame) act(s.act);
-        }
+        test_support::RunDue(c, StepBy::BetweenFrames, frame, act);
         compare("between frames");
         if (!items.empty() && refItems[3]->slot->IsInState(SlotItemAnimationControl::SPIN_STATE)) ++spinningFrames;
     }
@@ -140,35 +117,35 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SlotItemRestTest,
     ::testing::Values(
         SlotRestCase{"AWholeSpinAndAnother",
-                     {{30, SlotWho::BetweenFrames, SlotAct::Spin}, {400, SlotWho::BetweenFrames, SlotAct::Spin}},
+                     {{30, StepBy::BetweenFrames, SlotAct::Spin}, {400, StepBy::BetweenFrames, SlotAct::Spin}},
                      700},
         SlotRestCase{"StartedAndStoppedBeforeAndAfterItsPlace",
-                     {{30, SlotWho::Early, SlotAct::StartWheel}, {60, SlotWho::Early, SlotAct::StopWheel},
-                      {120, SlotWho::Late, SlotAct::StartWheel}, {150, SlotWho::Late, SlotAct::StopWheel},
-                      {155, SlotWho::Early, SlotAct::ExitWheel}, {200, SlotWho::Late, SlotAct::StartWheel},
-                      {230, SlotWho::BetweenFrames, SlotAct::StopWheel}},
+                     {{30, StepBy::Early, SlotAct::StartWheel}, {60, StepBy::Early, SlotAct::StopWheel},
+                      {120, StepBy::Late, SlotAct::StartWheel}, {150, StepBy::Late, SlotAct::StopWheel},
+                      {155, StepBy::Early, SlotAct::ExitWheel}, {200, StepBy::Late, SlotAct::StartWheel},
+                      {230, StepBy::BetweenFrames, SlotAct::StopWheel}},
                      300},
         SlotRestCase{"StatesPlayedDirectly",
-                     {{30, SlotWho::Early, SlotAct::PlaySpin}, {50, SlotWho::Late, SlotAct::PlayIdle},
-                      {70, SlotWho::Late, SlotAct::PlaySpin}, {71, SlotWho::Early, SlotAct::PlayIdle},
-                      {90, SlotWho::BetweenFrames, SlotAct::PlaySpin}, {95, SlotWho::BetweenFrames, SlotAct::PlayIdle}},
+                     {{30, StepBy::Early, SlotAct::PlaySpin}, {50, StepBy::Late, SlotAct::PlayIdle},
+                      {70, StepBy::Late, SlotAct::PlaySpin}, {71, StepBy::Early, SlotAct::PlayIdle},
+                      {90, StepBy::BetweenFrames, SlotAct::PlaySpin}, {95, StepBy::BetweenFrames, SlotAct::PlayIdle}},
                      130},
         SlotRestCase{"SwitchedOffAndOn",
-                     {{30, SlotWho::Early, SlotAct::AnimatorOffOn}, {40, SlotWho::Early, SlotAct::StartWheel},
-                      {50, SlotWho::Late, SlotAct::AnimatorOffOn}, {80, SlotWho::Early, SlotAct::WheelOffOn},
-                      {90, SlotWho::Late, SlotAct::StartWheel}, {100, SlotWho::BetweenFrames, SlotAct::WheelOffOn},
-                      {101, SlotWho::BetweenFrames, SlotAct::AnimatorOffOn}},
+                     {{30, StepBy::Early, SlotAct::AnimatorOffOn}, {40, StepBy::Early, SlotAct::StartWheel},
+                      {50, StepBy::Late, SlotAct::AnimatorOffOn}, {80, StepBy::Early, SlotAct::WheelOffOn},
+                      {90, StepBy::Late, SlotAct::StartWheel}, {100, StepBy::BetweenFrames, SlotAct::WheelOffOn},
+                      {101, StepBy::BetweenFrames, SlotAct::AnimatorOffOn}},
                      160},
         SlotRestCase{"DeactivatedAtRestAndWhileSpinning",
-                     {{30, SlotWho::Early, SlotAct::Hide}, {60, SlotWho::Late, SlotAct::Show},
-                      {90, SlotWho::Early, SlotAct::StartWheel}, {100, SlotWho::Late, SlotAct::Hide},
-                      {130, SlotWho::BetweenFrames, SlotAct::Show}, {135, SlotWho::Early, SlotAct::StartWheel},
-                      {160, SlotWho::BetweenFrames, SlotAct::Hide}, {161, SlotWho::BetweenFrames, SlotAct::StartWheel},
-                      {170, SlotWho::Early, SlotAct::Show}},
+                     {{30, StepBy::Early, SlotAct::Hide}, {60, StepBy::Late, SlotAct::Show},
+                      {90, StepBy::Early, SlotAct::StartWheel}, {100, StepBy::Late, SlotAct::Hide},
+                      {130, StepBy::BetweenFrames, SlotAct::Show}, {135, StepBy::Early, SlotAct::StartWheel},
+                      {160, StepBy::BetweenFrames, SlotAct::Hide}, {161, StepBy::BetweenFrames, SlotAct::StartWheel},
+                      {170, StepBy::Early, SlotAct::Show}},
                      220},
         SlotRestCase{"DestroyedWhileAsleep",
-                     {{30, SlotWho::Early, SlotAct::StartWheel}, {60, SlotWho::Early, SlotAct::StopWheel},
-                      {200, SlotWho::Late, SlotAct::Destroy}},
+                     {{30, StepBy::Early, SlotAct::StartWheel}, {60, StepBy::Early, SlotAct::StopWheel},
+                      {200, StepBy::Late, SlotAct::Destroy}},
                      240}),
     [](const ::testing::TestParamInfo<SlotRestCase>& info) { return std::string(info.param.name); });
 

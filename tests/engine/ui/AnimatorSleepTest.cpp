@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FrameProbe.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Animator.h"
 
@@ -13,41 +14,20 @@ using engine::GameObject;
 
 namespace {
 
-// Runs the given work in its Update, wherever its object stands in the hierarchy.
-class SleepProbe : public engine::Component {
-public:
-    std::function<void()> each;
-
-protected:
-    void Update() override {
-        if (each) each();
-    }
-};
-
-enum class Who { Early, Late, BetweenFrames };
 enum class Act { Read, Play, Trigger, Speed, Reenable };
 
-struct Step {
-    int frame;
-    Who who;
-    Act act;
-};
-
-struct SleepCase {
-    const char* name;
-    std::vector<Step> steps;
-    int frames;
-};
+using test_support::StepBy;
+using SleepCase = test_support::ScriptCase<Act>;
 
 // Looked at in every frame before its place and now and then after it, across spans longer than the
 // history of frame times, with a touch in between.
 SleepCase LookedAtEveryFrame() {
     SleepCase c{"LookedAtEveryFrame", {}, 2400};
     for (int frame = 1; frame <= c.frames; ++frame) {
-        c.steps.push_back({frame, Who::Early, Act::Read});
-        if (frame % 7 == 0) c.steps.push_back({frame, Who::Late, Act::Read});
+        c.steps.push_back({frame, StepBy::Early, Act::Read});
+        if (frame % 7 == 0) c.steps.push_back({frame, StepBy::Late, Act::Read});
     }
-    c.steps.push_back({900, Who::Late, Act::Play});
+    c.steps.push_back({900, StepBy::Late, Act::Play});
     return c;
 }
 
@@ -81,12 +61,12 @@ TEST_P(AnimatorSleepTest, ReadsAndEventsMatchAnAnimatorSteppedAtItsPlace) {
     engine::MainLoop& loop = runtime.Loop();
     std::vector<std::string> heard;
     std::vector<std::string> refHeard;
-    auto* early = GameObject::Create("early")->AddComponent<SleepProbe>();
+    auto* early = GameObject::Create("early")->AddComponent<test_support::FrameProbe>();
     GameObject* figure = GameObject::Create("figure");
     Animator* a = Build(figure, heard, loop);
     // The reference sits right after it on the same object and is stepped by hand.
-    auto* stepper = figure->AddComponent<SleepProbe>();
-    auto* late = GameObject::Create("late")->AddComponent<SleepProbe>();
+    auto* stepper = figure->AddComponent<test_support::FrameProbe>();
+    auto* late = GameObject::Create("late")->AddComponent<test_support::FrameProbe>();
     Animator* ref = Build(GameObject::Create("reference"), refHeard, loop);
     ref->keepAnimatorStateOnDisable = true;
     ref->SetEnabled(false);
@@ -131,18 +111,15 @@ TEST_P(AnimatorSleepTest, ReadsAndEventsMatchAnAnimatorSteppedAtItsPlace) {
                 break;
         }
     };
-    auto run = [&](Who who) {
-        for (const Step& s : c.steps) {
-            if (s.who == who && s.frame == loop.FrameCount()) act(s.act, who == Who::Early ? "early" : "late");
-        }
+    auto run = [&](StepBy who) {
+        test_support::RunDue(c, who, loop.FrameCount(),
+                             [&](Act what) { act(what, who == StepBy::Early ? "early" : "late"); });
     };
-    early->each = [&] { run(Who::Early); };
-    late->each = [&] { run(Who::Late); };
+    early->each = [&] { run(StepBy::Early); };
+    late->each = [&] { run(StepBy::Late); };
     for (int frame = 1; frame <= c.frames; ++frame) {
         loop.RunFrame();
-        for (const Step& s : c.steps) {
-            if (s.who == Who::BetweenFrames && s.frame == frame) act(s.act, "between frames");
-        }
+        test_support::RunDue(c, StepBy::BetweenFrames, frame, [&](Act what) { act(what, "between frames"); });
     }
     compare("at the end");
     EXPECT_EQ(heard, refHeard);
@@ -153,28 +130,28 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AnimatorSleepTest,
     ::testing::Values(
         SleepCase{"ReadBeforeAndAfterItsPlace",
-                  {{40, Who::Early, Act::Read}, {40, Who::Late, Act::Read}, {41, Who::Late, Act::Read},
-                   {300, Who::Early, Act::Read}, {301, Who::BetweenFrames, Act::Read}},
+                  {{40, StepBy::Early, Act::Read}, {40, StepBy::Late, Act::Read}, {41, StepBy::Late, Act::Read},
+                   {300, StepBy::Early, Act::Read}, {301, StepBy::BetweenFrames, Act::Read}},
                   900},
         SleepCase{"TouchedByAnEarlierComponent",
-                  {{50, Who::Early, Act::Play}, {50, Who::Late, Act::Read}, {200, Who::Early, Act::Trigger},
-                   {200, Who::Early, Act::Read}, {201, Who::Early, Act::Read}, {500, Who::Early, Act::Speed},
-                   {500, Who::Late, Act::Read}},
+                  {{50, StepBy::Early, Act::Play}, {50, StepBy::Late, Act::Read}, {200, StepBy::Early, Act::Trigger},
+                   {200, StepBy::Early, Act::Read}, {201, StepBy::Early, Act::Read}, {500, StepBy::Early, Act::Speed},
+                   {500, StepBy::Late, Act::Read}},
                   900},
         SleepCase{"TouchedByALaterComponent",
-                  {{50, Who::Late, Act::Play}, {51, Who::Early, Act::Read}, {200, Who::Late, Act::Trigger},
-                   {201, Who::Early, Act::Read}, {500, Who::Late, Act::Speed}, {501, Who::Late, Act::Read}},
+                  {{50, StepBy::Late, Act::Play}, {51, StepBy::Early, Act::Read}, {200, StepBy::Late, Act::Trigger},
+                   {201, StepBy::Early, Act::Read}, {500, StepBy::Late, Act::Speed}, {501, StepBy::Late, Act::Read}},
                   900},
         SleepCase{"TouchedBetweenFrames",
-                  {{50, Who::BetweenFrames, Act::Play}, {200, Who::BetweenFrames, Act::Trigger},
-                   {201, Who::Early, Act::Read}, {202, Who::Late, Act::Read}},
+                  {{50, StepBy::BetweenFrames, Act::Play}, {200, StepBy::BetweenFrames, Act::Trigger},
+                   {201, StepBy::Early, Act::Read}, {202, StepBy::Late, Act::Read}},
                   700},
         // Nothing is looked at: events fall due while it sleeps, and the counted frames run past the
         // history it may keep.
-        SleepCase{"EventsDueWhileAsleepAndLongCatchUps", {{30, Who::Early, Act::Play}}, 5000},
+        SleepCase{"EventsDueWhileAsleepAndLongCatchUps", {{30, StepBy::Early, Act::Play}}, 5000},
         SleepCase{"ReenabledWhileAsleep",
-                  {{100, Who::Early, Act::Reenable}, {100, Who::Late, Act::Read}, {700, Who::Late, Act::Reenable},
-                   {701, Who::Early, Act::Read}},
+                  {{100, StepBy::Early, Act::Reenable}, {100, StepBy::Late, Act::Read}, {700, StepBy::Late, Act::Reenable},
+                   {701, StepBy::Early, Act::Read}},
                   1200},
         LookedAtEveryFrame()),
     [](const ::testing::TestParamInfo<SleepCase>& info) { return std::string(info.param.name); });
@@ -185,14 +162,14 @@ TEST(AnimatorSleepOrderTest, AWokenAnimatorStepsOncePerFrameAtItsPlace) {
     engine::Runtime runtime{1.0 / 60.0};
     engine::MainLoop& loop = runtime.Loop();
     std::vector<std::string> order;
-    auto* early = GameObject::Create("early")->AddComponent<SleepProbe>();
+    auto* early = GameObject::Create("early")->AddComponent<test_support::FrameProbe>();
     GameObject* figure = GameObject::Create("figure");
     auto* a = figure->AddComponent<Animator>();
     a->AddState("idle", 1, 0, true);
     a->AddState("wave", 0.1f);
     a->AddExitTransition("wave", "idle");
     a->AddEvent("wave", 1, "Waved", [&] { order.push_back(std::to_string(loop.FrameCount()) + " waved"); });
-    auto* late = GameObject::Create("late")->AddComponent<SleepProbe>();
+    auto* late = GameObject::Create("late")->AddComponent<test_support::FrameProbe>();
     early->each = [&] {
         order.push_back(std::to_string(loop.FrameCount()) + " early");
         if (loop.FrameCount() == 20) a->Play("wave", 0, 0.99f);

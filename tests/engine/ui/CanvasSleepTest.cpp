@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FrameProbe.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Camera.h"
@@ -18,21 +19,6 @@ using engine::Vector3;
 
 namespace {
 
-// Runs the given work in its Update and LateUpdate, wherever its object stands in the hierarchy.
-class PhaseProbe : public engine::Component {
-public:
-    std::function<void()> update;
-    std::function<void()> late;
-
-protected:
-    void Update() override {
-        if (update) update();
-    }
-    void LateUpdate() override {
-        if (late) late();
-    }
-};
-
 // A camera canvas between two probes: whatever changes what it places from wakes it, and it is placed
 // at its own place in the running phase, as a canvas that never slept would be. A change by a component
 // before it in the Update list is placed in that Update phase; one by a component after it, in the
@@ -40,7 +26,7 @@ protected:
 TEST(CanvasSleepTest, AChangeWakesItAtItsPlaceInTheRunningPhase) {
     engine::Runtime runtime{0.25};
     engine::MainLoop& loop = runtime.Loop();
-    auto* early = GameObject::Create("early")->AddComponent<PhaseProbe>();
+    auto* early = GameObject::Create("early")->AddComponent<test_support::FrameProbe>();
     GameObject* rig = GameObject::Create("rig");
     GameObject* cameraObject = GameObject::Create("camera", rig);
     auto* camera = cameraObject->AddComponent<engine::Camera>();
@@ -51,7 +37,7 @@ TEST(CanvasSleepTest, AChangeWakesItAtItsPlaceInTheRunningPhase) {
     canvas->SetWorldCamera(camera);
     auto* scaler = root->AddComponent<engine::CanvasScaler>();
     auto* rect = root->GetComponent<engine::RectTransform>();
-    auto* late = GameObject::Create("late")->AddComponent<PhaseProbe>();
+    auto* late = GameObject::Create("late")->AddComponent<test_support::FrameProbe>();
 
     auto placed = [&] {
         const Vector3 eye = cameraObject->transform().Position();
@@ -98,10 +84,10 @@ TEST(CanvasSleepTest, AChangeWakesItAtItsPlaceInTheRunningPhase) {
     const Case* current = nullptr;
     bool placedInUpdate = false;
     bool placedInLate = false;
-    early->update = [&] {
+    early->each = [&] {
         if (changeEarly) current->change();
     };
-    late->update = [&] {
+    late->each = [&] {
         if (changeLate) current->change();
         placedInUpdate = placed();
     };
@@ -199,10 +185,10 @@ TEST(SceneManagerSleepTest, ASleeperIsSkippedInBothPhasesAndWokenAtItsPlace) {
     engine::Runtime runtime{0.25};
     engine::MainLoop& loop = runtime.Loop();
     std::vector<std::string> order;
-    auto* early = GameObject::Create("early")->AddComponent<PhaseProbe>();
+    auto* early = GameObject::Create("early")->AddComponent<test_support::FrameProbe>();
     auto* sleeper = GameObject::Create("sleeper")->AddComponent<LateSleeper>();
     sleeper->order = &order;
-    auto* late = GameObject::Create("late")->AddComponent<PhaseProbe>();
+    auto* late = GameObject::Create("late")->AddComponent<test_support::FrameProbe>();
     auto frame = [&] { return loop.FrameCount(); };
     early->late = [&] {
         order.push_back(std::to_string(frame()) + " early");
@@ -212,7 +198,7 @@ TEST(SceneManagerSleepTest, ASleeperIsSkippedInBothPhasesAndWokenAtItsPlace) {
         order.push_back(std::to_string(frame()) + " after");
         if (frame() == 8) engine::SceneManager::Current().Wake(sleeper);
     };
-    late->update = [&] {
+    late->each = [&] {
         if (frame() == 10) {
             sleeper->sleepInUpdate = true;
             engine::SceneManager::Current().Wake(sleeper);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FrameProbe.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/RectTransform.h"
@@ -14,17 +15,6 @@ namespace game {
 namespace {
 
 using engine::GameObject;
-
-// Runs the given work in its Update, wherever its object stands.
-class BarRestProbe : public engine::Component {
-public:
-    std::function<void()> each;
-
-protected:
-    void Update() override {
-        if (each) each();
-    }
-};
 
 // The bar as built, with a way to ask whether it sleeps.
 class WatchedBar : public ProgressbarController {
@@ -39,20 +29,10 @@ WatchedBar* NewWatchedBar(const std::string& name) {
     return object->GetComponent<WatchedBar>();
 }
 
-enum class BarWho { Early, Late, BetweenFrames };
 enum class BarAct { Value, ValueTwice, Ghost, GhostValue, All, Bounds, Reset, Duration, ZeroDuration, Off, On, Hide, Show, Destroy };
 
-struct BarStep {
-    int frame;
-    BarWho who;
-    BarAct act;
-};
-
-struct BarRestCase {
-    const char* name;
-    std::vector<BarStep> steps;
-    int frames;
-};
+using test_support::StepBy;
+using BarRestCase = test_support::ScriptCase<BarAct>;
 
 // A bar that sleeps while both its parts rest must draw, frame by frame, what a bar polled at its place
 // every frame draws, whoever changes it and whenever.
@@ -77,11 +57,11 @@ TEST_P(ProgressbarRestTest, DrawsAsABarPolledEveryFrame) {
     const BarRestCase& c = GetParam();
     engine::MainLoop& loop = runtime.Loop();
     // Wakes the reference before its place in every frame: it polls as bars always did.
-    auto* keeper = GameObject::Create("keeper")->AddComponent<BarRestProbe>();
-    auto* early = GameObject::Create("early")->AddComponent<BarRestProbe>();
+    auto* keeper = GameObject::Create("keeper")->AddComponent<test_support::FrameProbe>();
+    auto* early = GameObject::Create("early")->AddComponent<test_support::FrameProbe>();
     WatchedBar* bar = NewWatchedBar("resting");
     WatchedBar* ref = NewWatchedBar("polled");
-    auto* late = GameObject::Create("late")->AddComponent<BarRestProbe>();
+    auto* late = GameObject::Create("late")->AddComponent<test_support::FrameProbe>();
     keeper->each = [&] {
         if (ref) engine::SceneManager::Current().Wake(ref);
     };
@@ -127,20 +107,16 @@ TEST_P(ProgressbarRestTest, DrawsAsABarPolledEveryFrame) {
         }
         if (what == BarAct::Destroy) bar = ref = nullptr;
     };
-    auto run = [&](BarWho who) {
-        for (const BarStep& s : c.steps) {
-            if (s.who == who && s.frame == loop.FrameCount()) act(s.act);
-        }
-        compare(who == BarWho::Early ? "early" : "late");
+    auto run = [&](StepBy who) {
+        test_support::RunDue(c, who, loop.FrameCount(), act);
+        compare(who == StepBy::Early ? "early" : "late");
     };
-    early->each = [&] { run(BarWho::Early); };
-    late->each = [&] { run(BarWho::Late); };
+    early->each = [&] { run(StepBy::Early); };
+    late->each = [&] { run(StepBy::Late); };
     for (int frame = 1; frame <= c.frames; ++frame) {
         loop.RunFrame();
         if (bar && bar->IsAsleep()) sleptAtRest = true;
-        for (const BarStep& s : c.steps) {
-            if (s.who == BarWho::BetweenFrames && s.frame == frame) act(s.act);
-        }
+        test_support::RunDue(c, StepBy::BetweenFrames, frame, act);
         compare("between frames");
     }
     EXPECT_TRUE(sleptAtRest);
@@ -150,38 +126,38 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ProgressbarRestTest,
     ::testing::Values(
         BarRestCase{"ValueSetWhileAtRest",
-                    {{40, BarWho::Early, BarAct::Value}, {80, BarWho::Late, BarAct::Value},
-                     {120, BarWho::BetweenFrames, BarAct::Value}, {160, BarWho::Early, BarAct::Ghost},
-                     {200, BarWho::Late, BarAct::GhostValue}, {240, BarWho::BetweenFrames, BarAct::All},
-                     {280, BarWho::Early, BarAct::Bounds}},
+                    {{40, StepBy::Early, BarAct::Value}, {80, StepBy::Late, BarAct::Value},
+                     {120, StepBy::BetweenFrames, BarAct::Value}, {160, StepBy::Early, BarAct::Ghost},
+                     {200, StepBy::Late, BarAct::GhostValue}, {240, StepBy::BetweenFrames, BarAct::All},
+                     {280, StepBy::Early, BarAct::Bounds}},
                     320},
         BarRestCase{"SetTwiceInAFrame",
-                    {{40, BarWho::Early, BarAct::ValueTwice}, {40, BarWho::Late, BarAct::Value},
-                     {90, BarWho::Late, BarAct::ValueTwice}, {91, BarWho::Early, BarAct::ValueTwice},
-                     {150, BarWho::BetweenFrames, BarAct::ValueTwice}},
+                    {{40, StepBy::Early, BarAct::ValueTwice}, {40, StepBy::Late, BarAct::Value},
+                     {90, StepBy::Late, BarAct::ValueTwice}, {91, StepBy::Early, BarAct::ValueTwice},
+                     {150, StepBy::BetweenFrames, BarAct::ValueTwice}},
                     200},
         BarRestCase{"SetDuringAMove",
-                    {{40, BarWho::Early, BarAct::Value}, {45, BarWho::Late, BarAct::Value},
-                     {48, BarWho::BetweenFrames, BarAct::Reset}, {60, BarWho::Early, BarAct::Value}},
+                    {{40, StepBy::Early, BarAct::Value}, {45, StepBy::Late, BarAct::Value},
+                     {48, StepBy::BetweenFrames, BarAct::Reset}, {60, StepBy::Early, BarAct::Value}},
                     120},
         BarRestCase{"DurationChanged",
-                    {{40, BarWho::Early, BarAct::Value}, {80, BarWho::Late, BarAct::Duration},
-                     {300, BarWho::BetweenFrames, BarAct::ZeroDuration}, {320, BarWho::Early, BarAct::Value},
-                     {340, BarWho::Late, BarAct::Duration}},
+                    {{40, StepBy::Early, BarAct::Value}, {80, StepBy::Late, BarAct::Duration},
+                     {300, StepBy::BetweenFrames, BarAct::ZeroDuration}, {320, StepBy::Early, BarAct::Value},
+                     {340, StepBy::Late, BarAct::Duration}},
                     600},
         BarRestCase{"SwitchedOffAndOnWhileAtRest",
-                    {{40, BarWho::Early, BarAct::Off}, {41, BarWho::Early, BarAct::On},
-                     {80, BarWho::Late, BarAct::Off}, {85, BarWho::BetweenFrames, BarAct::Value},
-                     {90, BarWho::Early, BarAct::On}, {140, BarWho::BetweenFrames, BarAct::Off},
-                     {141, BarWho::Late, BarAct::On}, {141, BarWho::Late, BarAct::Value}},
+                    {{40, StepBy::Early, BarAct::Off}, {41, StepBy::Early, BarAct::On},
+                     {80, StepBy::Late, BarAct::Off}, {85, StepBy::BetweenFrames, BarAct::Value},
+                     {90, StepBy::Early, BarAct::On}, {140, StepBy::BetweenFrames, BarAct::Off},
+                     {141, StepBy::Late, BarAct::On}, {141, StepBy::Late, BarAct::Value}},
                     200},
         BarRestCase{"DeactivatedWhileAtRest",
-                    {{40, BarWho::Early, BarAct::Hide}, {60, BarWho::Late, BarAct::Show},
-                     {90, BarWho::BetweenFrames, BarAct::Hide}, {95, BarWho::BetweenFrames, BarAct::Value},
-                     {110, BarWho::Early, BarAct::Show}, {150, BarWho::Early, BarAct::Value},
-                     {152, BarWho::Late, BarAct::Hide}, {170, BarWho::Early, BarAct::Show}},
+                    {{40, StepBy::Early, BarAct::Hide}, {60, StepBy::Late, BarAct::Show},
+                     {90, StepBy::BetweenFrames, BarAct::Hide}, {95, StepBy::BetweenFrames, BarAct::Value},
+                     {110, StepBy::Early, BarAct::Show}, {150, StepBy::Early, BarAct::Value},
+                     {152, StepBy::Late, BarAct::Hide}, {170, StepBy::Early, BarAct::Show}},
                     220},
-        BarRestCase{"DestroyedWhileAsleep", {{40, BarWho::Early, BarAct::Value}, {100, BarWho::Late, BarAct::Destroy}}, 130}),
+        BarRestCase{"DestroyedWhileAsleep", {{40, StepBy::Early, BarAct::Value}, {100, StepBy::Late, BarAct::Destroy}}, 130}),
     [](const ::testing::TestParamInfo<BarRestCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
