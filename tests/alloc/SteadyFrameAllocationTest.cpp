@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "core/savegame/PersistentSavegame.h"
 #include "core/state/GameState.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -115,6 +116,38 @@ TEST_F(SteadyFrameAllocationTest, TheFirstPlayableSceneRunsWithoutAllocating) {
     }
     EXPECT_GE(steadyFrames, 90);
     EXPECT_EQ(steadyAllocations, 0) << "allocations over " << steadyFrames << " steady frames";
+}
+
+// A binding bound under one key, forgotten when it goes.
+class KeyedBinding : public game::FromSavegame {
+public:
+    KeyedBinding(game::PersistentSavegame& store, std::string key) : store(store), key(std::move(key)) {
+        RegisterSavegameKey(false);
+    }
+    void DeleteFromSavegame() override {}
+    void RegisterSavegameKey(bool softPersistent) override { store.RegisterParameter(key, this, softPersistent); }
+    void UnsubscribeOnSave() override {}
+    void OnSave() override {}
+
+private:
+    game::PersistentSavegame& store;
+    std::string key;
+};
+
+// A world switch forgets hundreds of bindings at once; fresh index nodes made then would land in the
+// pages the old world just freed and keep them from going back to the system.
+TEST_F(SteadyFrameAllocationTest, ForgettingSavegameBindingsAllocatesNothing) {
+    game::PersistentSavegame& store = *game::PersistentSavegame::Instance();
+    std::vector<std::unique_ptr<KeyedBinding>> bindings;
+    for (int i = 0; i < 300; ++i) {
+        bindings.push_back(std::make_unique<KeyedBinding>(store, "worlds.w.pc.entity_" + std::to_string(i) + ".level"));
+    }
+    const int64_t before = allocations;
+    // Every third one first, then the rest from the back: gaps all over the registry.
+    for (size_t i = 0; i < bindings.size(); i += 3) bindings[i].reset();
+    while (!bindings.empty()) bindings.pop_back();
+    EXPECT_EQ(allocations - before, 0);
+    EXPECT_EQ(store.GetInstanceFromKey("worlds.w.pc.entity_1.level"), nullptr);
 }
 
 }  // namespace

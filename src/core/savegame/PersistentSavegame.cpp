@@ -424,16 +424,24 @@ std::vector<std::string> PersistentSavegame::RegisteredKeys() const {
     return keys;
 }
 
-void PersistentSavegame::RebuildBindingIndex() {
-    keyMappingIndex.clear();
-    for (size_t i = 0; i < keyMappings.size(); ++i) keyMappingIndex.emplace(keyMappings[i].key, i);
+template <typename Gone>
+void PersistentSavegame::EraseBindings(Gone gone) {
+    const auto first = std::find_if(keyMappings.begin(), keyMappings.end(), gone);
+    if (first == keyMappings.end()) return;
+    const auto from = static_cast<size_t>(first - keyMappings.begin());
+    for (auto it = first; it != keyMappings.end(); ++it) {
+        if (gone(*it)) keyMappingIndex.erase(it->key);
+    }
+    keyMappings.erase(std::remove_if(first, keyMappings.end(), gone), keyMappings.end());
+    for (size_t i = from; i < keyMappings.size(); ++i) {
+        if (auto it = keyMappingIndex.find(keyMappings[i].key); it != keyMappingIndex.end()) it->second = i;
+    }
 }
 
 void PersistentSavegame::RemoveBinding(const std::string& key) {
-    auto it = keyMappingIndex.find(key);
-    if (it == keyMappingIndex.end()) return;
-    keyMappings.erase(keyMappings.begin() + static_cast<std::ptrdiff_t>(it->second));
-    RebuildBindingIndex();
+    if (!keyMappingIndex.contains(key)) return;
+    // Keys are unique in the registry; a copy, as the caller's key may live in an entry that moves.
+    EraseBindings([gone = key](const Binding& b) { return b.key == gone; });
 }
 
 PersistentSavegame::ListenerKey PersistentSavegame::BindingKey(FromSavegame* binding) {
@@ -442,12 +450,7 @@ PersistentSavegame::ListenerKey PersistentSavegame::BindingKey(FromSavegame* bin
 
 void PersistentSavegame::ForgetBinding(FromSavegame* binding) {
     for (PersistentSavegame* store : LiveStores()) {
-        auto& mappings = store->keyMappings;
-        auto gone = std::remove_if(mappings.begin(), mappings.end(), [binding](const Binding& b) { return b.binding == binding; });
-        if (gone != mappings.end()) {
-            mappings.erase(gone, mappings.end());
-            store->RebuildBindingIndex();
-        }
+        store->EraseBindings([binding](const Binding& b) { return b.binding == binding; });
         while (store->beforeSaveListener.Remove(BindingKey(binding))) {
         }
     }

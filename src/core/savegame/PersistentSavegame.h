@@ -268,7 +268,11 @@ private:
     bool ReplaceWithDownloaded(const Json& data);
     static std::recursive_mutex& ClassLock();
     void RemoveBinding(const std::string& key);
-    void RebuildBindingIndex();
+    // Takes out the bindings `gone` picks and mends the index in place: a world switch forgets
+    // hundreds of bindings, and rebuilding the whole index for each one scattered its fresh nodes
+    // across the pages the old world had just freed.
+    template <typename Gone>
+    void EraseBindings(Gone gone);
     static ListenerKey BindingKey(FromSavegame* binding);
 
     // Every key path read or written (true) or deleted (false), in first-access order; recorded

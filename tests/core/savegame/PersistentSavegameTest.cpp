@@ -859,6 +859,66 @@ TEST_F(PersistentSavegameTest, RegistryAndKeyExistsFlags) {
     EXPECT_TRUE(store.GetOnKeyExists("general.a").Value());
 }
 
+// Bindings go in any order, one at a time or by subtree, and some hold two keys: after every step each
+// key still finds its own binding and the registry keeps its registration order.
+TEST_F(PersistentSavegameTest, ForgettingBindingsKeepsEveryOtherKeyFound) {
+    PersistentSavegame& store = Store();
+    std::vector<std::unique_ptr<TestValue>> values;
+    std::vector<std::pair<std::string, TestValue*>> expected;
+    for (const char* key : {"a.one", "a.two", "b.one", "b.two", "b.three", "c.one", "c.two", "d.one"}) {
+        values.push_back(std::make_unique<TestValue>(store, key, 0));
+        expected.emplace_back(key, values.back().get());
+    }
+    // One binding under a second key, registered last.
+    store.RegisterParameter("z.alias", values[2].get(), false);
+    expected.emplace_back("z.alias", values[2].get());
+
+    auto check = [&](const std::string& step) {
+        std::vector<std::string> keys;
+        for (const auto& [key, binding] : expected) {
+            keys.push_back(key);
+            EXPECT_EQ(store.GetInstanceFromKey(key), binding) << step << ": " << key;
+        }
+        EXPECT_EQ(store.RegisteredKeys(), keys) << step;
+    };
+    auto forget = [&](TestValue* binding) {
+        std::erase_if(expected, [binding](const auto& e) { return e.second == binding; });
+        for (auto& v : values) {
+            if (v.get() == binding) v.reset();
+        }
+    };
+    check("registered");
+    const struct {
+        const char* step;
+        int value;  // the binding to destroy, or -1 for the subtree below
+        const char* subtree;
+    } steps[] = {
+        {"one from the middle", 4, nullptr},
+        {"the first", 0, nullptr},
+        {"one with two keys", 2, nullptr},
+        {"the last plain one", 7, nullptr},
+        {"a subtree", -1, "c"},
+        {"one more", 1, nullptr},
+    };
+    for (const auto& step : steps) {
+        if (step.value >= 0) {
+            forget(values[static_cast<size_t>(step.value)].get());
+        } else {
+            const std::string prefix = step.subtree;
+            std::erase_if(expected, [&](const auto& e) { return e.first.starts_with(prefix); });
+            store.DeleteParameterAndChilds(prefix).Result();
+        }
+        check(step.step);
+    }
+    // The registry still takes new keys and replacements after all that.
+    TestValue late(store, "b.one", 5);
+    TestValue again(store, "b.two", 6);
+    ASSERT_EQ(expected.size(), 1u);
+    expected[0].second = &again;  // a replacement keeps its key's place
+    expected.emplace_back("b.one", &late);
+    check("registered again");
+}
+
 TEST_F(PersistentSavegameTest, ListenersRunInOrderAndUnsubscribeRemovesTheLastEqualOne) {
     struct Counter {
         int calls = 0;
