@@ -21,6 +21,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "engine/SceneManager.h"
 #include "engine/Settings.h"
 #include "engine/ui/CallRecord.h"
 #include "services/views/ScriptedPlayer.h"
@@ -180,23 +181,57 @@ HeapMegabytes HeapNow() {
     return heap;
 }
 
-// The seeded play's resident memory at game hour 2 and at game hour 20: what a long play keeps.
+// Objects and components in the loaded scenes: how big the scene is that the memory holds.
+struct SceneSize {
+    int64_t objects = 0;
+    int64_t components = 0;
+};
+void CountInto(const engine::GameObject& object, SceneSize& size) {
+    ++size.objects;
+    size.components += static_cast<int64_t>(object.Components().size());
+    for (const auto& child : object.Children()) CountInto(*child, size);
+}
+SceneSize SceneSizeNow() {
+    SceneSize size;
+    for (engine::Scene* scene : engine::SceneManager::Current().LoadedScenes()) {
+        for (const auto& root : scene->Roots()) CountInto(*root, size);
+    }
+    return size;
+}
+
+// The seeded play's resident memory at game hour 2 and at game hour 20: what a long play keeps. Hour 15
+// comes after the play's last world switch, so hours 15 to 20 show what a scene that no longer
+// changes size keeps adding; the scene's size at each reading tells whether it did change.
 void BM_PlayedMemoryGrowth(benchmark::State& state) {
     for (auto _ : state) {
         PlayedGame game;
         game.Play(2 * HOUR);
         const double early = ResidentMegabytes();
         const HeapMegabytes earlyHeap = HeapNow();
-        game.Play(18 * HOUR);
+        const SceneSize earlyScene = SceneSizeNow();
+        game.Play(13 * HOUR);
+        const double settled = ResidentMegabytes();
+        const HeapMegabytes settledHeap = HeapNow();
+        const SceneSize settledScene = SceneSizeNow();
+        game.Play(5 * HOUR);
         const double late = ResidentMegabytes();
         const HeapMegabytes lateHeap = HeapNow();
+        const SceneSize lateScene = SceneSizeNow();
         state.SetIterationTime(1);
         state.counters["rss_mb_hour2"] = early;
+        state.counters["rss_mb_hour15"] = settled;
         state.counters["rss_mb_hour20"] = late;
         state.counters["growth_mb"] = late - early;
+        state.counters["growth_mb_hour15_to_20"] = late - settled;
         state.counters["heap_mb_hour2"] = earlyHeap.inUse;
+        state.counters["heap_mb_hour15"] = settledHeap.inUse;
         state.counters["heap_mb_hour20"] = lateHeap.inUse;
         state.counters["heap_free_mb_hour20"] = lateHeap.heldFree;
+        state.counters["objects_hour2"] = static_cast<double>(earlyScene.objects);
+        state.counters["objects_hour15"] = static_cast<double>(settledScene.objects);
+        state.counters["objects_hour20"] = static_cast<double>(lateScene.objects);
+        state.counters["components_hour2"] = static_cast<double>(earlyScene.components);
+        state.counters["components_hour20"] = static_cast<double>(lateScene.components);
     }
 }
 BENCHMARK(BM_PlayedMemoryGrowth)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
