@@ -32,6 +32,35 @@ TEST(RxTest, SubscribersEndingSubscriptionsDuringAnEmissionKeepDeliveryCorrect) 
     EXPECT_EQ(got, (std::vector<std::string>{"first 1", "self 1", "first 2", "late 2"}));
 }
 
+TEST(RxTest, ASubjectHeardLateGivesOnlyWhatComesAfterAndAnEarlierCompletion) {
+    // Values before the first subscriber reach no one; an observable taken before anyone listened is
+    // the same stream as the subject's later subscribers hear.
+    Subject<int> subject;
+    EXPECT_FALSE(subject.HasObservers());
+    EXPECT_FALSE(subject.IsCompleted());
+    subject.OnNext(1);
+    Observable<int> early = subject.AsObservable();
+    subject.OnNext(2);
+    std::vector<std::string> got;
+    Subscription a = early.Subscribe([&](const int& v) { got.push_back("early " + std::to_string(v)); },
+                                     [&] { got.push_back("early done"); });
+    Subscription b = subject.Subscribe([&](const int& v) { got.push_back("direct " + std::to_string(v)); });
+    EXPECT_TRUE(subject.HasObservers());
+    subject.OnNext(3);
+    subject.OnCompleted();
+    EXPECT_EQ(got, (std::vector<std::string>{"early 3", "direct 3", "early done"}));
+
+    // Completed before anyone listened, a subject tells each later subscriber so at once.
+    Subject<int> finished;
+    finished.OnCompleted();
+    EXPECT_TRUE(finished.IsCompleted());
+    bool done = false;
+    Subscription c = finished.AsObservable().Subscribe([](const int&) { ADD_FAILURE(); }, [&] { done = true; });
+    finished.OnNext(4);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(finished.HasObservers());
+}
+
 TEST(RxTest, BehaviorSubjectReplaysTheLatestAndSkipGivesOnlyChanges) {
     BehaviorSubject<int> value(5);
     std::vector<int> withLatest, changes;

@@ -11,7 +11,8 @@ class Image : public Graphic, public LayoutSizeProvider {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
 
-    LayoutField<SpritePtr> sprite;
+    // Members below may sit in the field's tail padding.
+    [[no_unique_address]] LayoutField<SpritePtr> sprite;
     Type type = Type::Simple;
     bool preserveAspect = false;
 

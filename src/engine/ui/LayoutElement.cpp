@@ -24,15 +24,14 @@ void LayoutInputs::Changed(const Component* owner) {
 
 void LayoutInputs::Mark(const GameObject& object) {
     const uint64_t mark = ++marks;
-    if (auto* rt = object.GetComponent<RectTransform>()) rt->Layout().mark = mark;
+    if (auto* rt = object.GetComponent<RectTransform>()) rt->SetLayoutMark(mark);
     // The parent's group reads this object's sizes; a group's own sizes follow its children, so the
     // group above it reads them too, and so on.
     for (const GameObject* p = object.Parent(); p; p = p->Parent()) {
         auto* rt = p->GetComponent<RectTransform>();
         if (!rt) break;
-        RectTransform::LayoutState& state = rt->Layout();
-        state.mark = mark;
-        if (!state.group) break;
+        rt->SetLayoutMark(mark);
+        if (!rt->LayoutGroupHere()) break;
     }
 }
 
@@ -74,15 +73,9 @@ float Read(const LayoutSizeProvider& p, Kind kind, int axis) {
 // Calls f with each active provider of the object, in component order.
 template <class F>
 void ForEachProvider(const GameObject& object, F&& f) {
-    if (auto* rt = object.GetComponent<RectTransform>()) {
-        for (auto& [c, p] : rt->Layout().providers) {
-            if (c->isActiveAndEnabled()) f(*p);
-        }
-        return;
-    }
     for (auto& c : object.Components()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* p = dynamic_cast<const LayoutSizeProvider*>(c.get())) f(*p);
+        if (c->IsDestroyed()) continue;
+        if (auto* p = RectTransform::LayoutProviderOf(*c); p && c->isActiveAndEnabled()) f(*p);
     }
 }
 

@@ -23,7 +23,7 @@ void LayoutReads::Take(const RectTransform& rt, uint64_t hierarchyAtStart) {
 
 bool LayoutReads::Moved(const GameObject& object, const RectTransform& rt) const {
     if (everything != LayoutInputs::Everything() || object.SubtreeVersion() > hierarchy ||
-        rt.Layout().mark > mark) {
+        rt.LayoutMark() > mark) {
         return true;
     }
     // Resized from above (stretched between anchors): compared bit for bit, so that a NaN size stands.
@@ -218,7 +218,7 @@ void ContentSizeFitter::Apply() {
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     GameObject& object = root.gameObject();
     if (!object.activeInHierarchy()) return;
-    if (auto* group = root.Layout().group; group && group->isActiveAndEnabled()) {
+    if (auto* group = root.LayoutGroupHere(); group && group->isActiveAndEnabled()) {
         group->Rebuild();
     } else if (auto* fitter = object.GetComponent<ContentSizeFitter>();
                fitter && fitter->isActiveAndEnabled()) {

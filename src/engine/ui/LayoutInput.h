@@ -38,7 +38,8 @@ public:
     // Layout fields changed anywhere (what a group's list of children can follow besides the hierarchy).
     static uint64_t FieldChanges() { return changes; }
 
-    // Tells the fields which component they belong to (done once, by the component's constructor).
+    // Tells the fields which component they belong to (done once, by the component's constructor, for
+    // fields of its own).
     template <class... F>
     static void Bind(const Component* owner, F&... fields) {
         (fields.BindOwner(owner), ...);
@@ -64,16 +65,22 @@ public:
     LayoutField& operator=(const T& v) {
         if (value == v) return *this;
         value = v;
-        LayoutInputs::Changed(owner);
+        LayoutInputs::Changed(Owner());
         return *this;
     }
     LayoutField& operator=(T&& v) {
         if (value == v) return *this;
         value = std::move(v);
-        LayoutInputs::Changed(owner);
+        LayoutInputs::Changed(Owner());
         return *this;
     }
-    void BindOwner(const Component* c) { owner = c; }
+    // The owner is kept as its distance back from the field, which lies inside it: a few bytes where a
+    // pointer would take eight, in every field of every text and image.
+    void BindOwner(const Component* c) {
+        ownerOffset = c ? static_cast<uint32_t>(reinterpret_cast<const char*>(this) -
+                                                reinterpret_cast<const char*>(c))
+                        : 0;
+    }
 
     operator const T&() const { return value; }  // NOLINT: reads as the plain value
     const T& get() const { return value; }
@@ -91,8 +98,14 @@ public:
     friend bool operator==(const LayoutField& a, const T& b) { return a.value == b; }
 
 private:
+    // Null when unbound (no field lies at its owner's very start, where the vtable pointer is).
+    const Component* Owner() const {
+        if (ownerOffset == 0) return nullptr;
+        return reinterpret_cast<const Component*>(reinterpret_cast<const char*>(this) - ownerOffset);
+    }
+
     T value{};
-    const Component* owner = nullptr;
+    uint32_t ownerOffset = 0;
 };
 
 // A text field also reads as a string view and answers the common string questions.

@@ -22,6 +22,10 @@ uint64_t RectTransform::SizeVersion() {
     return sizeVersion;
 }
 
+uint64_t RectTransform::VersionsNow() {
+    return sizeVersion + GameObject::HierarchyVersion();
+}
+
 RectTransform& RectTransform::Of(GameObject& object) {
     if (auto* rt = object.GetComponent<RectTransform>()) return *rt;
     return *object.AddComponent<RectTransform>();
@@ -44,13 +48,12 @@ Vector2 RectTransform::AnchorReference() const {
 
 Rect RectTransform::rect() const {
     // A rectangle (or its parent's) added or destroyed moves the hierarchy version on.
-    const uint64_t hierarchy = GameObject::HierarchyVersion();
-    if (cachedSizes == sizeVersion && cachedHierarchy == hierarchy) return cachedRect;
+    const uint64_t now = VersionsNow();
+    if (cachedAt == now) return cachedRect;
     Rect parent = ParentRectOrEmpty();
     Vector2 size = Scale(parent.size(), anchorMaxValue - anchorMinValue) + sizeDeltaValue;
     cachedRect = {-pivotValue.x * size.x, -pivotValue.y * size.y, size.x, size.y};
-    cachedSizes = sizeVersion;
-    cachedHierarchy = hierarchy;
+    cachedAt = now;
     return cachedRect;
 }
 
@@ -97,21 +100,17 @@ const LayoutSizeProvider* ProviderOf(const Component& c, uint8_t kind) {
 }
 }  // namespace
 
-RectTransform::LayoutState& RectTransform::Layout() const {
-    // Components come, go and switch on or off with the subtree version.
-    const uint64_t at = gameObject().SubtreeVersion();
-    if (layout.providersAt != at) {
-        layout.providersAt = at;
-        layout.group = nullptr;
-        layout.providers.clear();
-        for (auto& c : gameObject().Components()) {
-            if (c->IsDestroyed()) continue;
-            const uint8_t kind = LayoutKindOfComponent(*c);
-            if (auto* p = ProviderOf(*c, kind)) layout.providers.emplace_back(c.get(), p);
-            if (kind == LAYOUT_GROUP && !layout.group) layout.group = static_cast<LayoutGroup*>(c.get());
-        }
+const LayoutSizeProvider* RectTransform::LayoutProviderOf(const Component& c) {
+    return ProviderOf(c, LayoutKindOfComponent(c));
+}
+
+LayoutGroup* RectTransform::LayoutGroupHere() const {
+    // Read afresh: a rectangle keeps no list of its object's components.
+    for (auto& c : gameObject().Components()) {
+        if (c->IsDestroyed()) continue;
+        if (LayoutKindOfComponent(*c) == LAYOUT_GROUP) return static_cast<LayoutGroup*>(c.get());
     }
-    return layout;
+    return nullptr;
 }
 
 void RectTransform::OnTransformParentChanged() {
@@ -129,14 +128,12 @@ void RectTransform::Write() const {
     lastWritten = {local.x, local.y};
     lastReference = reference;
     lastParent = gameObject().Parent();
-    placed = true;
-    writtenSizes = sizeVersion;
-    writtenHierarchy = GameObject::HierarchyVersion();
+    writtenAt = VersionsNow();
 }
 
 void RectTransform::ReadBack() const {
     const Vector3& local = transform().localPosition;
-    if (!placed) {
+    if (writtenAt == 0) {
         // Under a parent rectangle a new one starts at its anchors, as in the engine; a root one keeps its
         // place.
         anchored = ParentRectTransform() ? Vector2{} : Vector2{local.x, local.y};
@@ -255,8 +252,7 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
     Sync();
     // The same place against the same rectangles, in a Transform synced just now: writing it again
     // would give the Transform what it holds. Views set their rest place every frame.
-    if (placed && std::memcmp(&value, &anchored, sizeof(Vector2)) == 0 && writtenSizes == sizeVersion &&
-        writtenHierarchy == GameObject::HierarchyVersion()) {
+    if (writtenAt == VersionsNow() && std::memcmp(&value, &anchored, sizeof(Vector2)) == 0) {
         return;
     }
     anchored = value;

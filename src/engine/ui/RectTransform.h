@@ -71,15 +71,14 @@ public:
     // Moves on whenever any rectangle's anchors, pivot or size change, or one moves to another parent.
     static uint64_t SizeVersion();
 
-    // What the layouts keep on the object's rectangle: the last layout mark here (LayoutInputs::Mark),
-    // and the object's layout size providers and group, found again when its subtree version moves.
-    struct LayoutState {
-        uint64_t mark = 0;
-        uint64_t providersAt = ~uint64_t{0};
-        LayoutGroup* group = nullptr;
-        std::vector<std::pair<const Component*, const LayoutSizeProvider*>> providers;
-    };
-    LayoutState& Layout() const;
+    // The last layout mark here (LayoutInputs::Mark).
+    uint64_t LayoutMark() const { return layoutMark; }
+    void SetLayoutMark(uint64_t mark) const { layoutMark = mark; }
+    // The object's first layout group, null when it has none.
+    LayoutGroup* LayoutGroupHere() const;
+    // The component as a layout size provider, or null. What a component is to the layouts is found
+    // by a cast once and kept on the component.
+    static const LayoutSizeProvider* LayoutProviderOf(const Component& c);
 
 protected:
     void Awake() override { Sync(); }
@@ -92,12 +91,15 @@ private:
     // Nothing to read back while the Transform still holds what was written, under the same parent.
     void SyncSelf() const {
         const Vector3& local = transform().localPosition;
-        if (placed && local.x == lastWritten.x && local.y == lastWritten.y && gameObject().Parent() == lastParent) {
+        if (writtenAt != 0 && local.x == lastWritten.x && local.y == lastWritten.y && gameObject().Parent() == lastParent) {
             return;
         }
         ReadBack();
     }
     void ReadBack() const;
+    // The size and hierarchy versions in one: both only grow, so their sum stands exactly while both do.
+    // Never 0 (the size version starts at 1).
+    static uint64_t VersionsNow();
     // The nearest rect transform above this one, looked up again only when the hierarchy changed.
     const RectTransform* NextUp(uint64_t hierarchy) const;
     void Write() const;
@@ -117,15 +119,13 @@ private:
     mutable Vector2 lastWritten{};
     mutable Vector2 lastReference{};
     mutable const GameObject* lastParent = nullptr;
-    mutable bool placed = false;
-    // The size and hierarchy versions of the last write: while both stand, its anchor reference does.
-    mutable uint64_t writtenSizes = 0;
-    mutable uint64_t writtenHierarchy = 0;
-    // The rectangle as last worked out, with the size and hierarchy versions it was worked out at:
-    // hit tests and layouts ask for it many times a frame, each time up the whole parent chain.
+    // The size and hierarchy versions of the last write, as VersionsNow (0 before the first): while
+    // they stand, its anchor reference does.
+    mutable uint64_t writtenAt = 0;
+    // The rectangle as last worked out, with the versions it was worked out at: hit tests and layouts
+    // ask for it many times a frame, each time up the whole parent chain.
     mutable Rect cachedRect{};
-    mutable uint64_t cachedSizes = 0;
-    mutable uint64_t cachedHierarchy = 0;
+    mutable uint64_t cachedAt = 0;
     mutable const RectTransform* nextUp = nullptr;
     mutable uint64_t nextUpAt = ~uint64_t{0};
     // The hierarchy version at which everything below was last placed from this rectangle.
@@ -133,7 +133,7 @@ private:
     // The hierarchy version and transform change count of the last sync up the chain.
     mutable uint64_t syncedHierarchy = ~uint64_t{0};
     mutable uint64_t syncedChanges = 0;
-    mutable LayoutState layout;
+    mutable uint64_t layoutMark = 0;
 };
 
 // Conversions between screen points and rectangles. A null camera means a screen-space overlay, where

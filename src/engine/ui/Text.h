@@ -13,7 +13,8 @@ class Text : public Graphic, public LayoutSizeProvider {
 public:
     enum class Alignment { Left, Center, Right };
 
-    LayoutString text;
+    // Members below may sit in the field's tail padding.
+    [[no_unique_address]] LayoutString text;
     Color outlineColor = Color::Black();
     float outlineWidth = 0;
     LayoutField<float> fontSize = 36;

@@ -18,7 +18,7 @@ public:
 
     T* get() const {
         if (!raw) return nullptr;
-        if (managed && weak.expired()) return nullptr;
+        if (weak.expired() && Managed()) return nullptr;
         return raw->IsDestroyed() ? nullptr : raw;
     }
     T* operator->() const { return get(); }
@@ -28,18 +28,19 @@ private:
     void Set(T* target) {
         raw = target;
         weak.reset();
-        managed = false;
         if (target) {
-            if (auto owner = target->weak_from_this().lock()) {
-                weak = std::shared_ptr<const void>(owner);
-                managed = true;
-            }
+            if (auto owner = target->weak_from_this().lock()) weak = std::shared_ptr<const void>(owner);
         }
+    }
+    // Whether the target was owned by a shared pointer when set: its weak pointer then has an owner,
+    // which it keeps when it expires; one set to an unowned target has none.
+    bool Managed() const {
+        const std::weak_ptr<const void> none;
+        return weak.owner_before(none) || none.owner_before(weak);
     }
 
     T* raw = nullptr;
     std::weak_ptr<const void> weak;
-    bool managed = false;
 };
 
 }  // namespace engine

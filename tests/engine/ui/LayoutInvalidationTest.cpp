@@ -106,6 +106,14 @@ TEST(LayoutInvalidation, EachInputChangeRebuildsWithTheNewValue) {
          {20, 50}},
         {"child ignores layout", [](Row& t) { t.element->ignoreLayout = true; }, {-150, -130}, {20, 40}},
         {"component disabled", [](Row& t) { t.element->SetEnabled(false); }, {-150, -130, -90}, {20, 40, 0}},
+        // A provider that comes or goes on a child is read from then on: the element outranks the text.
+        {"element added beside a text",
+         [](Row& t) {
+             t.texts[0]->gameObject().AddComponent<engine::LayoutElement>()->preferredWidthValue = 70;
+         },
+         {-150, -80, -40},
+         {70, 40, 50}},
+        {"element removed", [](Row& t) { GameObject::Destroy(t.element); }, {-150, -130, -90}, {20, 40, 0}},
         // The rectangle stays centred on the origin: 400 wide now.
         {"parent resized",
          [](Row& t) {

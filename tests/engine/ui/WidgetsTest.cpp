@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/WeakRef.h"
 
 using engine::GameObject;
 
@@ -138,6 +140,34 @@ TEST_F(WidgetsTest, InputFieldLimitsAndShowsThePlaceholderWhenEmpty) {
     input->SetTextWithoutNotify("");
     EXPECT_TRUE(placeholder->enabled());
     EXPECT_EQ(changes.size(), 2u);
+}
+
+// A reference reads null once its target is destroyed or freed; a target no shared pointer owns
+// (built on the stack) reads as itself for as long as the reference is used.
+TEST_F(WidgetsTest, AWeakReferenceFollowsItsTargetsLife) {
+    GameObject* object = GameObject::Create("owner");
+    engine::WeakRef<engine::Image> destroyed = object->AddComponent<engine::Image>();
+    EXPECT_NE(destroyed.get(), nullptr);
+    GameObject::Destroy(destroyed.get());
+    EXPECT_EQ(destroyed.get(), nullptr);
+
+    auto owned = std::make_shared<engine::Image>();
+    engine::WeakRef<engine::Image> freed = owned.get();
+    EXPECT_EQ(freed.get(), owned.get());
+    owned.reset();
+    EXPECT_EQ(freed.get(), nullptr);
+
+    engine::Image unowned;
+    engine::WeakRef<engine::Image> plain = &unowned;
+    EXPECT_EQ(plain.get(), &unowned);
+    // Set again, from an owned target to an unowned one and to nothing.
+    auto again = std::make_shared<engine::Image>();
+    freed = again.get();
+    freed = &unowned;
+    again.reset();
+    EXPECT_EQ(freed.get(), &unowned);
+    freed = nullptr;
+    EXPECT_FALSE(freed);
 }
 
 }  // namespace

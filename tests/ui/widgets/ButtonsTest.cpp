@@ -191,6 +191,23 @@ TEST_F(ButtonsTest, ACopyIsAnIndependentButtonAtTheGivenPoint) {
     EXPECT_FALSE(copy->gameObject().activeSelf());
 }
 
+TEST_F(ButtonsTest, ACopyOfACopyComesFromTheSameBuilderUnderTheTemplatesName) {
+    int builds = 0;
+    engine::Prefab prefab = PrefabSource::Make("Counted", [&builds](GameObject& root) {
+        ++builds;
+        widgets::BuildSimpleButton(root, Type::Claim);
+    });
+    auto* original = Make<SimpleButton>(prefab);
+    SimpleButton* copy = original->NewInstance({0, 0, 0});
+    ASSERT_NE(copy, nullptr);
+    SimpleButton* copyOfCopy = copy->NewInstance({1, 0, 0});
+    ASSERT_NE(copyOfCopy, nullptr);
+    EXPECT_EQ(builds, 3);
+    EXPECT_EQ(copyOfCopy->gameObject().name(), "Counted(Clone)");
+    EXPECT_EQ(copyOfCopy->gameObject().GetComponent<PrefabSource>()->PrefabName(), "Counted");
+    EXPECT_EQ(copyOfCopy->GetButtonType(), Type::Claim);
+}
+
 // --- StandardButton: the look table ---
 
 struct LookCase {

@@ -20,19 +20,36 @@ void TemplateButton::Awake() {
     ApplyHighlight(buttonHighlightType);
 }
 
+TemplateButton::ButtonFacade TemplateButton::Facade(size_t index) const {
+    if (!facadesOn) return {};
+    switch (index) {
+        case 0:
+            return {greenTopImage, greenSelectedImage, greenShadowImage};
+        case 1:
+            return {orangeTopImage, orangeSelectedImage, orangeShadowImage};
+        case 2:
+            return {blueTopImage, blueSelectedImage, blueShadowImage};
+        case 3:
+            return {redTopImage, redSelectedImage, redShadowImage};
+        case 4:
+            return {basicGreyImage, nullptr, nullptr};
+        case 5:
+            return {slotRedTopImage, slotRedSelectedImage, slotRedShadowImage};
+        case 6:
+            return {slotYellowTopImage, slotYellowSelectedImage, slotYellowShadowImage};
+        case 7:
+            return {worldSwitchEllipseTopImage, nullptr, nullptr};
+        case 8:
+            return {worldSwitchEllipseInactiveTopImage, nullptr, nullptr};
+        case 9:
+            return {greyTopImage, greySelectedImage, greyShadowImage};
+        default:
+            return {};
+    }
+}
+
 void TemplateButton::initialize() {
-    buttonFacades = {
-        ButtonFacade{greenTopImage, greenSelectedImage, greenShadowImage},
-        ButtonFacade{orangeTopImage, orangeSelectedImage, orangeShadowImage},
-        ButtonFacade{blueTopImage, blueSelectedImage, blueShadowImage},
-        ButtonFacade{redTopImage, redSelectedImage, redShadowImage},
-        ButtonFacade{basicGreyImage, nullptr, nullptr},
-        ButtonFacade{slotRedTopImage, slotRedSelectedImage, slotRedShadowImage},
-        ButtonFacade{slotYellowTopImage, slotYellowSelectedImage, slotYellowShadowImage},
-        ButtonFacade{worldSwitchEllipseTopImage, nullptr, nullptr},
-        ButtonFacade{worldSwitchEllipseInactiveTopImage, nullptr, nullptr},
-        ButtonFacade{greyTopImage, greySelectedImage, greyShadowImage},
-    };
+    facadesOn = true;
     SetColor(color);
     SetContent(content.get());
     SetContentPadding(contentPadding);
@@ -60,13 +77,13 @@ void TemplateButton::SetColor(ButtonColor c) {
         if (face) {
             face->sprite = c == ButtonColor::COLOR_TRANSPARENT
                                ? transparentImage
-                               : buttonFacades[static_cast<size_t>(value)].top;
+                               : Facade(static_cast<size_t>(value)).top;
         }
         if (shadow) shadow->sprite = transparentImage;
         if (engine::GameObject* disabled = disabledContainer.get()) disabled->SetActive(false);
         return;
     }
-    const ButtonFacade& facade = buttonFacades[static_cast<size_t>(value)];
+    const ButtonFacade facade = Facade(static_cast<size_t>(value));
     if (engine::GameObject* disabled = disabledContainer.get()) disabled->SetActive(true);
     if (face) face->sprite = selected ? facade.topSelected : facade.top;
     if (shadow) shadow->sprite = facade.shadow;

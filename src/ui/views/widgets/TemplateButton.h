@@ -70,11 +70,13 @@ public:
     std::string cornerCircleText;
     CornerCircleColor cornerCircleColor = CornerCircleColor::COLOR_YELLOW;
 
-    std::array<ButtonFacade, FACADE_COUNT> buttonFacades{};
     HighlightType buttonHighlightType = HighlightType::NO_HIGHLIGHT;
 
-    // Fills the facades and applies the scene settings.
+    // Turns the facades on and applies the scene settings.
     virtual void initialize();
+    // The facade of a colour from 0 to FACADE_COUNT - 1, read from the sprites above (every button
+    // holds the same ones); empty until initialize.
+    ButtonFacade Facade(size_t index) const;
     // Valid colours are 0 to 9 and 1000; another value is refused with a log line.
     void SetColor(ButtonColor c);
     void SetContent(engine::GameObject* object);
@@ -91,6 +93,9 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override { ApplyHighlight(buttonHighlightType); }
+
+private:
+    bool facadesOn = false;
 };
 
 template <>
