@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,23 +16,23 @@ namespace game {
 // cloning an object, we do by running its builder again.
 class PrefabSource : public engine::Component {
 public:
-    PrefabSource(std::string name, std::function<void(engine::GameObject&)> build)
-        : prefabName(std::move(name)), build(std::move(build)) {}
+    // A template's name and builder: made once, shared by every copy built from it.
+    struct Recipe {
+        std::string name;
+        std::function<void(engine::GameObject&)> build;
+    };
+
+    explicit PrefabSource(std::shared_ptr<const Recipe> recipe) : recipe(std::move(recipe)) {}
 
     // A prefab whose copies carry their own PrefabSource, so a copy can be copied again. The tree is
     // built inactive and switched on at the end, so that every component's creation step runs after its
     // references are wired, as in a scene.
     static engine::Prefab Make(std::string name, std::function<void(engine::GameObject&)> build) {
-        return engine::Prefab{name, [name, build](engine::GameObject& root) {
-                                  root.SetActive(false);
-                                  if (build) build(root);
-                                  root.AddComponent<PrefabSource>(name, build);
-                                  root.SetActive(true);
-                              }};
+        return From(std::make_shared<const Recipe>(Recipe{std::move(name), std::move(build)}));
     }
 
-    engine::Prefab AsPrefab() const { return Make(prefabName, build); }
-    const std::string& PrefabName() const { return prefabName; }
+    engine::Prefab AsPrefab() const { return From(recipe); }
+    const std::string& PrefabName() const { return recipe->name; }
 
     // A copy of the template object that `component` sits on, and the copy's component of type T.
     // Null with a log line when that object was not built from a prefab or the copy lacks a T.
@@ -63,8 +64,17 @@ public:
     }
 
 private:
-    std::string prefabName;
-    std::function<void(engine::GameObject&)> build;
+    static engine::Prefab From(std::shared_ptr<const Recipe> recipe) {
+        std::string name = recipe->name;
+        return engine::Prefab{std::move(name), [recipe = std::move(recipe)](engine::GameObject& root) {
+                                  root.SetActive(false);
+                                  if (recipe->build) recipe->build(root);
+                                  root.AddComponent<PrefabSource>(recipe);
+                                  root.SetActive(true);
+                              }};
+    }
+
+    std::shared_ptr<const Recipe> recipe;
 };
 
 }  // namespace game
