@@ -419,26 +419,35 @@ private:
 template <class T>
 class Subject {
 public:
-    Subject() : core(std::make_shared<detail::SubjectCore<T>>()) {}
+    Subject() = default;
     Subject(const Subject&) = delete;
     Subject& operator=(const Subject&) = delete;
 
-    void OnNext(const T& value) { core->Next(value); }
-    void OnCompleted() { core->Complete(); }
-    bool HasObservers() const { return core->HasObservers(); }
-    bool IsCompleted() const { return core->IsCompleted(); }
+    void OnNext(const T& value) {
+        if (core) core->Next(value);
+    }
+    void OnCompleted() { Core().Complete(); }
+    bool HasObservers() const { return core && core->HasObservers(); }
+    bool IsCompleted() const { return core && core->IsCompleted(); }
 
     Observable<T> AsObservable() const {
+        Core();
         std::shared_ptr<detail::SubjectCore<T>> c = core;
         return Observable<T>([c](Observer<T> o) { return c->Add(std::move(o)); });
     }
     operator Observable<T>() const { return AsObservable(); }
     Subscription Subscribe(std::function<void(const T&)> onNext, std::function<void()> onCompleted = {}) const {
-        return core->Add(Observer<T>{std::move(onNext), std::move(onCompleted)});
+        return Core().Add(Observer<T>{std::move(onNext), std::move(onCompleted)});
     }
 
 private:
-    std::shared_ptr<detail::SubjectCore<T>> core;
+    // Made when first listened to or completed: most subjects of the scene's widgets never are.
+    detail::SubjectCore<T>& Core() const {
+        if (!core) core = std::make_shared<detail::SubjectCore<T>>();
+        return *core;
+    }
+
+    mutable std::shared_ptr<detail::SubjectCore<T>> core;
 };
 
 // A subject that holds its last value and gives it to each new subscriber first.
