@@ -352,6 +352,24 @@ TEST_F(ButtonsTest, TemplateColoursPickTheirFacades) {
     EXPECT_EQ(button->buttonImage->sprite, button->orangeSelectedImage);
 }
 
+// Buttons built alike share their facades; one whose sprites are changed and initialised again gets
+// its own, and the others keep theirs.
+TEST_F(ButtonsTest, TemplateButtonsBuiltAlikeShareFacadesUntilOneChangesItsSprites) {
+    auto* first = Make<TemplateButton>(widgets::TemplateButtonTemplate());
+    auto* second = Make<TemplateButton>(widgets::TemplateButtonTemplate(widgets::TemplateContent::None));
+    EXPECT_EQ(first->buttonFacades, second->buttonFacades);
+
+    const engine::SpritePtr green = first->greenTopImage;
+    second->greenTopImage = engine::Sprites::Load("Buttons/Template/orange_top");
+    second->initialize();
+    EXPECT_NE(first->buttonFacades, second->buttonFacades);
+    second->SetColor(TemplateButton::ButtonColor::COLOR_GREEN);
+    first->SetColor(TemplateButton::ButtonColor::COLOR_GREEN);
+    EXPECT_EQ(second->buttonImage->sprite, second->greenTopImage);
+    EXPECT_EQ(first->buttonImage->sprite, green);
+    EXPECT_NE(green, second->greenTopImage);
+}
+
 TEST_F(ButtonsTest, TheCornerBadgeShowsOnlyWithAText) {
     auto* button = Make<TemplateButton>(widgets::TemplateButtonTemplate());
     engine::GameObject& badge = button->cornerCircleImage->gameObject();

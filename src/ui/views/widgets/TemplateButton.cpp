@@ -3,12 +3,18 @@
 #include "engine/Log.h"
 #include "engine/ui/Animator.h"
 #include "ui/views/widgets/PrefabSource.h"
+#include "ui/views/widgets/SharedAlike.h"
 
 namespace game {
 namespace {
 
 void Show(const engine::Component* part, bool shown) {
     if (part) part->gameObject().SetActive(shown);
+}
+
+const TemplateButton::ButtonFacade& FacadeOf(const TemplateButton& button, size_t index) {
+    static const TemplateButton::ButtonFacade none{};
+    return button.buttonFacades ? (*button.buttonFacades)[index] : none;
 }
 
 }  // namespace
@@ -21,7 +27,7 @@ void TemplateButton::Awake() {
 }
 
 void TemplateButton::initialize() {
-    buttonFacades = {
+    buttonFacades = SharedAlike(ButtonFacades{
         ButtonFacade{greenTopImage, greenSelectedImage, greenShadowImage},
         ButtonFacade{orangeTopImage, orangeSelectedImage, orangeShadowImage},
         ButtonFacade{blueTopImage, blueSelectedImage, blueShadowImage},
@@ -32,7 +38,7 @@ void TemplateButton::initialize() {
         ButtonFacade{worldSwitchEllipseTopImage, nullptr, nullptr},
         ButtonFacade{worldSwitchEllipseInactiveTopImage, nullptr, nullptr},
         ButtonFacade{greyTopImage, greySelectedImage, greyShadowImage},
-    };
+    });
     SetColor(color);
     SetContent(content.get());
     SetContentPadding(contentPadding);
@@ -60,13 +66,13 @@ void TemplateButton::SetColor(ButtonColor c) {
         if (face) {
             face->sprite = c == ButtonColor::COLOR_TRANSPARENT
                                ? transparentImage
-                               : buttonFacades[static_cast<size_t>(value)].top;
+                               : FacadeOf(*this, static_cast<size_t>(value)).top;
         }
         if (shadow) shadow->sprite = transparentImage;
         if (engine::GameObject* disabled = disabledContainer.get()) disabled->SetActive(false);
         return;
     }
-    const ButtonFacade& facade = buttonFacades[static_cast<size_t>(value)];
+    const ButtonFacade& facade = FacadeOf(*this, static_cast<size_t>(value));
     if (engine::GameObject* disabled = disabledContainer.get()) disabled->SetActive(true);
     if (face) face->sprite = selected ? facade.topSelected : facade.top;
     if (shadow) shadow->sprite = facade.shadow;

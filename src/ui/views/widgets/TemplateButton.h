@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/values/EnumNames.h"
@@ -35,10 +36,12 @@ public:
         engine::SpritePtr top;
         engine::SpritePtr topSelected;
         engine::SpritePtr shadow;
+        bool operator==(const ButtonFacade&) const = default;
     };
+    using ButtonFacades = std::array<ButtonFacade, 10>;
 
     static constexpr const char* TOGGLE_SELECTED_PARAMETER = "ToggleSelected";
-    static constexpr size_t FACADE_COUNT = 10;
+    static constexpr size_t FACADE_COUNT = std::tuple_size_v<ButtonFacades>;
 
     engine::WeakRef<engine::Image> buttonShadow;
     engine::WeakRef<engine::RectTransform> contentContainer;
@@ -70,7 +73,8 @@ public:
     std::string cornerCircleText;
     CornerCircleColor cornerCircleColor = CornerCircleColor::COLOR_YELLOW;
 
-    std::array<ButtonFacade, FACADE_COUNT> buttonFacades{};
+    // Filled by initialize from the sprites above; buttons built alike share theirs. None before.
+    std::shared_ptr<const ButtonFacades> buttonFacades;
     HighlightType buttonHighlightType = HighlightType::NO_HIGHLIGHT;
 
     // Fills the facades and applies the scene settings.
