@@ -20,15 +20,15 @@ constexpr double NEVER = std::numeric_limits<double>::infinity();
 constexpr double DUE_MARGIN_SECONDS = 1e-3;
 thread_local bool callRecordsKept = true;
 
-size_t MixHash(size_t seed, size_t value) {
+size_t MixTableHash(size_t seed, size_t value) {
     return seed ^ (value + static_cast<size_t>(0x9e3779b97f4a7c15ULL) + (seed << 6) + (seed >> 2));
 }
 
-size_t HashText(size_t seed, std::string_view text) { return MixHash(seed, std::hash<std::string_view>{}(text)); }
+size_t HashTableText(size_t seed, std::string_view text) { return MixTableHash(seed, std::hash<std::string_view>{}(text)); }
 
 // Bit for bit, so that two tables are only shared when nothing could tell them apart.
-size_t HashFloat(size_t seed, float value) { return MixHash(seed, std::bit_cast<uint32_t>(value)); }
-bool SameFloat(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+size_t HashTableFloat(size_t seed, float value) { return MixTableHash(seed, std::bit_cast<uint32_t>(value)); }
+bool SameTableFloat(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 }  // namespace
 
 struct Animator::Table : std::enable_shared_from_this<Table> {
@@ -38,7 +38,7 @@ struct Animator::Table : std::enable_shared_from_this<Table> {
         // Where its callback sits among the animator's own.
         uint32_t slot;
         bool operator==(const Event& o) const {
-            return SameFloat(time, o.time) && slot == o.slot && functionName == o.functionName;
+            return SameTableFloat(time, o.time) && slot == o.slot && functionName == o.functionName;
         }
     };
     struct State {
@@ -49,7 +49,7 @@ struct Animator::Table : std::enable_shared_from_this<Table> {
         std::vector<Event> events;
         std::string exitTo;
         bool operator==(const State& o) const {
-            return SameFloat(length, o.length) && loop == o.loop && name == o.name && clipName == o.clipName &&
+            return SameTableFloat(length, o.length) && loop == o.loop && name == o.name && clipName == o.clipName &&
                    exitTo == o.exitTo && events == o.events;
         }
     };
@@ -114,23 +114,23 @@ Animator::Table::~Table() {
 size_t Animator::Table::ContentHash() const {
     size_t h = slots;
     for (const Layer& l : layers) {
-        h = MixHash(h, static_cast<size_t>(static_cast<uint32_t>(l.number)));
+        h = MixTableHash(h, static_cast<size_t>(static_cast<uint32_t>(l.number)));
         for (const State& s : l.states) {
-            h = HashText(h, s.name);
-            h = HashText(h, s.clipName);
-            h = HashFloat(h, s.length);
-            h = MixHash(h, s.loop ? 1 : 0);
-            h = HashText(h, s.exitTo);
+            h = HashTableText(h, s.name);
+            h = HashTableText(h, s.clipName);
+            h = HashTableFloat(h, s.length);
+            h = MixTableHash(h, s.loop ? 1 : 0);
+            h = HashTableText(h, s.exitTo);
             for (const Event& e : s.events) {
-                h = HashFloat(h, e.time);
-                h = HashText(h, e.functionName);
-                h = MixHash(h, e.slot);
+                h = HashTableFloat(h, e.time);
+                h = HashTableText(h, e.functionName);
+                h = MixTableHash(h, e.slot);
             }
         }
         for (const Transition& t : l.transitions) {
-            h = HashText(h, t.from);
-            h = HashText(h, t.trigger);
-            h = HashText(h, t.to);
+            h = HashTableText(h, t.from);
+            h = HashTableText(h, t.trigger);
+            h = HashTableText(h, t.to);
         }
     }
     return h;
