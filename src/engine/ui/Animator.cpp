@@ -193,15 +193,12 @@ struct Animator::Extras {
 Animator::Animator() : table(EmptyAnimatorTable()) {}
 Animator::~Animator() = default;
 
-Animator::Extras& Animator::ExtrasHere() {
+Animator::Extras& Animator::ExtrasHere() const {
     if (!extras) extras = std::make_unique<Extras>();
     return *extras;
 }
 
-const std::vector<std::string>& Animator::Calls() const {
-    static const std::vector<std::string> none;
-    return extras ? extras->calls : none;
-}
+const std::vector<std::string>& Animator::Calls() const { return ExtrasHere().calls; }
 
 void Animator::ClearCalls() {
     if (extras) extras->calls.clear();

@@ -142,7 +142,7 @@ private:
     void SetTriggerValue(std::string_view name, bool value);
     void ResetToDefaults();
     void Record(std::string line);
-    Extras& ExtrasHere();
+    Extras& ExtrasHere() const;
     const Param* FindParam(uint8_t kind, std::string_view name) const;
     Param& ParamAt(uint8_t kind, std::string_view name);
 
@@ -151,7 +151,9 @@ private:
     mutable std::vector<LayerRun> runs;
     // Bools, triggers, integers and floats, by kind and name: most animators have none or one.
     std::vector<Param> params;
-    std::unique_ptr<Extras> extras;
+    // Mutable: a look at the call record makes it, so that the record it gives is the one later
+    // calls go to.
+    mutable std::unique_ptr<Extras> extras;
     // The counted frames, first and last; none while first > last.
     mutable int64_t pendingFrom = 0;
     mutable int64_t pendingTo = -1;
