@@ -61,6 +61,36 @@ TEST(RxTest, ASubjectHeardLateGivesOnlyWhatComesAfterAndAnEarlierCompletion) {
     EXPECT_FALSE(finished.HasObservers());
 }
 
+// Values before anyone listens are gone; an end before anyone listens is kept for later subscribers,
+// also through a stream taken from the subject earlier.
+TEST(RxTest, ASubjectNobodyListenedToYetDropsValuesButKeepsItsEnd) {
+    std::vector<std::string> got;
+    auto note = [&](const char* who) {
+        return [&got, who](const int& v) { got.push_back(std::string(who) + " " + std::to_string(v)); };
+    };
+    Subject<int> quiet;
+    quiet.OnNext(1);
+    EXPECT_FALSE(quiet.HasObservers());
+    EXPECT_FALSE(quiet.IsCompleted());
+    Subscription late = quiet.Subscribe(note("late"));
+    EXPECT_TRUE(quiet.HasObservers());
+    quiet.OnNext(2);
+
+    Subject<int> ended;
+    Observable<int> stream = ended.AsObservable();
+    ended.OnCompleted();
+    ended.OnNext(3);
+    EXPECT_TRUE(ended.IsCompleted());
+    bool subscribedEnd = false;
+    bool streamEnd = false;
+    Subscription direct = ended.Subscribe(note("direct"), [&] { subscribedEnd = true; });
+    Subscription viaStream = stream.Subscribe(note("stream"), [&] { streamEnd = true; });
+    EXPECT_TRUE(subscribedEnd);
+    EXPECT_TRUE(streamEnd);
+    EXPECT_FALSE(ended.HasObservers());
+    EXPECT_EQ(got, std::vector<std::string>{"late 2"});
+}
+
 TEST(RxTest, BehaviorSubjectReplaysTheLatestAndSkipGivesOnlyChanges) {
     BehaviorSubject<int> value(5);
     std::vector<int> withLatest, changes;

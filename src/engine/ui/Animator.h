@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +30,9 @@ public:
         bool loop = false;
         bool IsName(std::string_view n) const { return name == n; }
     };
+
+    Animator();
+    ~Animator() override;
 
     bool keepAnimatorStateOnDisable = false;
 
@@ -85,43 +88,41 @@ public:
     // "SetInteger HighlightType 2", "SetFloat offset 0.25", "speed 2", "enabled false". At least the
     // latest KEPT_CALLS calls, at most twice as many: a game played for hours must not keep them all.
     static constexpr size_t KEPT_CALLS = 1024;
-    const std::vector<std::string>& Calls() const { return calls; }
-    void ClearCalls() { calls.clear(); }
+    const std::vector<std::string>& Calls() const;
+    void ClearCalls();
+    // Built by the same set-up calls, two animators keep one table of states between them.
+    bool SharesStatesWith(const Animator& other) const { return table == other.table; }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
+public:
+    // The states, events (without their callbacks) and transitions, shared by every animator built
+    // by the same set-up calls, and never changed: a set-up call on a shared table makes a new one.
+    // Known to Animator.cpp only.
+    struct Table;
+
 private:
-    struct Event {
-        float time;
-        std::string functionName;
-        std::function<void()> callback;
-    };
-    struct State {
-        std::string name;
-        std::string clipName;
-        float length;
-        bool loop;
-        std::vector<Event> events;
-        std::string exitTo;
-    };
-    struct Transition {
-        std::string from;
-        std::string trigger;
-        std::string to;
-    };
-    struct Layer {
-        std::vector<State> states;
-        std::vector<Transition> transitions;
+    // Where one layer of the table stands.
+    struct LayerRun {
         int current = -1;
         double time = 0;                     // normalised
         uint64_t epoch = 0;                  // counts state entries, so a callback's Play is noticed
         std::vector<double> nextOccurrence;  // per event of the current state
     };
+    struct Param;
+    // What few animators have: event callbacks, the call record and state watchers.
+    struct Extras;
 
-    Layer& LayerAt(int layer);
+    // Set-up calls change a copy of the table, which then takes the place of a table like it.
+    Table Draft() const;
+    // The index of the layer in the draft and in `runs`, added to both when missing.
+    size_t LayerIn(Table& draft, int layer);
+    void Commit(Table&& draft);
+    // -1 when the table has no such layer.
+    int FindLayer(int layer) const;
     // Frames in which nothing but time was due are only counted; these replay them, with each frame's
     // own delta time, before anything reads or changes the layers.
     void CatchUp() const;
@@ -134,45 +135,45 @@ private:
     void WakeUp() const;
     // The game time before which a frame has nothing due but the passing of time.
     double NothingDueUntil() const;
-    static int FindState(const Layer& l, std::string_view name);
-    void Enter(Layer& l, int state, double normalizedTime);
+    void Enter(size_t layerIndex, int state, double normalizedTime);
     void WakeStateWatchers();
-    void AdvanceLayer(int layerIndex, double seconds);
-    void ApplyTriggerTransitions(Layer& l);
+    void AdvanceLayer(int layerNumber, double seconds);
+    void ApplyTriggerTransitions(size_t layerIndex);
     void SetTriggerValue(std::string_view name, bool value);
     void ResetToDefaults();
     void Record(std::string line);
+    Extras& ExtrasHere() const;
+    const Param* FindParam(uint8_t kind, std::string_view name) const;
+    Param& ParamAt(uint8_t kind, std::string_view name);
 
+    std::shared_ptr<const Table> table;
     // Mutable: reading a state catches up the frames counted but not yet stepped.
-    mutable std::map<int, Layer> layers;
+    mutable std::vector<LayerRun> runs;
+    // Bools, triggers, integers and floats, by kind and name: most animators have none or one.
+    std::vector<Param> params;
+    // Mutable: a look at the call record makes it, so that the record it gives is the one later
+    // calls go to.
+    mutable std::unique_ptr<Extras> extras;
     // The counted frames, first and last; none while first > last.
     mutable int64_t pendingFrom = 0;
     mutable int64_t pendingTo = -1;
     mutable double dueAt = -1e300;
-    // With nothing ever due (dueAt infinite) the counted frames are caught up at once, from the game
-    // time before the first of them to that of the last: no history is needed then.
-    mutable bool pendingAtOnce = false;
     mutable double pendingStartTime = 0;
     mutable double pendingEndTime = 0;
-    // Left the Update phase after counting a frame; its later frames count on while it sleeps.
-    mutable bool countingAsleep = false;
     // Caught up while asleep: counting starts again at this frame (none while 0).
     mutable int64_t restartFrom = 0;
     // The frame by which the scene manager wakes it at the latest.
     mutable int64_t wakeFrame = 0;
-    // The layer numbers one step works through, kept so a steady frame does not allocate.
-    std::vector<int> stepLayers;
-    bool stepping = false;
-    std::map<std::string, bool, std::less<>> bools;
-    std::map<std::string, bool, std::less<>> triggers;
     // How many triggers are set, so that a frame without any skips the transitions.
     int setTriggers = 0;
-    std::map<std::string, int, std::less<>> ints;
-    std::map<std::string, float, std::less<>> floats;
     float speedValue = 1;
+    // With nothing ever due (dueAt infinite) the counted frames are caught up at once, from the game
+    // time before the first of them to that of the last: no history is needed then.
+    mutable bool pendingAtOnce = false;
+    // Left the Update phase after counting a frame; its later frames count on while it sleeps.
+    mutable bool countingAsleep = false;
+    bool stepping = false;
     bool disabledByFlag = false;
-    std::vector<std::string> calls;
-    std::vector<std::weak_ptr<Component>> stateWatchers;
 };
 
 }  // namespace engine

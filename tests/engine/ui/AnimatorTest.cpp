@@ -181,3 +181,58 @@ TEST_F(AnimatorTest, RecordSwitchedOffKeepsNothingAndChangesNothingElse) {
 }
 
 }  // namespace
+
+namespace {
+
+// Templates build many animators alike: they keep one table of states, each with its own callbacks
+// and its own time, and a set-up call made on one afterwards leaves the others as they were.
+TEST_F(AnimatorTest, AnimatorsBuiltAlikeShareStatesButNotCallbacksOrChanges) {
+    std::vector<std::string> otherEvents;
+    auto build = [&](float openSeconds) {
+        auto* a = GameObject::Create("other dialog")->AddComponent<Animator>();
+        a->AddState("idle", 1, 0, true);
+        a->AddState("open_modal", openSeconds);
+        a->AddState("close_modal", 0.5f);
+        a->AddEvent("open_modal", 0, "TriggerModalState", [&] { otherEvents.push_back("visible"); });
+        a->AddEvent("open_modal", 1, "TriggerModalState", [&] { otherEvents.push_back("open"); });
+        a->AddEvent("close_modal", 1, "TriggerModalState", [&] { otherEvents.push_back("closed"); });
+        return a;
+    };
+    Animator* other = build(0.5f);
+    EXPECT_TRUE(other->SharesStatesWith(*animator));
+    EXPECT_FALSE(build(0.75f)->SharesStatesWith(*animator));
+
+    other->Play("open_modal");
+    Frames(2);
+    EXPECT_EQ(otherEvents, (std::vector<std::string>{"visible", "open"}));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(animator->CurrentStateName(), "idle");
+    EXPECT_EQ(other->FireEvent("TriggerModalState"), 3);
+    EXPECT_TRUE(events.empty());
+
+    // Changed after it was built, the other one has a table of its own.
+    other->AddState("move_in", 0.5f);
+    other->AddExitTransition("open_modal", "move_in");
+    EXPECT_FALSE(other->SharesStatesWith(*animator));
+    EXPECT_TRUE(other->HasState("move_in"));
+    EXPECT_FALSE(animator->HasState("move_in"));
+    other->Play("open_modal", 0, 0);
+    animator->Play("open_modal", 0, 0);
+    Frames(3);
+    EXPECT_EQ(other->CurrentStateName(), "move_in");
+    EXPECT_EQ(animator->CurrentStateName(), "open_modal");
+    EXPECT_EQ(events, (std::vector<std::string>{"visible", "open"}));
+    // Layers added later, one in front of another, keep their own states and times.
+    other->AddState("blink", 1, 2, true);
+    other->Advance(0.25);
+    other->AddState("wink", 2, 1, true);
+    other->Advance(0.5);
+    EXPECT_EQ(other->CurrentStateName(1), "wink");
+    EXPECT_FLOAT_EQ(other->CurrentNormalizedTime(1), 0.25f);
+    EXPECT_EQ(other->CurrentStateName(2), "blink");
+    EXPECT_FLOAT_EQ(other->CurrentNormalizedTime(2), 0.75f);
+    EXPECT_EQ(other->CurrentStateName(), "move_in");
+    EXPECT_EQ(animator->CurrentStateName(1), "");
+}
+
+}  // namespace

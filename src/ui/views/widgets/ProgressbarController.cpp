@@ -8,6 +8,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/views/widgets/SharedAlike.h"
 
 namespace game {
 
@@ -120,7 +121,8 @@ void ProgressbarController::SetColor(Color c) {
         return;
     }
     color = c;
-    const ProgressbarTheme& theme = progressbarThemes[static_cast<size_t>(index)];
+    static const ProgressbarTheme none{};
+    const ProgressbarTheme& theme = progressbarThemes ? (*progressbarThemes)[static_cast<size_t>(index)] : none;
     if (engine::Image* image = progressbarHighlightImage.get()) image->sprite = theme.highlight;
     if (engine::Image* image = progressbarGhostImage.get()) image->sprite = theme.ghost;
     if (engine::Image* image = progressbarBackgroundImage.get()) image->sprite = theme.background;
@@ -161,12 +163,12 @@ engine::Task<bool> ProgressbarController::TriggerTargetReachedAnimation() {
 }
 
 void ProgressbarController::initialize() {
-    progressbarThemes = {
+    progressbarThemes = SharedAlike(ProgressbarThemes{
         ProgressbarTheme{beautifulBackground, beautifulOrangeHighlight, beautifulOrangeGhost},
         ProgressbarTheme{basicBackground, basicBlueHighlight, basicBlueGhost},
         ProgressbarTheme{basicBackground, basicGreenHighlight, basicGreenGhost},
         ProgressbarTheme{basicBackground, basicDarkOrangeHighlight, basicDarkOrangeGhost},
-    };
+    });
     ShowTarget(showTarget);
     SetText(defaultText);
     SetColor(color);

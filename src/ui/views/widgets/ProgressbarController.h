@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,12 +23,14 @@ public:
         engine::SpritePtr background;
         engine::SpritePtr highlight;
         engine::SpritePtr ghost;
+        bool operator==(const ProgressbarTheme&) const = default;
     };
+    using ProgressbarThemes = std::array<ProgressbarTheme, 4>;
 
     static constexpr float ANIMATION_SECONDS = 0.2f;
     static constexpr float MIN_RANGE = 0.00001f;
     static constexpr const char* TARGET_REACHED_STATE = "target_reached";
-    static constexpr size_t THEME_COUNT = 4;
+    static constexpr size_t THEME_COUNT = std::tuple_size_v<ProgressbarThemes>;
 
     engine::WeakRef<engine::GameObject> progressbarHighlight;
     engine::WeakRef<engine::GameObject> progressbarGhost;
@@ -50,7 +53,8 @@ public:
     bool showTarget = false;
     Color color = Color::BEAUTIFUL_ORANGE;
 
-    std::array<ProgressbarTheme, THEME_COUNT> progressbarThemes{};
+    // Filled by initialize from the sprites above; bars built alike share theirs. None before.
+    std::shared_ptr<const ProgressbarThemes> progressbarThemes;
     // The ghost's offset from the value.
     float difference = 0;
 
