@@ -177,7 +177,9 @@ void Component::RunDestroy() {
         if (auto* lists = FrameLists()) lists->Wake(this);
     }
     if (visibilityListener && owner) {
-        --owner->visibilityListeners;
+        owner->visibilityListener = std::any_of(owner->components.begin(), owner->components.end(), [](const auto& c) {
+            return c->visibilityListener && !c->destroyed;
+        });
         ++visibilityListenerVersion;
     }
     // As in the engine, only components that ever woke up hear of their destruction.
@@ -344,7 +346,7 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
         }
     }
     if (c->visibilityListener) {
-        ++visibilityListeners;
+        visibilityListener = true;
         ++visibilityListenerVersion;
     }
     components.push_back(c);

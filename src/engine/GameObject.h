@@ -358,7 +358,7 @@ public:
     static uint64_t FrameListVersion();
     static void FrameListsChanged();
     // Whether a live component of this object listens for its renderers' visibility.
-    bool HasVisibilityListener() const { return visibilityListeners > 0; }
+    bool HasVisibilityListener() const { return visibilityListener; }
     // Moves on whenever a visibility listener is added or destroyed anywhere on this thread.
     static uint64_t VisibilityListenerVersion();
 
@@ -385,17 +385,19 @@ private:
     void MoveToIndex(List& list, int index);
 
     std::string objectName;
-    bool active = true;
-    // Every ancestor and the object itself active (destroyed aside).
-    bool hierarchyActive = true;
-    bool destroyed = false;
-    int visibilityListeners = 0;
     uint64_t subtreeVersion = 0;
     GameObject* parent = nullptr;
     Scene* scene = nullptr;
     SlimVector<std::shared_ptr<GameObject>> children;
     SlimVector<std::shared_ptr<Component>> components;
-    Transform objectTransform;
+    // The flags below may sit in the transform's tail padding (it is never copied whole).
+    [[no_unique_address]] Transform objectTransform;
+    bool active = true;
+    // Every ancestor and the object itself active (destroyed aside).
+    bool hierarchyActive = true;
+    bool destroyed = false;
+    // A live component listens for its renderers' visibility.
+    bool visibilityListener = false;
 };
 
 inline Transform& Component::transform() const { return owner->transform(); }
