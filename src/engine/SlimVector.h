@@ -5,15 +5,17 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
 
 namespace engine {
 
-// A vector in 16 bytes, with its size and capacity held in 32 bits: every scene object holds two
-// (children and components), most of them short or empty. Grows as std::vector does, by doubling;
-// its elements must move without throwing.
+// A vector in two pointers: every scene object holds two (children and components), most of them
+// short or empty. Its capacity is kept in front of the elements, in what the allocator's rounding
+// leaves over anyway, so walking it costs what walking a std::vector does. Its elements must move
+// without throwing.
 template <class T>
 class SlimVector {
 public:
@@ -27,112 +29,123 @@ public:
     using const_reverse_iterator = std::reverse_iterator<const_iterator>;
 
     static_assert(std::is_nothrow_move_constructible_v<T> && std::is_nothrow_move_assignable_v<T>);
+    static_assert(alignof(T) <= alignof(std::max_align_t));
 
     SlimVector() = default;
     SlimVector(const SlimVector& other) {
-        if (other.count == 0) return;
-        items = Allocate(other.count);
-        capacity = other.count;
+        if (other.empty()) return;
+        first = Allocate(other.size());
+        last = first;
         for (const T& item : other) {
-            std::construct_at(items + count, item);
-            ++count;
+            std::construct_at(last, item);
+            ++last;
         }
     }
     SlimVector(SlimVector&& other) noexcept
-        : items(std::exchange(other.items, nullptr)),
-          count(std::exchange(other.count, 0)),
-          capacity(std::exchange(other.capacity, 0)) {}
+        : first(std::exchange(other.first, nullptr)), last(std::exchange(other.last, nullptr)) {}
     SlimVector& operator=(SlimVector other) noexcept {
-        std::swap(items, other.items);
-        std::swap(count, other.count);
-        std::swap(capacity, other.capacity);
+        std::swap(first, other.first);
+        std::swap(last, other.last);
         return *this;
     }
     ~SlimVector() {
         clear();
-        Deallocate(items, capacity);
+        Deallocate(first);
     }
 
-    size_t size() const { return count; }
-    bool empty() const { return count == 0; }
+    size_t size() const { return static_cast<size_t>(last - first); }
+    bool empty() const { return first == last; }
 
-    T& operator[](size_t i) { return items[i]; }
-    const T& operator[](size_t i) const { return items[i]; }
+    T& operator[](size_t i) { return first[i]; }
+    const T& operator[](size_t i) const { return first[i]; }
     const T& at(size_t i) const {
-        if (i >= count) throw std::out_of_range("SlimVector::at");
-        return items[i];
+        if (i >= size()) throw std::out_of_range("SlimVector::at");
+        return first[i];
     }
-    T& front() { return items[0]; }
-    const T& front() const { return items[0]; }
-    T& back() { return items[count - 1]; }
-    const T& back() const { return items[count - 1]; }
+    T& front() { return *first; }
+    const T& front() const { return *first; }
+    T& back() { return last[-1]; }
+    const T& back() const { return last[-1]; }
 
-    iterator begin() { return items; }
-    iterator end() { return items + count; }
-    const_iterator begin() const { return items; }
-    const_iterator end() const { return items + count; }
-    const_iterator cbegin() const { return items; }
-    const_iterator cend() const { return items + count; }
+    iterator begin() { return first; }
+    iterator end() { return last; }
+    const_iterator begin() const { return first; }
+    const_iterator end() const { return last; }
+    const_iterator cbegin() const { return first; }
+    const_iterator cend() const { return last; }
     reverse_iterator rbegin() { return reverse_iterator(end()); }
     reverse_iterator rend() { return reverse_iterator(begin()); }
     const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
     const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
 
     void push_back(T value) {
-        if (count == capacity) Grow();
-        std::construct_at(items + count, std::move(value));
-        ++count;
+        if (size() == Capacity()) Grow();
+        std::construct_at(last, std::move(value));
+        ++last;
     }
 
     iterator insert(const_iterator pos, T value) {
-        const size_t at = static_cast<size_t>(pos - items);
-        if (count == capacity) Grow();
-        if (at == count) {
-            std::construct_at(items + count, std::move(value));
+        const size_t at = static_cast<size_t>(pos - first);
+        if (size() == Capacity()) Grow();
+        if (first + at == last) {
+            std::construct_at(last, std::move(value));
         } else {
-            std::construct_at(items + count, std::move(items[count - 1]));
-            std::move_backward(items + at, items + count - 1, items + count);
-            items[at] = std::move(value);
+            std::construct_at(last, std::move(last[-1]));
+            std::move_backward(first + at, last - 1, last);
+            first[at] = std::move(value);
         }
-        ++count;
-        return items + at;
+        ++last;
+        return first + at;
     }
 
     iterator erase(const_iterator pos) {
-        const size_t at = static_cast<size_t>(pos - items);
-        std::move(items + at + 1, items + count, items + at);
-        --count;
-        std::destroy_at(items + count);
-        return items + at;
+        T* at = first + (pos - first);
+        std::move(at + 1, last, at);
+        --last;
+        std::destroy_at(last);
+        return at;
     }
 
     // First to last, as std::vector does; the size drops once all are gone.
     void clear() {
-        std::destroy(items, items + count);
-        count = 0;
+        std::destroy(first, last);
+        last = first;
     }
 
 private:
-    static T* Allocate(uint32_t n) { return std::allocator<T>().allocate(n); }
-    static void Deallocate(T* p, uint32_t n) {
-        if (p) std::allocator<T>().deallocate(p, n);
+    // The capacity's slot in front of the elements keeps them aligned.
+    static constexpr size_t HEADER = std::max(sizeof(uint32_t), alignof(T));
+
+    size_t Capacity() const { return first ? *CapacitySlot(first) : 0; }
+    static uint32_t* CapacitySlot(T* items) {
+        return std::launder(reinterpret_cast<uint32_t*>(reinterpret_cast<std::byte*>(items) - HEADER));
+    }
+    static T* Allocate(size_t n) {
+        if (n > (UINT32_MAX - HEADER) / sizeof(T)) throw std::length_error("SlimVector");
+        auto* block = static_cast<std::byte*>(::operator new(HEADER + n * sizeof(T)));
+        ::new (static_cast<void*>(block)) uint32_t(static_cast<uint32_t>(n));
+        return reinterpret_cast<T*>(block + HEADER);
+    }
+    static void Deallocate(T* items) {
+        if (items) ::operator delete(reinterpret_cast<std::byte*>(items) - HEADER);
     }
     void Grow() {
-        if (capacity > UINT32_MAX / 2) throw std::length_error("SlimVector");
-        const uint32_t grown = capacity == 0 ? 1 : capacity * 2;
+        const size_t capacity = Capacity();
+        // One at a time while short (most lists stay at one to four), then by half.
+        const size_t grown = capacity < 4 ? capacity + 1 : capacity + capacity / 2;
         T* moved = Allocate(grown);
-        for (uint32_t i = 0; i < count; ++i) {
-            std::construct_at(moved + i, std::move(items[i]));
-            std::destroy_at(items + i);
+        T* to = moved;
+        for (T* from = first; from != last; ++from, ++to) {
+            std::construct_at(to, std::move(*from));
+            std::destroy_at(from);
         }
-        Deallocate(items, capacity);
-        items = moved;
-        capacity = grown;
+        Deallocate(first);
+        first = moved;
+        last = to;
     }
 
-    T* items = nullptr;
-    uint32_t count = 0;
-    uint32_t capacity = 0;
+    T* first = nullptr;
+    T* last = nullptr;
 };
 
 }  // namespace engine
