@@ -177,7 +177,9 @@ void Component::RunDestroy() {
         if (auto* lists = FrameLists()) lists->Wake(this);
     }
     if (visibilityListener && owner) {
-        --owner->visibilityListeners;
+        owner->visibilityListener = std::any_of(owner->components.begin(), owner->components.end(), [](const auto& c) {
+            return c->visibilityListener && !c->destroyed;
+        });
         ++visibilityListenerVersion;
     }
     // As in the engine, only components that ever woke up hear of their destruction.
@@ -207,7 +209,8 @@ void Component::StartCoroutine(Task<void> routine) {
         if (routine.IsFaulted()) Forget(routine, objectName);
         return;
     }
-    routines.push_back(routine);
+    if (!routines) routines = std::make_unique<std::vector<Task<void>>>();
+    routines->push_back(routine);
     std::weak_ptr<Component> weak = shared_from_this();
     routine.ContinueWith([weak, objectName](const Task<void>& t) {
         if (t.IsFaulted()) Forget(t, objectName);
@@ -216,19 +219,21 @@ void Component::StartCoroutine(Task<void> routine) {
 }
 
 void Component::PruneRoutines() {
-    routines.erase(std::remove_if(routines.begin(), routines.end(), [](const Task<void>& t) { return t.IsCompleted(); }),
-                   routines.end());
+    if (routines) std::erase_if(*routines, [](const Task<void>& t) { return t.IsCompleted(); });
 }
 
 void Component::StopAllCoroutines() {
     // Destroying the tasks ends their coroutines; take them out first, ending one may start others.
-    auto ending = std::move(routines);
-    routines.clear();
+    if (!routines) return;
+    auto ending = std::move(*routines);
+    routines->clear();
     ending.clear();
 }
 
 int Component::RunningCoroutines() const {
-    return static_cast<int>(std::count_if(routines.begin(), routines.end(), [](const Task<void>& t) { return !t.IsCompleted(); }));
+    if (!routines) return 0;
+    return static_cast<int>(
+        std::count_if(routines->begin(), routines->end(), [](const Task<void>& t) { return !t.IsCompleted(); }));
 }
 
 // --- GameObject ---
@@ -341,7 +346,7 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
         }
     }
     if (c->visibilityListener) {
-        ++visibilityListeners;
+        visibilityListener = true;
         ++visibilityListenerVersion;
     }
     components.push_back(c);
@@ -362,7 +367,7 @@ void GameObject::Teardown() {
 
 std::shared_ptr<GameObject> GameObject::DetachFromOwner() {
     std::shared_ptr<GameObject> self;
-    auto take = [&](std::vector<std::shared_ptr<GameObject>>& list) {
+    auto take = [&](auto& list) {
         auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
         if (it != list.end()) {
             self = std::move(*it);
@@ -490,16 +495,23 @@ GameObject* GameObject::Find(const std::string& path) const {
     return const_cast<GameObject*>(current);
 }
 
-int GameObject::SiblingIndex() const {
-    const auto& list = parent ? parent->children : (scene ? scene->roots : children);
+namespace {
+template <class List>
+int SiblingIndexIn(const List& list, const GameObject* object) {
     for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == this) return static_cast<int>(i);
+        if (list[i].get() == object) return static_cast<int>(i);
     }
     return -1;
 }
+}  // namespace
 
-void GameObject::SetSiblingIndex(int index) {
-    auto& list = parent ? parent->children : scene->roots;
+int GameObject::SiblingIndex() const {
+    if (parent) return SiblingIndexIn(parent->children, this);
+    return scene ? SiblingIndexIn(scene->roots, this) : SiblingIndexIn(children, this);
+}
+
+template <class List>
+void GameObject::MoveToIndex(List& list, int index) {
     int current = SiblingIndex();
     if (current < 0) return;
     if (std::clamp(index, 0, static_cast<int>(list.size()) - 1) == current) return;
@@ -509,6 +521,14 @@ void GameObject::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, std::move(self));
     if (auto* lists = FrameLists()) lists->FrameListsMoved(this);
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    if (parent) {
+        MoveToIndex(parent->children, index);
+    } else {
+        MoveToIndex(scene->roots, index);
+    }
 }
 
 }  // namespace engine

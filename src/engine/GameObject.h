@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/SlimVector.h"
 #include "engine/Task.h"
 
 namespace engine {
@@ -19,11 +20,24 @@ class Scene;
 
 class Transform;
 
+// The stored floats of a local vector, readable member by member: the const view shares the vector's
+// layout, so reading it reads the vector.
+class LocalVector3Storage {
+protected:
+    explicit LocalVector3Storage(Vector3 initial) : value(initial) {}
+    union {
+        Vector3 value;
+        struct {
+            const float x, y, z;
+        };
+    };
+};
+
 // A local vector of a transform: reads as a Vector3, and every assignment tells the transform, whose
 // cached world placement (and that of everything below it) is then worked out again when asked.
-class LocalVector3 {
+class LocalVector3 : private LocalVector3Storage {
 public:
-    LocalVector3(Transform& owner, Vector3 initial) : value(initial), owner(owner) {}
+    LocalVector3(Transform& owner, Vector3 initial) : LocalVector3Storage(initial), owner(owner) {}
     LocalVector3(const LocalVector3&) = delete;
     LocalVector3& operator=(const LocalVector3& other) { return *this = other.value; }
     inline LocalVector3& operator=(const Vector3& v);
@@ -36,15 +50,13 @@ public:
     Vector3 Scaled(const Vector3& o) const { return value.Scaled(o); }
     bool operator==(const Vector3& o) const { return value == o; }
 
-private:
-    Vector3 value;
-    Transform& owner;
-
-public:
     // Read-only views of the components; write the whole vector to change one.
-    const float& x = value.x;
-    const float& y = value.y;
-    const float& z = value.z;
+    using LocalVector3Storage::x;
+    using LocalVector3Storage::y;
+    using LocalVector3Storage::z;
+
+private:
+    Transform& owner;
 };
 
 // Placement of an object: local position and scale, relative to the parent (no rotation is needed).
@@ -90,12 +102,12 @@ private:
     void CallWatchHook() const;
 
     GameObject& owner;
+    uint64_t changeStamp = 0;
     mutable Vector3 worldPosition{};
     mutable Vector3 worldScale = Vector3::One();
     // Set whenever the cached world placement may be stale; while set, it is set on every descendant too.
     mutable bool moved = true;
     bool watched = false;
-    uint64_t changeStamp = 0;
 };
 
 inline LocalVector3& LocalVector3::operator=(const Vector3& v) {
@@ -221,32 +233,34 @@ private:
 
     GameObject* owner = nullptr;
     const void* typeKey = nullptr;
+    // Made at its first routine: most components never start one.
+    std::unique_ptr<std::vector<Task<void>>> routines;
+    uint32_t sleepTicket = 0;
+    // Its places in the Update and LateUpdate lists, kept while asleep (the lists hold fewer than 2^32).
+    uint32_t updateIndex = 0;
+    uint32_t lateIndex = 0;
     uint8_t frameHooks = START_HOOK | UPDATE_HOOK | LATE_UPDATE_HOOK;
     // The hooks its class overrides; frameHooks is these or none while idle.
     uint8_t classFrameHooks = START_HOOK | UPDATE_HOOK | LATE_UPDATE_HOOK;
+    // Which of the scene manager's frame lists hold it.
+    uint8_t frameLists = 0;
+    mutable uint8_t hitKind = HIT_KIND_UNKNOWN;
+    mutable uint8_t layoutKind = HIT_KIND_UNKNOWN;
     bool enabledFlag = true;
-    bool visibilityListener = false;
-    bool awoken = false;
-    bool awakeFailed = false;
-    bool enabledCalled = false;
     bool started = false;
     bool destroyed = false;
     // Started, enabled, awake and not destroyed, in one flag for the frame loop.
     bool frameReady = false;
-    // Which of the scene manager's frame lists hold it, and whether its place there is out of date
-    // (its object moved in the hierarchy since).
-    uint8_t frameLists = 0;
-    bool frameListMisplaced = false;
-    mutable uint8_t hitKind = HIT_KIND_UNKNOWN;
-    mutable uint8_t layoutKind = HIT_KIND_UNKNOWN;
     // Asleep: listed for Update and LateUpdate, but skipped in both until the scene manager wakes it
     // (see SceneManager::Sleep).
     bool sleeping = false;
-    uint32_t sleepTicket = 0;
-    // Its places in the Update and LateUpdate lists, kept while asleep.
-    size_t updateIndex = 0;
-    size_t lateIndex = 0;
-    std::vector<Task<void>> routines;
+    // Rarely read: packed into one byte.
+    bool visibilityListener : 1 = false;
+    bool awoken : 1 = false;
+    bool awakeFailed : 1 = false;
+    bool enabledCalled : 1 = false;
+    // Its place in the frame lists is out of date (its object moved in the hierarchy since).
+    bool frameListMisplaced : 1 = false;
 };
 
 // What an object tree is built from when it is instantiated (the game's templates are builders).
@@ -287,7 +301,7 @@ public:
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
     size_t ChildCount() const { return children.size(); }
     GameObject* GetChild(size_t index) const { return children.at(index).get(); }
-    const std::vector<std::shared_ptr<GameObject>>& Children() const { return children; }
+    const SlimVector<std::shared_ptr<GameObject>>& Children() const { return children; }
     // A direct child by name, or a path of names separated by '/'.
     GameObject* Find(const std::string& path) const;
     int SiblingIndex() const;
@@ -328,7 +342,7 @@ public:
         }
         for (auto& child : children) child->GetComponentsInChildren(out, includeInactive);
     }
-    const std::vector<std::shared_ptr<Component>>& Components() const { return components; }
+    const SlimVector<std::shared_ptr<Component>>& Components() const { return components; }
 
     // Moves on whenever an object or component is added, destroyed, moved, reordered, activated or
     // deactivated, enabled or disabled on this thread: what is built from the hierarchy is rebuilt then.
@@ -344,7 +358,7 @@ public:
     static uint64_t FrameListVersion();
     static void FrameListsChanged();
     // Whether a live component of this object listens for its renderers' visibility.
-    bool HasVisibilityListener() const { return visibilityListeners > 0; }
+    bool HasVisibilityListener() const { return visibilityListener; }
     // Moves on whenever a visibility listener is added or destroyed anywhere on this thread.
     static uint64_t VisibilityListenerVersion();
 
@@ -367,19 +381,23 @@ private:
     void PropagateActivation(bool nowActive);
     void NotifyParentChanged();
     std::shared_ptr<GameObject> DetachFromOwner();
+    template <class List>
+    void MoveToIndex(List& list, int index);
 
     std::string objectName;
+    uint64_t subtreeVersion = 0;
+    GameObject* parent = nullptr;
+    Scene* scene = nullptr;
+    SlimVector<std::shared_ptr<GameObject>> children;
+    SlimVector<std::shared_ptr<Component>> components;
+    // The flags below may sit in the transform's tail padding (it is never copied whole).
+    [[no_unique_address]] Transform objectTransform;
     bool active = true;
     // Every ancestor and the object itself active (destroyed aside).
     bool hierarchyActive = true;
     bool destroyed = false;
-    int visibilityListeners = 0;
-    uint64_t subtreeVersion = 0;
-    GameObject* parent = nullptr;
-    Scene* scene = nullptr;
-    std::vector<std::shared_ptr<GameObject>> children;
-    std::vector<std::shared_ptr<Component>> components;
-    Transform objectTransform;
+    // A live component listens for its renderers' visibility.
+    bool visibilityListener = false;
 };
 
 inline Transform& Component::transform() const { return owner->transform(); }

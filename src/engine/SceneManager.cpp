@@ -377,13 +377,13 @@ void SceneManager::ReindexUpdating() {
     awake.clear();
     for (size_t i = 0; i < updating.size(); ++i) {
         Component* c = updating[i];
-        c->updateIndex = i;
+        c->updateIndex = static_cast<uint32_t>(i);
         if (!c->sleeping) awake.push_back(i);
     }
     awakeLate.clear();
     for (size_t i = 0; i < lateUpdating.size(); ++i) {
         Component* c = lateUpdating[i];
-        c->lateIndex = i;
+        c->lateIndex = static_cast<uint32_t>(i);
         if (!c->sleeping) awakeLate.push_back(i);
     }
 }
