@@ -69,6 +69,18 @@ inline std::filesystem::path FreshDir(const std::string& name) {
     return path;
 }
 
+// Copies a folder's files. The fuzzer's own timer signal can interrupt a copy under way; that one is
+// started again rather than taken for a finding.
+inline void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to) {
+    for (int attempt = 1;; ++attempt) {
+        std::error_code ec;
+        std::filesystem::remove_all(to, ec);
+        std::filesystem::copy(from, to, std::filesystem::copy_options::none, ec);
+        if (!ec) return;
+        if (ec != std::errc::interrupted || attempt == 10) throw std::filesystem::filesystem_error("cannot copy", from, to, ec);
+    }
+}
+
 inline void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto shipped = std::filesystem::path(engine::Settings::Current().assetsPath);
         for (const char* folder : {"Locales", "farminputdata", "pumpinputdata", "productioninputdata",
                                    "elevatorinputdata"}) {
-            std::filesystem::copy(shipped / folder, assets / folder);
+            fuzz::CopyFolder(shipped / folder, assets / folder);
         }
         fuzz::PlayGame(fuzz::FreshDir("game"), 3, assets.string());
     }
