@@ -384,6 +384,8 @@ engine::Task<void> SupervisorCohortControl::stopWorker() {
 }
 engine::Task<void> SupervisorCohortControl::stopRendering() {
     co_await EachSupervisor([](SupervisorControl& s) { return s.StopRendering(); });
+    // The next start builds a new screen anyway: a chain out of sight keeps no dialog and no cards.
+    supervisorModalControl.reset();
 }
 engine::Task<void> SupervisorCohortControl::show() {
     co_await EachSupervisor([](SupervisorControl& s) { return s.Show(); });

@@ -14,6 +14,7 @@
 #include "supervisors/views/SupervisorItemCardView.h"
 #include "supervisors/views/SupervisorModalControl.h"
 #include "ui/views/dialogs/ModalHandler.h"
+#include "world/scene/WorldAssetHandler.h"
 
 namespace game::testing {
 namespace {
@@ -94,6 +95,28 @@ TEST_F(SupervisorModalControlTest, UnassigningListsTheCardLastAndAHireBesideAnAs
     EXPECT_EQ(screen->AssignedId(), first) << "the floor keeps its supervisor";
     EXPECT_EQ(PanelOf(hired), Modal().availableManagersListPanel.get());
     EXPECT_EQ(screen->CardOf(hired)->ItemModel().supervisorCardState.Value(), CardState::Unassigned);
+}
+
+// A chain out of sight keeps no screen: its dialog and cards go, and the next rendering builds them again.
+TEST_F(SupervisorModalControlTest, AChainOutOfSightKeepsNoScreenAndItsNextRenderingBuildsOneWithEveryCard) {
+    OpenFor(0);
+    const std::weak_ptr<engine::GameObject> oldDialog = Modal().gameObject().shared_from_this();
+    Run(chain->Hide());
+    Run(chain->StopRendering());
+    EXPECT_EQ(SupervisorModalControl::Of(cohort), nullptr);
+    Advance(1.0);
+    EXPECT_TRUE(oldDialog.expired()) << "the dialog of a chain out of sight is freed";
+
+    Run(chain->StartRendering(WorldAssetHandler::Instance()->GetWorldControl(ID)));
+    Run(chain->Show());
+    screen = SupervisorModalControl::Of(cohort);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->GetModal(), nullptr);
+    EXPECT_NE(screen->CardOf(first), nullptr);
+    EXPECT_NE(screen->CardOf(second), nullptr);
+    OpenFor(1);
+    EXPECT_EQ(screen->AssignedId(), second);
+    EXPECT_EQ(PanelOf(second), Modal().activeManagerPanel.get());
 }
 
 }  // namespace
